@@ -1,0 +1,32 @@
+# Entry points: `make test` and `make demo` do all set-up themselves on a fresh Debian 12 machine.
+JOBS ?= $(shell nproc)
+GENERATOR := -G Ninja
+
+.PHONY: deps build build-asan test test-release test-asan bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+
+test-release: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Runs the suite in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+test: test-release test-asan
+
+bench: deps
+	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target benchmarks
+
+clean:
+	rm -rf build build-asan

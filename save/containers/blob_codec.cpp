@@ -1,0 +1,98 @@
+#include "save/containers/blob_codec.hpp"
+
+#include <blake3.h>
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace kovel {
+
+namespace {
+
+// One zstd block of at most 128 KiB can be an RLE block of 4 bytes on the wire, so no input expands by
+// more than this factor.
+constexpr std::uint64_t max_zstd_expansion = 32768;
+
+// The largest output `input` can possibly decompress to, and tighter when the input is a single frame
+// that declares its content size.
+std::uint64_t decompressed_size_ceiling(byte_view input) {
+  const std::uint64_t n = input.size();
+  std::uint64_t ceiling = n > std::numeric_limits<std::uint64_t>::max() / max_zstd_expansion
+                              ? std::numeric_limits<std::uint64_t>::max()
+                              : n * max_zstd_expansion;
+  if (ZSTD_findFrameCompressedSize(input.data(), input.size()) == input.size()) {
+    const unsigned long long declared = ZSTD_getFrameContentSize(input.data(), input.size());
+    if (declared != ZSTD_CONTENTSIZE_UNKNOWN && declared != ZSTD_CONTENTSIZE_ERROR)
+      ceiling = std::min<std::uint64_t>(ceiling, declared);
+  }
+  return ceiling;
+}
+
+}  // namespace
+
+save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level) {
+  const std::size_t bound = ZSTD_compressBound(input.size());
+  if (ZSTD_isError(bound)) return fail(error_code::zstd_compression_failed, ZSTD_getErrorName(bound));
+  byte_vector output(bound);
+  const std::size_t n = ZSTD_compress(output.data(), bound, input.data(), input.size(), level);
+  if (ZSTD_isError(n)) return fail(error_code::zstd_compression_failed, ZSTD_getErrorName(n));
+  output.resize(n);
+  return output;
+}
+
+save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected) {
+  // A buffer smaller than `expected` only ever holds a frame that is shorter than expected: zstd then
+  // reports the real length and the size check below names it, exactly as with a full-size buffer.
+  const std::uint64_t capacity = std::min(expected, decompressed_size_ceiling(input));
+  if (capacity > std::numeric_limits<std::size_t>::max() / 2)
+    return fail(error_code::zstd_decompression_failed, fmt::format("cannot hold {} bytes", capacity));
+  byte_vector output;
+  try {
+    output.resize(static_cast<std::size_t>(capacity));
+  } catch (const std::bad_alloc&) {
+    return fail(error_code::zstd_decompression_failed, fmt::format("cannot hold {} bytes", capacity));
+  }
+  const std::size_t n = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());
+  if (ZSTD_isError(n)) return fail(error_code::zstd_decompression_failed, ZSTD_getErrorName(n));
+  if (n != expected)
+    return fail(error_code::size_mismatch, fmt::format("decompressed to {} bytes, expected {}", n, expected));
+  return output;
+}
+
+save_result<encoded_blob> compress_blob(byte_view plain, std::int32_t level) {
+  auto frame = compress_zstd(plain, level);
+  if (!frame) return std::unexpected(std::move(frame.error()));
+  if (frame->size() < plain.size()) return encoded_blob{std::move(*frame), true};
+  return encoded_blob{byte_vector(plain.begin(), plain.end()), false};
+}
+
+save_result<bool> parse_compression(std::uint8_t method) {
+  if (method == 0) return false;
+  if (method == 1) return true;
+  return fail(error_code::unknown_compression_method, fmt::format("{}", method));
+}
+
+digest blake3_digest(byte_view input) {
+  blake3_hasher hasher;
+  blake3_hasher_init(&hasher);
+  blake3_hasher_update(&hasher, input.data(), input.size());
+  digest out;
+  blake3_hasher_finalize(&hasher, out.data(), out.size());
+  return out;
+}
+
+std::string hex_digest(const digest& value) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(64);
+  for (std::uint8_t b : value) {
+    text += hex[b >> 4];
+    text += hex[b & 0x0F];
+  }
+  return text;
+}
+
+}  // namespace kovel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "save/containers/bytes.hpp"
+#include "save/containers/error.hpp"
+
+namespace kovel {
+
+// The bytes to store for a blob and whether they are one zstd frame (method 1) or the plain bytes (method 0).
+struct encoded_blob {
+  byte_vector bytes;
+  bool compressed = false;
+};
+
+// BLAKE3 (unkeyed, 32 bytes) of a blob's plain bytes.
+using digest = std::array<std::uint8_t, 32>;
+
+save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level);
+
+// Decompresses one zstd frame that must hold exactly `expected` bytes. The output is never larger than
+// the input can expand to, whatever `expected` claims, so a lying size cannot exhaust memory.
+save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected);
+
+// Compresses when that makes the bytes strictly shorter; otherwise keeps a copy of the plain bytes.
+save_result<encoded_blob> compress_blob(byte_view plain, std::int32_t level);
+
+// Method byte 0 (stored) or 1 (zstd) to the compressed flag; anything else is error 204.
+save_result<bool> parse_compression(std::uint8_t method);
+
+digest blake3_digest(byte_view input);
+
+std::string hex_digest(const digest& value);
+
+}  // namespace kovel

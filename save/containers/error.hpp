@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+#include <string_view>
+
+namespace kovel {
+
+// Every failure of the save library, grouped by hundreds per area. Values never change: they are the
+// library's vocabulary for callers and tests.
+enum class error_code : std::uint16_t {
+  ok = 0,
+
+  unexpected_end_of_input = 100,
+  invalid_utf8 = 101,
+  io_failure = 102,
+  out_of_range = 103,
+  not_implemented = 104,
+
+  zstd_decompression_failed = 200,
+  zstd_compression_failed = 201,
+  size_mismatch = 202,
+  hash_mismatch = 203,
+  unknown_compression_method = 204,
+
+  unexpected_msgpack_marker = 300,
+  invalid_msgpack_length = 301,
+  msgpack_integer_overflow = 302,
+
+  unknown_schema_type = 400,
+  unknown_wire_variant_tag = 401,
+  unknown_asset_reference = 402,
+  invalid_flat_array_type = 403,
+  invalid_flat_array_data_size = 404,
+  enum_index_out_of_bounds = 405,
+  missing_struct_field = 406,
+  unexpected_type = 407,
+  schema_parse_error = 408,
+  unknown_struct = 409,
+
+  path_not_found = 500,
+  not_a_folder = 501,
+  not_a_file = 502,
+  already_exists = 503,
+  invalid_path = 504,
+
+  invalid_brz_magic = 600,
+  invalid_brz_version = 601,
+  invalid_brz_index_length = 602,
+  brz_index_hash_mismatch = 603,
+  invalid_brz_entry_count = 604,
+  invalid_brz_blob_length = 605,
+
+  sqlite_error = 700,
+  missing_brdb_table = 701,
+  no_revision = 702,
+
+  unknown_world_asset = 800,
+  unknown_component = 801,
+  invalid_chunk = 802,
+  invalid_brick = 803,
+};
+
+// The save library's only error value: what went wrong and the offending item.
+struct save_error {
+  error_code code = error_code::ok;
+  std::string detail;
+
+  friend bool operator==(const save_error&, const save_error&) = default;
+};
+
+// Every fallible operation of the library gives its value or a save_error.
+template <typename T>
+using save_result = std::expected<T, save_error>;
+
+save_error make_error(error_code code, std::string detail = {});
+
+// The fixed lower-case text of a code; "unrecognized error" for a value outside the table.
+std::string_view error_text(error_code code);
+
+// Wraps an error in a context: the context, then " (" + old detail + ")" when there was a detail.
+save_error error_with_context(const save_error& error, std::string_view context);
+
+// The text shown to a person: the code's text, then ": " and the detail when there is one.
+std::string error_message(const save_error& error);
+
+// Shorthand for returning a failure from a function whose result is a save_result.
+inline std::unexpected<save_error> fail(error_code code, std::string detail = {}) {
+  return std::unexpected(make_error(code, std::move(detail)));
+}
+
+}  // namespace kovel

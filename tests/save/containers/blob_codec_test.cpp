@@ -1,0 +1,115 @@
+#include "save/containers/blob_codec.hpp"
+
+#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <random>
+
+namespace kovel {
+namespace {
+
+byte_vector text_bytes(std::string_view text) { return byte_vector(text.begin(), text.end()); }
+
+byte_vector random_bytes(std::size_t n) {
+  std::mt19937 rng(7);
+  byte_vector out(n);
+  for (auto& b : out) b = static_cast<std::uint8_t>(rng());
+  return out;
+}
+
+TEST(compress_blob, compresses_only_when_strictly_shorter) {
+  auto empty = compress_blob({}, 3);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->bytes.empty());
+  EXPECT_FALSE(empty->compressed);
+
+  const byte_vector noise = random_bytes(1000);
+  auto stored = compress_blob(noise, 3);
+  ASSERT_TRUE(stored);
+  EXPECT_FALSE(stored->compressed);
+  EXPECT_EQ(stored->bytes, noise);
+
+  const byte_vector repetitive(4000, 'a');
+  auto packed = compress_blob(repetitive, 3);
+  ASSERT_TRUE(packed);
+  EXPECT_TRUE(packed->compressed);
+  EXPECT_LT(packed->bytes.size(), repetitive.size());
+  EXPECT_EQ(*decompress_zstd(packed->bytes, repetitive.size()), repetitive);
+}
+
+TEST(decompress_zstd, exact_size_is_required) {
+  const byte_vector ten = text_bytes("0123456789");
+  const byte_vector frame = *compress_zstd(ten, 3);
+
+  EXPECT_EQ(*decompress_zstd(frame, 10), ten);
+
+  auto longer = decompress_zstd(frame, 12);
+  ASSERT_FALSE(longer);
+  EXPECT_EQ(longer.error(), make_error(error_code::size_mismatch, "decompressed to 10 bytes, expected 12"));
+
+  auto shorter = decompress_zstd(frame, 8);
+  ASSERT_FALSE(shorter);
+  EXPECT_EQ(shorter.error().code, error_code::zstd_decompression_failed);
+
+  auto garbage = decompress_zstd(text_bytes("not a frame"), 11);
+  ASSERT_FALSE(garbage);
+  EXPECT_EQ(garbage.error(), make_error(error_code::zstd_decompression_failed, "Unknown frame descriptor"));
+}
+
+// A size field in a save can claim anything; the output buffer must follow what the frame can hold.
+TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
+  const byte_vector ten = text_bytes("0123456789");
+  const byte_vector frame = *compress_zstd(ten, 3);
+  for (std::uint64_t claimed : {std::uint64_t{1} << 40, std::uint64_t{1} << 62, ~std::uint64_t{0}}) {
+    auto result = decompress_zstd(frame, claimed);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(),
+              make_error(error_code::size_mismatch, fmt::format("decompressed to 10 bytes, expected {}", claimed)));
+  }
+
+  // A frame without a declared content size is bounded by zstd's largest possible expansion.
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ZSTD_CCtx_setParameter(context, ZSTD_c_contentSizeFlag, 0);
+  byte_vector undeclared(ZSTD_compressBound(ten.size()));
+  undeclared.resize(ZSTD_compress2(context, undeclared.data(), undeclared.size(), ten.data(), ten.size()));
+  ZSTD_freeCCtx(context);
+  ASSERT_EQ(ZSTD_getFrameContentSize(undeclared.data(), undeclared.size()), ZSTD_CONTENTSIZE_UNKNOWN);
+  EXPECT_EQ(*decompress_zstd(undeclared, 10), ten);
+  auto claimed = decompress_zstd(undeclared, std::uint64_t{1} << 50);
+  ASSERT_FALSE(claimed);
+  EXPECT_EQ(claimed.error().detail, "decompressed to 10 bytes, expected 1125899906842624");
+
+  auto empty_input = decompress_zstd({}, std::uint64_t{1} << 40);
+  ASSERT_FALSE(empty_input);
+  EXPECT_EQ(empty_input.error().detail, "decompressed to 0 bytes, expected 1099511627776");
+}
+
+TEST(parse_compression, methods) {
+  EXPECT_EQ(*parse_compression(0), false);
+  EXPECT_EQ(*parse_compression(1), true);
+  for (auto [method, detail] : {std::pair<int, const char*>{2, "2"}, {255, "255"}, {10, "10"}}) {
+    auto result = parse_compression(static_cast<std::uint8_t>(method));
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), make_error(error_code::unknown_compression_method, detail));
+  }
+}
+
+TEST(blake3_digest, known_values) {
+  EXPECT_EQ(hex_digest(blake3_digest({})), "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262");
+  EXPECT_EQ(hex_digest(blake3_digest(text_bytes("abc"))),
+            "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85");
+  // Longer than one chunk, so the SIMD paths run too.
+  const byte_vector large = random_bytes(100000);
+  EXPECT_EQ(blake3_digest(large), blake3_digest(large));
+}
+
+TEST(hex_digest, lower_case_high_nibble_first) {
+  digest value;
+  value.fill(0xFF);
+  value[0] = 0x0A;
+  EXPECT_EQ(hex_digest(value), "0a" + std::string(62, 'f'));
+}
+
+}  // namespace
+}  // namespace kovel
