@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: deps build build-asan test test-release test-asan bench clean
+.PHONY: deps build build-asan test test-release test-asan bench demo clean
 
 deps:
 	@scripts/install-deps.sh
@@ -27,6 +27,10 @@ test: test-release test-asan
 bench: deps
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target benchmarks
+
+# Rendering the sample world arrives with the viewer; until then this says so and fails.
+demo: build
+	@echo "demo: the viewer cannot render yet" >&2; exit 1
 
 clean:
 	rm -rf build build-asan
