@@ -116,6 +116,7 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--speed", "0x10"}, "--speed: not a number: 0x10"},
       {{"--speed", ""}, "--speed: not a number: "},
       {{"--speed", "1e39"}, "--speed: not a number: 1e39"},
+      {{"--speed", "1e-50"}, "--speed: not a number: 1e-50"},
       // Infinities and NaN are no numbers here: they would poison every camera step.
       {{"--speed", "inf"}, "--speed: not a number: inf"},
       {{"--speed", "Infinity"}, "--speed: not a number: Infinity"},
