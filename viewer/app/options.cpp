@@ -100,9 +100,10 @@ float parse_option_float(std::string_view text, std::string_view name) {
   float value = 0.0f;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  // "inf" and "nan" parse, but are no usable speed or rate.
-  if (error != std::errc() || stop != end || !std::isfinite(value)) fail_not_a_number(name, text);
-  if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));
+  if (error != std::errc() || stop != end) fail_not_a_number(name, text);
+  if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));  // also nan, -inf
+  // "inf" parses, but is no usable speed or rate.
+  if (std::isinf(value)) fail_not_a_number(name, text);
   return value;
 }
 

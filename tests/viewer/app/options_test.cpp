@@ -117,14 +117,14 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--speed", ""}, "--speed: not a number: "},
       {{"--speed", "1e39"}, "--speed: not a number: 1e39"},
       {{"--speed", "1e-50"}, "--speed: not a number: 1e-50"},
-      // Infinities and NaN are no numbers here: they would poison every camera step.
+      // An infinite speed or rate would poison every camera step; NaN and -inf are not positive.
       {{"--speed", "inf"}, "--speed: not a number: inf"},
       {{"--speed", "Infinity"}, "--speed: not a number: Infinity"},
-      {{"--speed", "-inf"}, "--speed: not a number: -inf"},
-      {{"--speed", "nan"}, "--speed: not a number: nan"},
-      {{"--speed", "NaN"}, "--speed: not a number: NaN"},
+      {{"--speed", "-inf"}, "--speed: must be positive"},
+      {{"--speed", "nan"}, "--speed: must be positive"},
+      {{"--speed", "NaN"}, "--speed: must be positive"},
       {{"--fixed-step", "inf"}, "--fixed-step: not a number: inf"},
-      {{"--fixed-step", "nan"}, "--fixed-step: not a number: nan"},
+      {{"--fixed-step", "nan"}, "--fixed-step: must be positive"},
       {{"--fixed-step", "0"}, "--fixed-step: must be positive"},
       {{"--fixed-step", "-30"}, "--fixed-step: must be positive"},
       // A rate so small that one frame would last forever.
