@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -16,8 +17,9 @@ inline byte_vector cat(std::initializer_list<byte_vector> pieces) {
 
 // A fixstr (texts of up to 31 bytes).
 inline byte_vector fixstr(std::string_view text) {
-  byte_vector bytes{static_cast<std::uint8_t>(0xa0 | text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  byte_vector bytes(1 + text.size());
+  bytes[0] = static_cast<std::uint8_t>(0xa0 | text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + 1);
   return bytes;
 }
 
