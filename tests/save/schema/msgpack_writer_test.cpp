@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -139,6 +140,20 @@ TEST(msgpack_writer, lengths_beyond_32_bits_are_refused_not_truncated) {
   }
 }
 
+// Every bit comes back except the sign of zero: -0.0 is written as the integer 0.
+template <typename Float, typename Bits>
+void expect_floats_read_back(std::initializer_list<Float> values, void (msgpack_writer::*write)(Float),
+                             save_result<Float> (*read)(byte_reader&)) {
+  for (Float value : values) {
+    SCOPED_TRACE(value);
+    const byte_vector bytes = written([&](msgpack_writer& w) { (w.*write)(value); });
+    byte_reader reader(bytes);
+    const Float expected = value == 0 ? Float{0} : value;
+    EXPECT_EQ(std::bit_cast<Bits>(*read(reader)), std::bit_cast<Bits>(expected));
+    EXPECT_EQ(reader.position, bytes.size());
+  }
+}
+
 // Boundary values through the writer and back through the reader of the same type.
 TEST(msgpack_writer, boundary_values_read_back) {
   for (std::uint64_t value : {std::uint64_t{0}, std::uint64_t{127}, std::uint64_t{128}, std::uint64_t{255},
@@ -166,31 +181,17 @@ TEST(msgpack_writer, boundary_values_read_back) {
   }
 
   const float f32_nan = std::bit_cast<float>(std::uint32_t{0x7fc00123});
-  for (float value : {0.0f, -0.0f, 1.0f, -1.0f, -31.0f, -32.0f, -33.0f, 65534.0f, 65535.0f, -32767.0f, -32768.0f,
-                      0.5f, -0.5f, 1e30f, std::numeric_limits<float>::infinity(),
-                      -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::denorm_min(),
-                      f32_nan}) {
-    SCOPED_TRACE(value);
-    const byte_vector bytes = written([&](msgpack_writer& w) { w.write_f32(value); });
-    byte_reader reader(bytes);
-    const float back = *msgpack_read_f32(reader);
-    // The sign of zero is the one thing not kept: -0.0 is written as the integer 0.
-    const float expected = value == 0.0f ? 0.0f : value;
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(expected));
-    EXPECT_EQ(reader.position, bytes.size());
-  }
+  expect_floats_read_back<float, std::uint32_t>(
+      {0.0f, -0.0f, 1.0f, -1.0f, -31.0f, -32.0f, -33.0f, 65534.0f, 65535.0f, -32767.0f, -32768.0f, 0.5f, -0.5f,
+       1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+       std::numeric_limits<float>::denorm_min(), f32_nan},
+      &msgpack_writer::write_f32, msgpack_read_f32);
 
   const double f64_nan = std::bit_cast<double>(std::uint64_t{0xfff0000000000001});  // signalling, negative
-  for (double value : {0.0, -0.0, -32.0, -33.0, 65535.0, 4294967294.0, 4294967295.0, -2147483647.0,
-                       -2147483648.0, 0.1, 1e300, -std::numeric_limits<double>::infinity(), f64_nan}) {
-    SCOPED_TRACE(value);
-    const byte_vector bytes = written([&](msgpack_writer& w) { w.write_f64(value); });
-    byte_reader reader(bytes);
-    const double back = *msgpack_read_f64(reader);
-    const double expected = value == 0.0 ? 0.0 : value;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(expected));
-    EXPECT_EQ(reader.position, bytes.size());
-  }
+  expect_floats_read_back<double, std::uint64_t>(
+      {0.0, -0.0, -32.0, -33.0, 65535.0, 4294967294.0, 4294967295.0, -2147483647.0, -2147483648.0, 0.1, 1e300,
+       -std::numeric_limits<double>::infinity(), f64_nan},
+      &msgpack_writer::write_f64, msgpack_read_f64);
 }
 
 TEST(msgpack_writer, headers_and_strings_read_back) {
