@@ -91,3 +91,16 @@ inline std::unexpected<save_error> fail(error_code code, std::string detail = {}
 }
 
 }  // namespace kovel
+
+// Early returns for save_result chains: KOVEL_TRY(var, expr) declares `var` as the result of expr and
+// returns its error from the enclosing function on failure; KOVEL_CHECK(expr) does the same for a result
+// whose value is not needed.
+#define KOVEL_TRY(var, expr) \
+  auto var = (expr);         \
+  if (!var) return std::unexpected(std::move(var.error()))
+
+#define KOVEL_CHECK(expr)                                     \
+  do {                                                        \
+    if (auto kovel_checked_ = (expr); !kovel_checked_)        \
+      return std::unexpected(std::move(kovel_checked_.error())); \
+  } while (false)
