@@ -4,28 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "save/containers/byte_writer.hpp"
+#include "tests/save/containers/hex_bytes.hpp"
 #include "tests/save/containers/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
+using testing::hex_bytes;
 using testing::text_bytes;
-
-byte_vector hex_bytes(std::string_view hex) {
-  byte_vector out;
-  int high = -1;
-  for (char c : hex) {
-    if (c == ' ' || c == '\n') continue;
-    const int nibble = c <= '9' ? c - '0' : c - 'a' + 10;
-    if (high < 0) {
-      high = nibble;
-    } else {
-      out.push_back(static_cast<std::uint8_t>(high << 4 | nibble));
-      high = -1;
-    }
-  }
-  return out;
-}
 
 // Written out byte by byte: World/0/Owners.mps (stored "abc"), README at the root (a hand-made zstd frame
 // of "hello", one raw block), World/0/Empty without contents, then four stray bytes.
