@@ -2,10 +2,10 @@
 // decompression plus BLAKE3. The ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
+#include <random>
 
 #include "bench/save_bytes.hpp"
 #include "save/containers/brdb_reader.hpp"
@@ -20,7 +20,7 @@ constexpr std::size_t file_size = 128 << 10;
 
 // A world of brick-chunk-like files, zstd level 3, until the stored blobs reach about 100 MB.
 struct world_file {
-  std::string path = (std::filesystem::temp_directory_path() / fmt::format("zinta-bench-{}.brdb", getpid())).string();
+  std::string path = (std::filesystem::temp_directory_path() / fmt::format("zinta-bench-{:08x}.brdb", std::random_device{}())).string();
   std::uint64_t plain_bytes = 0;
   std::uint64_t stored_bytes = 0;
   std::size_t files = 0;

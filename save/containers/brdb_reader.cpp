@@ -39,9 +39,7 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
   KOVEL_TRY(stmt, prepare_table_query(db, "SELECT blob_id, compression, size_uncompressed, hash, content FROM blobs "
                                     "ORDER BY blob_id", "missing blobs table"));
   std::vector<vfs_blob> blobs;
-  while (true) {
-    KOVEL_TRY(row, brdb_step(*stmt));
-    if (!*row) break;
+  KOVEL_CHECK(brdb_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
     KOVEL_TRY(compressed, parse_compression(static_cast<std::uint8_t>(column_int64(*stmt, 1))));
     blob.compressed = *compressed;
@@ -55,7 +53,8 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
     blob.data.assign(content.begin(), content.end());
     positions.try_emplace(column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
     blobs.push_back(std::move(blob));
-  }
+    return {};
+  }));
   return blobs;
 }
 
@@ -68,9 +67,7 @@ save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int6
 
   std::vector<vfs_folder> folders;
   std::vector<std::int64_t> parent_ids;  // -1: none
-  while (true) {
-    KOVEL_TRY(row, brdb_step(*stmt));
-    if (!*row) break;
+  KOVEL_CHECK(brdb_for_each_row(*stmt, [&]() -> save_result<void> {
     const std::int64_t id = column_int64(*stmt, 0);
     brdb_rewind(*name_stmt);
     KOVEL_CHECK(brdb_bind_int64(*name_stmt, 1, id));
@@ -79,7 +76,8 @@ save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int6
     positions.try_emplace(id, static_cast<std::int32_t>(folders.size()));
     parent_ids.push_back(column_is_null(*stmt, 1) ? -1 : column_int64(*stmt, 1));
     folders.push_back(vfs_folder{-1, std::move(name)});
-  }
+    return {};
+  }));
   // Parents resolve only once every live folder is known: a parent may have a larger id than its child.
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (parent_ids[i] < 0) continue;
@@ -100,12 +98,10 @@ save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t 
                                 "missing files table"));
   KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
   std::vector<vfs_file> files;
-  while (true) {
-    KOVEL_TRY(row, brdb_step(*stmt));
-    if (!*row) break;
+  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] {
     files.push_back(vfs_file{position_of(*stmt, 0, refs.folders), position_of(*stmt, 1, refs.blobs),
                              column_text(*stmt, 2), column_int64(*stmt, 3)});
-  }
+  }));
   return files;
 }
 
@@ -118,13 +114,11 @@ save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_
                              "ORDER BY created_at, file_id"));
   KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
   std::vector<deleted_schema_file> list;
-  while (true) {
-    KOVEL_TRY(row, brdb_step(*stmt));
-    if (!*row) break;
+  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] {
     list.push_back(deleted_schema_file{position_of(*stmt, 0, refs.folders), column_text(*stmt, 2),
                                        position_of(*stmt, 1, refs.blobs), column_int64(*stmt, 3),
                                        column_int64(*stmt, 4)});
-  }
+  }));
   return list;
 }
 
@@ -165,11 +159,7 @@ save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(stmt, prepare_table_query(*db, "SELECT revision_id FROM revisions ORDER BY revision_id",
                                 "missing revisions table"));
   std::vector<std::int64_t> ids;
-  while (true) {
-    KOVEL_TRY(row, brdb_step(*stmt));
-    if (!*row) break;
-    ids.push_back(column_int64(*stmt, 0));
-  }
+  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] { ids.push_back(column_int64(*stmt, 0)); }));
   return ids;
 }
 

@@ -19,6 +19,18 @@ void reserve_for(std::vector<T>& column, std::uint64_t n, const byte_reader& rea
   column.reserve(static_cast<std::size_t>(std::min(n, reader.remaining() / min_bytes)));
 }
 
+// n values of one fixed width, read with read_one.
+template <typename T, typename ReadOne>
+save_result<std::vector<T>> read_fixed_column(byte_reader& reader, std::uint64_t n, ReadOne read_one) {
+  std::vector<T> values;
+  reserve_for(values, n, reader, sizeof(T));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    KOVEL_TRY(value, read_one(reader));
+    values.push_back(*value);
+  }
+  return values;
+}
+
 save_result<digest> read_hash(byte_reader& reader) {
   KOVEL_TRY(bytes, reader.take(brz_hash_size));
   digest hash;
@@ -61,25 +73,15 @@ save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, 
 }
 
 save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::uint64_t n) {
-  std::vector<std::int32_t> values;
-  reserve_for(values, n, reader, 4);
-  for (std::uint64_t i = 0; i < n; ++i) {
-    KOVEL_TRY(value, reader.read_i32(byte_order::little));
-    values.push_back(*value);
-  }
-  return values;
+  return read_fixed_column<std::int32_t>(reader, n, [](byte_reader& r) { return r.read_i32(byte_order::little); });
 }
 
 save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n) {
-  std::vector<std::uint16_t> lengths;
-  reserve_for(lengths, n, reader, 2);
-  for (std::uint64_t i = 0; i < n; ++i) {
-    KOVEL_TRY(length, reader.read_u16(byte_order::little));
-    lengths.push_back(*length);
-  }
+  KOVEL_TRY(lengths, read_fixed_column<std::uint16_t>(reader, n,
+                                                      [](byte_reader& r) { return r.read_u16(byte_order::little); }));
   std::vector<std::string> names;
-  names.reserve(lengths.size());
-  for (std::uint16_t length : lengths) {
+  names.reserve(lengths->size());
+  for (std::uint16_t length : *lengths) {
     KOVEL_TRY(name, reader.read_string(length));
     names.push_back(std::move(*name));
   }

@@ -99,8 +99,12 @@ inline std::unexpected<save_error> fail(error_code code, std::string detail = {}
   auto var = (expr);         \
   if (!var) return std::unexpected(std::move(var.error()))
 
-#define KOVEL_CHECK(expr)                                     \
-  do {                                                        \
-    if (auto kovel_checked_ = (expr); !kovel_checked_)        \
-      return std::unexpected(std::move(kovel_checked_.error())); \
+#define KOVEL_CHECK(expr) KOVEL_CHECK_AS(KOVEL_JOIN(kovel_checked_, __COUNTER__), expr)
+// A name of its own per use, so checks nest (a check inside a lambda inside a check) without shadowing.
+#define KOVEL_CHECK_AS(name, expr)                     \
+  do {                                                 \
+    if (auto name = (expr); !name)                     \
+      return std::unexpected(std::move(name.error())); \
   } while (false)
+#define KOVEL_JOIN(a, b) KOVEL_JOIN_EXPANDED(a, b)
+#define KOVEL_JOIN_EXPANDED(a, b) a##b

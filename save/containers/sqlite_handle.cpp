@@ -5,29 +5,9 @@
 
 namespace kovel {
 
-sqlite_db& sqlite_db::operator=(sqlite_db&& other) noexcept {
-  if (this != &other) {
-    if (handle_) sqlite3_close(handle_);
-    handle_ = std::exchange(other.handle_, nullptr);
-  }
-  return *this;
-}
+void sqlite_closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
-sqlite_db::~sqlite_db() {
-  if (handle_) sqlite3_close(handle_);
-}
-
-sqlite_stmt& sqlite_stmt::operator=(sqlite_stmt&& other) noexcept {
-  if (this != &other) {
-    if (handle_) sqlite3_finalize(handle_);
-    handle_ = std::exchange(other.handle_, nullptr);
-  }
-  return *this;
-}
-
-sqlite_stmt::~sqlite_stmt() {
-  if (handle_) sqlite3_finalize(handle_);
-}
+void sqlite_finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
 namespace {
 

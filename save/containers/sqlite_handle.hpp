@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <memory>
+#include <type_traits>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
@@ -13,33 +14,16 @@ struct sqlite3_stmt;
 
 namespace kovel {
 
-// Owns one open connection; closes it when destroyed. Move-only.
-class sqlite_db {
- public:
-  sqlite_db() = default;
-  explicit sqlite_db(sqlite3* handle) : handle_(handle) {}
-  sqlite_db(sqlite_db&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  sqlite_db& operator=(sqlite_db&& other) noexcept;
-  ~sqlite_db();
-  sqlite3* get() const { return handle_; }
-
- private:
-  sqlite3* handle_ = nullptr;
+struct sqlite_closer {
+  void operator()(sqlite3* db) const;
+};
+struct sqlite_finalizer {
+  void operator()(sqlite3_stmt* stmt) const;
 };
 
-// Owns one prepared statement; finalizes it when destroyed. Move-only.
-class sqlite_stmt {
- public:
-  sqlite_stmt() = default;
-  explicit sqlite_stmt(sqlite3_stmt* handle) : handle_(handle) {}
-  sqlite_stmt(sqlite_stmt&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  sqlite_stmt& operator=(sqlite_stmt&& other) noexcept;
-  ~sqlite_stmt();
-  sqlite3_stmt* get() const { return handle_; }
-
- private:
-  sqlite3_stmt* handle_ = nullptr;
-};
+// One open connection, closed when its owner goes; one prepared statement, finalized likewise. Move-only.
+using sqlite_db = std::unique_ptr<sqlite3, sqlite_closer>;
+using sqlite_stmt = std::unique_ptr<sqlite3_stmt, sqlite_finalizer>;
 
 // Opens a database file. A relative path that begins with "file:" is opened as "./" + path, so that
 // SQLite never reads a file name as a URI: the file named is the file opened. Errors name `path`.
@@ -57,6 +41,21 @@ save_result<void> brdb_bind_null(const sqlite_stmt& stmt, int index);
 // An empty byte run is stored as NULL; an empty text as an empty text.
 save_result<void> brdb_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes);
 save_result<void> brdb_bind_text(const sqlite_stmt& stmt, int index, std::string_view text);
+// Steps a statement to its end, calling on_row for each row; on_row may return a save_result<void> to stop
+// with an error.
+template <typename OnRow>
+save_result<void> brdb_for_each_row(const sqlite_stmt& stmt, OnRow&& on_row) {
+  while (true) {
+    KOVEL_TRY(row, brdb_step(stmt));
+    if (!*row) return {};
+    if constexpr (std::is_void_v<std::invoke_result_t<OnRow&>>) {
+      on_row();
+    } else {
+      KOVEL_CHECK(on_row());
+    }
+  }
+}
+
 // Resets a statement for its next row and clears its bindings.
 void brdb_rewind(const sqlite_stmt& stmt);
 
