@@ -1,31 +1,13 @@
 // The floor of every load: zstd decompression plus BLAKE3 of the output, next to each alone.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "bench/save_bytes.hpp"
 #include "save/containers/blob_codec.hpp"
 
 namespace {
 
 using namespace kovel;
-
-// Column-like data resembling a brick chunk: small ints, repeated names, slowly varying positions.
-byte_vector typical_save_bytes(std::size_t size) {
-  std::mt19937 rng(42);
-  byte_vector out;
-  out.reserve(size);
-  std::int32_t x = 0;
-  while (out.size() < size) {
-    x += static_cast<std::int32_t>(rng() % 20) - 5;
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-    out.push_back(static_cast<std::uint8_t>(rng() % 24));      // orientation
-    out.push_back(static_cast<std::uint8_t>(rng() % 6));       // asset index
-    const std::uint8_t colour = static_cast<std::uint8_t>(rng() % 8 * 30);
-    out.insert(out.end(), {colour, colour, 200, 255});
-  }
-  out.resize(size);
-  return out;
-}
+using zinta_bench::typical_save_bytes;
 
 struct fixture {
   byte_vector plain = typical_save_bytes(4 << 20);

@@ -91,3 +91,20 @@ inline std::unexpected<save_error> fail(error_code code, std::string detail = {}
 }
 
 }  // namespace kovel
+
+// Early returns for save_result chains: KOVEL_TRY(var, expr) declares `var` as the result of expr and
+// returns its error from the enclosing function on failure; KOVEL_CHECK(expr) does the same for a result
+// whose value is not needed.
+#define KOVEL_TRY(var, expr) \
+  auto var = (expr);         \
+  if (!var) return std::unexpected(std::move(var.error()))
+
+#define KOVEL_CHECK(expr) KOVEL_CHECK_AS(KOVEL_JOIN(kovel_checked_, __COUNTER__), expr)
+// A name of its own per use, so checks nest (a check inside a lambda inside a check) without shadowing.
+#define KOVEL_CHECK_AS(name, expr)                     \
+  do {                                                 \
+    if (auto name = (expr); !name)                     \
+      return std::unexpected(std::move(name.error())); \
+  } while (false)
+#define KOVEL_JOIN(a, b) KOVEL_JOIN_EXPANDED(a, b)
+#define KOVEL_JOIN_EXPANDED(a, b) a##b

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "save/containers/error.hpp"
+#include "save/containers/virtual_fs.hpp"
+
+namespace kovel {
+
+// A .brdb world as of time t (Unix seconds; 0: its newest revision, or now when it has none). The file is
+// opened read-only; blobs are loaded whole and verified only when a file is read.
+save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t);
+save_result<virtual_fs> open_brdb(const std::string& path);
+save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id);
+// Every revision id, ascending.
+save_result<std::vector<std::int64_t>> list_revisions(const std::string& path);
+
+}  // namespace kovel

@@ -1,0 +1,161 @@
+#include "save/containers/brz_reader.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace kovel {
+
+namespace {
+
+constexpr std::string_view brz_magic = "BRZ";
+constexpr std::uint64_t brz_hash_size = 32;
+
+// Counts come from the file: never reserve more entries than the bytes left could hold, so a short
+// archive that claims billions of records fails at its first missing value, not in the allocator.
+template <typename T>
+void reserve_for(std::vector<T>& column, std::uint64_t n, const byte_reader& reader, std::uint64_t min_bytes) {
+  column.reserve(static_cast<std::size_t>(std::min(n, reader.remaining() / min_bytes)));
+}
+
+// n values of one fixed width, read with read_one.
+template <typename T, typename ReadOne>
+save_result<std::vector<T>> read_fixed_column(byte_reader& reader, std::uint64_t n, ReadOne read_one) {
+  std::vector<T> values;
+  reserve_for(values, n, reader, sizeof(T));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    KOVEL_TRY(value, read_one(reader));
+    values.push_back(*value);
+  }
+  return values;
+}
+
+save_result<digest> read_hash(byte_reader& reader) {
+  KOVEL_TRY(bytes, reader.take(brz_hash_size));
+  digest hash;
+  std::copy(bytes->begin(), bytes->end(), hash.begin());
+  return hash;
+}
+
+// The per-blob columns of the index: methods, sizes, stored sizes, hashes. Data follow later.
+save_result<std::vector<vfs_blob>> read_blob_columns(byte_reader& index, std::uint64_t count,
+                                                     std::vector<std::uint64_t>& stored_lengths) {
+  std::vector<vfs_blob> blobs;
+  reserve_for(blobs, count, index, 1 + 4 + 4 + brz_hash_size);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    KOVEL_TRY(method, index.read_u8());
+    KOVEL_TRY(compressed, parse_compression(*method));
+    blobs.push_back(vfs_blob{*compressed, 0, {}, {}});
+  }
+  for (vfs_blob& blob : blobs) {
+    KOVEL_TRY(size, read_brz_count(index, error_code::invalid_brz_blob_length, "blob uncompressed size"));
+    blob.size = *size;
+  }
+  stored_lengths.reserve(blobs.size());
+  for (vfs_blob& blob : blobs) {
+    KOVEL_TRY(stored, read_brz_count(index, error_code::invalid_brz_blob_length, "blob compressed size"));
+    stored_lengths.push_back(blob.compressed ? *stored : blob.size);
+  }
+  for (vfs_blob& blob : blobs) {
+    KOVEL_TRY(hash, read_hash(index));
+    blob.hash = *hash;
+  }
+  return blobs;
+}
+
+}  // namespace
+
+save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, std::string_view name) {
+  KOVEL_TRY(value, reader.read_i32(byte_order::little));
+  if (*value < 0) return fail(code, fmt::format("{} is negative: {}", name, *value));
+  return static_cast<std::uint64_t>(*value);
+}
+
+save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::uint64_t n) {
+  return read_fixed_column<std::int32_t>(reader, n, [](byte_reader& r) { return r.read_i32(byte_order::little); });
+}
+
+save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n) {
+  KOVEL_TRY(lengths, read_fixed_column<std::uint16_t>(reader, n,
+                                                      [](byte_reader& r) { return r.read_u16(byte_order::little); }));
+  std::vector<std::string> names;
+  names.reserve(lengths->size());
+  for (std::uint16_t length : *lengths) {
+    KOVEL_TRY(name, reader.read_string(length));
+    names.push_back(std::move(*name));
+  }
+  return names;
+}
+
+save_result<virtual_fs> parse_brz(byte_view bytes) {
+  byte_reader archive(bytes);
+  KOVEL_TRY(magic, archive.take(brz_magic.size()));
+  if (!std::equal(magic->begin(), magic->end(), brz_magic.begin()))
+    return fail(error_code::invalid_brz_magic, "not a .brz archive");
+  KOVEL_TRY(version, archive.read_u8());
+  if (*version != 0) return fail(error_code::invalid_brz_version, fmt::format("{}", *version));
+  KOVEL_TRY(index_method, archive.read_u8());
+  KOVEL_TRY(index_compressed, parse_compression(*index_method));
+  KOVEL_TRY(index_size, read_brz_count(archive, error_code::invalid_brz_index_length, "index uncompressed size"));
+  KOVEL_TRY(index_stored_size,
+            read_brz_count(archive, error_code::invalid_brz_index_length, "index compressed size"));
+  KOVEL_TRY(index_hash, read_hash(archive));
+  KOVEL_TRY(stored_index, archive.take(*index_compressed ? *index_stored_size : *index_size));
+
+  byte_vector index_bytes;
+  if (*index_compressed) {
+    KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
+    index_bytes = std::move(*plain);
+  } else {
+    index_bytes.assign(stored_index->begin(), stored_index->end());
+  }
+  if (blake3_digest(index_bytes) != *index_hash)
+    return fail(error_code::brz_index_hash_mismatch, "index hash mismatch");
+
+  byte_reader index(index_bytes);
+  KOVEL_TRY(folder_count, read_brz_count(index, error_code::invalid_brz_entry_count, "folder count"));
+  KOVEL_TRY(file_count, read_brz_count(index, error_code::invalid_brz_entry_count, "file count"));
+  KOVEL_TRY(blob_count, read_brz_count(index, error_code::invalid_brz_entry_count, "blob count"));
+  KOVEL_TRY(folder_parents, read_brz_ints(index, *folder_count));
+  KOVEL_TRY(folder_names, read_brz_names(index, *folder_count));
+  KOVEL_TRY(file_parents, read_brz_ints(index, *file_count));
+  KOVEL_TRY(file_blobs, read_brz_ints(index, *file_count));
+  KOVEL_TRY(file_names, read_brz_names(index, *file_count));
+  std::vector<std::uint64_t> stored_lengths;
+  KOVEL_TRY(blobs, read_blob_columns(index, *blob_count, stored_lengths));
+
+  for (std::size_t i = 0; i < blobs->size(); ++i) {
+    auto data = archive.take(stored_lengths[i]);
+    if (!data) return std::unexpected(error_with_context(data.error(), fmt::format("blob {}", i)));
+    (*blobs)[i].data.assign(data->begin(), data->end());
+  }
+
+  std::vector<vfs_folder> folders;
+  folders.reserve(folder_parents->size());
+  for (std::size_t i = 0; i < folder_parents->size(); ++i)
+    folders.push_back(vfs_folder{(*folder_parents)[i], std::move((*folder_names)[i])});
+  std::vector<vfs_file> files;
+  files.reserve(file_parents->size());
+  for (std::size_t i = 0; i < file_parents->size(); ++i)
+    files.push_back(vfs_file{(*file_parents)[i], (*file_blobs)[i], std::move((*file_names)[i]), 0});
+
+  virtual_fs fs;
+  fs.assign_tables(std::move(folders), std::move(files), std::move(*blobs));
+  return fs;
+}
+
+save_result<virtual_fs> open_brz(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return fail(error_code::io_failure, fmt::format("cannot open {}", path));
+  // Read to the end of the stream in large steps; a read that stops early simply parses short.
+  byte_vector bytes;
+  std::vector<char> chunk(1 << 20);
+  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(chunk.data());
+    bytes.insert(bytes.end(), data, data + file.gcount());
+  }
+  return parse_brz(bytes);
+}
+
+}  // namespace kovel

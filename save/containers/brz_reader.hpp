@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/containers/byte_reader.hpp"
+#include "save/containers/error.hpp"
+#include "save/containers/virtual_fs.hpp"
+
+namespace kovel {
+
+// A .brz prefab archive: header, hashed column-wise index, then every blob's stored bytes. Only the
+// structure and the index hash are checked here; file contents are verified when read.
+save_result<virtual_fs> open_brz(const std::string& path);
+save_result<virtual_fs> parse_brz(byte_view bytes);
+
+// One little-endian i32 that must not be negative; a negative one is `code`, "<name> is negative: <v>".
+save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, std::string_view name);
+// n little-endian i32 values.
+save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::uint64_t n);
+// n u16 lengths, then the n names' bytes (strict UTF-8).
+save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n);
+
+}  // namespace kovel

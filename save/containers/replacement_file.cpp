@@ -1,0 +1,78 @@
+#include "save/containers/replacement_file.hpp"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <utility>
+
+namespace kovel {
+
+namespace {
+
+save_error write_failure(std::string_view target) {
+  return make_error(error_code::io_failure, fmt::format("write failed for {}", target));
+}
+
+// A name no other writer picks: a random tag per process plus a counter.
+std::string candidate_name(const std::string& target) {
+  static const std::uint32_t process_tag = std::random_device{}();
+  static std::atomic<std::uint32_t> counter{0};
+  return fmt::format("{}.{:08x}-{}.tmp", target, process_tag, counter++);
+}
+
+}  // namespace
+
+save_result<replacement_file> replacement_file::create(const std::string& target) {
+  // "x": create only, never open a file that exists.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string path = candidate_name(target);
+    if (std::FILE* file = std::fopen(path.c_str(), "wbx")) return replacement_file(target, std::move(path), file);
+    if (errno != EEXIST) break;
+  }
+  return fail(error_code::io_failure, fmt::format("cannot write {}", target));
+}
+
+replacement_file::replacement_file(replacement_file&& other) noexcept
+    : target_(std::move(other.target_)),
+      path_(std::move(other.path_)),
+      file_(std::exchange(other.file_, nullptr)),
+      committed_(std::exchange(other.committed_, true)) {}
+
+replacement_file::~replacement_file() {
+  close();
+  if (!committed_) {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+}
+
+save_result<void> replacement_file::write_and_close(byte_view bytes) {
+  if (!file_) return std::unexpected(write_failure(target_));
+  return write_all_and_close(std::exchange(file_, nullptr), bytes, target_);
+}
+
+void replacement_file::close() {
+  if (file_) std::fclose(std::exchange(file_, nullptr));
+}
+
+save_result<void> replacement_file::commit() {
+  close();
+  std::error_code error;
+  std::filesystem::rename(path_, target_, error);
+  if (error) return std::unexpected(write_failure(target_));
+  committed_ = true;
+  return {};
+}
+
+save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::string_view target) {
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool flushed = std::fflush(file) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !flushed || !closed) return std::unexpected(write_failure(target));
+  return {};
+}
+
+}  // namespace kovel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "save/containers/bytes.hpp"
+#include "save/containers/error.hpp"
+
+namespace kovel {
+
+// A new file in the target's folder that takes the target's place only when committed. Until then the
+// target is never touched, and a replacement that is not committed is removed when it goes away: a write
+// that fails at any step leaves whatever was at the target as it was.
+class replacement_file {
+ public:
+  // Creates a fresh, empty file next to `target`, open for binary writing. 102 "cannot write " + target.
+  static save_result<replacement_file> create(const std::string& target);
+
+  replacement_file(replacement_file&& other) noexcept;
+  replacement_file& operator=(replacement_file&&) = delete;
+  ~replacement_file();
+
+  const std::string& path() const { return path_; }
+  // Writes all bytes and closes the file, reporting a failure of the final flush as well.
+  save_result<void> write_and_close(byte_view bytes);
+  // Closes the file without writing, for a writer that opens the path itself.
+  void close();
+  // Moves the file over the target. 102 "write failed for " + target.
+  save_result<void> commit();
+
+ private:
+  replacement_file(std::string target, std::string path, std::FILE* file)
+      : target_(std::move(target)), path_(std::move(path)), file_(file) {}
+
+  std::string target_;
+  std::string path_;
+  std::FILE* file_ = nullptr;
+  bool committed_ = false;
+};
+
+// Writes all bytes to `file` and closes it in every case; a short write or a failing flush or close is
+// error 102 "write failed for " + target.
+save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::string_view target);
+
+}  // namespace kovel

@@ -1,0 +1,116 @@
+#include "save/containers/sqlite_handle.hpp"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace kovel {
+
+void sqlite_closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+void sqlite_finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+
+namespace {
+
+bool is_uri_lookalike(const std::string& path) { return path.starts_with("file:"); }
+
+save_error bind_failure(int rc) {
+  return make_error(error_code::sqlite_error, fmt::format("bind: {}", sqlite3_errstr(rc)));
+}
+
+save_result<void> checked(int rc) {
+  if (rc != SQLITE_OK) return std::unexpected(bind_failure(rc));
+  return {};
+}
+
+// SQLite's own limit on one value's length (never above INT_MAX); longer values are refused up front.
+save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std::string_view what) {
+  const int limit = sqlite3_limit(sqlite3_db_handle(stmt.get()), SQLITE_LIMIT_LENGTH, -1);
+  if (length > static_cast<std::size_t>(limit))
+    return fail(error_code::sqlite_error,
+                fmt::format("{} of {} bytes is longer than sqlite's limit of {} bytes", what, length, limit));
+  return static_cast<int>(length);
+}
+
+}  // namespace
+
+save_result<sqlite_db> brdb_open(const std::string& path, int flags) {
+  const std::string file_name = is_uri_lookalike(path) ? "./" + path : path;
+  sqlite3* handle = nullptr;
+  const int rc = sqlite3_open_v2(file_name.c_str(), &handle, flags, nullptr);
+  sqlite_db db(handle);
+  if (rc == SQLITE_OK) return db;
+  const char* message = handle ? sqlite3_errmsg(handle) : "cannot open";
+  return fail(error_code::sqlite_error, fmt::format("{}: {}", path, message));
+}
+
+save_result<sqlite_stmt> brdb_prepare(const sqlite_db& db, std::string_view sql) {
+  sqlite3_stmt* handle = nullptr;
+  const int rc = sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
+  sqlite_stmt stmt(handle);
+  if (rc != SQLITE_OK) return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
+  return stmt;
+}
+
+save_result<bool> brdb_step(const sqlite_stmt& stmt) {
+  const int rc = sqlite3_step(stmt.get());
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  return fail(error_code::sqlite_error, sqlite3_errstr(rc));
+}
+
+save_result<void> brdb_exec(const sqlite_db& db, const char* sql) {
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return {};
+  save_error error = make_error(error_code::sqlite_error, message ? message : "exec failed");
+  sqlite3_free(message);
+  return std::unexpected(std::move(error));
+}
+
+save_result<void> brdb_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value) {
+  return checked(sqlite3_bind_int64(stmt.get(), index, value));
+}
+
+save_result<void> brdb_bind_null(const sqlite_stmt& stmt, int index) {
+  return checked(sqlite3_bind_null(stmt.get(), index));
+}
+
+save_result<void> brdb_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes) {
+  auto length = checked_length(stmt, bytes.size(), "blob");
+  if (!length) return std::unexpected(std::move(length.error()));
+  const void* data = bytes.empty() ? nullptr : bytes.data();
+  return checked(sqlite3_bind_blob(stmt.get(), index, data, *length, SQLITE_TRANSIENT));
+}
+
+save_result<void> brdb_bind_text(const sqlite_stmt& stmt, int index, std::string_view text) {
+  auto length = checked_length(stmt, text.size(), "text");
+  if (!length) return std::unexpected(std::move(length.error()));
+  // Never a null pointer: that would store NULL where an empty text belongs.
+  const char* data = text.empty() ? "" : text.data();
+  return checked(sqlite3_bind_text(stmt.get(), index, data, *length, SQLITE_TRANSIENT));
+}
+
+void brdb_rewind(const sqlite_stmt& stmt) {
+  sqlite3_reset(stmt.get());
+  sqlite3_clear_bindings(stmt.get());
+}
+
+bool column_is_null(const sqlite_stmt& stmt, int column) {
+  return sqlite3_column_type(stmt.get(), column) == SQLITE_NULL;
+}
+
+std::int64_t column_int64(const sqlite_stmt& stmt, int column) { return sqlite3_column_int64(stmt.get(), column); }
+
+std::string column_text(const sqlite_stmt& stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));
+  const int length = sqlite3_column_bytes(stmt.get(), column);
+  return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+byte_view column_blob(const sqlite_stmt& stmt, int column) {
+  const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt.get(), column));
+  const int length = sqlite3_column_bytes(stmt.get(), column);
+  return data ? byte_view(data, static_cast<std::size_t>(length)) : byte_view();
+}
+
+}  // namespace kovel

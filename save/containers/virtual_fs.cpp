@@ -1,0 +1,188 @@
+#include "save/containers/virtual_fs.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace kovel {
+
+namespace {
+
+// Moves `rest` past the next component and returns it, or nothing when no component is left. Lookups
+// walk a path with this directly, so resolving allocates nothing.
+std::optional<std::string_view> next_component(std::string_view& rest) {
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest.remove_prefix(slash == std::string_view::npos ? rest.size() : slash + 1);
+    if (!part.empty() && part != ".") return part;
+  }
+  return std::nullopt;
+}
+
+void fill_index(child_index& index, const auto& table) {
+  index.clear();
+  index.max_load_factor(1.0f);
+  index.reserve(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i)
+    index.emplace(child_key{table[i].parent, table[i].name}, static_cast<std::int32_t>(i));
+}
+
+std::optional<std::int32_t> find_in(const child_index& index, std::int32_t parent, std::string_view name) {
+  const auto found = index.find(child_key_view{parent, name});
+  if (found == index.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+std::vector<std::string_view> split_path(std::string_view path) {
+  std::vector<std::string_view> parts;
+  while (auto part = next_component(path)) parts.push_back(*part);
+  return parts;
+}
+
+void virtual_fs::assign_tables(std::vector<vfs_folder> new_folders, std::vector<vfs_file> new_files,
+                               std::vector<vfs_blob> new_blobs) {
+  folders = std::move(new_folders);
+  files = std::move(new_files);
+  blobs = std::move(new_blobs);
+  indexes_built = false;
+}
+
+void virtual_fs::set_deleted_schema_files(std::vector<deleted_schema_file> list) {
+  deleted_schema_files = std::move(list);
+}
+
+void virtual_fs::build_child_indexes() const {
+  if (indexes_built) return;
+  fill_index(folder_index, folders);
+  fill_index(file_index, files);
+  indexes_built = true;
+}
+
+std::optional<std::int32_t> virtual_fs::find_folder_child(std::int32_t parent, std::string_view name) const {
+  build_child_indexes();
+  return find_in(folder_index, parent, name);
+}
+
+std::optional<std::int32_t> virtual_fs::find_file_child(std::int32_t parent, std::string_view name) const {
+  build_child_indexes();
+  return find_in(file_index, parent, name);
+}
+
+std::optional<std::int32_t> virtual_fs::resolve_folder(std::string_view path) const {
+  std::int32_t current = -1;
+  while (auto part = next_component(path)) {
+    auto child = find_folder_child(current, *part);
+    if (!child) return std::nullopt;
+    current = *child;
+  }
+  return current;
+}
+
+std::optional<std::int32_t> virtual_fs::resolve_file(std::string_view path) const {
+  auto part = next_component(path);
+  if (!part) return std::nullopt;
+  std::int32_t folder = -1;
+  for (auto next = next_component(path); next; next = next_component(path)) {
+    auto child = find_folder_child(folder, *part);
+    if (!child) return std::nullopt;
+    folder = *child;
+    part = next;
+  }
+  return find_file_child(folder, *part);
+}
+
+save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
+  if (blob == -1) return byte_vector{};
+  if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())
+    return fail(error_code::out_of_range, fmt::format("blob index {}", blob));
+  const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
+  byte_vector plain;
+  if (b.compressed) {
+    auto decoded = decompress_zstd(b.data, b.size);
+    if (!decoded) return std::unexpected(std::move(decoded.error()));
+    plain = std::move(*decoded);
+  } else {
+    // Checked before the copy: a stored blob of the wrong length is never copied.
+    if (b.data.size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
+    plain = b.data;
+  }
+  if (plain.size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
+  if (blake3_digest(plain) != b.hash) return fail(error_code::hash_mismatch, fmt::format("blob {}", blob));
+  return plain;
+}
+
+save_result<byte_vector> virtual_fs::read_file(std::string_view path) const {
+  auto file = resolve_file(path);
+  if (!file) return fail(error_code::path_not_found, std::string(path));
+  return read_blob(files[static_cast<std::size_t>(*file)].blob);
+}
+
+std::optional<std::int32_t> virtual_fs::blob_as_of(std::string_view path, std::int64_t t) const {
+  auto position = resolve_file(path);
+  if (!position) return std::nullopt;
+  const vfs_file& f = files[static_cast<std::size_t>(*position)];
+  if (deleted_schema_files.empty() || t == 0) return f.blob;
+  std::int32_t best_blob = -1;
+  std::int64_t best_time = -1;
+  if (f.created_at <= t) {
+    best_blob = f.blob;
+    best_time = f.created_at;
+  }
+  // Strictly newer only: the live file wins a tie, and so does the first of equal deleted versions.
+  for (const deleted_schema_file& d : deleted_schema_files) {
+    if (d.parent == f.parent && d.name == f.name && d.created_at <= t && d.created_at > best_time) {
+      best_blob = d.blob;
+      best_time = d.created_at;
+    }
+  }
+  return best_blob == -1 ? f.blob : best_blob;
+}
+
+std::string virtual_fs::folder_path(std::int32_t folder) const {
+  std::vector<std::string_view> names;
+  std::int64_t current = folder;
+  // One name more than there are folders proves a loop; stop there.
+  while (current >= 0 && static_cast<std::size_t>(current) < folders.size() && names.size() <= folders.size()) {
+    const vfs_folder& f = folders[static_cast<std::size_t>(current)];
+    names.push_back(f.name);
+    current = f.parent;
+  }
+  std::string path;
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) path += '/';
+    path += *name;
+  }
+  return path;
+}
+
+std::string virtual_fs::file_path(const vfs_file& file) const {
+  std::string path = folder_path(file.parent);
+  if (path.empty()) return file.name;
+  path += '/';
+  path += file.name;
+  return path;
+}
+
+std::vector<std::string> virtual_fs::list_paths() const {
+  // Many files share a folder: build each folder's path once.
+  std::vector<std::optional<std::string>> folder_paths(folders.size());
+  std::vector<std::string> paths;
+  paths.reserve(files.size());
+  for (const vfs_file& file : files) {
+    const bool cacheable = file.parent >= 0 && static_cast<std::size_t>(file.parent) < folders.size();
+    if (!cacheable) {
+      paths.push_back(file_path(file));
+      continue;
+    }
+    auto& prefix = folder_paths[static_cast<std::size_t>(file.parent)];
+    if (!prefix) prefix = folder_path(file.parent);
+    paths.push_back(prefix->empty() ? file.name : *prefix + '/' + file.name);
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+}  // namespace kovel

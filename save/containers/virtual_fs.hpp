@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/containers/blob_codec.hpp"
+#include "save/containers/bytes.hpp"
+#include "save/containers/child_index.hpp"
+#include "save/containers/error.hpp"
+
+namespace kovel {
+
+// Tables refer to each other by position; -1 means the root (parent) or no contents (blob).
+struct vfs_folder {
+  std::int32_t parent = -1;
+  std::string name;
+};
+
+struct vfs_file {
+  std::int32_t parent = -1;
+  std::int32_t blob = -1;
+  std::string name;
+  std::int64_t created_at = 0;  // Unix seconds; 0 outside .brdb worlds
+};
+
+struct vfs_blob {
+  bool compressed = false;  // data is one zstd frame, else the plain bytes
+  std::uint64_t size = 0;   // plain length
+  digest hash{};            // BLAKE3 of the plain bytes
+  byte_vector data;         // as stored
+};
+
+// An earlier version of a .schema file, for reading data files with the schema of their own time.
+struct deleted_schema_file {
+  std::int32_t parent = -1;
+  std::string name;
+  std::int32_t blob = -1;
+  std::int64_t created_at = 0;
+  std::int64_t deleted_at = 0;
+};
+
+// Components of a '/'-separated path; empty and "." components are skipped, ".." is an ordinary name.
+std::vector<std::string_view> split_path(std::string_view path);
+
+// An opened save. The tables are public and read directly; the two indexes are caches that the first
+// lookup builds. Once built, and while nobody edits, every read operation only reads the object, so any
+// number of threads may read at once.
+struct virtual_fs {
+  std::vector<vfs_folder> folders;
+  std::vector<vfs_file> files;
+  std::vector<vfs_blob> blobs;
+  std::vector<deleted_schema_file> deleted_schema_files;
+  mutable child_index folder_index;
+  mutable child_index file_index;
+  mutable bool indexes_built = false;
+
+  void assign_tables(std::vector<vfs_folder> new_folders, std::vector<vfs_file> new_files,
+                     std::vector<vfs_blob> new_blobs);
+  void set_deleted_schema_files(std::vector<deleted_schema_file> list);
+  void build_child_indexes() const;
+
+  std::optional<std::int32_t> find_folder_child(std::int32_t parent, std::string_view name) const;
+  std::optional<std::int32_t> find_file_child(std::int32_t parent, std::string_view name) const;
+  std::optional<std::int32_t> resolve_folder(std::string_view path) const;
+  std::optional<std::int32_t> resolve_file(std::string_view path) const;
+
+  // Decompresses and verifies size, then BLAKE3 hash. Blob -1 reads as empty.
+  save_result<byte_vector> read_blob(std::int32_t blob) const;
+  save_result<byte_vector> read_file(std::string_view path) const;
+  // The blob of the version of `path` current at time t (0: the live one), using deleted .schema versions.
+  std::optional<std::int32_t> blob_as_of(std::string_view path, std::int64_t t) const;
+
+  std::string folder_path(std::int32_t folder) const;
+  std::string file_path(const vfs_file& file) const;
+  std::vector<std::string> list_paths() const;
+
+  // Editing: appends only, keeping the indexes current. Not for use while other threads read.
+  std::int32_t make_folders(std::string_view path);
+  save_result<void> create_file(std::string_view path);
+  save_result<void> write_file(std::string_view path, byte_view contents, std::int32_t level);
+  // One line per file, sorted by path: plain size, tab, path.
+  std::string listing_text() const;
+
+ private:
+  save_result<std::pair<std::int32_t, std::string_view>> prepare_new_file(std::string_view path);
+  void append_file(std::int32_t parent, std::string_view name, std::int32_t blob);
+};
+
+}  // namespace kovel

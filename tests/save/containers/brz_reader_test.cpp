@@ -1,0 +1,233 @@
+#include "save/containers/brz_reader.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "save/containers/byte_writer.hpp"
+#include "tests/save/containers/hex_bytes.hpp"
+#include "tests/save/containers/scratch_folder.hpp"
+
+namespace kovel {
+namespace {
+
+using testing::hex_bytes;
+using testing::text_bytes;
+
+// Written out byte by byte: World/0/Owners.mps (stored "abc"), README at the root (a hand-made zstd frame
+// of "hello", one raw block), World/0/Empty without contents, then four stray bytes.
+const byte_vector literal_archive = hex_bytes(
+    "42525a 00 00 a3000000 a3000000"                                         // BRZ, version, index method, sizes
+    "db1383c1e8aab826cff11348182ab30a2ec0d536be7bc037997c0a6ff40c1bc9"      // index hash
+    "02000000 03000000 02000000"                                             // folders, files, blobs
+    "ffffffff 00000000  0500 0100  576f726c64 30"                            // folder parents, name lengths, names
+    "01000000 ffffffff 01000000  00000000 01000000 ffffffff"                 // file parents, file blobs
+    "0a00 0600 0500  4f776e6572732e6d7073 524541444d45 456d707479"           // file name lengths, names
+    "00 01  03000000 05000000  63000000 0e000000"                            // methods, sizes, stored sizes
+    "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85"      // blake3("abc")
+    "ea8f163db38682925e4491c5e58d4bb3506ef8c14eb78a86e908c5624a67200f"      // blake3("hello")
+    "616263"                                                                 // blob 0
+    "28b52ffd 20 05 290000 68656c6c6f"                                       // blob 1
+    "7461696c");                                                             // ignored
+
+TEST(parse_brz, reads_a_literal_archive) {
+  auto fs = parse_brz(literal_archive);
+  ASSERT_TRUE(fs) << error_message(fs.error());
+  ASSERT_EQ(fs->folders.size(), 2u);
+  EXPECT_EQ(fs->folders[0].parent, -1);
+  EXPECT_EQ(fs->folders[0].name, "World");
+  EXPECT_EQ(fs->folders[1].parent, 0);
+  EXPECT_EQ(fs->folders[1].name, "0");
+  ASSERT_EQ(fs->files.size(), 3u);
+  EXPECT_EQ(fs->files[1].parent, -1);
+  EXPECT_EQ(fs->files[1].blob, 1);
+  EXPECT_EQ(fs->files[2].blob, -1);
+  for (const vfs_file& file : fs->files) EXPECT_EQ(file.created_at, 0);
+  ASSERT_EQ(fs->blobs.size(), 2u);
+  EXPECT_FALSE(fs->blobs[0].compressed);
+  EXPECT_EQ(fs->blobs[0].data, text_bytes("abc"));  // a stored blob takes its size, not its stored size (99)
+  EXPECT_TRUE(fs->blobs[1].compressed);
+  EXPECT_EQ(fs->blobs[1].size, 5u);
+  EXPECT_EQ(fs->blobs[1].data.size(), 14u);
+  EXPECT_TRUE(fs->deleted_schema_files.empty());
+  EXPECT_FALSE(fs->indexes_built);
+
+  EXPECT_EQ(fs->list_paths(), (std::vector<std::string>{"README", "World/0/Empty", "World/0/Owners.mps"}));
+  EXPECT_EQ(*fs->read_file("World/0/Owners.mps"), text_bytes("abc"));
+  EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
+  EXPECT_TRUE(fs->read_file("World/0/Empty")->empty());
+  EXPECT_EQ(fs->blob_as_of("README", 12345), 1);
+}
+
+TEST(parse_brz, a_flipped_blob_byte_fails_on_read) {
+  byte_vector bytes = literal_archive;
+  bytes[bytes.size() - 4 - 14 - 2] ^= 0x20;  // "abc" -> "aBc"
+  auto fs = parse_brz(bytes);
+  ASSERT_TRUE(fs);
+  EXPECT_EQ(fs->read_file("World/0/Owners.mps").error(), make_error(error_code::hash_mismatch, "blob 0"));
+  EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
+}
+
+// Little-endian builders for archives whose index is made in the test and hashed correctly.
+void put_i32(byte_writer& out, std::int32_t v) { out.write_u32(static_cast<std::uint32_t>(v), byte_order::little); }
+void put_u16(byte_writer& out, std::uint16_t v) { out.append(byte_vector{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}); }
+
+byte_vector archive_around(const byte_vector& index, byte_view tail = {}, std::uint8_t method = 0,
+                           std::int32_t stored_size = -2) {
+  byte_vector stored = method == 1 ? *compress_zstd(index, 3) : index;
+  byte_writer out;
+  out.append(text_bytes("BRZ"));
+  out.append(byte_vector{0, method});
+  put_i32(out, static_cast<std::int32_t>(index.size()));
+  put_i32(out, stored_size == -2 ? static_cast<std::int32_t>(stored.size()) : stored_size);
+  out.append(blake3_digest(index));
+  out.append(stored);
+  out.append(tail);
+  return out.bytes;
+}
+
+// An index of one folder "F", one file "f" in it with blob 0, and one stored blob of `blob_size` bytes.
+byte_vector one_blob_index(std::uint8_t method = 0, std::int32_t blob_size = 3, std::int32_t stored = 3) {
+  byte_writer index;
+  for (std::int32_t v : {1, 1, 1, -1}) put_i32(index, v);
+  put_u16(index, 1);
+  index.append(text_bytes("F"));
+  put_i32(index, 0);
+  put_i32(index, 0);
+  put_u16(index, 1);
+  index.append(text_bytes("f"));
+  index.append(byte_vector{method});
+  put_i32(index, blob_size);
+  put_i32(index, stored);
+  index.append(blake3_digest(text_bytes("abc")));
+  return index.bytes;
+}
+
+byte_vector counts_index(std::int32_t folders, std::int32_t files, std::int32_t blobs) {
+  byte_writer index;
+  for (std::int32_t v : {folders, files, blobs}) put_i32(index, v);
+  return index.bytes;
+}
+
+TEST(parse_brz, every_error_with_its_code_and_detail) {
+  const byte_vector good = archive_around(one_blob_index(), text_bytes("abc"));
+  ASSERT_TRUE(parse_brz(good));
+
+  auto with_byte = [&](std::size_t at, std::uint8_t value) {
+    byte_vector bytes = good;
+    bytes[at] = value;
+    return bytes;
+  };
+  auto with_i32 = [&](std::size_t at, std::int32_t value) {
+    byte_vector bytes = good;
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    return bytes;
+  };
+  byte_vector bad_name = one_blob_index();
+  bad_name[18] = 0xC0;  // the folder name "F" becomes an overlong lead byte
+
+  const struct {
+    const char* what;
+    byte_vector bytes;
+    save_error error;
+  } cases[] = {
+      {"empty", {}, make_error(error_code::unexpected_end_of_input, "wanted 3 bytes, 0 remain")},
+      {"two bytes", text_bytes("BR"), make_error(error_code::unexpected_end_of_input, "wanted 3 bytes, 2 remain")},
+      {"magic only", text_bytes("BRZ"), make_error(error_code::unexpected_end_of_input, "wanted 1 bytes, 0 remain")},
+      {"magic", with_byte(2, 'X'), make_error(error_code::invalid_brz_magic, "not a .brz archive")},
+      {"version", with_byte(3, 1), make_error(error_code::invalid_brz_version, "1")},
+      {"index method", with_byte(4, 2), make_error(error_code::unknown_compression_method, "2")},
+      {"index size", with_i32(5, -1),
+       make_error(error_code::invalid_brz_index_length, "index uncompressed size is negative: -1")},
+      {"index stored size", with_i32(9, INT32_MIN),
+       make_error(error_code::invalid_brz_index_length, "index compressed size is negative: -2147483648")},
+      {"hash cut", byte_vector(good.begin(), good.begin() + 20),
+       make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 7 remain")},
+      {"index cut", byte_vector(good.begin(), good.begin() + 50),
+       make_error(error_code::unexpected_end_of_input, "wanted 71 bytes, 5 remain")},
+      {"index byte", with_byte(45 + 13, 'G'), make_error(error_code::brz_index_hash_mismatch, "index hash mismatch")},
+      {"folder count", archive_around(counts_index(-5, 0, 0)),
+       make_error(error_code::invalid_brz_entry_count, "folder count is negative: -5")},
+      {"file count", archive_around(counts_index(0, -1, 0)),
+       make_error(error_code::invalid_brz_entry_count, "file count is negative: -1")},
+      {"blob count", archive_around(counts_index(0, 0, -2)),
+       make_error(error_code::invalid_brz_entry_count, "blob count is negative: -2")},
+      {"name utf-8", archive_around(bad_name),
+       make_error(error_code::invalid_utf8, "string field is not valid utf-8")},
+      {"blob method", archive_around(one_blob_index(7)), make_error(error_code::unknown_compression_method, "7")},
+      {"blob size", archive_around(one_blob_index(0, -3)),
+       make_error(error_code::invalid_brz_blob_length, "blob uncompressed size is negative: -3")},
+      {"blob stored size", archive_around(one_blob_index(0, 3, -4)),
+       make_error(error_code::invalid_brz_blob_length, "blob compressed size is negative: -4")},
+      {"blob bytes", archive_around(one_blob_index(), text_bytes("ab")),
+       make_error(error_code::unexpected_end_of_input, "blob 0 (wanted 3 bytes, 2 remain)")},
+      {"index column cut", archive_around(byte_vector(good.begin() + 45, good.begin() + 45 + 28)),
+       make_error(error_code::unexpected_end_of_input, "wanted 2 bytes, 1 remain")},
+  };
+  for (const auto& c : cases) {
+    auto result = parse_brz(c.bytes);
+    ASSERT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error(), c.error) << c.what;
+  }
+}
+
+TEST(parse_brz, compressed_index_errors) {
+  const byte_vector index = one_blob_index();
+  const byte_vector good = archive_around(index, text_bytes("abc"), 1);
+  ASSERT_TRUE(parse_brz(good));
+
+  byte_vector longer = good;  // the header claims one byte more than the frame holds
+  longer[5] = static_cast<std::uint8_t>(index.size() + 1);
+  EXPECT_EQ(parse_brz(longer).error(), make_error(error_code::size_mismatch,
+                                                  fmt::format("decompressed to {} bytes, expected {}",
+                                                              index.size(), index.size() + 1)));
+  byte_vector broken = good;
+  broken[45] ^= 0xFF;  // the frame's magic number
+  EXPECT_EQ(parse_brz(broken).error().code, error_code::zstd_decompression_failed);
+}
+
+// Counts are read from the file before the records: a tiny archive claiming billions of them must end at
+// the first missing value, without reserving storage for them.
+TEST(parse_brz, huge_counts_in_a_short_index_fail_cleanly) {
+  const struct {
+    byte_vector index;
+    const char* detail;
+  } cases[] = {{counts_index(INT32_MAX, 0, 0), "wanted 4 bytes, 0 remain"},
+               {counts_index(0, INT32_MAX, 0), "wanted 4 bytes, 0 remain"},
+               {counts_index(0, 0, INT32_MAX), "wanted 1 bytes, 0 remain"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(parse_brz(archive_around(c.index)).error(), make_error(error_code::unexpected_end_of_input, c.detail));
+}
+
+TEST(parse_brz, tolerated_oddities) {
+  // Method 0 ignores the stored index size, whatever it holds.
+  EXPECT_TRUE(parse_brz(archive_around(one_blob_index(), text_bytes("abc"), 0, INT32_MAX)));
+  // An empty archive, with bytes after the index hash and after the blobs.
+  byte_vector empty_index = counts_index(0, 0, 0);
+  auto empty = parse_brz(archive_around(empty_index));
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->files.empty());
+  empty_index.push_back(9);
+  EXPECT_TRUE(parse_brz(archive_around(empty_index, text_bytes("more"))));
+  // A blob index outside the table opens and fails only when read.
+  byte_vector dangling = one_blob_index();
+  dangling[19 + 4] = 7;
+  auto fs = parse_brz(archive_around(dangling, text_bytes("abc")));
+  ASSERT_TRUE(fs);
+  EXPECT_EQ(fs->read_file("F/f").error(), make_error(error_code::out_of_range, "blob index 7"));
+}
+
+TEST(open_brz, reads_a_file_and_names_a_missing_one) {
+  testing::scratch_folder folder;
+  testing::write_bytes(folder.file("p.brz"), literal_archive);
+  auto fs = open_brz(folder.file("p.brz"));
+  ASSERT_TRUE(fs);
+  EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
+  EXPECT_EQ(open_brz(folder.file("none.brz")).error(),
+            make_error(error_code::io_failure, "cannot open " + folder.file("none.brz")));
+  testing::write_bytes(folder.file("cut.brz"), byte_view(literal_archive).first(40));
+  EXPECT_EQ(open_brz(folder.file("cut.brz")).error(),
+            make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 27 remain"));
+}
+
+}  // namespace
+}  // namespace kovel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "save/containers/bytes.hpp"
+
+namespace kovel::testing {
+
+// A fresh folder for one test's files, removed with everything in it when the test ends.
+class scratch_folder {
+ public:
+  scratch_folder();
+  ~scratch_folder();
+  scratch_folder(const scratch_folder&) = delete;
+  scratch_folder& operator=(const scratch_folder&) = delete;
+
+  std::string file(std::string_view name) const { return (root_ / name).string(); }
+  // Names of everything in the folder, sorted.
+  std::vector<std::string> entries() const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+byte_vector read_bytes(const std::string& path);
+void write_bytes(const std::string& path, byte_view bytes);
+byte_vector text_bytes(std::string_view text);
+
+}  // namespace kovel::testing
