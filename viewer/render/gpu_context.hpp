@@ -3,7 +3,10 @@
 #include "viewer/render/device_choice.hpp"
 #include "viewer/render/vulkan.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 namespace zinta {
 

@@ -4,6 +4,7 @@
 #include "viewer/render/swapchain_choice.hpp"
 
 #include <array>
+#include <utility>
 
 namespace zinta {
 
@@ -35,9 +36,10 @@ vk::raii::SwapchainKHR swapchain::create(vk::Extent2D framebuffer, vk::Swapchain
     create_info.setQueueFamilyIndices(families);
   }
   vk::raii::SwapchainKHR created(context_->device, create_info);
+  std::vector<vk::Image> images = created.getImages();
   format_ = surface_format.format;
   extent_ = extent;
-  images_ = created.getImages();
+  images_ = std::move(images);
   return created;
 }
 
