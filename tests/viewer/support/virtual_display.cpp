@@ -32,15 +32,20 @@ std::string read_display_number(int fd) {
 
 virtual_display::virtual_display() {
   int ready[2];
-  if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
+  // Everything the child needs is prepared here: between fork and exec it may only make system calls.
+  const std::string fd_text = std::to_string(ready[1]);
   const pid_t parent = getpid();
   server_ = fork();
-  if (server_ < 0) throw std::runtime_error("fork failed");
+  if (server_ < 0) {
+    close(ready[0]);
+    close(ready[1]);
+    throw std::runtime_error("fork failed");
+  }
   if (server_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);
-    const int fd = dup(ready[1]);  // without close-on-exec
-    const std::string fd_text = std::to_string(fd);
+    close(ready[0]);
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
