@@ -37,6 +37,18 @@ zinta_require(GTest_FOUND libgtest-dev "GoogleTest")
 find_package(benchmark QUIET)
 zinta_require(benchmark_FOUND libbenchmark-dev "Google Benchmark")
 
+find_package(glfw3 QUIET)
+zinta_require(glfw3_FOUND libglfw3-dev "GLFW")
+add_library(zinta_glfw INTERFACE)
+target_link_libraries(zinta_glfw INTERFACE glfw)
+
+# Headers only: the Vulkan loader is opened at run time by Vulkan-Hpp's dynamic loader.
+find_path(VULKAN_HPP_INCLUDE_DIR vulkan/vulkan_raii.hpp)
+zinta_require(VULKAN_HPP_INCLUDE_DIR libvulkan-dev "Vulkan headers (Vulkan-Hpp)")
+add_library(zinta_vulkan_headers INTERFACE)
+target_include_directories(zinta_vulkan_headers SYSTEM INTERFACE ${VULKAN_HPP_INCLUDE_DIR})
+target_link_libraries(zinta_vulkan_headers INTERFACE ${CMAKE_DL_LIBS})
+
 find_package(Threads REQUIRED)
 
 include(cmake/blake3.cmake)

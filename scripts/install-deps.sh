@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev libzstd-dev zlib1g-dev libfmt-dev librust-blake3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libglfw3-dev libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers xvfb
 )
 
 missing=()
