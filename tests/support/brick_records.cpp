@@ -1,0 +1,87 @@
+#include "tests/support/brick_records.hpp"
+
+namespace kovel::support {
+
+const std::array<const char*, 8> collision_column_names = {
+    "CollisionFlags_Player",  "CollisionFlags_Player1",     "CollisionFlags_Player2", "CollisionFlags_Player3",
+    "CollisionFlags_Weapon",  "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics"};
+
+void brick_chunk::add_fields(const brick_fields& fields) {
+  const std::size_t i = type_indices.size() - 1;
+  owner_indices.push_back(fields.owner);
+  if (!original_owner_indices) original_owner_indices.emplace(owner_indices.begin(), owner_indices.end() - 1);
+  original_owner_indices->push_back(fields.original_owner);
+  orientations.push_back(fields.orientation);
+  material_indices.push_back(fields.material);
+  relative_positions.push_back(fields.relative_position);
+  colors.push_back(fields.color);
+  if (!visibility_flags) visibility_flags.emplace();
+  set_flag(*visibility_flags, i, fields.visible);
+  for (std::size_t bit = 0; bit < collision_flags.size(); ++bit) {
+    if (!collision_flags[bit]) collision_flags[bit].emplace();
+    set_flag(*collision_flags[bit], i, (fields.collision >> bit) & 1u);
+  }
+}
+
+void brick_chunk::add_basic(std::uint32_t basic_index, const brick_fields& fields) {
+  type_indices.push_back(basic_index);
+  add_fields(fields);
+}
+
+void brick_chunk::add_procedural(std::uint32_t asset_index, xyz<std::uint16_t> size, const brick_fields& fields) {
+  type_indices.push_back(procedural_start + static_cast<std::uint32_t>(sizes.size()));
+  sizes.push_back(size);
+  if (size_counters.empty() || size_counters.back().asset_index != asset_index) {
+    size_counters.push_back({asset_index, 0});
+  }
+  ++size_counters.back().num_sizes;
+  add_fields(fields);
+}
+
+namespace {
+
+
+template <typename T>
+test_values plain(const std::vector<T>& values) {
+  return {values.begin(), values.end()};
+}
+
+}  // namespace
+
+record brick_chunk_record(const brick_chunk& chunk, column_encoding encoding) {
+  using namespace saved_types;
+  const bool packed = encoding == column_encoding::packed;
+  record r("BRSavedBrickChunkSoA");
+  r.member("ProceduralBrickStartingIndex", "u32", chunk.procedural_start);
+  r.array("BrickSizeCounters", brick_size_counter(),
+          values_of(chunk.size_counters, [](const size_counter& c) { return test_value::of({c.asset_index, c.num_sizes}); }));
+  r.array("BrickSizes", brick_size(), values_of(chunk.sizes, xyz_value<std::uint16_t>));
+  r.array("BrickTypeIndices", "u32", plain(chunk.type_indices));
+  r.array("OwnerIndices", "u32", plain(chunk.owner_indices));
+  if (chunk.original_owner_indices) r.array("OriginalOwnerIndices", "u32", plain(*chunk.original_owner_indices));
+  r.array("Orientations", "u8", plain(chunk.orientations));
+  r.array("MaterialIndices", "u32", plain(chunk.material_indices));
+  r.array("RelativePositions", relative_position(), values_of(chunk.relative_positions, xyz_value<std::int32_t>));
+  r.array("ColorsAndAlphas", color(), values_of(chunk.colors, color_value));
+  if (chunk.colors_are_linear) r.member("bColorsAreLinear", "bool", *chunk.colors_are_linear);
+  if (chunk.visibility_flags) r.member("VisibilityFlags", bit_flags(packed), flags_value(*chunk.visibility_flags));
+  for (std::size_t bit = 0; bit < chunk.collision_flags.size(); ++bit) {
+    if (chunk.collision_flags[bit]) {
+      r.member(collision_column_names[bit], bit_flags(packed), flags_value(*chunk.collision_flags[bit]));
+    }
+  }
+  return r.encode_all_as(encoding);
+}
+
+record brick_chunk_index_record(const std::vector<grid_index_entry>& entries, column_encoding encoding) {
+  record r("BRSavedBrickChunkIndexSoA");
+  r.array("Chunk3DIndices", saved_types::chunk_3d_index(),
+          values_of(entries, [](const grid_index_entry& e) { return chunk_value(e.chunk); }));
+  r.array("NumBricks", "u32", values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_bricks); }));
+  r.array("NumComponents", "u32",
+          values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_components); }));
+  r.array("NumWires", "u32", values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_wires); }));
+  return r.encode_all_as(encoding);
+}
+
+}  // namespace kovel::support
