@@ -53,16 +53,17 @@ record brick_chunk_record(const brick_chunk& chunk, column_encoding encoding) {
   const bool packed = encoding == column_encoding::packed;
   record r("BRSavedBrickChunkSoA");
   r.member("ProceduralBrickStartingIndex", "u32", chunk.procedural_start);
-  r.array("BrickSizeCounters", brick_size_counter(),
-          values_of(chunk.size_counters, [](const size_counter& c) { return test_value::of({c.asset_index, c.num_sizes}); }));
-  r.array("BrickSizes", brick_size(), values_of(chunk.sizes, xyz_value<std::uint16_t>));
-  r.array("BrickTypeIndices", "u32", plain(chunk.type_indices));
-  r.array("OwnerIndices", "u32", plain(chunk.owner_indices));
-  if (chunk.original_owner_indices) r.array("OriginalOwnerIndices", "u32", plain(*chunk.original_owner_indices));
-  r.array("Orientations", "u8", plain(chunk.orientations));
-  r.array("MaterialIndices", "u32", plain(chunk.material_indices));
-  r.array("RelativePositions", relative_position(), values_of(chunk.relative_positions, xyz_value<std::int32_t>));
-  r.array("ColorsAndAlphas", color(), values_of(chunk.colors, color_value));
+  r.column("BrickSizeCounters", brick_size_counter(), number_rows<2>(chunk.size_counters, [](const size_counter& c) {
+             return std::array<number, 2>{c.asset_index, c.num_sizes};
+           }));
+  r.column("BrickSizes", brick_size(), number_rows(chunk.sizes));
+  r.column("BrickTypeIndices", "u32", number_column(chunk.type_indices));
+  r.column("OwnerIndices", "u32", number_column(chunk.owner_indices));
+  if (chunk.original_owner_indices) r.column("OriginalOwnerIndices", "u32", number_column(*chunk.original_owner_indices));
+  r.column("Orientations", "u8", number_column(chunk.orientations));
+  r.column("MaterialIndices", "u32", number_column(chunk.material_indices));
+  r.column("RelativePositions", relative_position(), number_rows(chunk.relative_positions));
+  r.column("ColorsAndAlphas", color(), number_rows(chunk.colors));
   if (chunk.colors_are_linear) r.member("bColorsAreLinear", "bool", *chunk.colors_are_linear);
   if (chunk.visibility_flags) r.member("VisibilityFlags", bit_flags(packed), flags_value(*chunk.visibility_flags));
   for (std::size_t bit = 0; bit < chunk.collision_flags.size(); ++bit) {
@@ -75,12 +76,12 @@ record brick_chunk_record(const brick_chunk& chunk, column_encoding encoding) {
 
 record brick_chunk_index_record(const std::vector<grid_index_entry>& entries, column_encoding encoding) {
   record r("BRSavedBrickChunkIndexSoA");
-  r.array("Chunk3DIndices", saved_types::chunk_3d_index(),
-          values_of(entries, [](const grid_index_entry& e) { return chunk_value(e.chunk); }));
-  r.array("NumBricks", "u32", values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_bricks); }));
-  r.array("NumComponents", "u32",
-          values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_components); }));
-  r.array("NumWires", "u32", values_of(entries, [](const grid_index_entry& e) { return test_value(e.num_wires); }));
+  r.column("Chunk3DIndices", saved_types::chunk_3d_index(),
+           number_rows<3>(entries, [](const grid_index_entry& e) { return chunk_numbers(e.chunk); }));
+  r.column("NumBricks", "u32", number_column(entries, [](const grid_index_entry& e) { return number(e.num_bricks); }));
+  r.column("NumComponents", "u32",
+           number_column(entries, [](const grid_index_entry& e) { return number(e.num_components); }));
+  r.column("NumWires", "u32", number_column(entries, [](const grid_index_entry& e) { return number(e.num_wires); }));
   return r.encode_all_as(encoding);
 }
 

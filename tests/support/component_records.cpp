@@ -20,11 +20,11 @@ std::size_t component_chunk::component_count() const {
 
 record component_chunk_record(const component_chunk& chunk, column_encoding encoding) {
   record r("BRSavedComponentChunkSoA");
-  r.array("ComponentTypeCounters", saved_types::component_type_counter(),
-          values_of(chunk.type_counters, [](const type_counter& c) { return test_value::of({c.type_index, c.count}); }));
-  if (chunk.brick_indices) {
-    r.array("ComponentBrickIndices", "u32", {chunk.brick_indices->begin(), chunk.brick_indices->end()});
-  }
+  r.column("ComponentTypeCounters", saved_types::component_type_counter(),
+           number_rows<2>(chunk.type_counters, [](const type_counter& c) {
+             return std::array<number, 2>{c.type_index, c.count};
+           }));
+  if (chunk.brick_indices) r.column("ComponentBrickIndices", "u32", number_column(*chunk.brick_indices));
   return r.encode_all_as(encoding);
 }
 
@@ -34,12 +34,11 @@ std::size_t wire_chunk::wire_count() const {
 
 namespace {
 
-test_value port_value(const wire_port& p) {
-  return test_value::of({p.brick_index_in_chunk, p.component_type_index, p.port_index});
-}
-
 void add_ports(record& r, const char* name, const std::optional<std::vector<wire_port>>& ports) {
-  if (ports) r.array(name, saved_types::wire_port(), values_of(*ports, port_value));
+  if (!ports) return;
+  r.column(name, saved_types::wire_port(), number_rows<3>(*ports, [](const wire_port& p) {
+             return std::array<number, 3>{p.brick_index_in_chunk, p.component_type_index, p.port_index};
+           }));
 }
 
 }  // namespace
@@ -47,11 +46,13 @@ void add_ports(record& r, const char* name, const std::optional<std::vector<wire
 record wire_chunk_record(const wire_chunk& chunk, column_encoding encoding) {
   record r("BRSavedWireChunkSoA");
   if (chunk.remote_sources) {
-    r.array("RemoteWireSources", saved_types::remote_wire_port(),
-            values_of(*chunk.remote_sources, [](const remote_wire_port& p) {
-              return test_value::of({p.grid_persistent_index, chunk_value(p.chunk), p.port.brick_index_in_chunk,
-                                     p.port.component_type_index, p.port.port_index});
-            }));
+    r.column("RemoteWireSources", saved_types::remote_wire_port(),
+             number_rows<7>(*chunk.remote_sources, [](const remote_wire_port& p) {
+               return std::array<number, 7>{p.grid_persistent_index,     p.chunk.x,
+                                            p.chunk.y,                   p.chunk.z,
+                                            p.port.brick_index_in_chunk, p.port.component_type_index,
+                                            p.port.port_index};
+             }));
   }
   add_ports(r, "LocalWireSources", chunk.local_sources);
   add_ports(r, "RemoteWireTargets", chunk.remote_targets);

@@ -46,16 +46,12 @@ const test_value::number& number_of(const type_ref& type, const test_value& valu
   return *n;
 }
 
-std::int64_t integer_of(const type_ref& type, const test_value& value) {
-  const auto& n = number_of(type, value);
+std::int64_t integer_of(const type_ref& type, const test_value::number& n) {
   if (n.is_real) misfit(type.name, "must be an integer");
-  return n.integer;
+  return n.integer();
 }
 
-double real_of(const type_ref& type, const test_value& value) {
-  const auto& n = number_of(type, value);
-  return n.is_real ? n.real : static_cast<double>(n.integer);
-}
+double real_of(const test_value::number& n) { return n.real(); }
 
 const std::vector<test_value>& items_of(const type_ref& type, const test_value& value) {
   const auto* l = std::get_if<test_value::list>(&value.content());
@@ -67,6 +63,70 @@ const std::vector<test_value>& array_items(const field_def& field, const test_va
   const auto* l = std::get_if<test_value::list>(&value.content());
   if (l == nullptr) throw std::logic_error("member " + field.name + " must be a list");
   return l->items;
+}
+
+// Writes a number under a numeric, bool, asset or enum type; false for any other type.
+bool write_number(msgpack_emitter& out, const type_ref& type, const test_value::number& n) {
+  if (type.struct_type != nullptr) return false;
+  if (type.enum_type != nullptr) {
+    out.uint(static_cast<std::uint64_t>(integer_of(type, n)));
+    return true;
+  }
+  switch (classify(type.name).kind) {
+    case primitive::unsigned_int: out.uint(static_cast<std::uint64_t>(integer_of(type, n))); return true;
+    case primitive::signed_int:
+    case primitive::asset: out.sint(integer_of(type, n)); return true;
+    case primitive::f32: out.f32(static_cast<float>(real_of(n))); return true;
+    case primitive::f64: out.f64(real_of(n)); return true;
+    case primitive::boolean: out.boolean(integer_of(type, n) != 0); return true;
+    default: return false;
+  }
+}
+
+void pack_number(byte_vector& out, const type_ref& type, const test_value::number& n) {
+  const primitive_info info = type.struct_type == nullptr ? classify(type.name) : primitive_info{};
+  switch (info.kind) {
+    case primitive::unsigned_int:
+    case primitive::signed_int:
+      append_little_endian(out, static_cast<std::uint64_t>(integer_of(type, n)), info.width);
+      return;
+    case primitive::f32: append_little_endian(out, std::bit_cast<std::uint32_t>(static_cast<float>(real_of(n))), 4); return;
+    case primitive::f64: append_little_endian(out, std::bit_cast<std::uint64_t>(real_of(n)), 8); return;
+    default: misfit(type.name, "cannot be packed");
+  }
+}
+
+// The leaf types of one row: the type itself, or a struct's members with nested structs flattened.
+void collect_leaves(const type_ref& type, std::vector<const type_ref*>& leaves) {
+  if (type.struct_type == nullptr) {
+    leaves.push_back(&type);
+    return;
+  }
+  for (const field_def& field : type.struct_type->fields) {
+    if (field.form != member_form::value) misfit(type.name, "holds a member that is no single value");
+    collect_leaves(field.type, leaves);
+  }
+}
+
+void write_number_rows(msgpack_emitter& out, const field_def& field, const test_value::number_rows& rows) {
+  std::vector<const type_ref*> leaves;
+  collect_leaves(field.type, leaves);
+  const std::size_t width = rows.width == 0 ? 1 : rows.width;
+  if ((rows.width == 0) != (field.type.struct_type == nullptr) || leaves.size() != width ||
+      rows.cells.size() % width != 0) {
+    throw std::logic_error("member " + field.name + " has rows that do not fit " + field.type.name);
+  }
+  if (field.form == member_form::array) {
+    out.array_header(static_cast<std::uint32_t>(rows.cells.size() / width));
+    for (std::size_t i = 0; i < rows.cells.size(); ++i) {
+      if (!write_number(out, *leaves[i % width], rows.cells[i])) misfit(leaves[i % width]->name, "is no number");
+    }
+    return;
+  }
+  if (field.form != member_form::flat_array) throw std::logic_error("member " + field.name + " is not an array");
+  byte_vector packed;
+  for (std::size_t i = 0; i < rows.cells.size(); ++i) pack_number(packed, *leaves[i % width], rows.cells[i]);
+  out.bin(packed);
 }
 
 }  // namespace
@@ -83,6 +143,10 @@ void write_members(msgpack_emitter& out, const struct_def& type, const test_valu
 void write_field(msgpack_emitter& out, const field_def& field, const test_value& value) {
   if (const auto* raw = std::get_if<test_value::raw_bytes>(&value.content())) {
     out.raw(raw->bytes);
+    return;
+  }
+  if (const auto* rows = std::get_if<test_value::number_rows>(&value.content())) {
+    write_number_rows(out, field, *rows);
     return;
   }
   switch (field.form) {
@@ -123,51 +187,26 @@ void write_value(msgpack_emitter& out, const type_ref& type, const test_value& v
     write_members(out, *type.struct_type, value);
     return;
   }
-  if (type.enum_type != nullptr) {
-    out.uint(static_cast<std::uint64_t>(integer_of(type, value)));
+  if (classify(type.name).kind == primitive::text) {
+    const auto* text = std::get_if<std::string>(&value.content());
+    if (text == nullptr) misfit(type.name, "must be a text");
+    out.str(*text);
     return;
   }
-  switch (classify(type.name).kind) {
-    case primitive::unsigned_int: out.uint(static_cast<std::uint64_t>(integer_of(type, value))); return;
-    case primitive::signed_int:
-    case primitive::asset: out.sint(integer_of(type, value)); return;
-    case primitive::f32: out.f32(static_cast<float>(real_of(type, value))); return;
-    case primitive::f64: out.f64(real_of(type, value)); return;
-    case primitive::boolean: out.boolean(integer_of(type, value) != 0); return;
-    case primitive::text: {
-      const auto* text = std::get_if<std::string>(&value.content());
-      if (text == nullptr) misfit(type.name, "must be a text");
-      out.str(*text);
-      return;
-    }
-    case primitive::none: misfit(type.name, "has no known encoding (write it raw)");
-  }
+  if (!write_number(out, type, number_of(type, value))) misfit(type.name, "has no known encoding (write it raw)");
 }
 
 void pack_value(byte_vector& out, const type_ref& type, const test_value& value) {
-  if (type.struct_type != nullptr) {
-    const auto& items = items_of(type, value);
-    const auto& fields = type.struct_type->fields;
-    if (items.size() != fields.size()) misfit(type.name, "has the wrong member count");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (fields[i].form != member_form::value) misfit(type.name, "cannot be packed");
-      pack_value(out, fields[i].type, items[i]);
-    }
+  if (type.struct_type == nullptr) {
+    pack_number(out, type, number_of(type, value));
     return;
   }
-  const primitive_info info = classify(type.name);
-  switch (info.kind) {
-    case primitive::unsigned_int:
-    case primitive::signed_int:
-      append_little_endian(out, static_cast<std::uint64_t>(integer_of(type, value)), info.width);
-      return;
-    case primitive::f32:
-      append_little_endian(out, std::bit_cast<std::uint32_t>(static_cast<float>(real_of(type, value))), 4);
-      return;
-    case primitive::f64:
-      append_little_endian(out, std::bit_cast<std::uint64_t>(real_of(type, value)), 8);
-      return;
-    default: misfit(type.name, "cannot be packed");
+  const auto& items = items_of(type, value);
+  const auto& fields = type.struct_type->fields;
+  if (items.size() != fields.size()) misfit(type.name, "has the wrong member count");
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (fields[i].form != member_form::value) misfit(type.name, "cannot be packed");
+    pack_value(out, fields[i].type, items[i]);
   }
 }
 

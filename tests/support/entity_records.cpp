@@ -1,5 +1,7 @@
 #include "tests/support/entity_records.hpp"
 
+#include <type_traits>
+
 namespace kovel::support {
 namespace {
 
@@ -9,13 +11,12 @@ std::vector<T>& column(std::optional<std::vector<T>>& c) {
   return *c;
 }
 
-template <typename T, typename Get>
-void add_array(record& r, const char* name, const type_ref& type, const std::optional<std::vector<T>>& c, Get get) {
-  if (c) r.array(name, type, values_of(*c, get));
+template <typename T>
+void add_column(record& r, const char* name, const type_ref& type, const std::optional<std::vector<T>>& c) {
+  if (!c) return;
+  if constexpr (std::is_arithmetic_v<T>) r.column(name, type, number_column(*c));
+  else r.column(name, type, number_rows(*c));
 }
-
-test_value plain(auto v) { return test_value(v); }
-
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void entity_chunk::add(const test_entity& e) {
   set_flag(column(weld_parent_flags), i, e.weld_parent.has_value());
   set_flag(column(physics_locked_flags), i, e.physics_locked);
   set_flag(column(physics_sleeping_flags), i, e.physics_sleeping);
-  if (e.weld_parent) column(weld_parent_indices).push_back(*e.weld_parent);
-  column(weld_parent_indices);
+  column(weld_parent_indices);  // present, if empty, once the flags are
+  if (e.weld_parent) weld_parent_indices->push_back(*e.weld_parent);
   column(colors).push_back(e.colors);
   if (e.data) data.push_back(*e.data);
 }
@@ -45,17 +46,16 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   using namespace saved_types;
   const bool packed = encoding == column_encoding::packed;
   record r("BRSavedEntityChunkSoA");
-  r.array("TypeCounters", entity_type_counter(), values_of(chunk.type_counters, [](const type_counter& c) {
-            return test_value::of({c.type_index, c.count});
-          }));
-  add_array(r, "PersistentIndices", "u32", chunk.persistent_indices, plain<std::uint32_t>);
-  add_array(r, "OwnerIndices", "u32", chunk.owner_indices, plain<std::uint32_t>);
-  add_array(r, "OriginalOwnerIndices", "u32", chunk.original_owner_indices, plain<std::uint32_t>);
-  add_array(r, "Locations", vector3(), chunk.locations, xyz_value<float>);
-  add_array(r, "Rotations", quaternion(), chunk.rotations,
-            [](const std::array<float, 4>& q) { return test_value::of({q[0], q[1], q[2], q[3]}); });
-  add_array(r, "LinearVelocities", vector3(), chunk.linear_velocities, xyz_value<float>);
-  add_array(r, "AngularVelocities", vector3(), chunk.angular_velocities, xyz_value<float>);
+  r.column("TypeCounters", entity_type_counter(), number_rows<2>(chunk.type_counters, [](const type_counter& c) {
+             return std::array<number, 2>{c.type_index, c.count};
+           }));
+  add_column(r, "PersistentIndices", "u32", chunk.persistent_indices);
+  add_column(r, "OwnerIndices", "u32", chunk.owner_indices);
+  add_column(r, "OriginalOwnerIndices", "u32", chunk.original_owner_indices);
+  add_column(r, "Locations", vector3(), chunk.locations);
+  add_column(r, "Rotations", quaternion(), chunk.rotations);
+  add_column(r, "LinearVelocities", vector3(), chunk.linear_velocities);
+  add_column(r, "AngularVelocities", vector3(), chunk.angular_velocities);
   if (chunk.weld_parent_flags) r.member("WeldParentFlags", bit_flags(packed), flags_value(*chunk.weld_parent_flags));
   if (chunk.physics_locked_flags) {
     r.member("PhysicsLockedFlags", bit_flags(packed), flags_value(*chunk.physics_locked_flags));
@@ -63,12 +63,14 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   if (chunk.physics_sleeping_flags) {
     r.member("PhysicsSleepingFlags", bit_flags(packed), flags_value(*chunk.physics_sleeping_flags));
   }
-  add_array(r, "WeldParentIndices", "u32", chunk.weld_parent_indices, plain<std::uint32_t>);
-  add_array(r, "ColorsAndAlphas", entity_colors(), chunk.colors, [](const std::array<rgba, 8>& slots) {
-    test_values out;
-    for (const rgba& c : slots) out.push_back(color_value(c));
-    return test_value::of(std::move(out));
-  });
+  add_column(r, "WeldParentIndices", "u32", chunk.weld_parent_indices);
+  if (chunk.colors) {
+    r.column("ColorsAndAlphas", entity_colors(), number_rows<32>(*chunk.colors, [](const std::array<rgba, 8>& slots) {
+               std::array<number, 32> leaves;
+               for (std::size_t i = 0; i < 32; ++i) leaves[i] = slots[i / 4][i % 4];
+               return leaves;
+             }));
+  }
   return r.encode_all_as(encoding);
 }
 
@@ -76,10 +78,10 @@ record entity_chunk_index_record(const std::vector<entity_index_entry>& entries,
                                  column_encoding encoding) {
   record r("BRSavedEntityChunkIndexSoA");
   r.member("NextPersistentIndex", "u32", next_persistent_index);
-  r.array("Chunk3DIndices", saved_types::chunk_3d_index(),
-          values_of(entries, [](const entity_index_entry& e) { return chunk_value(e.chunk); }));
-  r.array("NumEntities", "u32",
-          values_of(entries, [](const entity_index_entry& e) { return test_value(e.num_entities); }));
+  r.column("Chunk3DIndices", saved_types::chunk_3d_index(),
+           number_rows<3>(entries, [](const entity_index_entry& e) { return chunk_numbers(e.chunk); }));
+  r.column("NumEntities", "u32",
+           number_column(entries, [](const entity_index_entry& e) { return number(e.num_entities); }));
   return r.encode_all_as(encoding);
 }
 

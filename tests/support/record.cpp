@@ -20,8 +20,12 @@ record& record::member(std::string name, type_ref type, test_value value) {
 }
 
 record& record::array(std::string name, type_ref element, test_values elements, column_encoding encoding) {
+  return column(std::move(name), std::move(element), test_value::of(std::move(elements)), encoding);
+}
+
+record& record::column(std::string name, type_ref element, test_value elements, column_encoding encoding) {
   fields_.push_back({std::move(name), std::move(element), member_form::array, {}});
-  values_.push_back(test_value::of(std::move(elements)));
+  values_.push_back(std::move(elements));
   return encode_as(fields_.back().name, encoding);
 }
 

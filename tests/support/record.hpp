@@ -23,6 +23,10 @@ class record {
   record& member(std::string name, type_ref type, test_value value);
   record& array(std::string name, type_ref element, test_values elements,
                 column_encoding encoding = column_encoding::msgpack);
+  // The same with the column as one value: a list of elements, or a numeric column (number_column,
+  // number_rows), the light form for large columns.
+  record& column(std::string name, type_ref element, test_value elements,
+                 column_encoding encoding = column_encoding::msgpack);
   record& map(std::string name, std::string key_type, type_ref value_type, test_values keys_and_values);
 
   record& remove(std::string_view name);

@@ -110,12 +110,12 @@ struct_ptr remote_wire_port() {
 
 }  // namespace saved_types
 
-test_value chunk_value(chunk_xyz chunk) { return test_value::of({chunk.x, chunk.y, chunk.z}); }
+std::array<number, 3> chunk_numbers(chunk_xyz chunk) { return {chunk.x, chunk.y, chunk.z}; }
 
 test_value color_value(rgba color) { return test_value::of({color[0], color[1], color[2], color[3]}); }
 
 test_value flags_value(const std::vector<std::uint8_t>& bytes) {
-  return test_value::of({test_value::of({bytes.begin(), bytes.end()})});
+  return test_value::of({number_column(bytes)});
 }
 
 }  // namespace kovel::support

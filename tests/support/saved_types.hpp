@@ -47,12 +47,8 @@ struct_ptr remote_wire_port();    // BRSavedRemoteWirePort {GridPersistentIndex:
 }  // namespace saved_types
 
 // Rows of the nested structs, in their member order.
-test_value chunk_value(chunk_xyz chunk);
+std::array<number, 3> chunk_numbers(chunk_xyz chunk);
 test_value color_value(rgba color);
 test_value flags_value(const std::vector<std::uint8_t>& bytes);  // a BRSavedBitFlags
-template <typename T>
-test_value xyz_value(const xyz<T>& v) {
-  return test_value::of({v[0], v[1], v[2]});
-}
 
 }  // namespace kovel::support

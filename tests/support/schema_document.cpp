@@ -49,6 +49,14 @@ schema_document& schema_document::add(variant_def variant) {
   return *this;
 }
 
+schema_document& schema_document::add(const schema_document& other) {
+  for (const enum_ptr& e : other.enums_) add(e);
+  for (const variant_def& v : other.variants_) add(v);
+  for (const struct_ptr& s : other.structs_) add(s);
+  with_variant_table = with_variant_table || other.with_variant_table;
+  return *this;
+}
+
 byte_vector schema_document::encode() const {
   msgpack_emitter out;
   const bool variant_table = with_variant_table || !variants_.empty();

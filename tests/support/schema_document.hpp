@@ -16,6 +16,7 @@ class schema_document {
   schema_document& add(const struct_ptr& type);
   schema_document& add(const enum_ptr& type);
   schema_document& add(variant_def variant);
+  schema_document& add(const schema_document& other);  // every declaration of the other document
 
   bool empty() const { return structs_.empty() && enums_.empty() && variants_.empty(); }
   const std::vector<struct_ptr>& structs() const { return structs_; }

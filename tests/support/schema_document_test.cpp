@@ -80,6 +80,27 @@ TEST(data_writer, packs_nested_structs_inline_little_endian) {
   EXPECT_EQ(r.definition()->fields[0].form, member_form::array);
 }
 
+TEST(data_writer, writes_a_numeric_column_exactly_like_the_list_it_stands_for) {
+  const struct_ptr inner = make_struct("In", {{"v", "u16"}});
+  const struct_ptr row = make_struct("Row", {{"a", "i8"}, {"b", inner}, {"c", "f32"}});
+  for (const column_encoding encoding : {column_encoding::msgpack, column_encoding::packed}) {
+    record as_lists("S");
+    as_lists.array("rows", row, {test_value::of({-1, test_value::of({300}), 0.5}), test_value::of({2, test_value::of({0}), 1})},
+                   encoding);
+    as_lists.array("plain", "u32", {7, 70000}, encoding);
+    record as_numbers("S");
+    as_numbers.column("rows", row, test_value::numbers({-1, 300, 0.5, 2, 0, 1}, 3), encoding);
+    as_numbers.column("plain", "u32", number_column(std::vector<std::uint32_t>{7, 70000}), encoding);
+    EXPECT_EQ(as_numbers.encode(), as_lists.encode());
+  }
+  record misfit("S");
+  misfit.column("rows", row, test_value::numbers({1, 2}, 2));
+  EXPECT_THROW(misfit.encode(), std::logic_error);
+  record flat_rows_for_a_primitive("S");
+  flat_rows_for_a_primitive.column("plain", "u8", test_value::numbers({1, 2}, 1));
+  EXPECT_THROW(flat_rows_for_a_primitive.encode(), std::logic_error);
+}
+
 TEST(data_writer, writes_built_in_types_by_their_names) {
   const enum_ptr e = make_enum("Mode", {{"Off", 0}, {"On", 1}});
   record r("S");

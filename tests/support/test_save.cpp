@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "tests/support/schema_document.hpp"
 
 namespace kovel::support {
 namespace {
@@ -172,8 +171,12 @@ save_files test_save::files() const {
     out.files.push_back({f.path, f.file->encode(), f.created_at});
     by_schema[f.schema_path].push_back(&f);
   }
+  for (const auto& [schema_path, additions] : schema_additions) by_schema[schema_path];
   for (const auto& [schema_path, files] : by_schema) {
-    const std::vector<schema_version> versions = versions_of(schema_path, files, schema_versions, created_at);
+    std::vector<schema_version> versions = versions_of(schema_path, files, schema_versions, created_at);
+    if (auto it = schema_additions.find(schema_path); it != schema_additions.end()) {
+      for (schema_version& version : versions) version.document.add(it->second);
+    }
     for (std::size_t i = 0; i + 1 < versions.size(); ++i) {
       out.deleted_schemas.push_back(
           {schema_path, versions[i].document.encode(), versions[i].created_at, versions[i + 1].created_at});

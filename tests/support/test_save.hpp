@@ -13,6 +13,7 @@
 #include "tests/support/global_records.hpp"
 #include "tests/support/record.hpp"
 #include "tests/support/save_files.hpp"
+#include "tests/support/schema_document.hpp"
 
 namespace kovel::support {
 
@@ -47,6 +48,14 @@ struct test_grid {
 // A synthetic save. Fill it with the typed builders (or with records directly for odd shapes), then take
 // its files: every data file with its .schema documents derived from the records written under them.
 //
+//   test_save save;
+//   save.set_tables({.basic_brick_asset_names = {"B_1x1_Round"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+//   brick_chunk bricks;
+//   bricks.procedural_start = 1;
+//   bricks.add_procedural(0, {5, 5, 6}, {.relative_position = {0, 0, 6}});
+//   save.grid("1").add_bricks({0, 0, 0}, bricks, column_encoding::msgpack).body.remove("OwnerIndices");
+//   save_files files = save.files();
+//
 // Schema versions: by default each schema has one version created at `created_at`. Listing times in
 // `schema_versions` for a schema path makes one version per time; a data file is written under the newest
 // version created at or before its own time (the live one when none is), the last version is the live
@@ -66,6 +75,9 @@ struct test_save {
   std::vector<test_grid> grids;
 
   std::map<std::string, std::vector<std::int64_t>> schema_versions;
+  // Declarations added to every version of a schema (variants, enums, structs no file uses); a schema
+  // named here is written even when no data file uses it.
+  std::map<std::string, schema_document> schema_additions;
   std::vector<save_file> extra_files;     // added, or written in place of a generated file of that path
   std::vector<std::string> omitted_paths;  // generated files left out
 

@@ -227,6 +227,17 @@ TEST(test_save, replaces_and_omits_files_on_request) {
   EXPECT_EQ(files.find("Meta/World.json")->bytes, (byte_vector{'{', '}'}));
 }
 
+TEST(test_save, declares_additions_in_every_version_even_of_an_unused_schema) {
+  test_save save;
+  schema_document additions;
+  additions.add(variant_def{"BRWireValue", {"f64", "bool"}});
+  save.schema_additions["World/0/Bricks/ComponentsShared.schema"] = additions;
+  const save_files files = save.files();
+  const save_file* schema = files.find("World/0/Bricks/ComponentsShared.schema");
+  ASSERT_NE(schema, nullptr);
+  EXPECT_EQ(schema->bytes, additions.encode());
+}
+
 TEST(generate_world, builds_grids_of_chunks_of_bricks_the_same_way_every_time) {
   const world_shape shape{.grids = 2, .chunks_per_grid = 3, .bricks_per_chunk = 40, .components_per_chunk = 2,
                           .wires_per_chunk = 1, .seed = 7};
