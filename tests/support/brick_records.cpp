@@ -10,7 +10,7 @@ void brick_chunk::add_fields(const brick_fields& fields) {
   const std::size_t i = type_indices.size() - 1;
   owner_indices.push_back(fields.owner);
   if (!original_owner_indices) original_owner_indices.emplace(owner_indices.begin(), owner_indices.end() - 1);
-  original_owner_indices->push_back(fields.original_owner);
+  original_owner_indices->push_back(fields.original_owner.value_or(fields.owner));
   orientations.push_back(fields.orientation);
   material_indices.push_back(fields.material);
   relative_positions.push_back(fields.relative_position);
@@ -47,6 +47,18 @@ test_values plain(const std::vector<T>& values) {
 }
 
 }  // namespace
+
+chunk_position split_position(xyz<std::int32_t> position) {
+  chunk_position out;
+  std::int16_t* chunk[3] = {&out.chunk.x, &out.chunk.y, &out.chunk.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const std::int64_t p = position[axis];
+    const std::int64_t c = p >= 0 ? p / 2048 : -((-p + 2047) / 2048);
+    *chunk[axis] = static_cast<std::int16_t>(c);
+    out.relative[axis] = static_cast<std::int32_t>(p - c * 2048 - 1024);
+  }
+  return out;
+}
 
 record brick_chunk_record(const brick_chunk& chunk, column_encoding encoding) {
   using namespace saved_types;

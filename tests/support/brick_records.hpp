@@ -20,7 +20,7 @@ struct brick_fields {
   xyz<std::int32_t> relative_position{};
   std::uint8_t orientation = 16;
   std::uint32_t owner = 0;
-  std::uint32_t original_owner = 0;
+  std::optional<std::uint32_t> original_owner = {};  // the owner when empty
   std::uint32_t material = 0;
   rgba color{255, 255, 255, 255};
   bool visible = true;
@@ -54,6 +54,24 @@ struct brick_chunk {
  private:
   void add_fields(const brick_fields& fields);
 };
+
+// A brick at a grid position (as a reader reports it), for laying out whole builds: basic when
+// `basic_index` is set, else procedural of `procedural_asset` and `size`. Its relative_position is ignored.
+struct placed_brick {
+  xyz<std::int32_t> position{};
+  std::optional<std::uint32_t> basic_index = {};
+  std::uint32_t procedural_asset = 0;
+  xyz<std::uint16_t> size{};
+  brick_fields fields = {};
+};
+
+// The chunk holding a grid position, and the position relative to that chunk's centre: chunks are 2048
+// units wide and a relative position counts from the chunk's centre, 1024 units in.
+struct chunk_position {
+  chunk_xyz chunk;
+  xyz<std::int32_t> relative;
+};
+chunk_position split_position(xyz<std::int32_t> position);
 
 // The collision members in bit order, "CollisionFlags_Player" to "CollisionFlags_Physics".
 extern const std::array<const char*, 8> collision_column_names;

@@ -28,7 +28,7 @@ void entity_chunk::add(const test_entity& e) {
   ++type_counters.back().count;
   column(persistent_indices).push_back(e.persistent_index);
   column(owner_indices).push_back(e.owner);
-  column(original_owner_indices).push_back(e.original_owner);
+  column(original_owner_indices).push_back(e.original_owner.value_or(e.owner));
   column(locations).push_back(e.location);
   column(rotations).push_back(e.rotation);
   column(linear_velocities).push_back(e.linear_velocity);

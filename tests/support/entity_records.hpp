@@ -20,7 +20,7 @@ struct test_entity {
   std::uint32_t type_index = 0;
   std::uint32_t persistent_index = 0;
   std::uint32_t owner = 0;
-  std::uint32_t original_owner = 0;
+  std::optional<std::uint32_t> original_owner = {};  // the owner when empty
   xyz<float> location{};
   std::array<float, 4> rotation{0, 0, 0, 1};
   xyz<float> linear_velocity{};

@@ -49,8 +49,6 @@ bool record::has(std::string_view name) const {
   return false;
 }
 
-const test_value& record::value_of(std::string_view name) const { return values_[index_of(name)]; }
-
 record& record::remove(std::string_view name) {
   const std::size_t i = index_of(name);
   fields_.erase(fields_.begin() + static_cast<std::ptrdiff_t>(i));

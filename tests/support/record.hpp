@@ -37,7 +37,9 @@ class record {
 
   bool has(std::string_view name) const;
   const std::string& name() const { return name_; }
-  const test_value& value_of(std::string_view name) const;
+  // A member's declaration and value, to change in place (its type, form or value) for odd shapes.
+  field_def& field(std::string_view name) { return fields_[index_of(name)]; }
+  test_value& value(std::string_view name) { return values_[index_of(name)]; }
 
   struct_ptr definition() const;
   void write(msgpack_emitter& out) const;

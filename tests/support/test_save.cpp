@@ -93,6 +93,21 @@ data_file& test_grid::add_bricks(chunk_xyz chunk, const brick_chunk& columns, co
   return bricks.insert_or_assign(chunk, data_file{brick_chunk_record(columns, encoding)}).first->second;
 }
 
+void test_grid::add_bricks_at(const std::vector<placed_brick>& placed, std::uint32_t procedural_start,
+                              column_encoding encoding) {
+  std::map<chunk_xyz, brick_chunk> chunks;
+  for (const placed_brick& b : placed) {
+    const chunk_position at = split_position(b.position);
+    brick_chunk& chunk = chunks[at.chunk];
+    chunk.procedural_start = procedural_start;
+    brick_fields fields = b.fields;
+    fields.relative_position = at.relative;
+    if (b.basic_index) chunk.add_basic(*b.basic_index, fields);
+    else chunk.add_procedural(b.procedural_asset, b.size, fields);
+  }
+  for (const auto& [chunk, columns] : chunks) add_bricks(chunk, columns, encoding);
+}
+
 data_file& test_grid::add_components(chunk_xyz chunk, const component_chunk& columns, column_encoding encoding) {
   entry(chunk).num_components = static_cast<std::uint32_t>(columns.component_count());
   data_file file{component_chunk_record(columns, encoding), columns.data};

@@ -39,6 +39,9 @@ struct test_grid {
   data_file& add_bricks(chunk_xyz chunk, const brick_chunk& columns, column_encoding encoding = column_encoding::packed);
   data_file& add_components(chunk_xyz chunk, const component_chunk& columns,
                             column_encoding encoding = column_encoding::packed);
+  // Sorts bricks into the chunks their positions fall in and adds one brick chunk file per chunk.
+  void add_bricks_at(const std::vector<placed_brick>& placed, std::uint32_t procedural_start,
+                     column_encoding encoding = column_encoding::packed);
   data_file& add_wires(chunk_xyz chunk, const wire_chunk& columns, column_encoding encoding = column_encoding::packed);
 
  private:

@@ -30,7 +30,7 @@ TEST(brick_chunk, adds_bricks_to_every_column_and_shares_size_counters_along_run
   chunk.procedural_start = 10;
   chunk.add_basic(3, {.relative_position = {1, 2, 3}, .visible = false, .collision = 0x10});
   chunk.add_procedural(4, {5, 5, 6}, {.owner = 2, .original_owner = 1});
-  chunk.add_procedural(4, {10, 10, 2}, {});
+  chunk.add_procedural(4, {10, 10, 2}, {.owner = 3});
   chunk.add_procedural(7, {1, 1, 1}, {});
   EXPECT_THAT(chunk.type_indices, ElementsAre(3u, 10u, 11u, 12u));
   ASSERT_EQ(chunk.size_counters.size(), 2u);
@@ -38,11 +38,40 @@ TEST(brick_chunk, adds_bricks_to_every_column_and_shares_size_counters_along_run
   EXPECT_EQ(chunk.size_counters[0].num_sizes, 2u);
   EXPECT_EQ(chunk.size_counters[1].asset_index, 7u);
   EXPECT_EQ(chunk.sizes.size(), 3u);
-  EXPECT_THAT(chunk.owner_indices, ElementsAre(0u, 2u, 0u, 0u));
-  EXPECT_THAT(*chunk.original_owner_indices, ElementsAre(0u, 1u, 0u, 0u));
+  EXPECT_THAT(chunk.owner_indices, ElementsAre(0u, 2u, 3u, 0u));
+  EXPECT_THAT(*chunk.original_owner_indices, ElementsAre(0u, 1u, 3u, 0u));
   EXPECT_THAT(*chunk.visibility_flags, ElementsAre(0x0e));
   EXPECT_THAT(*chunk.collision_flags[4], ElementsAre(0x0f));
   EXPECT_THAT(*chunk.collision_flags[0], ElementsAre(0x0e));
+}
+
+TEST(split_position, finds_the_chunk_and_the_offset_from_its_centre) {
+  const struct {
+    xyz<std::int32_t> position;
+    chunk_xyz chunk;
+    xyz<std::int32_t> relative;
+  } cases[] = {
+      {{1024, 1024, 1024}, {0, 0, 0}, {0, 0, 0}},
+      {{-2048, 1024, 1024}, {-1, 0, 0}, {-1024, 0, 0}},
+      {{-1, 0, 2048}, {-1, 0, 1}, {1023, -1024, -1024}},
+  };
+  for (const auto& c : cases) {
+    const chunk_position at = split_position(c.position);
+    EXPECT_EQ(at.chunk, c.chunk);
+    EXPECT_EQ(at.relative, c.relative);
+  }
+}
+
+TEST(test_grid, sorts_placed_bricks_into_their_chunks) {
+  test_grid grid{"1"};
+  grid.add_bricks_at({{.position = {0, 0, 0}, .basic_index = 0}, {.position = {5000, 0, 0}, .size = {5, 5, 6}},
+                      {.position = {10, 20, 30}, .basic_index = 1}},
+                     2);
+  ASSERT_EQ(grid.index.size(), 2u);
+  EXPECT_EQ(grid.index[0].chunk, (chunk_xyz{0, 0, 0}));
+  EXPECT_EQ(grid.index[0].num_bricks, 2u);
+  EXPECT_EQ(grid.index[1].chunk, (chunk_xyz{2, 0, 0}));
+  EXPECT_EQ(grid.index[1].num_bricks, 1u);
 }
 
 TEST(brick_chunk_record, names_its_members_and_leaves_out_the_absent_optional_ones) {
@@ -91,6 +120,15 @@ TEST(brick_chunk_record, writes_one_basic_brick_as_msgpack) {
       0x91, 0x01,                    // VisibilityFlags.Flags
   };
   EXPECT_EQ(brick_chunk_record(chunk, column_encoding::msgpack).encode(), expected);
+}
+
+TEST(record, changes_a_member_in_place_keeping_its_position) {
+  record tables = global_data_record({.basic_brick_asset_names = {"B"}});
+  tables.field("BasicBrickAssetNames") = {"BasicBrickAssetNames", "u8"};
+  tables.value("BasicBrickAssetNames") = 7;
+  const byte_vector bytes = tables.encode();
+  EXPECT_EQ(bytes, (byte_vector{0x90, 0x90, 0x07, 0x90, 0x90, 0x90, 0x90, 0x90, 0x90}));
+  EXPECT_EQ(member_names(tables)[2], "BasicBrickAssetNames");
 }
 
 TEST(entity_chunk, fills_columns_and_keeps_weld_parents_in_entity_order) {

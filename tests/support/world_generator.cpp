@@ -54,7 +54,6 @@ brick_chunk generated_bricks(int count, std::uint32_t procedural_start, random_s
                            static_cast<std::int32_t>(random.below(2048)) - 1024};
     f.orientation = static_cast<std::uint8_t>(random.below(24));
     f.owner = random.below(4);
-    f.original_owner = f.owner;
     f.material = random.below(4);
     f.color = {static_cast<std::uint8_t>(random.below(256)), static_cast<std::uint8_t>(random.below(256)),
                static_cast<std::uint8_t>(random.below(256)), 255};
