@@ -7,13 +7,13 @@
 
 #include "save/containers/brdb_format.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
 using testing::make_database;
-using testing::text_bytes;
+using support::text_bytes;
 
 constexpr std::string_view hash_abc = "X'6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85'";
 constexpr std::string_view hash_hello = "X'ea8f163db38682925e4491c5e58d4bb3506ef8c14eb78a86e908c5624a67200f'";
@@ -75,15 +75,15 @@ std::vector<std::string> deleted_names(const virtual_fs& fs) {
 class brdb_history : public ::testing::Test {
  protected:
   void SetUp() override { make_database(path, history_sql()); }
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   std::string path = folder.file("world.brdb");
 };
 
 TEST_F(brdb_history, newest_revision) {
-  const byte_vector before = testing::read_bytes(path);
+  const byte_vector before = support::read_bytes(path);
   auto fs = open_brdb(path);
   ASSERT_TRUE(fs) << error_message(fs.error());
-  EXPECT_EQ(testing::read_bytes(path), before);  // read-only
+  EXPECT_EQ(support::read_bytes(path), before);  // read-only
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"world.brdb"});
 
   ASSERT_EQ(fs->blobs.size(), 4u);  // ids 1, 2, 4, 5
@@ -155,7 +155,7 @@ TEST_F(brdb_history, earlier_times_and_revisions) {
 }
 
 TEST(brdb_reader, revision_times_of_zero_or_null_and_an_empty_revisions_table) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const std::string path = folder.file("w.brdb");
   make_database(path, std::string(brdb_schema_sql) + R"sql(
 INSERT INTO revisions VALUES (1, 'zero', 0), (2, 'null', NULL), (3, 'newest', 5000);
@@ -212,7 +212,7 @@ TEST(brdb_reader, every_error_with_its_code_and_detail) {
        make_error(error_code::unknown_compression_method, "2")},
   };
   for (const broken_database& c : cases) {
-    testing::scratch_folder folder;
+    support::scratch_folder folder;
     const std::string path = folder.file("w.brdb");
     make_database(path, c.sql);
     auto result = read_brdb_at(path, c.what == std::string_view("no revisions") ? 0 : 1);
@@ -222,14 +222,14 @@ TEST(brdb_reader, every_error_with_its_code_and_detail) {
 }
 
 TEST(brdb_reader, files_that_are_not_databases) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const std::string missing = folder.file("missing.brdb");
   EXPECT_EQ(open_brdb(missing).error(),
             make_error(error_code::sqlite_error, missing + ": unable to open database file"));
   EXPECT_FALSE(std::filesystem::exists(missing));  // read-only: never created
 
   const std::string text = folder.file("text.brdb");
-  testing::write_bytes(text, text_bytes(std::string(4096, 'x')));
+  support::write_bytes(text, text_bytes(std::string(4096, 'x')));
   EXPECT_EQ(open_brdb(text).error(),
             make_error(error_code::sqlite_error, "missing revisions table (prepare: file is not a database)"));
   EXPECT_EQ(list_revisions(text).error(), open_brdb(text).error());
@@ -239,23 +239,23 @@ TEST(brdb_reader, files_that_are_not_databases) {
 
 // A table page overwritten with garbage: the queries prepare, and the step reports SQLite's text.
 TEST(brdb_reader, a_failing_step_reports_sqlite_text) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const std::string path = folder.file("w.brdb");
   std::string sql = std::string(brdb_schema_sql) + "INSERT INTO revisions VALUES (1, '', 1);";
   for (int i = 1; i <= 200; ++i)
     sql += fmt::format("INSERT INTO blobs VALUES ({}, 0, 100, 100, NULL, zeroblob(32), zeroblob(100));", i);
   make_database(path, sql);
-  byte_vector bytes = testing::read_bytes(path);
+  byte_vector bytes = support::read_bytes(path);
   ASSERT_GT(bytes.size(), 8u * 4096);
   // Page 1 holds the schema; the blobs table's root is the next page. Overwrite every page after it.
   for (std::size_t i = 2 * 4096; i < bytes.size(); ++i) bytes[i] = 0xA5;
-  testing::write_bytes(path, bytes);
+  support::write_bytes(path, bytes);
   EXPECT_EQ(open_brdb(path).error(), make_error(error_code::sqlite_error, "database disk image is malformed"));
 }
 
 // SQLite takes "file:" names as URIs; a relative path of that form must still name the file itself.
 TEST(brdb_reader, a_relative_path_that_looks_like_a_uri_opens_that_file) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.file(""));
   make_database("./file:w.brdb?mode=memory", std::string(brdb_schema_sql) +

@@ -11,13 +11,13 @@
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
 using testing::query_rows;
-using testing::text_bytes;
+using support::text_bytes;
 
 using rows = std::vector<std::string>;
 
@@ -33,7 +33,7 @@ virtual_fs sample_tree() {
 
 class brdb_writer : public ::testing::Test {
  protected:
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   std::string path = folder.file("world.brdb");
 };
 
@@ -132,7 +132,7 @@ INSERT INTO files VALUES (2, 1, 'A.schema', 1, 200, NULL);
 // Whatever fails, an existing file stays byte for byte as it was, and nothing else is left in its folder.
 TEST_F(brdb_writer, a_failed_write_leaves_the_old_file) {
   ASSERT_TRUE(write_brdb(path, sample_tree(), {0, "keep me", 1}));
-  const byte_vector before = testing::read_bytes(path);
+  const byte_vector before = support::read_bytes(path);
 
   virtual_fs cycle = sample_tree();
   cycle.folders[1].parent = 2;  // World <-> 0
@@ -163,7 +163,7 @@ TEST_F(brdb_writer, a_failed_write_leaves_the_old_file) {
     auto result = write_brdb(path, c.fs, {3, "", 2});
     ASSERT_FALSE(result) << c.what;
     EXPECT_EQ(result.error(), c.error) << c.what;
-    EXPECT_EQ(testing::read_bytes(path), before) << c.what;
+    EXPECT_EQ(support::read_bytes(path), before) << c.what;
     EXPECT_EQ(folder.entries(), rows{"world.brdb"}) << c.what;
   }
   // A write that fails to a new path leaves nothing behind.
@@ -180,7 +180,7 @@ TEST_F(brdb_writer, replaces_an_existing_world_entirely) {
   EXPECT_EQ(*list_revisions(path), std::vector<std::int64_t>{1});
   EXPECT_EQ(open_brdb(path)->list_paths(), rows{"only.txt"});
 
-  testing::write_bytes(path, text_bytes("not a database at all"));
+  support::write_bytes(path, text_bytes("not a database at all"));
   ASSERT_TRUE(write_brdb(path, other, {0, "new", 2}));
   EXPECT_EQ(open_brdb(path)->list_paths(), rows{"only.txt"});
 }

@@ -5,13 +5,13 @@
 
 #include "save/containers/byte_writer.hpp"
 #include "tests/save/containers/hex_bytes.hpp"
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
 using testing::hex_bytes;
-using testing::text_bytes;
+using support::text_bytes;
 
 // Written out byte by byte: World/0/Owners.mps (stored "abc"), README at the root (a hand-made zstd frame
 // of "hello", one raw block), World/0/Empty without contents, then four stray bytes.
@@ -217,14 +217,14 @@ TEST(parse_brz, tolerated_oddities) {
 }
 
 TEST(open_brz, reads_a_file_and_names_a_missing_one) {
-  testing::scratch_folder folder;
-  testing::write_bytes(folder.file("p.brz"), literal_archive);
+  support::scratch_folder folder;
+  support::write_bytes(folder.file("p.brz"), literal_archive);
   auto fs = open_brz(folder.file("p.brz"));
   ASSERT_TRUE(fs);
   EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
   EXPECT_EQ(open_brz(folder.file("none.brz")).error(),
             make_error(error_code::io_failure, "cannot open " + folder.file("none.brz")));
-  testing::write_bytes(folder.file("cut.brz"), byte_view(literal_archive).first(40));
+  support::write_bytes(folder.file("cut.brz"), byte_view(literal_archive).first(40));
   EXPECT_EQ(open_brz(folder.file("cut.brz")).error(),
             make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 27 remain"));
 }

@@ -8,13 +8,13 @@
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/replacement_file.hpp"
 #include "tests/save/containers/hex_bytes.hpp"
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
 using testing::hex_bytes;
-using testing::text_bytes;
+using support::text_bytes;
 
 vfs_blob blob_of(std::string_view text, bool compressed) {
   const byte_vector plain = text_bytes(text);
@@ -122,13 +122,13 @@ TEST(build_brz, refuses_what_its_reader_would_refuse) {
 }
 
 TEST(write_brz, replaces_a_file_only_on_success) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const std::string path = folder.file("prefab.brz");
   ASSERT_TRUE(write_brz(path, sample_tree(), {3, 3}));
   auto fs = open_brz(path);
   ASSERT_TRUE(fs);
   EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
-  const byte_vector before = testing::read_bytes(path);
+  const byte_vector before = support::read_bytes(path);
 
   virtual_fs bad_blob = sample_tree();
   bad_blob.blobs[1].hash[0] ^= 1;
@@ -136,7 +136,7 @@ TEST(write_brz, replaces_a_file_only_on_success) {
   virtual_fs bad_name = sample_tree();
   bad_name.files[0].name = "\xC0\x80";
   EXPECT_EQ(write_brz(path, bad_name, {0, 0}).error().code, error_code::invalid_utf8);
-  EXPECT_EQ(testing::read_bytes(path), before);
+  EXPECT_EQ(support::read_bytes(path), before);
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"prefab.brz"});
 
   EXPECT_EQ(write_brz(folder.file("new.brz"), bad_blob, {0, 0}).error().code, error_code::hash_mismatch);
@@ -144,7 +144,7 @@ TEST(write_brz, replaces_a_file_only_on_success) {
 }
 
 TEST(write_brz, a_missing_folder_or_a_folder_in_the_way_is_an_io_failure) {
-  testing::scratch_folder folder;
+  support::scratch_folder folder;
   const std::string missing = folder.file("no/such/folder/p.brz");
   EXPECT_EQ(write_brz(missing, sample_tree(), {0, 0}).error(),
             make_error(error_code::io_failure, "cannot write " + missing));
@@ -152,10 +152,10 @@ TEST(write_brz, a_missing_folder_or_a_folder_in_the_way_is_an_io_failure) {
   // The rename over a folder fails after everything was written: the folder stays, no stray file is left.
   const std::string in_the_way = folder.file("taken.brz");
   std::filesystem::create_directory(in_the_way);
-  testing::write_bytes(in_the_way + "/inside", text_bytes("keep"));
+  support::write_bytes(in_the_way + "/inside", text_bytes("keep"));
   EXPECT_EQ(write_brz(in_the_way, sample_tree(), {0, 0}).error(),
             make_error(error_code::io_failure, "write failed for " + in_the_way));
-  EXPECT_EQ(testing::read_bytes(in_the_way + "/inside"), text_bytes("keep"));
+  EXPECT_EQ(support::read_bytes(in_the_way + "/inside"), text_bytes("keep"));
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.brz"});
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "save/containers/virtual_fs.hpp"
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
-using testing::text_bytes;
+using support::text_bytes;
 
 TEST(virtual_fs_edit, make_folders_reuses_what_exists) {
   virtual_fs fs;

@@ -7,12 +7,12 @@
 #include <atomic>
 #include <thread>
 
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
 namespace {
 
-using testing::text_bytes;
+using support::text_bytes;
 
 vfs_blob stored_blob(std::string_view text) {
   const byte_vector plain = text_bytes(text);

@@ -6,7 +6,7 @@
 
 #include "save/containers/bytes.hpp"
 
-namespace kovel::testing {
+namespace kovel::support {
 
 // A fresh folder for one test's files, removed with everything in it when the test ends.
 class scratch_folder {
@@ -28,4 +28,4 @@ byte_vector read_bytes(const std::string& path);
 void write_bytes(const std::string& path, byte_view bytes);
 byte_vector text_bytes(std::string_view text);
 
-}  // namespace kovel::testing
+}  // namespace kovel::support

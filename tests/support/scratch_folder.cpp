@@ -1,4 +1,4 @@
-#include "tests/save/containers/scratch_folder.hpp"
+#include "tests/support/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <random>
 
-namespace kovel::testing {
+namespace kovel::support {
 
 scratch_folder::scratch_folder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -42,4 +42,4 @@ void write_bytes(const std::string& path, byte_view bytes) {
 
 byte_vector text_bytes(std::string_view text) { return byte_vector(text.begin(), text.end()); }
 
-}  // namespace kovel::testing
+}  // namespace kovel::support
