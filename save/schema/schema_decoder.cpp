@@ -78,10 +78,17 @@ class decoder {
     return type;
   }
 
+  // Room reserved for values counts against the budget before it is reserved, so that memory stays a
+  // bounded multiple of the input even where elements take no bytes (structs without members).
+  bool charge(std::uint64_t values) {
+    if (values > values_left_) return false;
+    values_left_ -= values;
+    return true;
+  }
+
   save_result<schema_value> decode_node(std::uint64_t type_id, std::int32_t depth) {
     if (depth > max_depth) return too_deep(type_id);
-    if (values_left_ == 0) return over_budget();
-    --values_left_;
+    if (!charge(1)) return over_budget();
     const resolved_type& type = resolve(type_id);
     switch (type.how) {
       case resolved_type::rule::builtin: return decode_builtin(type.builtin, type_id);
@@ -207,6 +214,7 @@ class decoder {
     auto count = msgpack_read_array_header(reader_);
     if (!count) return pass(count);
     if (auto checked = check_entry_count(reader_, *count, "array"); !checked) return pass(checked);
+    if (!charge(*count)) return over_budget();
     std::vector<schema_value> elements;
     elements.reserve(*count);
     for (std::uint32_t i = 0; i < *count; ++i) {
@@ -221,6 +229,7 @@ class decoder {
     auto count = msgpack_read_uint(reader_);
     if (!count) return pass(count);
     if (auto checked = check_entry_count(reader_, *count, "map"); !checked) return pass(checked);
+    if (!charge(*count)) return over_budget();
     std::vector<map_pair> pairs;
     pairs.reserve(*count);
     for (std::uint64_t i = 0; i < *count; ++i) {
