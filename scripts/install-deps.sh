@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are present.
+# With the argument "bench" it also installs what only the benchmarks use.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,9 @@ packages=(
   libsqlite3-dev libzstd-dev zlib1g-dev libfmt-dev librust-blake3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+
+# msgpack-c is the yardstick of the decoder benchmark, never a dependency of the program.
+if [ "${1:-}" = bench ]; then packages+=(libmsgpack-cxx-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -63,7 +63,8 @@ class decoder {
 
   const resolved_type& resolve(std::uint64_t type_id) {
     if (type_id == unnamed_root) return root_type_;
-    if (type_id >= types_.size()) return root_type_ = resolve_name({});  // ids beyond the table name nothing
+    static constexpr resolved_type nothing{resolved_type::rule::unknown, builtin_type::none, nullptr};
+    if (type_id >= types_.size()) return nothing;  // ids beyond the table name nothing
     resolved_type& type = types_[type_id];
     if (type.how != resolved_type::rule::unresolved) return type;
     type = resolve_name(names_.name_of_id(type_id));
