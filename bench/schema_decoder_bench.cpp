@@ -134,7 +134,7 @@ const encoded_chunk& chunk(property_kind columns) {
 void report(benchmark::State& state, const byte_vector& bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetItemsProcessed(state.iterations() * brick_count);
-  state.counters["chunk_bytes"] = static_cast<double>(bytes.size());
+  state.counters["chunk_bytes"] = benchmark::Counter(static_cast<double>(bytes.size()), benchmark::Counter::kAvgThreads);
 }
 
 void decode_chunk(benchmark::State& state, property_kind columns) {
@@ -166,15 +166,27 @@ void decode_chunk_columns(benchmark::State& state, property_kind columns) {
   report(state, data.bytes);
 }
 
-// msgpack-c unpacking the chunk's values one after another into its zone-allocated object tree.
-void msgpack_c_parse(benchmark::State& state, property_kind columns) {
+// msgpack-c unpacking the chunk's values one after another into an object tree in one zone per chunk.
+void msgpack_c_unpack(benchmark::State& state, property_kind columns) {
+  const encoded_chunk& data = chunk(columns);
+  const char* text = reinterpret_cast<const char*>(data.bytes.data());
+  for (auto _ : state) {
+    msgpack::zone zone;
+    std::size_t offset = 0;
+    while (offset < data.bytes.size()) benchmark::DoNotOptimize(msgpack::unpack(zone, text, data.bytes.size(), offset));
+  }
+  report(state, data.bytes);
+}
+
+// msgpack-c's parser alone, building nothing: the floor of reading these bytes.
+void msgpack_c_visit(benchmark::State& state, property_kind columns) {
   const encoded_chunk& data = chunk(columns);
   const char* text = reinterpret_cast<const char*>(data.bytes.data());
   for (auto _ : state) {
     std::size_t offset = 0;
+    msgpack::null_visitor visitor;
     while (offset < data.bytes.size()) {
-      msgpack::object_handle handle = msgpack::unpack(text, data.bytes.size(), offset);
-      benchmark::DoNotOptimize(handle.get());
+      if (!msgpack::parse(text, data.bytes.size(), offset, visitor)) state.SkipWithError("msgpack-c parse failed");
     }
   }
   report(state, data.bytes);
@@ -184,8 +196,10 @@ BENCHMARK_CAPTURE(decode_chunk, array_of_structs, property_kind::array)->Threads
 BENCHMARK_CAPTURE(decode_chunk, packed, property_kind::flat_array)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK_CAPTURE(decode_chunk_columns, array_of_structs, property_kind::array);
 BENCHMARK_CAPTURE(decode_chunk_columns, packed, property_kind::flat_array);
-BENCHMARK_CAPTURE(msgpack_c_parse, array_of_structs, property_kind::array);
-BENCHMARK_CAPTURE(msgpack_c_parse, packed, property_kind::flat_array);
+BENCHMARK_CAPTURE(msgpack_c_unpack, array_of_structs, property_kind::array);
+BENCHMARK_CAPTURE(msgpack_c_unpack, packed, property_kind::flat_array);
+BENCHMARK_CAPTURE(msgpack_c_visit, array_of_structs, property_kind::array);
+BENCHMARK_CAPTURE(msgpack_c_visit, packed, property_kind::flat_array);
 
 }  // namespace
 
