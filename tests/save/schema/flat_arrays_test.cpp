@@ -87,19 +87,9 @@ TEST(flat_arrays, sizes) {
   }
 }
 
-// Element struct k holds struct k + 1; the last holds a u8.
-schema_registry element_chain(int length) {
-  schema_registry registry;
-  for (int k = length; k >= 1; --k) {
-    add_struct(registry, fmt::format("E{}", k),
-               {k == length ? value_field("v", "u8") : value_field("next", fmt::format("E{}", k + 1))});
-  }
-  return registry;
-}
-
 TEST(flat_arrays, tree_depth_limit) {
-  EXPECT_TRUE(build_flat_tree(element_chain(126), "E1", 2));
-  EXPECT_EQ(build_flat_tree(element_chain(127), "E1", 2).error(),
+  EXPECT_TRUE(build_flat_tree(struct_chain("E", 126), "E1", 2));
+  EXPECT_EQ(build_flat_tree(struct_chain("E", 127), "E1", 2).error(),
             make_error(error_code::out_of_range, "flat nesting too deep"));
   schema_registry registry;
   add_struct(registry, "S", {value_field("x", "u8"), array_field("y", "u8")});

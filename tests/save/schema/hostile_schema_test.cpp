@@ -57,12 +57,8 @@ TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
 }
 
 TEST(hostile_schema, packed_sizes_of_deep_cyclic_and_doubling_types) {
-  schema_registry chain;
   constexpr int length = 20000;
-  for (int k = length; k >= 1; --k) {
-    add_struct(chain, fmt::format("E{}", k),
-               {k == length ? value_field("v", "u8") : value_field("next", fmt::format("E{}", k + 1))});
-  }
+  const schema_registry chain = struct_chain("E", length);
   EXPECT_EQ(flat_size(chain, "E1"), 0u);  // deeper than any packable layout: no stack overflow
   EXPECT_EQ(flat_size(chain, fmt::format("E{}", length - 200)), 1u);
 

@@ -63,22 +63,12 @@ TEST(schema_decoder, nested_error_context) {
   EXPECT_EQ(decode_value(registry, "E", byte_vector{0x02})->get_if<enum_value>()->value_index, 2u);
 }
 
-// Struct k of a chain holds struct k + 1; the last holds a u8, which lies at depth `length`.
-schema_registry chain(int length) {
-  schema_registry registry;
-  for (int k = length; k >= 1; --k) {
-    add_struct(registry, fmt::format("S{}", k),
-               {k == length ? value_field("v", "u8") : value_field("next", fmt::format("S{}", k + 1))});
-  }
-  return registry;
-}
-
 TEST(schema_decoder, depth_limit_is_128) {
-  EXPECT_TRUE(decode_value(chain(128), "S1", byte_vector{0x05}));
+  EXPECT_TRUE(decode_value(struct_chain("S", 128), "S1", byte_vector{0x05}));
   std::string detail = "schema nesting too deep at u8";
   detail = fmt::format("S129.v ({})", detail);
   for (int k = 128; k >= 1; --k) detail = fmt::format("S{}.next ({})", k, detail);
-  EXPECT_EQ(error_of(chain(129), "S1", {0x05}), make_error(error_code::out_of_range, detail));
+  EXPECT_EQ(error_of(struct_chain("S", 129), "S1", {0x05}), make_error(error_code::out_of_range, detail));
 }
 
 TEST(schema_decoder, built_in_types) {

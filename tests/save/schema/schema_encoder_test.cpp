@@ -156,13 +156,8 @@ TEST_F(schema_encoder, packed_members) {
 }
 
 TEST(schema_encoder_depth, limit_is_128) {
-  // Struct k holds struct k + 1; the last holds a u8, encoded at depth `length`.
   auto chain = [](int length) {
-    schema_registry registry;
-    for (int k = length; k >= 1; --k) {
-      add_struct(registry, fmt::format("S{}", k),
-                 {k == length ? value_field("v", "u8") : value_field("next", fmt::format("S{}", k + 1))});
-    }
+    const schema_registry registry = struct_chain("S", length);
     schema_value value = struct_value{*registry.names().find_name_id(fmt::format("S{}", length)),
                                       {{*registry.names().find_name_id("v"), std::uint8_t{5}}}};
     for (int k = length - 1; k >= 1; --k) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "save/schema/schema_registry.hpp"
 
 namespace kovel {
@@ -25,6 +27,17 @@ inline field_decl map_field(std::string name, std::string key, std::string value
 
 inline void add_struct(schema_registry& registry, std::string_view name, std::vector<field_decl> fields) {
   registry.add_struct(name, fields);
+}
+
+// Struct k of a chain (the prefix and k, from 1) holds struct k + 1 as its member "next"; the last holds a
+// u8 "v", which lies at depth `length` below the first.
+inline schema_registry struct_chain(std::string_view prefix, int length) {
+  schema_registry registry;
+  for (int k = length; k >= 1; --k) {
+    add_struct(registry, fmt::format("{}{}", prefix, k),
+               {k == length ? value_field("v", "u8") : value_field("next", fmt::format("{}{}", prefix, k + 1))});
+  }
+  return registry;
 }
 
 // Failed expectations show the error's code and detail.
