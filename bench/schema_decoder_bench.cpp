@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -203,4 +206,15 @@ BENCHMARK_CAPTURE(msgpack_c_visit, packed, property_kind::flat_array);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A loader keeps its heap between chunks. Without this, glibc gives the pages of each freed chunk's values
+// back to the kernel and faults them in again for the next one, which on a virtual machine costs several
+// times the decode itself; ZINTA_BENCH_DEFAULT_MALLOC=1 measures that case.
+int main(int argc, char** argv) {
+  if (!std::getenv("ZINTA_BENCH_DEFAULT_MALLOC")) {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -228,8 +228,8 @@ class decoder {
   }
 
   bool decode_struct(std::uint64_t type_id, const struct_def& definition, std::int32_t depth, schema_value& out) {
-    set_payload<value_box<struct_value>>(out, struct_value{type_id, {}});
-    std::vector<member_value>& members = std::get_if<value_box<struct_value>>(&out.payload)->get()->members;
+    set_payload<struct_value>(out, struct_value{type_id, {}});
+    std::vector<member_value>& members = std::get_if<struct_value>(&out.payload)->members;
     members.resize(definition.size());
     for (std::size_t i = 0; i < definition.size(); ++i) {
       const struct_member& member = definition[i];

@@ -88,8 +88,17 @@ class value_box {
   std::unique_ptr<T> target_;
 };
 
-struct struct_value;
+class schema_value;
+struct member_value;
 struct map_pair;
+
+// A struct's members in its declaration order. Held inline in a value: a struct moves by handing over its
+// member vector, and a decoded struct costs one allocation (the members), not two.
+struct struct_value {
+  std::uint64_t type_id = 0;
+  std::vector<member_value> members;
+  friend bool operator==(const struct_value&, const struct_value&);
+};
 
 // A decoded msgpack value. It owns its whole tree: copies are deep, moves hand over the payload.
 class schema_value {
@@ -97,7 +106,7 @@ class schema_value {
   using payload_type =
       std::variant<std::monostate, bool, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t, std::int8_t,
                    std::int16_t, std::int32_t, std::int64_t, float, double, std::string, asset_ref, enum_value,
-                   value_box<struct_value>, std::vector<schema_value>, std::vector<map_pair>, value_box<wire_variant>,
+                   struct_value, std::vector<schema_value>, std::vector<map_pair>, value_box<wire_variant>,
                    flat_array, value_box<flat_struct_array>>;
 
   schema_value() = default;
@@ -105,7 +114,6 @@ class schema_value {
     requires(!std::is_same_v<std::remove_cvref_t<T>, schema_value> &&
              std::is_constructible_v<payload_type, std::in_place_type_t<std::remove_cvref_t<T>>, T &&>)
   schema_value(T&& target) : payload(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(target)) {}
-  schema_value(struct_value target);
   schema_value(wire_variant target);
   schema_value(flat_struct_array target);
 
@@ -117,11 +125,10 @@ class schema_value {
 
   value_kind kind() const { return static_cast<value_kind>(payload.index()); }
 
-  // The payload when it is of type T (struct_value, wire_variant and flat_struct_array through their box).
+  // The payload when it is of type T (wire_variant and flat_struct_array through their box).
   template <typename T>
   const T* get_if() const {
-    if constexpr (std::is_same_v<T, struct_value> || std::is_same_v<T, wire_variant> ||
-                  std::is_same_v<T, flat_struct_array>) {
+    if constexpr (std::is_same_v<T, wire_variant> || std::is_same_v<T, flat_struct_array>) {
       const auto* box = std::get_if<value_box<T>>(&payload);
       return box ? box->get() : nullptr;
     } else {
@@ -141,11 +148,9 @@ struct member_value {
   friend bool operator==(const member_value&, const member_value&) = default;
 };
 
-struct struct_value {
-  std::uint64_t type_id = 0;
-  std::vector<member_value> members;  // in the struct's member order
-  friend bool operator==(const struct_value&, const struct_value&) = default;
-};
+inline bool operator==(const struct_value& a, const struct_value& b) {
+  return a.type_id == b.type_id && a.members == b.members;
+}
 
 struct map_pair {
   schema_value key;
@@ -153,8 +158,6 @@ struct map_pair {
   friend bool operator==(const map_pair&, const map_pair&) = default;
 };
 
-inline schema_value::schema_value(struct_value target)
-    : payload(std::in_place_type<value_box<struct_value>>, std::move(target)) {}
 inline schema_value::schema_value(wire_variant target)
     : payload(std::in_place_type<value_box<wire_variant>>, std::move(target)) {}
 inline schema_value::schema_value(flat_struct_array target)

@@ -101,10 +101,10 @@ TEST(schema_value, copies_are_deep_and_moves_hand_over) {
   schema_value copy = tree;
   EXPECT_EQ(copy, tree);
   EXPECT_NE(as_struct(copy), as_struct(tree));  // no shared node
-  const struct_value* original = as_struct(tree);
+  const member_value* original = as_struct(tree)->members.data();
 
   schema_value moved = std::move(tree);
-  EXPECT_EQ(as_struct(moved), original);  // a struct moves by handing over its pointer
+  EXPECT_EQ(as_struct(moved)->members.data(), original);  // a struct moves by handing over its members
   EXPECT_EQ(moved, copy);
 
   schema_value& self = copy;
