@@ -24,7 +24,8 @@ test-asan: build-asan
 # Runs the suite in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
 test: test-release test-asan
 
-bench: deps
+bench:
+	@scripts/install-deps.sh bench
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target benchmarks
 

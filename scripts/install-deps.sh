@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are present.
+# With the argument "bench" it also installs what only the benchmarks use.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers xvfb
 )
+
+# msgpack-c is the yardstick of the decoder benchmark, never a dependency of the program.
+if [ "${1:-}" = bench ]; then packages+=(libmsgpack-cxx-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,18 +7,23 @@
 namespace kovel {
 
 namespace {
-thread_local std::size_t* active_largest = nullptr;
+thread_local allocation_probe* active_probe = nullptr;
 }  // namespace
 
-allocation_probe::allocation_probe() : outer_(active_largest) { active_largest = &largest_; }
+allocation_probe::allocation_probe() : outer_(active_probe) { active_probe = this; }
 
-allocation_probe::~allocation_probe() { active_largest = outer_; }
+allocation_probe::~allocation_probe() { active_probe = outer_; }
+
+void allocation_probe::record(std::size_t size) {
+  largest_ = std::max(largest_, size);
+  total_ += size;
+}
 
 }  // namespace kovel
 
 // The test program's global allocation functions: plain malloc and free, plus the probe's record.
 void* operator new(std::size_t size) {
-  if (kovel::active_largest) *kovel::active_largest = std::max(*kovel::active_largest, size);
+  if (kovel::active_probe) kovel::active_probe->record(size);
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }

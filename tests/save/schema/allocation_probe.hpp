@@ -4,20 +4,24 @@
 
 namespace kovel {
 
-// Records the largest single heap allocation made on this thread while it lives, so that a test can show
-// that a huge declared count was refused before anything was reserved for it.
+// Records the largest single heap allocation, and the sum of all of them, made on this thread while it
+// lives, so that a test can show that a huge declared count was refused before anything was reserved for it.
 class allocation_probe {
  public:
+  void record(std::size_t size);
+
   allocation_probe();
   ~allocation_probe();
   allocation_probe(const allocation_probe&) = delete;
   allocation_probe& operator=(const allocation_probe&) = delete;
 
   std::size_t largest() const { return largest_; }
+  std::size_t total() const { return total_; }
 
  private:
   std::size_t largest_ = 0;
-  std::size_t* outer_;  // an enclosing probe's record, restored on destruction
+  std::size_t total_ = 0;
+  allocation_probe* outer_;  // an enclosing probe, restored on destruction
 };
 
 }  // namespace kovel

@@ -1,0 +1,123 @@
+// A `.schema` stored in a save is outside input: schemas built to blow up work or memory must end quickly
+// with an error and little memory. The assertions are on the errors and on the bytes allocated.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "save/schema/flat_arrays.hpp"
+#include "save/schema/msgpack_writer.hpp"
+#include "save/schema/schema_decoder.hpp"
+#include "save/schema/schema_encoder.hpp"
+#include "tests/save/schema/allocation_probe.hpp"
+#include "tests/save/schema/schema_fixtures.hpp"
+
+namespace kovel {
+namespace {
+
+constexpr std::size_t little_memory = 64u << 20;
+
+// D0 {x: u8} (or no members when `empty_leaf`), Dk {a: Dk-1, b: Dk-1}: 2^k leaves in k + 1 definitions.
+schema_registry doubling(int levels, bool empty_leaf) {
+  schema_registry registry;
+  add_struct(registry, "D0", empty_leaf ? std::vector<field_decl>{} : std::vector<field_decl>{value_field("x", "u8")});
+  for (int k = 1; k <= levels; ++k) {
+    const std::string below = fmt::format("D{}", k - 1);
+    add_struct(registry, fmt::format("D{}", k), {value_field("a", below), value_field("b", below)});
+  }
+  return registry;
+}
+
+TEST(hostile_schema, doubling_chain_of_empty_structs_is_bounded_by_the_input) {
+  const schema_registry registry = doubling(100, true);
+  allocation_probe probe;
+  auto decoded = decode_value(registry, "D100", byte_vector(64, 0));
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes builds more than 768 values)"), std::string::npos);
+  EXPECT_LT(probe.total(), little_memory);
+}
+
+TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
+  schema_registry registry;
+  add_struct(registry, "Empty", {});
+  add_struct(registry, "Row", {array_field("cells", "Empty")});
+  add_struct(registry, "Grid", {array_field("rows", "Row")});
+  // As many rows as bytes allow, each declaring as many empty cells as bytes remain: quadratic in the input.
+  constexpr std::uint32_t rows = 10000;
+  msgpack_writer writer;
+  writer.write_array_header(rows);
+  for (std::uint32_t i = 0; i < rows; ++i) writer.write_array_header(65535);
+  byte_vector bytes = *std::move(writer).finish();
+  bytes.resize(bytes.size() + 65535);
+
+  allocation_probe probe;
+  auto decoded = decode_value(registry, "Grid", bytes);
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_LT(probe.total(), little_memory);
+}
+
+TEST(hostile_schema, packed_sizes_of_deep_cyclic_and_doubling_types) {
+  constexpr int length = 20000;
+  const schema_registry chain = struct_chain("E", length);
+  EXPECT_EQ(flat_size(chain, "E1"), 0u);  // deeper than any packable layout: no stack overflow
+  EXPECT_EQ(flat_size(chain, fmt::format("E{}", length - 200)), 1u);
+
+  schema_registry cycle;
+  add_struct(cycle, "A", {value_field("x", "u8"), value_field("b", "B")});
+  add_struct(cycle, "B", {value_field("a", "A")});
+  EXPECT_EQ(flat_size(cycle, "A"), 0u);
+  EXPECT_EQ(flat_size(cycle, "B"), 0u);
+
+  const schema_registry wide = doubling(100, false);
+  EXPECT_EQ(flat_size(wide, "D40"), std::uint64_t{1} << 40);
+  EXPECT_EQ(flat_size(wide, "D63"), std::uint64_t{1} << 63);
+  EXPECT_EQ(flat_size(wide, "D64"), 0u);  // 2^64 bytes wraps: not packable
+  EXPECT_EQ(flat_size(wide, "D100"), 0u);
+}
+
+TEST(hostile_schema, packed_layout_of_a_doubling_type_is_bounded_by_the_input) {
+  schema_registry registry = doubling(40, false);
+  add_struct(registry, "Holder", {packed_field("items", "D40")});
+  allocation_probe probe;
+  auto decoded = decode_value(registry, "Holder", byte_vector{0xc4, 0x00});  // an empty bin
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_LT(probe.total(), little_memory);
+  EXPECT_EQ(build_flat_tree(registry, "D40", 0).error(),
+            make_error(error_code::invalid_msgpack_length, fmt::format("packed layout exceeds {} nodes",
+                                                                       default_flat_node_limit)));
+}
+
+TEST(hostile_schema, self_nested_variant_encodes_in_linear_time) {
+  schema_registry registry;
+  const std::vector<std::string> members{"V", "V", "V"};
+  registry.add_variant("V", members);
+  EXPECT_EQ(encode_value(registry, "V", schema_value(std::string("x"))).error(),
+            make_error(error_code::unknown_wire_variant_tag, "no member of V accepts a str"));
+
+  // The memo keeps the result: the innermost level that can still take a u8 does.
+  const std::vector<std::string> with_leaf{"V", "V", "u8"};
+  registry.add_variant("V", with_leaf);
+  auto bytes = encode_value(registry, "V", schema_value(std::uint8_t{1}));
+  ASSERT_TRUE(bytes);
+  byte_vector expected(127, 0x00);  // the u8 itself would lie at depth 129 one level further
+  expected.insert(expected.end(), {0x02, 0x01});
+  EXPECT_EQ(*bytes, expected);
+}
+
+TEST(hostile_schema, packed_buffer_size_is_checked_before_reserving) {
+  schema_registry registry = doubling(63, false);
+  add_struct(registry, "Holder", {packed_field("items", "D63")});
+  const schema_value empty_d = struct_value{};
+  const schema_value holder = struct_value{*registry.names().find_name_id("Holder"),
+                                           {{*registry.names().find_name_id("items"),
+                                             std::vector<schema_value>{empty_d, empty_d}}}};
+  allocation_probe probe;
+  auto bytes = encode_value(registry, "Holder", holder);
+  ASSERT_FALSE(bytes);
+  EXPECT_EQ(bytes.error().code, error_code::invalid_msgpack_length);
+  EXPECT_LT(probe.largest(), std::size_t{1} << 20);
+}
+
+}  // namespace
+}  // namespace kovel

@@ -1,0 +1,172 @@
+#include "save/schema/schema_decoder.hpp"
+
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "tests/save/schema/hand_bytes.hpp"
+#include "tests/save/schema/schema_fixtures.hpp"
+
+namespace kovel {
+namespace {
+
+const schema_value& member(const schema_value& value, std::size_t i) { return as_struct(value)->members.at(i).value; }
+
+save_error error_of(const schema_registry& registry, std::string_view type, const byte_vector& bytes,
+                    const std::vector<asset_reference>* assets = nullptr) {
+  auto decoded = decode_value(registry, type, bytes, assets);
+  EXPECT_FALSE(decoded);
+  return decoded ? save_error{} : decoded.error();
+}
+
+TEST(schema_decoder, worked_example_of_fourteen_bytes) {
+  schema_registry registry;
+  add_struct(registry, "S", {value_field("a", "u8"), array_field("b", "i16"), packed_field("c", "f32"),
+                             map_field("d", "str", "bool")});
+  const byte_vector bytes{0x05, 0x92, 0x01, 0xfe, 0xc4, 0x04, 0x00, 0x00, 0xc0, 0x3f, 0x01, 0xa1, 0x78, 0xc3};
+  auto root = decode_root(registry, "S", bytes);
+  ASSERT_TRUE(root) << root.error().detail;
+  EXPECT_EQ(root->consumed, 14u);
+
+  const name_table& names = registry.names();
+  const struct_value* s = as_struct(root->value);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->type_id, names.find_name_id("S"));
+  ASSERT_EQ(s->members.size(), 4u);
+  EXPECT_EQ(s->members[0].name_id, names.find_name_id("a"));
+  EXPECT_EQ(s->members[3].name_id, names.find_name_id("d"));
+  EXPECT_EQ(member(root->value, 0), schema_value(std::uint8_t{5}));
+  EXPECT_EQ(member(root->value, 1),
+            schema_value(std::vector<schema_value>{std::int16_t{1}, std::int16_t{-2}}));
+  EXPECT_EQ(member(root->value, 2), schema_value(flat_array{std::vector<float>{1.5f}}));
+  EXPECT_EQ(member(root->value, 3),
+            schema_value(std::vector<map_pair>{{schema_value(std::string("x")), schema_value(true)}}));
+
+  // Bytes after the value are left alone.
+  byte_vector longer = bytes;
+  longer.push_back(0xc0);
+  EXPECT_TRUE(decode_value(registry, "S", longer));
+  EXPECT_EQ(decode_root(registry, "S", longer)->consumed, 14u);
+}
+
+TEST(schema_decoder, nested_error_context) {
+  schema_registry registry;
+  const std::vector<enum_value_decl> values{{"E0", 0}, {"E1", 1}, {"E2", 2}};
+  registry.add_enum("E", values);
+  add_struct(registry, "B", {array_field("n", "E")});
+  add_struct(registry, "A", {value_field("m", "B")});
+  EXPECT_EQ(error_of(registry, "A", {0x93, 0x00, 0x01, 0x07}),
+            make_error(error_code::enum_index_out_of_bounds, "A.m (B.n ([2] (E index 7)))"));
+  EXPECT_TRUE(decode_value(registry, "A", byte_vector{0x93, 0x00, 0x01, 0x02}));
+  EXPECT_EQ(error_of(registry, "E", {0x03}), make_error(error_code::enum_index_out_of_bounds, "E index 3"));
+  EXPECT_EQ(decode_value(registry, "E", byte_vector{0x02})->get_if<enum_value>()->value_index, 2u);
+}
+
+TEST(schema_decoder, depth_limit_is_128) {
+  EXPECT_TRUE(decode_value(struct_chain("S", 128), "S1", byte_vector{0x05}));
+  std::string detail = "schema nesting too deep at u8";
+  detail = fmt::format("S129.v ({})", detail);
+  for (int k = 128; k >= 1; --k) detail = fmt::format("S{}.next ({})", k, detail);
+  EXPECT_EQ(error_of(struct_chain("S", 129), "S1", {0x05}), make_error(error_code::out_of_range, detail));
+}
+
+TEST(schema_decoder, built_in_types) {
+  const schema_registry registry;
+  struct row {
+    std::string_view type;
+    byte_vector bytes;
+    schema_value expected;
+  };
+  const row rows[] = {
+      {"u8", {0xcd, 0x01, 0x2c}, std::uint8_t{44}},
+      {"i8", {0xcc, 0xc8}, std::int8_t{-56}},
+      {"u16", {0xcd, 0xff, 0xfe}, std::uint16_t{65534}},
+      {"u64", {0xff}, std::uint64_t{255}},
+      {"i64", {0xd3, 0x80, 0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<std::int64_t>::min()},
+      {"bool", {0xc3}, true},
+      {"str", cat({fixstr("hi")}), std::string("hi")},
+      {"bundle_path_ref", cat({fixstr("a/b")}), std::string("a/b")},
+      {"f32", {0xca, 0x3f, 0xc0, 0x00, 0x00}, 1.5f},
+      {"f64", {0x07}, 7.0},
+      {"class", {0xff}, asset_ref{}},
+      {"weak_object", {0x05}, asset_ref{5}},
+      {"wire_graph_variant", {0x03, 0xfc}, wire_variant{3, 0, 0, false, std::nullopt}},
+      {"wire_graph_variant", {0x03, 0x09}, wire_variant{3, 0, 0, false, 9}},
+      {"wire_graph_variant", {0x02, 0xc3}, wire_variant{2, 0, 0, true, std::nullopt}},
+      {"wire_graph_prim_math_variant", {0x01, 0xff}, wire_variant{1, 0, -1, false, std::nullopt}},
+  };
+  for (const row& r : rows) {
+    auto decoded = decode_value(registry, r.type, r.bytes);
+    ASSERT_TRUE(decoded) << r.type << ": " << decoded.error().detail;
+    EXPECT_EQ(*decoded, r.expected) << r.type;
+  }
+  // Tag 4 reads nothing after the tag.
+  auto tag4 = decode_root(registry, "wire_graph_variant", byte_vector{0x04, 0xc0});
+  ASSERT_TRUE(tag4);
+  EXPECT_EQ(tag4->consumed, 1u);
+  EXPECT_EQ(error_of(registry, "wire_graph_prim_math_variant", {0x02}),
+            make_error(error_code::unknown_wire_variant_tag, "tag 2"));
+  EXPECT_EQ(error_of(registry, "wire_graph_variant", {0x05}), wire_tag_error(5));
+  EXPECT_EQ(error_of(registry, "Nowhere", {0x00}), make_error(error_code::unknown_schema_type, "Nowhere"));
+}
+
+TEST(schema_decoder, asset_table_bounds_indexes) {
+  const schema_registry registry;
+  const std::vector<asset_reference> five(5);
+  EXPECT_EQ(error_of(registry, "object", {0x05}, &five),
+            make_error(error_code::unknown_asset_reference, "object index 5"));
+  EXPECT_EQ(*decode_value(registry, "object", byte_vector{0x04}, &five), schema_value(asset_ref{4}));
+  EXPECT_EQ(*decode_value(registry, "object", byte_vector{0xff}, &five), schema_value(asset_ref{}));
+}
+
+TEST(schema_decoder, registry_types_in_order) {
+  schema_registry registry;
+  const std::vector<std::string> members{"u8", "str", "bool"};
+  registry.add_variant("V", members);
+  add_struct(registry, "V", {value_field("x", "u8")});  // the variant wins
+  add_struct(registry, "u8", {value_field("x", "str")});  // never consulted
+  add_struct(registry, "Empty", {});
+  EXPECT_EQ(*decode_value(registry, "V", byte_vector{0x02, 0xc2}), schema_value(false));
+  EXPECT_EQ(error_of(registry, "V", {0x03}), make_error(error_code::unknown_wire_variant_tag, "V tag 3"));
+  EXPECT_EQ(*decode_value(registry, "u8", byte_vector{0x07}), schema_value(std::uint8_t{7}));
+  auto empty = decode_root(registry, "Empty", byte_vector{});
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->consumed, 0u);
+  EXPECT_TRUE(as_struct(empty->value)->members.empty());
+}
+
+TEST(schema_decoder, members_and_their_failures) {
+  schema_registry registry;
+  add_struct(registry, "P", {value_field("x", "u8")});
+  add_struct(registry, "S", {array_field("a", "u8"), map_field("m", "str", "u8"), packed_field("f", "u32"),
+                             packed_field("g", "P")});
+  auto empty = decode_value(registry, "S", byte_vector{0x90, 0x00, 0xc4, 0x00, 0xc4, 0x00});
+  ASSERT_TRUE(empty) << empty.error().detail;
+  EXPECT_EQ(member(*empty, 0), schema_value(std::vector<schema_value>{}));
+  EXPECT_EQ(member(*empty, 1), schema_value(std::vector<map_pair>{}));
+  EXPECT_EQ(member(*empty, 2), schema_value(flat_array{std::vector<std::uint32_t>{}}));
+  const auto* packed = member(*empty, 3).get_if<flat_struct_array>();
+  ASSERT_NE(packed, nullptr);
+  EXPECT_TRUE(packed->bytes.empty());
+  EXPECT_EQ(packed->element_size, 1u);
+
+  struct row {
+    byte_vector bytes;
+    save_error expected;
+  };
+  const row rows[] = {
+      {{0x93, 0x01}, make_error(error_code::invalid_msgpack_length, "S.a (array declares 3 entries with only 1 bytes left)")},
+      {{0x90, 0x80}, make_error(error_code::unexpected_msgpack_marker, "S.m (uint expected, got fixmap(0))")},
+      {{0x90, 0x00, 0xc4, 0x06, 0, 0, 0, 0, 0, 0},
+       make_error(error_code::invalid_flat_array_data_size, "S.f (u32: 6 bytes is not a multiple of 4)")},
+      {{0x91, 0xa0}, make_error(error_code::unexpected_msgpack_marker, "S.a ([0] (uint expected, got fixstr(0)))")},
+  };
+  for (const row& r : rows) EXPECT_EQ(error_of(registry, "S", r.bytes), r.expected);
+
+  add_struct(registry, "B", {packed_field("flags", "bool")});
+  EXPECT_EQ(error_of(registry, "B", {0xc4, 0x00}), make_error(error_code::invalid_flat_array_type, "B.flags (bool)"));
+}
+
+}  // namespace
+}  // namespace kovel
