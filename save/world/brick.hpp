@@ -22,6 +22,8 @@ struct brick {
   std::uint8_t colors_are_linear = 1;
   std::uint8_t visible = 1;
   std::uint8_t collision_flags = 0;        // bit b: collision channel b (player, player 1-3, weapon, ...)
+
+  friend bool operator==(const brick&, const brick&) = default;
 };
 
 }  // namespace kovel

@@ -21,6 +21,8 @@ struct component {
   std::uint32_t type_index = 0;
   std::int32_t brick_index = 0;  // the brick's index within the chunk
   std::optional<schema_value> data;
+
+  friend bool operator==(const component&, const component&) = default;
 };
 
 // One component chunk file.

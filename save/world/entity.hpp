@@ -28,6 +28,8 @@ struct entity {
   std::optional<std::int32_t> weld_parent_index;
   std::array<std::array<std::uint8_t, 4>, 8> colors{};  // eight r, g, b, a slots
   std::optional<schema_value> data;                     // the data struct of a type with a data class
+
+  friend bool operator==(const entity&, const entity&) = default;
 };
 
 // One entity chunk file.
