@@ -29,7 +29,15 @@ class integer_cells {
   std::uint64_t size() const { return count_; }
   std::int64_t operator[](std::uint64_t index) const;  // index < size()
 
+  // Calls visit(index, cell) for every cell below `limit` in order; the cell type is looked at once, not
+  // per cell, so a column pass runs as a plain typed loop.
+  template <typename Visit>
+  void for_each(std::uint64_t limit, Visit&& visit) const;
+
  private:
+  template <typename T, typename Visit>
+  void each(std::uint64_t count, Visit& visit) const;
+
   friend struct integer_cells_access;
 
   const std::uint8_t* base_ = nullptr;  // the first cell
@@ -66,6 +74,27 @@ inline std::int64_t integer_cells::operator[](std::uint64_t index) const {
     case flat_elem_type::i16: return detail::load_cell<std::int16_t>(at);
     case flat_elem_type::i32: return detail::load_cell<std::int32_t>(at);
     default: return detail::load_cell<std::int64_t>(at);
+  }
+}
+
+template <typename T, typename Visit>
+void integer_cells::each(std::uint64_t count, Visit& visit) const {
+  const std::uint8_t* at = base_;
+  for (std::uint64_t i = 0; i < count; ++i, at += stride_) visit(i, detail::load_cell<T>(at));
+}
+
+template <typename Visit>
+void integer_cells::for_each(std::uint64_t limit, Visit&& visit) const {
+  const std::uint64_t count = limit < count_ ? limit : count_;
+  switch (type_) {
+    case flat_elem_type::u8: return each<std::uint8_t>(count, visit);
+    case flat_elem_type::u16: return each<std::uint16_t>(count, visit);
+    case flat_elem_type::u32: return each<std::uint32_t>(count, visit);
+    case flat_elem_type::u64: return each<std::uint64_t>(count, visit);
+    case flat_elem_type::i8: return each<std::int8_t>(count, visit);
+    case flat_elem_type::i16: return each<std::int16_t>(count, visit);
+    case flat_elem_type::i32: return each<std::int32_t>(count, visit);
+    default: return each<std::int64_t>(count, visit);
   }
 }
 

@@ -8,7 +8,7 @@
 
 namespace kovel {
 
-// One brick of a grid; 64 bytes, a plain value whose copy shares its name.
+// One brick of a grid: a plain value of 56 bytes whose copy shares its name.
 struct brick {
   shared_name asset;                       // a basic or procedural brick asset name
   std::array<std::uint16_t, 3> size{};     // a procedural brick's half extents; zero for a basic brick
@@ -25,5 +25,7 @@ struct brick {
 
   friend bool operator==(const brick&, const brick&) = default;
 };
+
+static_assert(sizeof(brick) == 56, "millions of bricks: keep the record compact");
 
 }  // namespace kovel

@@ -57,7 +57,7 @@ class size_counters {
     std::uint32_t sum = 0;
     for (std::uint64_t k = 0; k < assets.size(); ++k) {
       const std::uint32_t next = sum + static_cast<std::uint32_t>(counts[k]);
-      if (next < sum) counters.ends_sorted_ = false;
+      if (next < sum) counters.sums_rise_ = false;
       sum = next;
       counters.assets_.push_back(static_cast<std::uint32_t>(assets[k]));
       counters.ends_.push_back(sum);
@@ -65,23 +65,33 @@ class size_counters {
     return counters;
   }
 
+  // While no sum wraps, counter k covers exactly the slots from the previous sum up to its own: one entry
+  // per slot (`slot_count`, the number of sizes, bounds the slots ever looked up) then answers every brick.
+  void index_slots(std::uint64_t slot_count) {
+    if (!sums_rise_) return;
+    std::uint64_t slot = 0;
+    for (std::size_t k = 0; k < ends_.size() && slot < slot_count; ++k) {
+      const std::uint64_t end = std::min<std::uint64_t>(ends_[k], slot_count);
+      for (; slot < end; ++slot) slot_assets_.push_back(assets_[k]);
+    }
+    by_slot_ = true;
+  }
+
   // The asset of the first counter whose running sum passes `slot`, or none.
   std::optional<std::uint32_t> asset_of(std::uint32_t slot) const {
-    std::size_t k;
-    if (ends_sorted_) {
-      k = static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), slot) - ends_.begin());
-    } else {
-      k = 0;
-      while (k < ends_.size() && slot >= ends_[k]) ++k;
+    if (by_slot_) return slot < slot_assets_.size() ? std::optional(slot_assets_[slot]) : std::nullopt;
+    for (std::size_t k = 0; k < ends_.size(); ++k) {
+      if (slot < ends_[k]) return assets_[k];
     }
-    if (k == ends_.size()) return std::nullopt;
-    return assets_[k];
+    return std::nullopt;
   }
 
  private:
   std::vector<std::uint32_t> assets_;
-  std::vector<std::uint32_t> ends_;  // running sums after each counter
-  bool ends_sorted_ = true;          // no sum wrapped, so the first sum above a slot is found by search
+  std::vector<std::uint32_t> ends_;         // running sums after each counter
+  bool sums_rise_ = true;
+  bool by_slot_ = false;
+  std::vector<std::uint32_t> slot_assets_;  // when by_slot_: the asset of every covered slot
 };
 
 // Every column of a chunk, read in place where packed; all but the types may be shorter than the bricks.
@@ -113,6 +123,7 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
   KOVEL_TRY(sizes, read_struct_columns(names, chunk_value, "BrickSizes", xyz, unsigned_column_cells,
                                        "malformed brick size"));
   c.sizes = std::move(*sizes);
+  c.counters.index_slots(c.sizes[0].size());
   KOVEL_TRY(types, integer_array_cells(names, chunk_value, "BrickTypeIndices"));
   c.types = std::move(*types);
   KOVEL_TRY(owners, integer_array_cells(names, chunk_value, "OwnerIndices"));
@@ -172,9 +183,52 @@ save_result<void> resolve_asset(const brick_columns& c, const brick_asset_names&
   return {};
 }
 
-// Entry i of a column, or the fallback past its end.
-std::int64_t cell_or(const integer_cells& cells, std::uint64_t i, std::int64_t fallback) {
-  return i < cells.size() ? cells[i] : fallback;
+// Writes field(brick, cell) for every brick the column reaches.
+template <typename Write>
+void fill_column(std::vector<brick>& bricks, const integer_cells& cells, Write write) {
+  cells.for_each(bricks.size(), [&](std::uint64_t i, std::int64_t cell) { write(bricks[i], cell); });
+}
+
+// Sets `flag` of brick i from bit i of the flag bytes; bricks past the bytes keep their default.
+template <typename Write>
+void fill_flags(std::vector<brick>& bricks, const std::vector<std::uint8_t>& flags, Write write) {
+  const std::size_t count = std::min<std::size_t>(bricks.size(), flags.size() * 8);
+  for (std::size_t i = 0; i < count; ++i) write(bricks[i], (flags[i / 8] >> (i % 8)) & 1u);
+}
+
+// The columns after the asset, one typed pass each over the bricks; a short column leaves the defaults.
+void fill_fields(std::vector<brick>& bricks, const brick_columns& c, chunk_coord chunk) {
+  fill_column(bricks, c.owners, [](brick& b, std::int64_t v) { b.owner_index = static_cast<std::int32_t>(v); });
+  if (c.original_owners) {
+    const std::uint64_t given = std::min<std::uint64_t>(c.original_owners->size(), bricks.size());
+    fill_column(bricks, *c.original_owners,
+                [](brick& b, std::int64_t v) { b.original_owner_index = static_cast<std::int32_t>(v); });
+    for (std::uint64_t i = given; i < bricks.size(); ++i) bricks[i].original_owner_index = bricks[i].owner_index;
+  } else {
+    for (brick& b : bricks) b.original_owner_index = b.owner_index;
+  }
+  fill_column(bricks, c.orientations, [](brick& b, std::int64_t v) { b.orientation = static_cast<std::uint8_t>(v); });
+  fill_column(bricks, c.materials, [](brick& b, std::int64_t v) { b.material_index = static_cast<std::int32_t>(v); });
+
+  // chunk_world_position per axis: the chunk's centre plus the relative position, wrapping in 32 bits.
+  const grid_position centre = chunk_world_position(chunk, {0, 0, 0});
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const auto base = static_cast<std::uint32_t>(centre[axis]);
+    fill_column(bricks, c.positions[axis], [base, axis](brick& b, std::int64_t v) {
+      b.position[axis] = static_cast<std::int32_t>(base + static_cast<std::uint32_t>(v));
+    });
+  }
+  for (std::size_t channel = 0; channel < 4; ++channel) {
+    fill_column(bricks, c.colors[channel],
+                [channel](brick& b, std::int64_t v) { b.color[channel] = static_cast<std::uint8_t>(v); });
+  }
+  fill_flags(bricks, c.visibility, [](brick& b, unsigned bit) { b.visible = static_cast<std::uint8_t>(bit); });
+  for (const auto& [bit, flags] : c.collision) {
+    const auto mask = static_cast<std::uint8_t>(1u << bit);
+    fill_flags(bricks, flags, [mask](brick& b, unsigned set) {
+      if (set) b.collision_flags |= mask;
+    });
+  }
 }
 
 }  // namespace
@@ -193,35 +247,19 @@ save_result<std::vector<brick>> decode_bricks(const schema_registry& registry, c
                                               std::optional<std::int32_t>& procedural_start) {
   KOVEL_TRY(columns, read_columns(registry.names(), chunk_value, procedural_start));
   const brick_columns& c = *columns;
-  const std::uint64_t count = c.types.size();
   std::vector<brick> bricks;
-  bricks.reserve(count);
-  for (std::uint64_t i = 0; i < count; ++i) {
+  bricks.reserve(c.types.size());
+  std::optional<save_error> failure;
+  c.types.for_each(c.types.size(), [&](std::uint64_t i, std::int64_t type) {
+    if (failure) return;
     brick& b = bricks.emplace_back();
-    if (auto resolved = resolve_asset(c, asset_names, static_cast<std::uint32_t>(c.types[i]), b); !resolved) {
-      return std::unexpected(error_with_context(resolved.error(), fmt::format("brick {}", i)));
-    }
-    if (i < c.positions[0].size()) {
-      b.position = chunk_world_position(chunk, {static_cast<std::int32_t>(c.positions[0][i]),
-                                                static_cast<std::int32_t>(c.positions[1][i]),
-                                                static_cast<std::int32_t>(c.positions[2][i])});
-    }
-    b.orientation = static_cast<std::uint8_t>(cell_or(c.orientations, i, 0));
-    b.owner_index = static_cast<std::int32_t>(cell_or(c.owners, i, 0));
-    b.original_owner_index =
-        c.original_owners ? static_cast<std::int32_t>(cell_or(*c.original_owners, i, b.owner_index)) : b.owner_index;
-    b.material_index = static_cast<std::int32_t>(cell_or(c.materials, i, 0));
-    if (i < c.colors[0].size()) {
-      for (std::size_t channel = 0; channel < 4; ++channel) {
-        b.color[channel] = static_cast<std::uint8_t>(c.colors[channel][i]);
-      }
-    }
     b.colors_are_linear = c.colors_are_linear;
-    b.visible = test_flag_bit(c.visibility, i, true) ? 1 : 0;
-    for (const auto& [bit, flags] : c.collision) {
-      if (test_flag_bit(flags, i, false)) b.collision_flags |= static_cast<std::uint8_t>(1u << bit);
+    if (auto resolved = resolve_asset(c, asset_names, static_cast<std::uint32_t>(type), b); !resolved) {
+      failure = error_with_context(resolved.error(), fmt::format("brick {}", i));
     }
-  }
+  });
+  if (failure) return std::unexpected(std::move(*failure));
+  fill_fields(bricks, c, chunk);
   return bricks;
 }
 
