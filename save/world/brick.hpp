@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "save/world/chunk_coord.hpp"
+#include "save/world/shared_name.hpp"
+
+namespace kovel {
+
+// One brick of a grid: a plain value of 56 bytes whose copy shares its name.
+struct brick {
+  shared_name asset;                       // a basic or procedural brick asset name
+  std::array<std::uint16_t, 3> size{};     // a procedural brick's half extents; zero for a basic brick
+  std::uint8_t has_size = 0;               // 1 for a procedural brick
+  grid_position position{};                // in grid units
+  std::uint8_t orientation = 0;            // 0 to 23 in a well-formed save; not range-checked
+  std::int32_t owner_index = 0;            // into the owner table
+  std::int32_t original_owner_index = 0;
+  std::int32_t material_index = 0;         // into the material asset names
+  std::array<std::uint8_t, 4> color{};     // r, g, b, a
+  std::uint8_t colors_are_linear = 1;
+  std::uint8_t visible = 1;
+  std::uint8_t collision_flags = 0;        // bit b: collision channel b (player, player 1-3, weapon, ...)
+
+  friend bool operator==(const brick&, const brick&) = default;
+};
+
+static_assert(sizeof(brick) == 56, "millions of bricks: keep the record compact");
+
+}  // namespace kovel

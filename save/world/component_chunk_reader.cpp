@@ -1,0 +1,65 @@
+#include "save/world/component_chunk_reader.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "save/schema/value_access.hpp"
+#include "save/world/chunk_items.hpp"
+
+namespace kovel {
+
+namespace {
+
+constexpr std::string_view malformed_counter = "malformed component counter";
+constexpr std::array<std::string_view, 2> known_members = {"ComponentTypeCounters", "ComponentBrickIndices"};
+
+bool second_half_repeats_first(const std::vector<std::int64_t>& indices, std::uint64_t total) {
+  return total > 0 && indices.size() == 2 * total &&
+         std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(total),
+                    indices.begin() + static_cast<std::ptrdiff_t>(total));
+}
+
+}  // namespace
+
+save_result<component_chunk> read_component_chunk(const schema_registry& registry, const schema_value& chunk_value,
+                                                  byte_view data_bytes, const world_tables& tables,
+                                                  chunk_coord chunk_position, std::uint64_t file_size) {
+  component_chunk result;
+  result.chunk = chunk_position;
+  collect_extra_fields(registry, chunk_value, known_members, result.extra_fields);
+  KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "ComponentTypeCounters", "NumInstances", malformed_counter));
+  // Counted in 64 bits and held to the file's length before anything is built: a few bytes must not be
+  // able to declare billions of components.
+  std::uint64_t total = 0;
+  for (const type_run& run : *runs) total += run.count;
+  if (total > file_size) return fail(error_code::invalid_chunk, std::string(malformed_counter));
+
+  KOVEL_TRY(indices, read_optional_int_array(registry, chunk_value, "ComponentBrickIndices"));
+  const std::vector<std::int64_t>& brick_indices = *indices;
+  result.brick_indices_repeated = second_half_repeats_first(brick_indices, total) ? 1 : 0;
+
+  result.components.reserve(total);
+  item_types types(tables.component_type_names, tables.component_data_struct_names);
+  data_struct_reader data(registry, data_bytes);
+  for (const type_run& run : *runs) {
+    const auto data_struct = types.data_struct_of(run.type_index);
+    for (std::uint32_t k = 0; k < run.count; ++k) {
+      const std::size_t position = result.components.size();
+      component c;
+      c.type_index = run.type_index;
+      c.type_name = types.name_of(run.type_index);
+      if (position < brick_indices.size()) c.brick_index = static_cast<std::int32_t>(brick_indices[position]);
+      if (data_struct) {
+        KOVEL_TRY(value, data.next(*data_struct, fmt::format("component {}", position)));
+        c.data = std::move(*value);
+      }
+      result.components.push_back(std::move(c));
+    }
+  }
+  KOVEL_CHECK(data.finish("component"));
+  return result;
+}
+
+}  // namespace kovel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/containers/error.hpp"
+#include "save/containers/virtual_fs.hpp"
+#include "save/schema/builtin_types.hpp"
+#include "save/schema/schema_registry.hpp"
+#include "save/schema/schema_value.hpp"
+#include "save/world/extra_fields.hpp"
+
+namespace kovel {
+
+// The global tables of "World/0/GlobalData.mps". Chunk files refer to their entries by position; a list
+// whose member is absent is empty.
+struct world_tables {
+  std::vector<std::string> entity_type_names;
+  std::vector<std::string> entity_data_class_names;
+  std::vector<std::string> basic_brick_asset_names;
+  std::vector<std::string> procedural_brick_asset_names;
+  std::vector<std::string> material_asset_names;
+  std::vector<std::string> component_type_names;
+  std::vector<std::string> component_data_struct_names;
+  std::vector<std::string> component_wire_port_names;
+  std::vector<asset_reference> external_asset_references;
+  field_map other_fields;  // every other member, in member order
+};
+
+save_result<world_tables> read_global_data(const virtual_fs& fs);
+
+// Replaces `target` with the texts of the member when the struct has it; leaves it alone otherwise.
+save_result<void> read_name_list(const schema_registry& registry, const schema_value& value, std::string_view name,
+                                 std::vector<std::string>& target);
+
+}  // namespace kovel

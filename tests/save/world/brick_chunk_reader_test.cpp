@@ -1,0 +1,321 @@
+#include "save/world/brick_chunk_reader.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "save/world/schema_file.hpp"
+#include "tests/save/world/decoded_file.hpp"
+#include "tests/support/save_placement.hpp"
+#include "tests/support/test_save.hpp"
+
+namespace kovel {
+namespace {
+
+using support::column_encoding;
+
+constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
+constexpr chunk_coord test_chunk{-1, 0, 2};
+
+world_tables tables_with(std::size_t basic_count, std::size_t procedural_count) {
+  world_tables tables;
+  for (std::size_t i = 0; i < basic_count; ++i) tables.basic_brick_asset_names.push_back("B_" + std::to_string(i));
+  for (std::size_t i = 0; i < procedural_count; ++i) tables.procedural_brick_asset_names.push_back("PB_" + std::to_string(i));
+  return tables;
+}
+
+const brick_asset_names& test_names() {
+  static const brick_asset_names names = build_brick_asset_names(tables_with(10, 10));
+  return names;
+}
+
+save_result<std::vector<brick>> decode(const support::record& chunk_record, const brick_asset_names& names = test_names(),
+                                       chunk_coord chunk = test_chunk) {
+  const decoded_file file = decode_file(support::data_file{chunk_record});
+  std::optional<std::int32_t> start;
+  return decode_bricks(file.registry, file.value, chunk, names, start);
+}
+
+// Three bricks with every column: a basic brick and two procedural bricks of two assets.
+support::brick_chunk full_chunk() {
+  support::brick_chunk chunk;
+  chunk.procedural_start = 2;
+  chunk.add_basic(1, {.relative_position = {1, 2, 3}, .orientation = 5, .owner = 1, .original_owner = 2,
+                      .material = 3, .color = {10, 20, 30, 40}, .visible = true, .collision = 0x10});
+  chunk.add_procedural(0, {5, 5, 6}, {.relative_position = {-1024, 0, 1023}, .owner = 2, .visible = false});
+  chunk.add_procedural(4, {10, 10, 2}, {.orientation = 23, .owner = 3, .material = 7, .collision = 0});
+  chunk.colors_are_linear = false;
+  return chunk;
+}
+
+brick expected_brick(std::string_view name, std::array<std::uint16_t, 3> size, grid_position position) {
+  brick b;
+  b.asset = shared_name(std::string(name));
+  b.size = size;
+  b.has_size = size == std::array<std::uint16_t, 3>{} ? 0 : 1;
+  b.position = position;
+  return b;
+}
+
+TEST(decode_bricks, reads_every_column_the_same_in_both_encodings) {
+  std::vector<brick> expected(3);
+  expected[0] = expected_brick("B_1", {}, {-1023, 1026, 5123});
+  expected[0].orientation = 5;
+  expected[0].owner_index = 1;
+  expected[0].original_owner_index = 2;
+  expected[0].material_index = 3;
+  expected[0].color = {10, 20, 30, 40};
+  expected[0].collision_flags = 0x10;
+  expected[1] = expected_brick("PB_0", {5, 5, 6}, {-2048, 1024, 6143});
+  expected[1].orientation = 16;
+  expected[1].owner_index = expected[1].original_owner_index = 2;
+  expected[1].color = {255, 255, 255, 255};
+  expected[1].visible = 0;
+  expected[1].collision_flags = 0xff;
+  expected[2] = expected_brick("PB_4", {10, 10, 2}, {-1024, 1024, 5120});
+  expected[2].orientation = 23;
+  expected[2].owner_index = expected[2].original_owner_index = 3;
+  expected[2].material_index = 7;
+  expected[2].color = {255, 255, 255, 255};
+  for (brick& b : expected) b.colors_are_linear = 0;
+
+  for (column_encoding encoding : both_encodings) {
+    const auto bricks = decode(support::brick_chunk_record(full_chunk(), encoding));
+    ASSERT_TRUE(bricks) << message_of(bricks);
+    EXPECT_EQ(*bricks, expected) << static_cast<int>(encoding);
+  }
+}
+
+TEST(decode_bricks, gives_defaults_for_short_and_absent_optional_columns) {
+  support::brick_chunk chunk = full_chunk();
+  chunk.owner_indices.resize(2);
+  chunk.original_owner_indices.reset();
+  chunk.orientations.resize(1);
+  chunk.material_indices.resize(0);
+  chunk.relative_positions.resize(1);
+  chunk.colors.resize(2);
+  chunk.colors_are_linear.reset();
+  chunk.visibility_flags.reset();
+  for (auto& flags : chunk.collision_flags) flags.reset();
+
+  std::optional<std::vector<brick>> first;
+  for (column_encoding encoding : both_encodings) {
+    const auto bricks = decode(support::brick_chunk_record(chunk, encoding));
+    ASSERT_TRUE(bricks) << message_of(bricks);
+    ASSERT_EQ(bricks->size(), 3u);
+    const brick& last = (*bricks)[2];
+    EXPECT_EQ(last.position, (grid_position{0, 0, 0}));  // the grid origin, not the chunk centre
+    EXPECT_EQ(last.orientation, 0);
+    EXPECT_EQ(last.owner_index, 0);
+    EXPECT_EQ(last.original_owner_index, 0);
+    EXPECT_EQ(last.material_index, 0);
+    EXPECT_EQ(last.color, (std::array<std::uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ((*bricks)[1].original_owner_index, 2);  // the owner stands in
+    EXPECT_EQ((*bricks)[1].orientation, 0);
+    for (const brick& b : *bricks) {
+      EXPECT_EQ(b.colors_are_linear, 1);
+      EXPECT_EQ(b.visible, 1);
+      EXPECT_EQ(b.collision_flags, 0);
+    }
+    if (first) {
+      EXPECT_EQ(*bricks, *first);
+    }
+    first = *bricks;
+  }
+}
+
+TEST(decode_bricks, reads_visibility_and_collision_bits_per_brick) {
+  support::brick_chunk chunk;
+  for (int i = 0; i < 10; ++i) chunk.add_basic(0, {});
+  chunk.procedural_start = 5;
+  chunk.visibility_flags = std::vector<std::uint8_t>{0x05};
+  for (auto& flags : chunk.collision_flags) flags.reset();
+  chunk.collision_flags[4] = std::vector<std::uint8_t>{0x01};
+  for (column_encoding encoding : both_encodings) {
+    support::record r = support::brick_chunk_record(chunk, encoding);
+    r.member("bColorsAreLinear", "u8", 0);  // not a bool: linear
+    const auto bricks = decode(r);
+    ASSERT_TRUE(bricks) << message_of(bricks);
+    std::vector<int> visible, collision;
+    for (const brick& b : *bricks) {
+      visible.push_back(b.visible);
+      collision.push_back(b.collision_flags);
+      EXPECT_EQ(b.colors_are_linear, 1);
+    }
+    EXPECT_THAT(visible, ::testing::ElementsAre(1, 0, 1, 0, 0, 0, 0, 0, 1, 1));
+    EXPECT_THAT(collision, ::testing::ElementsAre(0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  }
+}
+
+// Counters (asset 3, 2 sizes), (asset 7, 1 size) over four sizes; basic names and the procedural start 10.
+support::brick_chunk counter_chunk(std::vector<std::uint32_t> type_indices) {
+  support::brick_chunk chunk;
+  chunk.procedural_start = 10;
+  chunk.size_counters = {{3, 2}, {7, 1}};
+  chunk.sizes = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}};
+  chunk.type_indices = std::move(type_indices);
+  return chunk;
+}
+
+TEST(decode_bricks, walks_the_size_counters_to_name_procedural_bricks) {
+  const auto bricks = decode(support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), column_encoding::packed));
+  ASSERT_TRUE(bricks) << message_of(bricks);
+  ASSERT_EQ(bricks->size(), 4u);
+  EXPECT_EQ((*bricks)[0].asset.text(), "B_9");
+  EXPECT_EQ((*bricks)[0].has_size, 0);
+  EXPECT_EQ((*bricks)[1].asset.text(), "PB_3");
+  EXPECT_EQ((*bricks)[2].asset.text(), "PB_3");
+  EXPECT_EQ((*bricks)[2].size, (std::array<std::uint16_t, 3>{2, 2, 2}));
+  EXPECT_EQ((*bricks)[3].asset.text(), "PB_7");
+  EXPECT_EQ((*bricks)[3].has_size, 1);
+}
+
+TEST(decode_bricks, follows_running_sums_that_wrap_in_32_bits) {
+  support::brick_chunk chunk = counter_chunk({10, 11, 12});
+  chunk.size_counters = {{1, 2}, {2, 0xffffffff}, {5, 3}};  // running sums 2, 1, 4
+  const auto bricks = decode(support::brick_chunk_record(chunk, column_encoding::packed));
+  ASSERT_TRUE(bricks) << message_of(bricks);
+  EXPECT_EQ((*bricks)[1].asset.text(), "PB_1");
+  EXPECT_EQ((*bricks)[2].asset.text(), "PB_5");
+}
+
+support::record with_member(support::record r, std::string_view name, support::type_ref type, support::test_value value) {
+  if (r.has(name)) r.remove(name);
+  r.member(std::string(name), std::move(type), std::move(value));
+  return r;
+}
+
+support::record with_array(support::record r, std::string_view name, support::type_ref element, support::test_values values) {
+  if (r.has(name)) r.remove(name);
+  r.array(std::string(name), std::move(element), std::move(values));
+  return r;
+}
+
+TEST(decode_bricks, reports_every_failure_with_its_exact_text) {
+  using support::make_struct;
+  using support::test_value;
+  const auto counter_only_asset = make_struct("BRSavedBrickSizeCounter", {{"AssetIndex", "u32"}});
+  const auto size_xy = make_struct("BRSavedBrickSize", {{"X", "u16"}, {"Y", "u16"}});
+  const auto float_position = make_struct("BRSavedRelativePosition", {{"X", "f32"}, {"Y", "f32"}, {"Z", "f32"}});
+  const auto flags_value_only = make_struct("BRSavedSingleFlag", {{"Flags", "u8"}});
+
+  for (column_encoding encoding : both_encodings) {
+    const support::record base = support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), encoding);
+    const struct {
+      support::record chunk;
+      std::string message;
+    } cases[] = {
+        {support::brick_chunk_record(counter_chunk({9, 10, 11, 13}), encoding),
+         "unknown world asset: brick 3 (size slot 3 is outside every counter)"},
+        {support::brick_chunk_record(counter_chunk({10, 14}), encoding), "unknown world asset: brick 1 (size slot 4)"},
+        {support::brick_chunk_record(counter_chunk({0xffffffff}), encoding),
+         "unknown world asset: brick 0 (size slot 4294967285)"},
+        {with_member(base, "ProceduralBrickStartingIndex", "u32", 0), "unknown world asset: brick 0 (size slot 9)"},
+        {with_array(base, "BrickSizeCounters", counter_only_asset, {test_value::of({3})}),
+         "invalid chunk: malformed brick size counter"},
+        {with_array(base, "BrickSizes", size_xy, {test_value::of({1, 1})}), "invalid chunk: malformed brick size"},
+        {with_array(base, "RelativePositions", float_position, {test_value::of({1.0, 2.0, 3.0})}),
+         "invalid chunk: malformed relative position"},
+        {with_array(base, "ColorsAndAlphas", "u32", {1}), "invalid chunk: malformed brick colour"},
+        {support::record(base).remove("OwnerIndices"), "missing struct field: OwnerIndices"},
+        {support::record(base).remove("ProceduralBrickStartingIndex"),
+         "missing struct field: ProceduralBrickStartingIndex"},
+        {with_member(base, "Orientations", "u8", 1), "unexpected type: Orientations is not an array"},
+        {with_array(base, "OriginalOwnerIndices", "str", {"x"}),
+         "unexpected type: OriginalOwnerIndices (expected an integer, got str)"},
+        {with_member(base, "VisibilityFlags", flags_value_only, test_value::of({1})),
+         "unexpected type: VisibilityFlags.Flags is not an array"},
+        {with_member(base, "CollisionFlags_Tool", flags_value_only, test_value::of({1})),
+         "unexpected type: CollisionFlags_Tool.Flags is not an array"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(message_of(decode(c.chunk)), c.message) << static_cast<int>(encoding);
+  }
+
+  const brick_asset_names few = build_brick_asset_names(tables_with(10, 5));
+  const support::record chunk = support::brick_chunk_record(counter_chunk({9, 10, 12}), column_encoding::packed);
+  EXPECT_EQ(message_of(decode(chunk, few)), "unknown world asset: brick 2 (procedural brick index 7)");
+  const brick_asset_names fewer = build_brick_asset_names(tables_with(9, 10));
+  const support::record basic = support::brick_chunk_record(counter_chunk({8, 9}), column_encoding::packed);
+  EXPECT_EQ(message_of(decode(basic, fewer)), "unknown world asset: brick 1 (basic brick index 9)");
+}
+
+// A grid of three chunk files: sound, one with an unknown basic brick, one that does not decode.
+struct grid_fixture {
+  grid_fixture() {
+    support::brick_chunk sound = full_chunk();
+    support::brick_chunk broken;
+    broken.procedural_start = 400;
+    broken.colors_are_linear = false;
+    for (int i = 0; i < 12; ++i) broken.add_basic(0, {});
+    broken.add_basic(300, {});
+    support::test_save save;
+    support::test_grid& grid = save.grid("1");
+    grid.add_bricks({0, 0, 0}, broken);
+    grid.add_bricks({-1, 0, 2}, sound);
+    grid.add_bricks({2, 0, 0}, sound).body.value("OwnerIndices") = support::test_value::raw({0xc1});
+    fs = support::place_save(save.files());
+    registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
+    names = build_brick_asset_names(tables_with(250, 10));
+  }
+
+  std::vector<brick_chunk> read(const std::vector<grid_work_item>& items, const std::vector<chunk_coord>& chunks) {
+    std::vector<brick_chunk> slots(items.size());
+    const grid_read_context context{items, slots, &fs, chunks, &names};
+    for (std::size_t i = 0; i < items.size(); ++i) read_brick_chunk(context, i);
+    return slots;
+  }
+
+  virtual_fs fs;
+  schema_registry registry;
+  brick_asset_names names;
+};
+
+TEST(read_brick_chunk, fills_each_slot_with_the_outcome_of_its_file) {
+  grid_fixture grid;
+  const std::string folder = "World/0/Bricks/Grids/1/Chunks/";
+  const std::vector<grid_work_item> items = {
+      {folder + "-1_0_2.mps", nullptr},             // no schema: the file is not looked at
+      {folder + "5_5_5.mps", &grid.registry},       // no such file
+      {folder + "-1_0_2.mps", &grid.registry},
+      {folder + "0_0_0.mps", &grid.registry},
+      {folder + "2_0_0.mps", &grid.registry},
+  };
+  const auto slots = grid.read(items, {{-1, 0, 2}, {5, 5, 5}, {-1, 0, 2}, {0, 0, 0}, {2, 0, 0}});
+  for (std::size_t i : {0u, 1u}) {
+    EXPECT_FALSE(slots[i].error || slots[i].procedural_start || slots[i].bricks) << i;
+  }
+  ASSERT_TRUE(slots[2].bricks);
+  EXPECT_EQ(slots[2].bricks->size(), 3u);
+  EXPECT_EQ((*slots[2].bricks)[0].position, (grid_position{-1023, 1026, 5123}));
+  EXPECT_EQ(slots[2].procedural_start, 2);
+  EXPECT_FALSE(slots[2].error);
+
+  ASSERT_TRUE(slots[3].error);
+  EXPECT_EQ(error_message(*slots[3].error),
+            "unknown world asset: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (brick 12 (basic brick index 300))");
+  EXPECT_EQ(slots[3].procedural_start, 400);
+  EXPECT_FALSE(slots[3].bricks);
+
+  ASSERT_TRUE(slots[4].error);
+  EXPECT_THAT(slots[4].error->detail, ::testing::StartsWith(folder + "2_0_0.mps ("));
+  EXPECT_FALSE(slots[4].procedural_start);
+}
+
+TEST(read_brick_chunk, gives_an_empty_brick_list_for_a_chunk_without_bricks) {
+  support::test_save save;
+  support::brick_chunk empty;
+  empty.procedural_start = 7;
+  save.grid("1").add_bricks({0, 0, 0}, empty);
+  const virtual_fs fs = support::place_save(save.files());
+  const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
+  const brick_asset_names names;
+  const std::vector<grid_work_item> items = {{"World/0/Bricks/Grids/1/Chunks/0_0_0.mps", &registry}};
+  const std::vector<chunk_coord> chunks = {{0, 0, 0}};
+  std::vector<brick_chunk> slots(1);
+  read_brick_chunk({items, slots, &fs, chunks, &names}, 0);
+  ASSERT_TRUE(slots[0].bricks);
+  EXPECT_TRUE(slots[0].bricks->empty());
+  EXPECT_EQ(slots[0].procedural_start, 7);
+}
+
+}  // namespace
+}  // namespace kovel
