@@ -2,8 +2,9 @@
 // open_brdb + load_world beside the floor of the same file (open_brdb, then every live blob decompressed
 // and hashed once), their ratio, bricks per second and the peak resident memory of the load.
 //
-// Prints one table in one run. Peak memory is the high-water mark of the resident set during the load,
-// reset through /proc/self/clear_refs after the previous world was freed.
+// Prints two tables in one run: with glibc's malloc as configured, then with the heap kept between chunks.
+// Peak memory is the high-water mark of the resident set over the loads of one world, reset through
+// /proc/self/clear_refs after the previous world was freed.
 #include <fmt/format.h>
 #include <malloc.h>
 
@@ -35,9 +36,12 @@ struct world_size {
 
 // Several grids, hundreds of chunks, packed columns, a few components and wires per chunk.
 const world_size sizes[] = {
-    {"10k", {.grids = 4, .chunks_per_grid = 25, .bricks_per_chunk = 100, .components_per_chunk = 4, .wires_per_chunk = 2}},
-    {"100k", {.grids = 4, .chunks_per_grid = 50, .bricks_per_chunk = 500, .components_per_chunk = 8, .wires_per_chunk = 4}},
-    {"1M", {.grids = 8, .chunks_per_grid = 50, .bricks_per_chunk = 2500, .components_per_chunk = 16, .wires_per_chunk = 8}},
+    {"10k", {.grids = 4, .chunks_per_grid = 25, .bricks_per_chunk = 100, .components_per_chunk = 4,
+             .wires_per_chunk = 2}},
+    {"100k", {.grids = 4, .chunks_per_grid = 50, .bricks_per_chunk = 500, .components_per_chunk = 8,
+              .wires_per_chunk = 4}},
+    {"1M", {.grids = 8, .chunks_per_grid = 50, .bricks_per_chunk = 2500, .components_per_chunk = 16,
+            .wires_per_chunk = 8}},
 };
 
 [[noreturn]] void die(const std::string& what) {

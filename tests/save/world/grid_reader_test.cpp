@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/world/world.hpp"
 #include "save/world/world_tables.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tests/save/world/world_fixtures.hpp"
@@ -85,6 +86,42 @@ TEST(read_grids, keeps_index_counts_of_the_first_listing_and_members_it_does_not
   EXPECT_EQ(read.chunks.at({2, 0, 0}).num_components, 5);
   ASSERT_EQ(read.index_extra_fields.size(), 1u);
   EXPECT_NE(read.index_extra_fields.find("Version"), nullptr);
+}
+
+// Component and wire chunk files follow the chunk list on the calling thread: a repeated chunk is read
+// twice, a chunk without files is passed over, and each component chunk names its schema's blob.
+TEST(read_grids, reads_component_and_wire_chunks_in_chunk_list_order) {
+  support::test_save save;
+  save.set_tables({.component_type_names = {"Component_Button"}, .component_data_struct_names = {"None"}});
+  support::component_chunk components;
+  components.add(0, 0);
+  components.add(0, 3);
+  support::wire_chunk wires;
+  wires.local_sources = {{0, 0, 1}};
+  wires.remote_sources = std::vector<support::remote_wire_port>{{.grid_persistent_index = 5, .chunk = {}, .port = {}}};
+  support::test_grid& grid = save.grid("1");
+  grid.add_components({0, 0, 0}, components);
+  grid.add_wires({0, 0, 0}, wires);
+  grid.add_wires({1, 0, 0}, wires);
+  grid.index.push_back(grid.index[0]);
+  const virtual_fs fs = support::place_save(save.files());
+
+  std::int32_t blob = -1;
+  auto grids = read_placed(fs, 2, &blob);
+  ASSERT_TRUE(grids) << message_of(grids);
+  const brick_grid& read = grids->at(0);
+  ASSERT_EQ(read.component_chunks.size(), 2u);
+  EXPECT_EQ(read.component_chunks[0].components.size(), 2u);
+  EXPECT_EQ(blob, fs.files[static_cast<std::size_t>(*fs.resolve_file("World/0/Bricks/ComponentsShared.schema"))].blob);
+  EXPECT_EQ(read.component_chunks[0].schema_blob, blob);
+  ASSERT_EQ(read.wire_chunks.size(), 3u);
+  EXPECT_EQ(read.wire_chunks[1].chunk, (chunk_coord{1, 0, 0}));
+  EXPECT_EQ(read.wire_chunks[2].chunk, (chunk_coord{0, 0, 0}));
+
+  world w;
+  w.grids = std::move(*grids);
+  EXPECT_EQ(w.component_count(), 4u);
+  EXPECT_EQ(w.wire_count(), 6u);
 }
 
 TEST(read_grids, without_a_grids_folder_reads_no_grid_and_leaves_the_components_schema_blob) {

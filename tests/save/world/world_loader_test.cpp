@@ -92,7 +92,8 @@ TEST(is_world_file, names_exactly_the_files_the_readers_interpret) {
     EXPECT_TRUE(is_world_file(path)) << path;
   }
   for (const char* path : {"Meta/Prefab.json", "World/0/Environment.mps", "World/0/Bricks/Grids/1/Other.mps",
-                           "World/0/Bricks/ChunkIndex.mps", "World/0/Owners.schema", "World/0/Bricks/Chunks/0_0_0.mps"}) {
+                           "World/0/Bricks/ChunkIndex.mps", "World/0/Owners.schema",
+                           "World/0/Bricks/Chunks/0_0_0.mps"}) {
     EXPECT_FALSE(is_world_file(path)) << path;
   }
 }
