@@ -91,7 +91,7 @@ void decode_brick_chunks(const grid_read_context& context, std::size_t workers) 
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
-      : fs_(fs), tables_(tables), options_(options), cache_(fs), asset_names_(build_brick_asset_names(tables)),
+      : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}}, asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
@@ -101,7 +101,7 @@ class grid_reader {
     const std::string index_path = prefix + "/ChunkIndex.mps";
     const auto index_bytes = fs_.read_file(index_path);
     if (!index_bytes) return std::nullopt;
-    KOVEL_TRY(schema, cache_.get(chunk_index_schema, creation_time(fs_, index_path)));
+    KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
     const auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
@@ -134,7 +134,8 @@ class grid_reader {
       item.path = chunk_file_path(prefix, "Chunks", grid.chunk_list[i]);
       const auto file = fs_.resolve_file(item.path);
       if (!file) continue;
-      KOVEL_TRY(schema, cache_.get(chunks_schema, fs_.files[static_cast<std::size_t>(*file)].created_at));
+      const std::int64_t created_at = fs_.files[static_cast<std::size_t>(*file)].created_at;
+      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, created_at));
       item.schema = *schema;
       if (options_.verified) {
         if (auto kept = options_.verified->find(*file); kept != options_.verified->end()) {
@@ -184,7 +185,7 @@ class grid_reader {
       const auto bytes = fs_.read_file(path);
       if (!bytes) continue;
       const std::int64_t created_at = creation_time(fs_, path);
-      KOVEL_TRY(schema, cache_.get(schema_path, created_at));
+      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, created_at));
       if (auto done = read(chunk_file{chunk, *bytes, created_at, **schema}); !done) {
         return std::unexpected(error_with_context(done.error(), path));
       }
