@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are present.
+# `install-deps.sh fuzz` installs what the fuzz build needs as well (clang and libc++ with libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers xvfb
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
