@@ -79,52 +79,35 @@ std::optional<value> read_container(value_type type, byte_reader& reader, int de
   return v;
 }
 
-std::optional<value> read_as(value_type type, byte_reader& reader, int depth) {
+// One scalar through its typed reader, stored into a value of `type` by `store`.
+template <typename Read, typename Store>
+std::optional<value> read_scalar(value_type type, byte_reader& reader, Read read, std::string_view where,
+                                 Store store) {
+  auto result = checked(read(reader), reader, where);
+  if (!result) return std::nullopt;
   value v{.type = type};
+  store(v, std::move(*result));
+  return v;
+}
+
+std::optional<value> read_as(value_type type, byte_reader& reader, int depth) {
+  const auto number = [](value& v, auto n) { v.number = static_cast<std::uint64_t>(n); };
+  const auto real = [](value& v, auto x) { v.real = x; };
   switch (type) {
-    case value_type::uint: {
-      const auto n = checked(msgpack_read_uint(reader), reader, "msgpack_read_uint");
-      if (!n) return std::nullopt;
-      v.number = *n;
-      return v;
-    }
-    case value_type::int_: {
-      const auto n = checked(msgpack_read_int(reader), reader, "msgpack_read_int");
-      if (!n) return std::nullopt;
-      v.number = static_cast<std::uint64_t>(*n);
-      return v;
-    }
-    case value_type::f32: {
-      const auto x = checked(msgpack_read_f32(reader), reader, "msgpack_read_f32");
-      if (!x) return std::nullopt;
-      v.real = *x;
-      return v;
-    }
-    case value_type::f64: {
-      const auto x = checked(msgpack_read_f64(reader), reader, "msgpack_read_f64");
-      if (!x) return std::nullopt;
-      v.real = *x;
-      return v;
-    }
-    case value_type::boolean: {
-      const auto b = checked(msgpack_read_bool(reader), reader, "msgpack_read_bool");
-      if (!b) return std::nullopt;
-      v.number = *b;
-      return v;
-    }
-    case value_type::str: {
-      auto s = checked(msgpack_read_str(reader), reader, "msgpack_read_str");
-      if (!s) return std::nullopt;
-      v.bytes = std::move(*s);
-      return v;
-    }
+    case value_type::uint: return read_scalar(type, reader, msgpack_read_uint, "msgpack_read_uint", number);
+    case value_type::int_: return read_scalar(type, reader, msgpack_read_int, "msgpack_read_int", number);
+    case value_type::f32: return read_scalar(type, reader, msgpack_read_f32, "msgpack_read_f32", real);
+    case value_type::f64: return read_scalar(type, reader, msgpack_read_f64, "msgpack_read_f64", real);
+    case value_type::boolean: return read_scalar(type, reader, msgpack_read_bool, "msgpack_read_bool", number);
+    case value_type::str:
+      return read_scalar(type, reader, msgpack_read_str, "msgpack_read_str",
+                         [](value& v, std::string text) { v.bytes = std::move(text); });
     case value_type::bin: {
       const auto n = checked(msgpack_read_bin_header(reader), reader, "msgpack_read_bin_header");
       if (!n) return std::nullopt;
       const auto payload = checked(reader.take(*n), reader, "bin payload");
       if (!payload) return std::nullopt;
-      v.bytes.assign(payload->begin(), payload->end());
-      return v;
+      return value{.type = type, .bytes = std::string(payload->begin(), payload->end())};
     }
     case value_type::array:
     case value_type::map: return read_container(type, reader, depth);
