@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: deps build build-asan build-tsan test test-release test-asan test-tsan bench demo clean
+.PHONY: deps build build-asan build-tsan test test-release test-asan test-tsan bench demo fuzz fuzz-smoke clean
 
 deps:
 	@scripts/install-deps.sh
@@ -41,9 +41,21 @@ bench:
 	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target benchmarks
 
+# Fuzzing the save library's parsers (clang-16 + libc++, configured into build-fuzz/). fuzz-smoke is the
+# bounded run CI makes; `make fuzz FUZZ_SECONDS=1800` runs each fuzzer longer, and FUZZERS="brz schema"
+# picks some.
+FUZZ_SECONDS ?= 600
+FUZZERS ?=
+
+fuzz-smoke:
+	JOBS=$(JOBS) scripts/fuzz.sh 40 $(FUZZERS)
+
+fuzz:
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
+
 # Rendering the sample world arrives with the viewer; until then this says so and fails.
 demo: build
 	@echo "demo: the viewer cannot render yet" >&2; exit 1
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need; does nothing when all are present.
-# With the argument "bench" it also installs what only the benchmarks use.
+# `install-deps.sh bench` also installs what only the benchmarks use; `install-deps.sh fuzz` what the fuzz
+# build needs (clang and libc++ with libFuzzer).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers xvfb
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev)
+fi
 
 # msgpack-c is the yardstick of the decoder benchmark, never a dependency of the program.
 if [ "${1:-}" = bench ]; then packages+=(libmsgpack-cxx-dev); fi

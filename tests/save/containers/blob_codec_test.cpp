@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "tests/support/allocation_probe.hpp"
+
 namespace kovel {
 namespace {
 
@@ -83,6 +85,44 @@ TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
   auto empty_input = decompress_zstd({}, std::uint64_t{1} << 40);
   ASSERT_FALSE(empty_input);
   EXPECT_EQ(empty_input.error().detail, "decompressed to 0 bytes, expected 1099511627776");
+}
+
+// A frame header claiming 1 GiB over 32 KiB of stored bytes (a claim within zstd's largest expansion of
+// that many bytes) once made the decoder allocate and zero the whole GiB before finding one byte of content.
+TEST(decompress_zstd, a_lying_frame_header_costs_only_what_the_frame_holds) {
+  const std::uint64_t claimed = std::uint64_t{1} << 30;
+  byte_vector frame = {0x28, 0xb5, 0x2f, 0xfd, 0xe0};  // magic; single segment, 8-byte content size
+  for (int shift = 0; shift < 64; shift += 8) frame.push_back(static_cast<std::uint8_t>(claimed >> shift));
+  frame.insert(frame.end(), {0x09, 0x00, 0x00, 0x78});  // last block: raw, 1 byte 'x'
+  frame.resize(32 * 1024, 0);
+
+  allocation_probe probe;
+  auto result = decompress_zstd(frame, claimed);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().code, error_code::zstd_decompression_failed);
+  EXPECT_LT(probe.largest(), std::size_t{16} << 20);
+}
+
+// Data that compresses far better than blobs usually do outgrow the first buffer and are decoded by
+// growing it; the results are those of a buffer of the full size.
+TEST(decompress_zstd, highly_compressible_data_beyond_the_first_buffer) {
+  const byte_vector zeros(std::size_t{8} << 20, 0);
+  const byte_vector frame = *compress_zstd(zeros, 3);
+  ASSERT_LT(frame.size() * 64, std::size_t{1} << 20);
+
+  EXPECT_EQ(*decompress_zstd(frame, zeros.size()), zeros);
+  EXPECT_EQ(decompress_zstd(frame, zeros.size() + 1).error(),
+            make_error(error_code::size_mismatch, fmt::format("decompressed to {} bytes, expected {}", zeros.size(),
+                                                              zeros.size() + 1)));
+  EXPECT_EQ(decompress_zstd(frame, zeros.size() / 2).error(),
+            make_error(error_code::zstd_decompression_failed, "Destination buffer is too small"));
+  const byte_view cut(frame.data(), frame.size() - 3);
+  EXPECT_EQ(decompress_zstd(cut, zeros.size()).error().code, error_code::zstd_decompression_failed);
+
+  // Two frames back to back decode as their concatenation, as in one call.
+  byte_vector two = frame;
+  two.insert(two.end(), frame.begin(), frame.end());
+  EXPECT_EQ(decompress_zstd(two, 2 * zeros.size())->size(), 2 * zeros.size());
 }
 
 TEST(parse_compression, methods) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/save/schema/allocation_probe.hpp"
+#include "tests/support/allocation_probe.hpp"
 #include "tests/save/schema/hand_bytes.hpp"
 
 namespace kovel {

@@ -1,4 +1,4 @@
-#include "tests/save/schema/allocation_probe.hpp"
+#include "tests/support/allocation_probe.hpp"
 
 #include <algorithm>
 #include <cstdlib>

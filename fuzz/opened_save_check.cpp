@@ -1,0 +1,55 @@
+#include "fuzz/opened_save_check.hpp"
+
+#include <cstdint>
+#include <limits>
+
+#include "fuzz/fuzz_support.hpp"
+#include "save/containers/brz_reader.hpp"
+#include "save/containers/brz_writer.hpp"
+
+namespace kovel::fuzz {
+
+namespace {
+
+bool read_every_blob(const virtual_fs& fs) {
+  bool all_read = true;
+  for (std::size_t i = 0; i < fs.blobs.size(); ++i) {
+    const auto plain = fs.read_blob(static_cast<std::int32_t>(i));
+    expect_valid(plain, "read_blob");
+    if (!plain) {
+      all_read = false;
+    } else if (plain->size() != fs.blobs[i].size) {
+      violated("read_blob gives the declared size", fs.file_path(fs.files.empty() ? vfs_file{} : fs.files[0]));
+    }
+  }
+  return all_read;
+}
+
+void read_every_path(const virtual_fs& fs) {
+  constexpr std::int64_t times[] = {0, 1, std::numeric_limits<std::int64_t>::max()};
+  for (const std::string& path : fs.list_paths()) {
+    expect_valid(fs.read_file(path), "read_file");
+    for (std::int64_t t : times) {
+      if (const auto blob = fs.blob_as_of(path, t)) expect_valid(fs.read_blob(*blob), "read_blob of blob_as_of");
+    }
+  }
+}
+
+void check_brz_round_trip(const virtual_fs& fs) {
+  const auto built = build_brz(fs, brz_write_options{.blob_level = 1, .index_level = 1});
+  expect_valid(built, "build_brz");
+  if (!built) return;
+  const virtual_fs& reopened = expect_success(parse_brz(*built), "a written .brz opens again");
+  if (reopened.listing_text() != fs.listing_text()) violated("a written .brz opens to the same listing");
+}
+
+}  // namespace
+
+void check_opened_save(const virtual_fs& fs) {
+  const bool all_read = read_every_blob(fs);
+  read_every_path(fs);
+  (void)fs.listing_text();
+  if (all_read) check_brz_round_trip(fs);
+}
+
+}  // namespace kovel::fuzz

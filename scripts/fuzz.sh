@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the fuzzers into build-fuzz/ and runs each for SECONDS, starting from the seeds its own writers
+# generate (build-fuzz/corpus/<name>, which keeps what the fuzzer finds between runs) and the committed
+# seeds (fuzz/seeds/<name>). A crash, a leak, a slow input (-timeout) or a memory blow-up (-rss_limit_mb,
+# -malloc_limit_mb) fails the run; the input is kept in build-fuzz/artifacts/.
+#   scripts/fuzz.sh SECONDS [NAME...]    NAME: brz, brdb, ... (default: every fuzz/<name>_fuzz.cpp)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [NAME...]}
+shift
+names=("$@")
+if ((${#names[@]} == 0)); then
+  for source in fuzz/*_fuzz.cpp; do
+    name=${source#fuzz/}
+    names+=("${name%_fuzz.cpp}")
+  done
+fi
+
+scripts/install-deps.sh fuzz
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
+cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
+
+failed=()
+for name in "${names[@]}"; do
+  fuzzer=build-fuzz/${name}_fuzz
+  corpus=build-fuzz/corpus/$name
+  mkdir -p "$corpus" build-fuzz/artifacts
+  "$fuzzer" --write-seeds="$corpus"
+  seeds=()
+  if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
+  log=build-fuzz/$name.log
+  echo "== $name: ${seconds}s (log: $log)"
+  if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" >"$log" 2>&1; then
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
+  else
+    tail -n 60 "$log"
+    failed+=("$name")
+  fi
+done
+
+if ((${#failed[@]} > 0)); then
+  echo "fuzzers failed: ${failed[*]} (inputs in build-fuzz/artifacts/)" >&2
+  exit 1
+fi
+echo "fuzzers passed: ${names[*]}"
