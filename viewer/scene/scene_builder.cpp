@@ -1,0 +1,196 @@
+#include "viewer/scene/scene_builder.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "viewer/scene/batch_collector.hpp"
+#include "viewer/scene/brick_assets.hpp"
+#include "viewer/scene/open_save.hpp"
+#include "viewer/scene/orientation.hpp"
+#include "viewer/scene/prefab_offset.hpp"
+#include "viewer/scene/world_access.hpp"
+
+namespace zinta {
+namespace {
+
+using position3 = std::array<std::int32_t, 3>;
+
+// Where a grid's bricks go: grid position + pivot, rotated, then moved to the location.
+struct grid_placement {
+  position3 pivot{};
+  quaternion rotation;
+  vec3 location{};
+  std::uint32_t group = 0;
+};
+
+// Grids carried by entities. Carriers are recorded by the entity they resolved to, so that an entity is
+// never drawn both as a grid's carrier and on its own, however the grid's name spells its number.
+struct placed_grids {
+  std::unordered_map<std::string, grid_placement> by_name;
+  std::unordered_set<std::uint32_t> carriers;  // persistent indices
+};
+
+placed_grids place_grids(const kovel::world& world) {
+  placed_grids placed;
+  std::uint32_t group = 1;
+  for (const kovel::brick_grid& grid : world.grids) {
+    if (is_main_grid(grid)) continue;
+    const kovel::entity* carrier = find_entity(world, grid.name);
+    if (carrier == nullptr) continue;
+    const auto& r = carrier->rotation;
+    const auto [entry, added] = placed.by_name.try_emplace(
+        grid.name, grid_placement{{1024, 1024, 1024}, quaternion{r[0], r[1], r[2], r[3]}, carrier->location, group});
+    if (!added) continue;  // a name repeated: its first grid's placement stands
+    placed.carriers.insert(carrier->persistent_index);
+    ++group;
+  }
+  return placed;
+}
+
+// Positions wrap in 32 bits, as two's complement sums do, rather than overflow.
+std::int32_t wrapping_add(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Rounds half away from zero; NaN goes to 0 and values beyond 32 bits saturate.
+std::int32_t round_to_int32(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+  if (value < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(std::lroundf(value));
+}
+
+position3 round_position(const vec3& v) { return {round_to_int32(v[0]), round_to_int32(v[1]), round_to_int32(v[2])}; }
+
+// Shape and size of a brick asset without a size of its own, looked up once per distinct name. Bricks of
+// a chunk share their name's text, so the last name is checked first by address.
+class asset_cache {
+ public:
+  struct entry {
+    shape_kind kind;
+    std::array<std::uint16_t, 3> half_extents;
+  };
+
+  const entry& find(std::string_view name) {
+    if (name.data() == last_name_.data() && name.size() == last_name_.size()) return *last_;
+    auto found = entries_.find(name);
+    if (found == entries_.end()) found = entries_.emplace(std::string(name), make_entry(name)).first;
+    last_name_ = name;
+    last_ = &found->second;
+    return *last_;
+  }
+
+ private:
+  static entry make_entry(std::string_view name) {
+    const brick_asset_info info = lookup_brick_asset(name);
+    entry e{info.kind, {}};
+    for (std::size_t a = 0; a < 3; ++a)
+      e.half_extents[a] = static_cast<std::uint16_t>(std::clamp(info.half_extents[a], 0.0f, 65535.0f));
+    return e;
+  }
+
+  asset_table<entry> entries_;
+  std::string_view last_name_;
+  const entry* last_ = nullptr;
+};
+
+// sRGB encodings of the 256 linear byte values.
+const std::array<std::uint8_t, 256>& srgb_table() {
+  static const std::array<std::uint8_t, 256> table = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned v = 0; v < 256; ++v) {
+      const auto byte = static_cast<std::uint8_t>(v);
+      t[v] = static_cast<std::uint8_t>(encode_srgb({byte, byte, byte, 0}) & 0xFF);
+    }
+    return t;
+  }();
+  return table;
+}
+
+void add_bricks(const kovel::brick_grid& grid, const grid_placement& placement, bool placed, asset_cache& assets,
+                batch_collector& batches, scene& out) {
+  const auto& srgb = srgb_table();
+  batches.begin_group(placement.group, placement.rotation);
+  for (const kovel::brick& b : grid.bricks) {
+    if (b.visible == 0) {
+      ++out.hidden;
+      continue;
+    }
+    const asset_cache::entry& asset = assets.find(b.asset.text());
+    instance item;
+    item.half_extents = b.has_size ? b.size : asset.half_extents;
+    item.color = b.color;
+    if (b.colors_are_linear) {
+      for (std::size_t c = 0; c < 3; ++c) item.color[c] = srgb[b.color[c]];
+    }
+    const position3 p{wrapping_add(b.position[0], placement.pivot[0]), wrapping_add(b.position[1], placement.pivot[1]),
+                      wrapping_add(b.position[2], placement.pivot[2])};
+    if (placed) {
+      const vec3 r = rotate_by_quaternion(
+          placement.rotation, {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+      item.position = round_position({r[0] + placement.location[0], r[1] + placement.location[1],
+                                      r[2] + placement.location[2]});
+    } else {
+      item.position = p;
+    }
+    item.orientation = b.orientation;
+    item.material = static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(b.material_index), 255));
+    batches.add(asset.kind, item);
+  }
+}
+
+struct entity_shape {
+  shape_kind kind;
+  std::array<std::uint16_t, 3> half_extents;
+};
+
+entity_shape shape_of_entity(std::string_view type_name) {
+  if (type_name.starts_with("Entity_Wheel_")) return {shape_kind::wheel, {12, 5, 12}};
+  if (type_name.starts_with("Entity_Ball")) return {shape_kind::ball, {10, 10, 10}};
+  return {shape_kind::box, {5, 5, 6}};
+}
+
+void add_standalone_entities(const kovel::world& world, const placed_grids& placed, batch_collector& batches,
+                             scene& out) {
+  auto group = static_cast<std::uint32_t>(placed.by_name.size() + 1);
+  for (const kovel::entity_chunk& chunk : world.entity_chunks) {
+    for (const kovel::entity& e : chunk.entities) {
+      if (placed.carriers.contains(e.persistent_index)) continue;
+      const entity_shape shape = shape_of_entity(e.type_name.text());
+      const instance item{round_position(e.location), shape.half_extents, identity_orientation, 0, e.colors[0]};
+      batches.begin_group(group, quaternion{e.rotation[0], e.rotation[1], e.rotation[2], e.rotation[3]});
+      batches.add(shape.kind, item);
+      ++group;
+      ++out.standalone_entities;
+    }
+  }
+}
+
+}  // namespace
+
+scene build_scene(const std::filesystem::path& path) { return build_scene(open_save(path)); }
+
+scene build_scene(const kovel::world& world) {
+  const placed_grids placed = place_grids(world);
+  const grid_placement main_grid{prefab_offset(world), quaternion{}, vec3{}, 0};
+
+  scene out;
+  batch_collector batches(brick_count(world) + entity_count(world));
+  asset_cache assets;
+  for (const kovel::brick_grid& grid : world.grids) {
+    if (is_main_grid(grid)) {
+      add_bricks(grid, main_grid, false, assets, batches, out);
+    } else if (auto found = placed.by_name.find(grid.name); found != placed.by_name.end()) {
+      add_bricks(grid, found->second, true, assets, batches, out);
+    }
+  }
+  add_standalone_entities(world, placed, batches, out);
+  batches.emit(out);
+  return out;
+}
+
+}  // namespace zinta
