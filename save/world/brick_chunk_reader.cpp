@@ -13,11 +13,6 @@ namespace kovel {
 
 namespace {
 
-// The collision members, each setting the bit of its position.
-constexpr std::array<std::string_view, 8> collision_columns = {
-    "CollisionFlags_Player", "CollisionFlags_Player1",     "CollisionFlags_Player2", "CollisionFlags_Player3",
-    "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics",
-};
 
 template <std::size_t N>
 using cell_columns = std::array<integer_cells, N>;
@@ -267,9 +262,13 @@ void read_brick_chunk(const grid_read_context& context, std::size_t index) {
   const grid_work_item& item = context.items[index];
   brick_chunk& slot = context.slots[index];
   if (!item.schema) return;
-  const auto bytes = context.fs->read_file(item.path);
-  if (!bytes) return;  // an unreadable chunk file leaves the chunk out, as a missing one does
-  const auto value = decode_value(*item.schema, "BRSavedBrickChunkSoA", *bytes);
+  save_result<byte_vector> read_now;
+  if (!item.bytes) {
+    read_now = context.fs->read_file(item.path);
+    if (!read_now) return;  // an unreadable chunk file leaves the chunk out, as a missing one does
+  }
+  const byte_view bytes = item.bytes ? *item.bytes : *read_now;
+  const auto value = decode_value(*item.schema, "BRSavedBrickChunkSoA", bytes);
   if (!value) {
     slot.error = error_with_context(value.error(), item.path);
     return;

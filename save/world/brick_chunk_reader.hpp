@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "save/containers/error.hpp"
@@ -16,6 +18,12 @@
 #include "save/world/world_tables.hpp"
 
 namespace kovel {
+
+// The collision members of a brick chunk, each setting the bit of its position in a brick's flags.
+inline constexpr std::array<std::string_view, 8> collision_columns = {
+    "CollisionFlags_Player", "CollisionFlags_Player1",     "CollisionFlags_Player2", "CollisionFlags_Player3",
+    "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics",
+};
 
 // The outcome of one brick chunk file. All empty: the file had no schema or could not be read.
 struct brick_chunk {
@@ -36,6 +44,7 @@ brick_asset_names build_brick_asset_names(const world_tables& tables);
 struct grid_work_item {
   std::string path;
   const schema_registry* schema = nullptr;
+  const byte_vector* bytes = nullptr;  // the file as read and verified already; null: read it from the save
 };
 
 // What the decoders of one grid share: item i decodes into slot i, in chunk `chunk_list[i]`. Only the

@@ -31,6 +31,9 @@ struct brick_grid {
   std::vector<wire_chunk> wire_chunks;
   field_map index_extra_fields;  // chunk index members no reader interprets
 
+  // The grid placed without an entity transform: named exactly "1".
+  bool is_main_grid() const { return name == "1"; }
+
   brick_grid() = default;
   brick_grid(brick_grid&&) noexcept = default;
   brick_grid& operator=(brick_grid&&) noexcept = default;

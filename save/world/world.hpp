@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "save/containers/bytes.hpp"
@@ -25,6 +26,13 @@ struct owner {
   std::int32_t wire_count = 0;
 };
 
+// The box spanned by brick positions (not extents), grid-local; both corners zero when there is no brick.
+struct brick_position_bounds {
+  grid_position bounds_min{};
+  grid_position bounds_max{};
+  bool valid = false;
+};
+
 // A loaded save. It holds no reference into the opened container: every byte it keeps is its own.
 struct world {
   world_tables tables;
@@ -38,6 +46,18 @@ struct world {
   std::string world_json;   // "Meta/World.json" as text, unparsed
   ordered_map<std::string, byte_vector> schema_files;  // every ".schema" document by path
   ordered_map<std::string, byte_vector> other_files;   // every file no reader interprets, by path
+
+  // Counts over every grid or entity chunk; hidden bricks count.
+  std::uint64_t brick_count() const;
+  std::uint64_t entity_count() const;
+  std::uint64_t component_count() const;
+  std::uint64_t wire_count() const;  // remote plus local wire sources
+  // The first entity whose persistent index is the number `text` starts with (digits only, no sign);
+  // null when there is none or the number does not fit 32 bits.
+  const entity* find_entity(std::string_view text) const;
+  // Bit b set when the brick chunk schema declares collision column b ("CollisionFlags_Player" first).
+  std::uint32_t declared_collision_columns() const;
+  brick_position_bounds brick_bounds() const;
 
   world() = default;
   world(world&&) noexcept = default;
