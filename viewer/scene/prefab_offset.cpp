@@ -25,7 +25,7 @@ std::array<std::int32_t, 3> stated_offset(std::string_view text) {
 
 const kovel::brick_grid* first_main_grid(const kovel::world& world) {
   for (const kovel::brick_grid& grid : world.grids)
-    if (grid.name == "1") return &grid;
+    if (grid.is_main_grid()) return &grid;
   return nullptr;
 }
 

@@ -7,12 +7,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "save/world/srgb.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
-#include "viewer/scene/world_access.hpp"
 
 namespace zinta {
 namespace {
@@ -38,8 +38,8 @@ placed_grids place_grids(const kovel::world& world) {
   placed_grids placed;
   std::uint32_t group = 1;
   for (const kovel::brick_grid& grid : world.grids) {
-    if (is_main_grid(grid)) continue;
-    const kovel::entity* carrier = find_entity(world, grid.name);
+    if (grid.is_main_grid()) continue;
+    const kovel::entity* carrier = world.find_entity(grid.name);
     if (carrier == nullptr) continue;
     const auto& r = carrier->rotation;
     const auto [entry, added] = placed.by_name.try_emplace(
@@ -104,7 +104,7 @@ const std::array<std::uint8_t, 256>& srgb_table() {
     std::array<std::uint8_t, 256> t{};
     for (unsigned v = 0; v < 256; ++v) {
       const auto byte = static_cast<std::uint8_t>(v);
-      t[v] = static_cast<std::uint8_t>(encode_srgb({byte, byte, byte, 0}) & 0xFF);
+      t[v] = static_cast<std::uint8_t>(kovel::encode_srgb({byte, byte, byte, 0}) & 0xFF);
     }
     return t;
   }();
@@ -179,10 +179,10 @@ scene build_scene(const kovel::world& world) {
   const grid_placement main_grid{prefab_offset(world), quaternion{}, vec3{}, 0};
 
   scene out;
-  batch_collector batches(brick_count(world) + entity_count(world));
+  batch_collector batches(world.brick_count() + world.entity_count());
   asset_cache assets;
   for (const kovel::brick_grid& grid : world.grids) {
-    if (is_main_grid(grid)) {
+    if (grid.is_main_grid()) {
       add_bricks(grid, main_grid, false, assets, batches, out);
     } else if (auto found = placed.by_name.find(grid.name); found != placed.by_name.end()) {
       add_bricks(grid, found->second, true, assets, batches, out);
