@@ -41,7 +41,6 @@ std::uint64_t cell_of(const std::array<std::int32_t, 3>& position) {
 
 batch_collector::batch_collector(std::size_t capacity)
     : bounds_min_{infinity, infinity, infinity}, bounds_max_{-infinity, -infinity, -infinity} {
-  staged_.reserve(capacity);
   batch_of_.reserve(capacity);
   last_batch_.fill(no_batch);
   begin_group(0, quaternion{});
@@ -88,11 +87,10 @@ void batch_collector::add(shape_kind kind, const instance& item) {
   target.rotation = rotation_;
   ++target.count;
   grow(target.bounds_min, target.bounds_max, centre, half);
-  staged_.push_back(item);
   batch_of_.push_back(index);
 }
 
-void batch_collector::emit(scene& out) {
+void batch_collector::arrange(scene& out) {
   std::vector<std::uint32_t> order(batches_.size());
   std::iota(order.begin(), order.end(), 0u);
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -103,29 +101,26 @@ void batch_collector::emit(scene& out) {
     return x.group < y.group;
   });
 
-  // Each batch's next free slot, then every staged instance dropped into its batch's run, in order.
-  std::vector<std::uint32_t> next_slot(batches_.size());
+  next_slot_.assign(batches_.size(), 0);
   out.batches.clear();
   out.batches.reserve(batches_.size());
   std::uint32_t first = 0;
   for (const std::uint32_t index : order) {
     const pending_batch& b = batches_[index];
-    next_slot[index] = first;
+    next_slot_[index] = first;
     out.batches.push_back(batch{b.shape_kind, first, b.count, b.rotation, b.bounds_min, b.bounds_max});
     first += b.count;
   }
-  out.instances.resize(staged_.size());
-  for (std::size_t i = 0; i < staged_.size(); ++i) out.instances[next_slot[batch_of_[i]]++] = staged_[i];
+  out.instances.resize(batch_of_.size());
+  placed_ = 0;
 
-  if (staged_.empty()) {
+  if (batch_of_.empty()) {
     out.bounds_min = {};
     out.bounds_max = {};
   } else {
     out.bounds_min = bounds_min_;
     out.bounds_max = bounds_max_;
   }
-  staged_ = {};
-  batch_of_ = {};
 }
 
 }  // namespace zinta

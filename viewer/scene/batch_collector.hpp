@@ -14,9 +14,10 @@ namespace zinta {
 // highest.
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position);
 
-// Files instances into batches by (shape kind, cell, group) and emits them in that order. Instances are
-// staged in the order they come, then placed batch by batch at the end: one extra copy of the instances
-// (plus a batch number each) at the peak, and ordering costs a sort of the batches only.
+// Files instances into batches by (shape kind, cell, group) and lays them out in that order, in two passes
+// over the same instances: the first (`add`) notes each instance's batch and grows the batch boxes, the
+// second (`place`) drops each instance into its batch's run. No instance is stored twice: besides the
+// scene's own, the peak holds a batch number per instance, and ordering costs a sort of the batches only.
 class batch_collector {
  public:
   explicit batch_collector(std::size_t capacity);
@@ -25,8 +26,10 @@ class batch_collector {
   void begin_group(std::uint32_t group, const quaternion& rotation);
   void add(shape_kind kind, const instance& item);
 
-  // Moves the instances into `out` batch by batch and fills its batches and bounds.
-  void emit(scene& out);
+  // After the first pass: fills the batches and bounds of `out` and sizes its instances for `place`.
+  void arrange(scene& out);
+  // The second pass: the instances again, in the order they were added.
+  void place(scene& out, const instance& item) { out.instances[next_slot_[batch_of_[placed_++]]++] = item; }
 
  private:
   struct pending_batch {
@@ -52,8 +55,9 @@ class batch_collector {
 
   std::uint32_t batch_for(shape_kind kind, std::uint64_t cell);
 
-  std::vector<instance> staged_;
-  std::vector<std::uint32_t> batch_of_;  // per staged instance
+  std::vector<std::uint32_t> batch_of_;  // per added instance
+  std::vector<std::uint32_t> next_slot_;  // per batch, while placing
+  std::size_t placed_ = 0;
   std::vector<pending_batch> batches_;
   std::unordered_map<batch_key, std::uint32_t, batch_key_hash> batch_index_;
   std::array<std::uint32_t, shape_kind_count> last_batch_;  // per kind: instances of a build come in runs
