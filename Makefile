@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
 
-.PHONY: deps build build-asan test test-release test-asan bench demo clean
+.PHONY: deps build build-asan build-tsan test test-release test-asan test-tsan bench demo clean
 
 deps:
 	@scripts/install-deps.sh
@@ -15,14 +15,26 @@ build-asan: deps
 	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
+# ThreadSanitizer covers only the code that starts threads: the world model's test program, and of it the
+# tests that decode grids on worker threads.
+TSAN_TESTS := ^(read_grids|load_world)\.
+
+build-tsan: deps
+	cmake -S . -B build-tsan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
+	cmake --build build-tsan -j $(JOBS) --target save_world_tests
+
 test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# Runs the suite in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
-test: test-release test-asan
+test-tsan: build-tsan
+	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
+
+# Runs the suite in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build, and the
+# threaded tests under ThreadSanitizer.
+test: test-release test-asan test-tsan
 
 bench:
 	@scripts/install-deps.sh bench
@@ -37,4 +49,4 @@ demo: build
 	@echo "... $$(wc -l < build/sample-bricks.txt) bricks in build/sample.brdb (all listed in build/sample-bricks.txt)"
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-tsan

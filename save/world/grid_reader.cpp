@@ -41,7 +41,8 @@ std::vector<grid_folder> list_grid_folders(const virtual_fs& fs, std::int32_t gr
   for (std::size_t i = 0; i < fs.folders.size(); ++i) {
     if (fs.folders[i].parent == grids) found.push_back({static_cast<std::int32_t>(i), fs.folders[i].name});
   }
-  std::stable_sort(found.begin(), found.end(), [](const grid_folder& a, const grid_folder& b) { return a.name < b.name; });
+  std::stable_sort(found.begin(), found.end(),
+                   [](const grid_folder& a, const grid_folder& b) { return a.name < b.name; });
   return found;
 }
 
@@ -90,7 +91,7 @@ void decode_brick_chunks(const grid_read_context& context, std::size_t workers) 
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
-      : fs_(fs), tables_(tables), options_(options), cache_(fs), asset_names_(build_brick_asset_names(tables)),
+      : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}}, asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
@@ -100,7 +101,7 @@ class grid_reader {
     const std::string index_path = prefix + "/ChunkIndex.mps";
     const auto index_bytes = fs_.read_file(index_path);
     if (!index_bytes) return std::nullopt;
-    KOVEL_TRY(schema, cache_.get(chunk_index_schema, creation_time(fs_, index_path)));
+    KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
     const auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
@@ -113,7 +114,8 @@ class grid_reader {
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
     const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
     for (std::size_t i = 0; i < grid.chunk_list.size(); ++i) {
-      grid.chunks.try_emplace(grid.chunk_list[i], chunk_info{count_at(num_components, i), count_at(num_wires, i), {}});
+      grid.chunks.try_emplace(grid.chunk_list[i],
+                              chunk_info{count_at(num_components, i), count_at(num_wires, i), {}});
     }
 
     KOVEL_CHECK(read_bricks(prefix, grid));
@@ -132,7 +134,8 @@ class grid_reader {
       item.path = chunk_file_path(prefix, "Chunks", grid.chunk_list[i]);
       const auto file = fs_.resolve_file(item.path);
       if (!file) continue;
-      KOVEL_TRY(schema, cache_.get(chunks_schema, fs_.files[static_cast<std::size_t>(*file)].created_at));
+      const std::int64_t created_at = fs_.files[static_cast<std::size_t>(*file)].created_at;
+      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, created_at));
       item.schema = *schema;
       if (options_.verified) {
         if (auto kept = options_.verified->find(*file); kept != options_.verified->end()) {
@@ -164,39 +167,54 @@ class grid_reader {
     return {};
   }
 
-  save_result<void> read_components(std::string_view prefix, brick_grid& grid) {
-    if (!has_components_) return {};
+  struct chunk_file {
+    chunk_coord chunk;
+    byte_view bytes;
+    std::int64_t created_at = 0;
+    const schema_registry& registry;  // the schema as of the file's creation time
+  };
+
+  // Each readable file of one chunk folder of the grid, in chunk-list order (repeats read again); files
+  // that cannot be read are passed over. A schema error comes back unchanged, one of `read` with the
+  // file's path as context.
+  template <typename Read>
+  save_result<void> for_each_chunk_file(std::string_view prefix, const brick_grid& grid, std::string_view kind,
+                                        std::string_view schema_path, Read read) {
     for (const chunk_coord chunk : grid.chunk_list) {
-      const std::string path = chunk_file_path(prefix, "Components", chunk);
+      const std::string path = chunk_file_path(prefix, kind, chunk);
       const auto bytes = fs_.read_file(path);
       if (!bytes) continue;
-      const std::int64_t t = creation_time(fs_, path);
-      KOVEL_TRY(schema, cache_.get(components_schema, t));
-      const auto root = decode_root(**schema, "BRSavedComponentChunkSoA", *bytes);
-      if (!root) return std::unexpected(error_with_context(root.error(), path));
-      auto components = read_component_chunk(**schema, root->value, byte_view(*bytes).subspan(root->consumed),
-                                             tables_, chunk, bytes->size());
-      if (!components) return std::unexpected(error_with_context(components.error(), path));
-      components->schema_blob = fs_.blob_as_of(components_schema, t).value_or(-1);
-      grid.component_chunks.push_back(std::move(*components));
+      const std::int64_t created_at = creation_time(fs_, path);
+      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, created_at));
+      if (auto done = read(chunk_file{chunk, *bytes, created_at, **schema}); !done) {
+        return std::unexpected(error_with_context(done.error(), path));
+      }
     }
     return {};
   }
 
+  save_result<void> read_components(std::string_view prefix, brick_grid& grid) {
+    if (!has_components_) return {};
+    const auto read = [&](const chunk_file& file) -> save_result<void> {
+      KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes));
+      KOVEL_TRY(components, read_component_chunk(file.registry, root->value, file.bytes.subspan(root->consumed),
+                                                 tables_, file.chunk, file.bytes.size()));
+      components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
+      grid.component_chunks.push_back(std::move(*components));
+      return {};
+    };
+    return for_each_chunk_file(prefix, grid, "Components", components_schema, read);
+  }
+
   save_result<void> read_wires(std::string_view prefix, brick_grid& grid) {
     if (!has_wires_) return {};
-    for (const chunk_coord chunk : grid.chunk_list) {
-      const std::string path = chunk_file_path(prefix, "Wires", chunk);
-      const auto bytes = fs_.read_file(path);
-      if (!bytes) continue;
-      KOVEL_TRY(schema, cache_.get(wires_schema, creation_time(fs_, path)));
-      const auto value = decode_value(**schema, "BRSavedWireChunkSoA", *bytes);
-      if (!value) return std::unexpected(error_with_context(value.error(), path));
-      auto wires = read_wire_chunk(**schema, *value, chunk);
-      if (!wires) return std::unexpected(error_with_context(wires.error(), path));
+    const auto read = [&](const chunk_file& file) -> save_result<void> {
+      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes));
+      KOVEL_TRY(wires, read_wire_chunk(file.registry, *value, file.chunk));
       grid.wire_chunks.push_back(std::move(*wires));
-    }
-    return {};
+      return {};
+    };
+    return for_each_chunk_file(prefix, grid, "Wires", wires_schema, read);
   }
 
   const virtual_fs& fs_;

@@ -14,17 +14,13 @@ namespace kovel {
 // Parsed schema documents of one save, keyed by the blob holding their bytes: every file written under
 // one version of a schema shares one registry, and files written at different times may use different
 // versions. Registries never move once parsed, so the pointers handed out stay valid as long as the cache.
-class schema_cache {
- public:
-  explicit schema_cache(const virtual_fs& fs) : fs_(&fs) {}
-
-  // The schema at `path` as of time `t` (0: the live one); 500 naming the path when no file has it, a read
-  // or parse failure with the path as context.
-  save_result<const schema_registry*> get(std::string_view path, std::int64_t t);
-
- private:
-  const virtual_fs* fs_;
-  std::unordered_map<std::int32_t, std::unique_ptr<schema_registry>> entries_;
+struct schema_cache {
+  const virtual_fs* fs = nullptr;
+  std::unordered_map<std::int32_t, std::unique_ptr<schema_registry>> entries;
 };
+
+// The schema at `path` as of time `t` (0: the live one); 500 naming the path when no file has it, a read
+// or parse failure with the path as context.
+save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::string_view path, std::int64_t t);
 
 }  // namespace kovel

@@ -175,6 +175,9 @@ TEST(read_entity_chunk, requires_the_data_structs_to_use_the_bytes_up_exactly) {
   support::data_file one_byte_more = chunk_file(full_chunk(), column_encoding::packed);
   one_byte_more.trailing = {0xc0};
 
+  const entity_read without_data = read(support::data_file{orphan_data.body});
+  ASSERT_TRUE(without_data.entities) << message_of(without_data.entities);
+  EXPECT_TRUE(without_data.entities->empty());
   EXPECT_EQ(message_of(read(orphan_data).entities), "invalid chunk: entity extra data left 5 trailing bytes");
   EXPECT_EQ(message_of(read(one_byte_more).entities), "invalid chunk: entity extra data left 1 trailing bytes");
 }
