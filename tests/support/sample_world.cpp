@@ -1,5 +1,6 @@
 #include "tests/support/sample_world.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -118,10 +119,10 @@ test_save sample_world() {
 world_shape benchmark_world_shape(std::uint64_t bricks) {
   world_shape shape;
   shape.grids = 4;
-  shape.bricks_per_chunk = 1000;
-  const std::uint64_t per_grid = (bricks + 3) / 4;
-  shape.chunks_per_grid = static_cast<int>((per_grid + 999) / 1000);
-  if (shape.chunks_per_grid == 0) shape.chunks_per_grid = 1;
+  const std::uint64_t per_grid = std::max<std::uint64_t>((bricks + 3) / 4, 1);
+  const std::uint64_t chunks = (per_grid + 999) / 1000;
+  shape.chunks_per_grid = static_cast<int>(chunks);
+  shape.bricks_per_chunk = static_cast<int>((per_grid + chunks - 1) / chunks);
   return shape;
 }
 

@@ -12,8 +12,8 @@ namespace kovel::support {
 // balls and an entity of an unknown type (drawn as a box).
 test_save sample_world();
 
-// The generated world of about `bricks` bricks used by the benchmarks: the main grid and three grids
-// carried by entities, 1000 bricks per chunk.
+// The generated world of about `bricks` bricks (exactly, for multiples of 4000) used by the benchmarks:
+// the main grid and three grids carried by entities, up to 1000 bricks per chunk.
 world_shape benchmark_world_shape(std::uint64_t bricks);
 
 }  // namespace kovel::support
