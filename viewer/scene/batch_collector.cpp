@@ -39,8 +39,7 @@ std::uint64_t cell_of(const std::array<std::int32_t, 3>& position) {
   return cell;
 }
 
-batch_collector::batch_collector(std::size_t capacity)
-    : bounds_min_{infinity, infinity, infinity}, bounds_max_{-infinity, -infinity, -infinity} {
+batch_collector::batch_collector(std::size_t capacity) {
   batch_of_.reserve(capacity);
   last_batch_.fill(no_batch);
   begin_group(0, quaternion{});
@@ -80,7 +79,6 @@ void batch_collector::add(shape_kind kind, const instance& item) {
   }
   const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
                     static_cast<float>(item.position[2])};
-  grow(bounds_min_, bounds_max_, centre, half);
 
   const std::uint32_t index = batch_for(kind, cell_of(item.position));
   pending_batch& target = batches_[index];
@@ -114,12 +112,18 @@ void batch_collector::arrange(scene& out) {
   out.instances.resize(batch_of_.size());
   placed_ = 0;
 
-  if (batch_of_.empty()) {
+  // The scene's box is the union of the batch boxes: the same minima and maxima, taken in another order.
+  out.bounds_min = {infinity, infinity, infinity};
+  out.bounds_max = {-infinity, -infinity, -infinity};
+  for (const batch& b : out.batches) {
+    for (std::size_t a = 0; a < 3; ++a) {
+      out.bounds_min[a] = std::min(out.bounds_min[a], b.bounds_min[a]);
+      out.bounds_max[a] = std::max(out.bounds_max[a], b.bounds_max[a]);
+    }
+  }
+  if (out.batches.empty()) {
     out.bounds_min = {};
     out.bounds_max = {};
-  } else {
-    out.bounds_min = bounds_min_;
-    out.bounds_max = bounds_max_;
   }
 }
 

@@ -65,8 +65,6 @@ class batch_collector {
   std::uint32_t group_ = 0;
   quaternion rotation_;
   std::array<vec3, 3> abs_rotation_{};  // |R| by rows: turns oriented half extents into a box half size
-  vec3 bounds_min_;
-  vec3 bounds_max_;
 };
 
 }  // namespace zinta

@@ -104,16 +104,17 @@ class asset_cache {
   };
 
   const entry& find(std::string_view name) {
-    if (name.data() == last_name_.data() && name.size() == last_name_.size()) return *last_;
+    // A few names alternate within a chunk: a small cache by address catches nearly every brick.
+    recent& slot = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 4) % recent_.size()];
+    if (slot.found != nullptr && name.data() == slot.name.data() && name.size() == slot.name.size()) return *slot.found;
     const entry*& by_address = by_address_[name];
     if (by_address == nullptr) {
       auto found = by_text_.find(name);
       if (found == by_text_.end()) found = by_text_.emplace(std::string(name), make_entry(name)).first;
       by_address = &found->second;
     }
-    last_name_ = name;
-    last_ = by_address;
-    return *last_;
+    slot = {name, by_address};
+    return *by_address;
   }
 
  private:
@@ -139,8 +140,11 @@ class asset_cache {
 
   asset_table<entry> by_text_;
   std::unordered_map<std::string_view, const entry*, address_hash, same_address> by_address_;
-  std::string_view last_name_;
-  const entry* last_ = nullptr;
+  struct recent {
+    std::string_view name;
+    const entry* found = nullptr;
+  };
+  std::array<recent, 64> recent_{};
 };
 
 // sRGB encodings of the 256 linear byte values.

@@ -133,6 +133,13 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
          add_grid(w, "1", {brick_at({-1, 0, 0}), brick_at({4096, 0, 0}), brick_at({0, 0, 0}), brick_at({4095, 0, 0})});
        },
        {{box, {0, 0, 0}}, {box, {4095, 0, 0}}, {box, {4096, 0, 0}}, {box, {-1, 0, 0}}}, 0, 0, 3},
+      {"a brick without an asset name is a box",
+       [](kovel::world& w) {
+         kovel::brick nameless = brick_at({3, 4, 5});
+         nameless.asset = kovel::shared_name();
+         add_grid(w, "1", {nameless, nameless});
+       },
+       {{box, {3, 4, 5}}, {box, {3, 4, 5}}}, 0, 0, 1},
       {"kinds come first, then cells",
        [](kovel::world& w) { add_grid(w, "1", {brick_at({0, 0, 0}, "PB_DefaultRamp"), brick_at({9000, 0, 0})}); },
        {{box, {9000, 0, 0}}, {shape_kind::ramp, {0, 0, 0}}}, 0, 0, 2},
