@@ -61,7 +61,7 @@ std::int32_t wrapping_add(std::int32_t a, std::int32_t b) {
 }
 
 // Rounds half away from zero, as lroundf does; NaN goes to 0 and values beyond 32 bits saturate.
-std::int32_t round_to_int32(float value) {
+[[gnu::always_inline]] inline std::int32_t round_to_int32(float value) {
   if (std::isnan(value)) return 0;
   if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
   if (value < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
@@ -71,7 +71,7 @@ std::int32_t round_to_int32(float value) {
   return whole + (fraction >= 0.5f) - (fraction <= -0.5f);
 }
 
-position3 round_position(const vec3& v) { return {round_to_int32(v[0]), round_to_int32(v[1]), round_to_int32(v[2])}; }
+[[gnu::always_inline]] inline position3 round_position(const vec3& v) { return {round_to_int32(v[0]), round_to_int32(v[1]), round_to_int32(v[2])}; }
 
 // rotate_by_quaternion with the matrix built once: the same products and sums in the same order.
 class rotation_matrix {
