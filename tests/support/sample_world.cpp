@@ -111,7 +111,8 @@ test_save sample_world() {
     entities.add({.type_index = 2, .persistent_index = 20 + i,
                   .location = {static_cast<float>(i) * 30 + 380, 320, 10}, .colors = {hue(i)}});
   }
-  entities.add({.type_index = 3, .persistent_index = 30, .location = {500, 320, 6}, .colors = {rgba{150, 100, 50, 255}}});
+  entities.add(
+      {.type_index = 3, .persistent_index = 30, .location = {500, 320, 6}, .colors = {rgba{150, 100, 50, 255}}});
   save.add_entity_chunk({0, 0, 0}, entities);
   return save;
 }

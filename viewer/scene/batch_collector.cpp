@@ -63,7 +63,9 @@ std::uint32_t batch_collector::batch_for(shape_kind kind, std::uint64_t cell) {
   if (last != no_batch && batches_[last].cell == cell && batches_[last].group == group_) return last;
   const auto [found, added] = batch_index_.try_emplace(batch_key{cell, group_, k},
                                                        static_cast<std::uint32_t>(batches_.size()));
-  if (added) batches_.push_back(pending_batch{.cell = cell, .group = group_, .shape_kind = kind, .rotation = rotation_});
+  if (added) {
+    batches_.push_back(pending_batch{.cell = cell, .group = group_, .shape_kind = kind, .rotation = rotation_});
+  }
   last = found->second;
   return last;
 }

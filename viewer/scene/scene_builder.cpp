@@ -1,5 +1,7 @@
 #include "viewer/scene/scene_builder.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,8 +48,10 @@ placed_grids place_grids(const kovel::world& world) {
     if (grid.is_main_grid()) continue;
     const kovel::entity* carrier = world.find_entity(grid.name);
     if (carrier == nullptr) continue;
-    const auto [entry, added] = placed.by_name.try_emplace(
-        grid.name, grid_placement{{1024, 1024, 1024}, rotation_of(*carrier), carrier->location, group});
+    const bool added = placed.by_name
+                           .try_emplace(grid.name, grid_placement{{1024, 1024, 1024}, rotation_of(*carrier),
+                                                                  carrier->location, group})
+                           .second;
     if (!added) continue;  // a name repeated: its first grid's placement stands
     placed.carriers.insert(carrier->persistent_index);
     ++group;
@@ -71,7 +75,9 @@ std::int32_t wrapping_add(std::int32_t a, std::int32_t b) {
   return whole + (fraction >= 0.5f) - (fraction <= -0.5f);
 }
 
-[[gnu::always_inline]] inline position3 round_position(const vec3& v) { return {round_to_int32(v[0]), round_to_int32(v[1]), round_to_int32(v[2])}; }
+[[gnu::always_inline]] inline position3 round_position(const vec3& v) {
+  return {round_to_int32(v[0]), round_to_int32(v[1]), round_to_int32(v[2])};
+}
 
 // rotate_by_quaternion with the matrix built once: the same products and sums in the same order.
 class rotation_matrix {
@@ -94,8 +100,7 @@ class rotation_matrix {
   matrix3 m_{};
 };
 
-// Shape and size of a brick asset without a size of its own, looked up once per distinct name. Bricks of
-// a chunk share their name's text, so the last name is checked first by address.
+// Shape and size of a brick asset without a size of its own, looked up once per distinct name.
 class asset_cache {
  public:
   struct entry {
@@ -106,7 +111,8 @@ class asset_cache {
   const entry& find(std::string_view name) {
     // A few names alternate within a chunk: a small cache by address catches nearly every brick.
     recent& slot = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 4) % recent_.size()];
-    if (slot.found != nullptr && name.data() == slot.name.data() && name.size() == slot.name.size()) return *slot.found;
+    if (slot.found != nullptr && name.data() == slot.name.data() && name.size() == slot.name.size())
+      return *slot.found;
     const entry*& by_address = by_address_[name];
     if (by_address == nullptr) {
       auto found = by_text_.find(name);

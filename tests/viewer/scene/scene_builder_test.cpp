@@ -108,6 +108,12 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
          add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {1000, 0, 0})});
        },
        {{box, {2024, 1024, 1024}}}, 0, 0, 1},
+      {"placed positions round half away from zero",
+       [](kovel::world& w) {
+         add_grid(w, "5", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {0.5f, -2048.5f, 1.25f})});
+       },
+       {{box, {1025, -1025, 1025}}}, 0, 0, 1},
       {"prefab re-centred on two axes",
        [](kovel::world& w) {
          add_grid(w, "1", {brick_at({-1100, -1050, 0}), brick_at({-900, -1000, 40})});
