@@ -53,9 +53,12 @@ fuzz-smoke:
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
-# Rendering the sample world arrives with the viewer; until then this says so and fails.
+# Writes the sample world and lists its bricks with `zinta --dump-bricks` (rendering is not available yet).
 demo: build
-	@echo "demo: the viewer cannot render yet" >&2; exit 1
+	build/tools/sample_world build/sample.brdb
+	build/viewer/app/zinta --dump-bricks --save build/sample.brdb > build/sample-bricks.txt
+	@head -n 12 build/sample-bricks.txt
+	@echo "... $$(wc -l < build/sample-bricks.txt) bricks in build/sample.brdb (all listed in build/sample-bricks.txt)"
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

@@ -1,0 +1,27 @@
+#include "viewer/scene/load_report.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zinta {
+namespace {
+
+TEST(load_report, prints_counts_seconds_and_rounded_bounds) {
+  scene s;
+  s.instances.resize(5);
+  s.standalone_entities = 2;
+  s.hidden = 4;
+  s.bounds_min = {-120.4f, -80.0f, 0.0f};
+  s.bounds_max = {340.0f, 95.6f, 48.0f};
+  EXPECT_EQ(load_report("saves/city.brdb", s, 1.26),
+            "city.brdb: 3 bricks and 2 standalone entities in 1.3s (4 hidden)\n"
+            "bounds (-120 -80 0) .. (340 96 48)\n");
+}
+
+TEST(load_report, an_empty_scene_and_a_path_ending_in_a_separator) {
+  EXPECT_EQ(load_report("saves/", scene{}, 0.0),
+            ": 0 bricks and 0 standalone entities in 0.0s (0 hidden)\n"
+            "bounds (0 0 0) .. (0 0 0)\n");
+}
+
+}  // namespace
+}  // namespace zinta

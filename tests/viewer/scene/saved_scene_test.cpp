@@ -1,0 +1,61 @@
+// Scenes of saves written to disk by the test-save builder, through the same door as the program.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/support/sample_world.hpp"
+#include "tests/support/save_placement.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "viewer/scene/load_report.hpp"
+#include "viewer/scene/open_save.hpp"
+#include "viewer/scene/scene_builder.hpp"
+
+namespace zinta {
+namespace {
+
+using namespace kovel::support;
+
+TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
+  scratch_folder folder;
+  const std::string path = folder.file("sample.brdb");
+  write_save_brdb(sample_world().files(), path);
+
+  ::testing::internal::CaptureStdout();
+  const scene s = load_and_report(path);
+  const std::string report = ::testing::internal::GetCapturedStdout();
+
+  std::set<shape_kind> kinds;
+  for (const batch& b : s.batches) kinds.insert(b.shape_kind);
+  EXPECT_EQ(kinds.size(), shape_kind_count);
+  EXPECT_EQ(s.hidden, 3u);
+  EXPECT_EQ(s.standalone_entities, 8u);
+  EXPECT_EQ(s.instances.size(), 58u + 8u);
+  EXPECT_TRUE(report.starts_with("sample.brdb: 58 bricks and 8 standalone entities in ")) << report;
+  EXPECT_NE(report.find("s (3 hidden)\nbounds ("), std::string::npos) << report;
+}
+
+TEST(saved_scene, load_failures_carry_the_stage_and_print_nothing) {
+  scratch_folder folder;
+  const std::string missing = folder.file("missing.brdb");
+  ::testing::internal::CaptureStdout();
+  try {
+    load_and_report(missing);
+    ADD_FAILURE() << "a missing save loaded";
+  } catch (const load_error& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("reading " + missing + ": ")) << e.what();
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+TEST(open_save, only_an_exact_brz_extension_is_a_prefab) {
+  const struct {
+    const char* path;
+    bool prefab;
+  } cases[] = {{"city.brdb", false}, {"build.brz", true},  {"a.b.brz", true},  {"dir.brz/build", false},
+               {"build.BRZ", false}, {"build.Brz", false}, {"build", false},   {".brz", false},
+               {"dir/.brz", false},  {"dir/", false},      {"x.brz/", false}, {"..", false}};
+  for (const auto& c : cases) EXPECT_EQ(opens_as_prefab(c.path), c.prefab) << c.path;
+}
+
+}  // namespace
+}  // namespace zinta

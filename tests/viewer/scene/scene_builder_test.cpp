@@ -1,0 +1,366 @@
+#include "viewer/scene/scene_builder.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "viewer/scene/batch_collector.hpp"
+#include "viewer/scene/orientation.hpp"
+
+namespace zinta {
+namespace {
+
+using position3 = std::array<std::int32_t, 3>;
+
+kovel::brick brick_at(position3 position, std::string asset = "PB_DefaultBrick") {
+  kovel::brick b;
+  b.asset = kovel::shared_name(std::move(asset));
+  b.size = {5, 5, 6};
+  b.has_size = 1;
+  b.position = position;
+  b.orientation = identity_orientation;
+  b.colors_are_linear = 0;
+  b.color = {10, 20, 30, 255};
+  return b;
+}
+
+kovel::entity entity_of(std::uint32_t persistent_index, std::string type = "Entity_DynamicBrickGrid",
+                        std::array<float, 3> location = {}) {
+  kovel::entity e;
+  e.type_name = kovel::shared_name(std::move(type));
+  e.persistent_index = persistent_index;
+  e.location = location;
+  return e;
+}
+
+kovel::brick_grid& add_grid(kovel::world& w, std::string name, std::vector<kovel::brick> bricks = {}) {
+  kovel::brick_grid& grid = w.grids.emplace_back();
+  grid.name = std::move(name);
+  grid.bricks = std::move(bricks);
+  return grid;
+}
+
+void add_entities(kovel::world& w, std::vector<kovel::entity> entities) {
+  w.entity_chunks.emplace_back().entities = std::move(entities);
+}
+
+void set_prefab(kovel::world& w, std::string_view json) {
+  w.other_files.insert_or_assign("Meta/Prefab.json", kovel::byte_vector(json.begin(), json.end()));
+}
+
+kovel::brick hidden(kovel::brick b) {
+  b.visible = 0;
+  return b;
+}
+
+// What a drawn instance should be: its kind and position, in emission order.
+struct drawn {
+  shape_kind kind;
+  position3 position;
+  friend bool operator==(const drawn&, const drawn&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const drawn& d) {
+    return os << int(d.kind) << " (" << d.position[0] << ' ' << d.position[1] << ' ' << d.position[2] << ')';
+  }
+};
+
+std::vector<drawn> drawn_instances(const scene& s) {
+  std::vector<drawn> out;
+  for (const batch& b : s.batches)
+    for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i)
+      out.push_back({b.shape_kind, s.instances[i].position});
+  return out;
+}
+
+struct scene_case {
+  const char* name;
+  std::function<void(kovel::world&)> fill;
+  std::vector<drawn> instances;  // in emission order
+  std::uint64_t hidden = 0;
+  std::uint64_t standalone = 0;
+  std::size_t batches = 0;
+};
+
+constexpr auto box = shape_kind::box;
+constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
+
+TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
+  const scene_case cases[] = {
+      {"empty world", [](kovel::world&) {}, {}, 0, 0, 0},
+      {"hidden brick of the main grid is counted, of an unplaced grid not",
+       [](kovel::world& w) {
+         add_grid(w, "1", {hidden(brick_at({0, 0, 0})), brick_at({1, 2, 3})});
+         add_grid(w, "17", {hidden(brick_at({0, 0, 0})), brick_at({5, 5, 5})});
+       },
+       {{box, {1, 2, 3}}}, 1, 0, 1},
+      {"main grid brick at its raw position",
+       [](kovel::world& w) { add_grid(w, "1", {brick_at({100, -5, 7})}); }, {{box, {100, -5, 7}}}, 0, 0, 1},
+      {"placed grid moved by its entity and the pivot",
+       [](kovel::world& w) {
+         add_grid(w, "5", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {1000, 0, 0})});
+       },
+       {{box, {2024, 1024, 1024}}}, 0, 0, 1},
+      {"placed positions round half away from zero",
+       [](kovel::world& w) {
+         add_grid(w, "5", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {0.5f, -2048.5f, 1.25f})});
+       },
+       {{box, {1025, -1025, 1025}}}, 0, 0, 1},
+      {"prefab re-centred on two axes",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({-1100, -1050, 0}), brick_at({-900, -1000, 40})});
+         set_prefab(w, R"({"addedGlobalGridOffset": {"x": 0, "y": 0, "z": 0}})");
+       },
+       {{box, {124, 24, 1064}}, {box, {-76, -26, 1024}}}, 0, 0, 2},
+      {"prefab offset with a quoted coordinate falls back to zero",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({5000, 5000, 5000})});
+         set_prefab(w, R"({"addedGlobalGridOffset":{"x": -16, "y":4 ,"z":"5"}})");
+       },
+       {{box, {5000, 5000, 5000}}}, 0, 0, 1},
+      {"prefab offset added to the main grid only",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({5000, 5000, 5000})});
+         add_grid(w, "3", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(3)});
+         set_prefab(w, R"({"addedGlobalGridOffset":{"x":-16,"y":4,"z":5}})");
+       },
+       {{box, {1024, 1024, 1024}}, {box, {4984, 5004, 5005}}}, 0, 0, 2},
+      {"cells split at 4096 and at 0; negative x sorts last",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({-1, 0, 0}), brick_at({4096, 0, 0}), brick_at({0, 0, 0}), brick_at({4095, 0, 0})});
+       },
+       {{box, {0, 0, 0}}, {box, {4095, 0, 0}}, {box, {4096, 0, 0}}, {box, {-1, 0, 0}}}, 0, 0, 3},
+      {"a brick without an asset name is a box",
+       [](kovel::world& w) {
+         kovel::brick nameless = brick_at({3, 4, 5});
+         nameless.asset = kovel::shared_name();
+         add_grid(w, "1", {nameless, nameless});
+       },
+       {{box, {3, 4, 5}}, {box, {3, 4, 5}}}, 0, 0, 1},
+      {"kinds come first, then cells",
+       [](kovel::world& w) { add_grid(w, "1", {brick_at({0, 0, 0}, "PB_DefaultRamp"), brick_at({9000, 0, 0})}); },
+       {{box, {9000, 0, 0}}, {shape_kind::ramp, {0, 0, 0}}}, 0, 0, 2},
+      {"entity shapes by type name prefix; each entity a group of its own",
+       [](kovel::world& w) {
+         add_entities(w, {entity_of(1, "Entity_Wheel_Small"), entity_of(2, "Entity_Ball"), entity_of(3, "Entity_Wheel"),
+                          entity_of(4, "entity_ball"), entity_of(5, "Entity_Ball", {1, 1, 1})});
+       },
+       {{box, {0, 0, 0}}, {box, {0, 0, 0}}, {shape_kind::wheel, {0, 0, 0}}, {shape_kind::ball, {0, 0, 0}},
+        {shape_kind::ball, {1, 1, 1}}},
+       0, 5, 5},
+      {"a grid named with leading zeros or trailing text is carried by its entity, which is not drawn too",
+       [](kovel::world& w) {
+         add_grid(w, "012", {brick_at({0, 0, 0})});
+         add_grid(w, "13abc", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(12, "Entity_DynamicBrickGrid", {10, 0, 0}),
+                          entity_of(13, "Entity_DynamicBrickGrid", {20, 0, 0}), entity_of(14)});
+       },
+       {{box, {1034, 1024, 1024}}, {box, {1044, 1024, 1024}}, {box, {0, 0, 0}}}, 0, 1, 3},
+      {"positions near the limits wrap through 32 bits",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({int_max, int_min, 0})});
+         set_prefab(w, R"({"addedGlobalGridOffset":{"x":1,"y":-1,"z":2147483647}})");
+       },
+       {{box, {int_min, int_max, int_max}}}, 0, 0, 1},
+      {"a NaN or huge entity location does not reach rounding unchecked",
+       [](kovel::world& w) {
+         add_entities(w, {entity_of(1, "Entity_Ball", {std::nanf(""), 1e20f, -1e20f})});
+       },
+       {{shape_kind::ball, {0, int_max, int_min}}}, 0, 1, 1},
+  };
+  for (const scene_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kovel::world w;
+    c.fill(w);
+    const scene s = build_scene(w);
+    EXPECT_THAT(drawn_instances(s), ::testing::ElementsAreArray(c.instances));
+    EXPECT_EQ(s.instances.size(), c.instances.size());
+    EXPECT_EQ(s.hidden, c.hidden);
+    EXPECT_EQ(s.standalone_entities, c.standalone);
+    EXPECT_EQ(s.batches.size(), c.batches);
+  }
+}
+
+TEST(build_scene, an_empty_scene_has_zero_bounds) {
+  const scene s = build_scene(kovel::world{});
+  EXPECT_EQ(s.bounds_min, (vec3{0, 0, 0}));
+  EXPECT_EQ(s.bounds_max, (vec3{0, 0, 0}));
+}
+
+TEST(build_scene, fills_every_instance_field) {
+  kovel::world w;
+  kovel::brick linear = brick_at({0, 0, 0}, "B_1x1F_Octo");
+  linear.has_size = 0;
+  linear.colors_are_linear = 1;
+  linear.color = {0, 128, 255, 77};
+  linear.material_index = 300;
+  linear.orientation = 25;
+  kovel::brick negative_material = brick_at({20, 0, 0});
+  negative_material.material_index = -1;
+  add_grid(w, "1", {linear, negative_material});
+  kovel::entity e = entity_of(7, "Entity_Wheel_Big");
+  e.colors[0] = {1, 2, 3, 4};
+  e.colors[1] = {9, 9, 9, 9};
+  add_entities(w, {e});
+
+  const scene s = build_scene(w);
+  ASSERT_EQ(s.instances.size(), 3u);
+  const instance& octo = s.instances[0];
+  EXPECT_EQ(octo.half_extents, (std::array<std::uint16_t, 3>{5, 5, 2}));  // the basic table's size
+  EXPECT_EQ(octo.color, (std::array<std::uint8_t, 4>{0, 188, 255, 77}));  // sRGB, alpha kept
+  EXPECT_EQ(octo.material, 255);
+  EXPECT_EQ(octo.orientation, 25);  // stored unchanged, boxed as orientation 1
+  EXPECT_EQ(s.instances[1].material, 255);
+  EXPECT_EQ(s.instances[1].color, (std::array<std::uint8_t, 4>{10, 20, 30, 255}));  // not linear: as stored
+  const instance& wheel = s.instances[2];
+  EXPECT_EQ(wheel.half_extents, (std::array<std::uint16_t, 3>{12, 5, 12}));
+  EXPECT_EQ(wheel.orientation, identity_orientation);
+  EXPECT_EQ(wheel.material, 0);
+  EXPECT_EQ(wheel.color, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+}
+
+TEST(build_scene, boxes_follow_orientation_and_rotation) {
+  kovel::world w;
+  kovel::brick plate = brick_at({0, 0, 0});
+  plate.size = {10, 5, 2};
+  plate.orientation = 0;  // the shape's z axis onto world x
+  add_grid(w, "1", {plate});
+  const scene s = build_scene(w);
+  ASSERT_EQ(s.batches.size(), 1u);
+  EXPECT_EQ(s.batches[0].bounds_min, (vec3{-2, -5, -10}));
+  EXPECT_EQ(s.batches[0].bounds_max, (vec3{2, 5, 10}));
+  EXPECT_EQ(s.bounds_max, (vec3{2, 5, 10}));
+  EXPECT_EQ(s.batches[0].rotation, quaternion{});
+}
+
+// A quarter turn about z: grid x becomes world y.
+TEST(build_scene, a_placed_grid_turned_90_degrees) {
+  kovel::world w;
+  kovel::brick long_brick = brick_at({100, 0, 0});
+  long_brick.size = {30, 5, 6};
+  add_grid(w, "4", {long_brick});
+  kovel::entity carrier = entity_of(4, "Entity_DynamicBrickGrid", {5000, 0, 0});
+  const float half = std::sqrt(0.5f);
+  carrier.rotation = {0, 0, half, half};
+  add_entities(w, {carrier});
+
+  const scene s = build_scene(w);
+  ASSERT_EQ(s.instances.size(), 1u);
+  // (100 + 1024, 1024, 1024) turned: (-1024, 1124, 1024), then moved by 5000 on x.
+  EXPECT_EQ(s.instances[0].position, (position3{3976, 1124, 1024}));
+  ASSERT_EQ(s.batches.size(), 1u);
+  const batch& b = s.batches[0];
+  EXPECT_EQ(b.rotation, (quaternion{0, 0, half, half}));
+  // The brick's 30 along grid x lies along world y.
+  EXPECT_NEAR(b.bounds_max[0] - b.bounds_min[0], 10.0f, 1e-3f);
+  EXPECT_NEAR(b.bounds_max[1] - b.bounds_min[1], 60.0f, 1e-3f);
+  EXPECT_NEAR(b.bounds_max[2] - b.bounds_min[2], 12.0f, 1e-3f);
+}
+
+TEST(cell_of, floors_each_axis_and_packs_21_bits) {
+  EXPECT_EQ(cell_of({4095, 0, 0}), 0u);
+  EXPECT_EQ(cell_of({4096, 0, 0}), 1ull << 42);
+  EXPECT_EQ(cell_of({0, 0, -1}), 0x1FFFFFu);
+  EXPECT_EQ(cell_of({0, -4096, 0}), 0x1FFFFFull << 21);
+  EXPECT_EQ(cell_of({0, 0, -4097}), 0x1FFFFEu);
+  EXPECT_EQ(cell_of({int_min, 0, 0}), 0x180000ull << 42);  // -2^19 in 21 bits
+}
+
+bool inside(const vec3& low, const vec3& high, const vec3& point) {
+  for (std::size_t a = 0; a < 3; ++a)
+    if (point[a] < low[a] || point[a] > high[a]) return false;
+  return true;
+}
+
+// The group an instance was filed under, written into its colour by the random world below.
+std::uint32_t group_in_colour(const instance& item) {
+  return std::uint32_t{item.color[0]} << 16 | std::uint32_t{item.color[1]} << 8 | item.color[2];
+}
+
+std::array<std::uint8_t, 4> colour_of_group(std::uint32_t group) {
+  return {static_cast<std::uint8_t>(group >> 16), static_cast<std::uint8_t>(group >> 8),
+          static_cast<std::uint8_t>(group), 255};
+}
+
+// ~100 thousand random bricks over several grids and entities: batches are contiguous runs, sorted and
+// unique by (kind, cell, group), each of one cell and group, and every instance lies inside its batch's box
+// and the scene's.
+TEST(build_scene, batches_partition_random_worlds) {
+  static const char* const assets[] = {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge", "B_1x1_Round",
+                                       "B_2x2F_Octo", "PB_DefaultMicroWedge", "Unknown_Asset"};
+  constexpr int grids = 6, bricks_per_grid = 16'000, standalone = 4'000;
+  std::mt19937 random(7);
+  auto coordinate = [&] { return static_cast<std::int32_t>(random() % 40000) - 20000; };
+  auto location = [&] { return std::array<float, 3>{float(coordinate()), float(coordinate()), float(coordinate())}; };
+  kovel::world w;
+  std::vector<kovel::entity> entities;
+  std::uint64_t hidden_bricks = 0;
+  for (int g = 0; g < grids; ++g) {
+    std::vector<kovel::brick> bricks;
+    for (int i = 0; i < bricks_per_grid; ++i) {
+      kovel::brick b = brick_at({coordinate(), coordinate(), coordinate()}, assets[random() % std::size(assets)]);
+      b.orientation = static_cast<std::uint8_t>(random() % 24);
+      b.size = {static_cast<std::uint16_t>(random() % 200), static_cast<std::uint16_t>(random() % 200),
+                static_cast<std::uint16_t>(random() % 200)};
+      b.has_size = static_cast<std::uint8_t>(random() % 2);
+      b.visible = random() % 10 != 0;
+      hidden_bricks += b.visible == 0;
+      b.color = colour_of_group(static_cast<std::uint32_t>(g));
+      bricks.push_back(b);
+    }
+    add_grid(w, g == 0 ? "1" : std::to_string(100 + g), std::move(bricks));
+    if (g > 0) {
+      kovel::entity carrier = entity_of(static_cast<std::uint32_t>(100 + g), "Entity_DynamicBrickGrid", location());
+      const float angle = static_cast<float>(g);
+      carrier.rotation = {std::sin(angle / 2) * 0.6f, 0.0f, std::sin(angle / 2) * 0.8f, std::cos(angle / 2)};
+      entities.push_back(carrier);
+    }
+  }
+  for (int i = 0; i < standalone; ++i) {
+    kovel::entity e = entity_of(static_cast<std::uint32_t>(1000 + i), i % 2 ? "Entity_Ball" : "Entity_Wheel_Small",
+                                location());
+    e.colors[0] = colour_of_group(static_cast<std::uint32_t>(grids + i));
+    entities.push_back(e);
+  }
+  add_entities(w, std::move(entities));
+
+  const scene s = build_scene(w);
+  EXPECT_EQ(s.hidden, hidden_bricks);
+  EXPECT_EQ(s.standalone_entities, std::uint64_t{standalone});
+  EXPECT_EQ(s.instances.size(), grids * bricks_per_grid - hidden_bricks + standalone);
+
+  std::uint32_t next = 0;
+  std::tuple<int, std::uint64_t, std::uint32_t> previous{-1, 0, 0};
+  for (const batch& b : s.batches) {
+    ASSERT_EQ(b.first_instance, next);
+    ASSERT_GE(b.instance_count, 1u);
+    next += b.instance_count;
+    const instance& first = s.instances[b.first_instance];
+    const std::tuple<int, std::uint64_t, std::uint32_t> key{int(b.shape_kind), cell_of(first.position),
+                                                            group_in_colour(first)};
+    EXPECT_LT(previous, key) << "sorted and unique by kind, cell and group";
+    previous = key;
+    EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_min));
+    EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_max));
+    for (std::uint32_t i = b.first_instance; i < next; ++i) {
+      const instance& item = s.instances[i];
+      ASSERT_EQ(cell_of(item.position), std::get<1>(key));
+      ASSERT_EQ(group_in_colour(item), std::get<2>(key));
+      ASSERT_TRUE(inside(b.bounds_min, b.bounds_max, {float(item.position[0]), float(item.position[1]),
+                                                      float(item.position[2])}));
+    }
+  }
+  EXPECT_EQ(next, s.instances.size());
+}
+
+}  // namespace
+}  // namespace zinta

@@ -1,0 +1,37 @@
+#include <cstdio>
+#include <exception>
+#include <span>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "viewer/app/options.hpp"
+#include "viewer/app/usage_text.hpp"
+#include "viewer/scene/brick_dump.hpp"
+
+namespace {
+
+int run(std::span<const char* const> arguments) {
+  const zinta::options options = zinta::parse_options(arguments);
+  if (options.help) {
+    fmt::print("{}", zinta::usage_text());
+    return 0;
+  }
+  if (options.dump_bricks) {
+    zinta::dump_bricks(options.save);
+    return 0;
+  }
+  throw std::runtime_error("rendering is not available yet: only -h and --dump-bricks work in this build");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
+    fmt::print(stderr, "fatal: {}\n", e.what());
+    return 1;
+  }
+}

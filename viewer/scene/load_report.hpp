@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "viewer/scene/scene.hpp"
+
+namespace zinta {
+
+// The two report lines of a load, each ending in a newline: "NAME: B bricks and E standalone entities in
+// S.Ss (H hidden)" and "bounds (X Y Z) .. (X Y Z)".
+std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds);
+
+// Builds the scene of the save, timing the whole load, and prints its report on standard output. Nothing
+// is printed when the load fails.
+scene load_and_report(const std::filesystem::path& path);
+
+}  // namespace zinta

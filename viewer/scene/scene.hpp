@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "viewer/scene/instance.hpp"
+#include "viewer/scene/shape_kind.hpp"
+#include "viewer/scene/vector_math.hpp"
+
+namespace zinta {
+
+// A run of instances of one shape kind in one 4096-unit cell and one placement group (the main grid, one
+// placed grid or one standalone entity): all share the group's rotation, and the box is tight for culling.
+struct batch {
+  zinta::shape_kind shape_kind = shape_kind::box;
+  std::uint32_t first_instance = 0;
+  std::uint32_t instance_count = 0;
+  quaternion rotation;
+  vec3 bounds_min{};
+  vec3 bounds_max{};
+};
+
+// What the renderer draws: instances grouped batch by batch, batches by kind, then cell, then group.
+struct scene {
+  std::vector<instance> instances;
+  std::vector<batch> batches;
+  vec3 bounds_min{};  // all instance boxes; zero when there is no instance
+  vec3 bounds_max{};
+  std::uint64_t hidden = 0;               // invisible bricks of drawn grids
+  std::uint64_t standalone_entities = 0;  // entities drawn as instances of their own
+};
+
+}  // namespace zinta
