@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/options.hpp"
 #include "viewer/app/usage_text.hpp"
 #include "viewer/scene/brick_dump.hpp"
@@ -27,6 +28,7 @@ int run(std::span<const char* const> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zinta::keep_freed_memory();
   try {
     return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
   } catch (const std::exception& e) {

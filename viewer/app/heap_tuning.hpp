@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zinta {
+
+// Keeps freed memory in the process instead of handing it back to the kernel at once. Loading a world
+// frees and reallocates chunk-sized buffers on every grid; returning those pages each time made the
+// following allocations fault them in again, which cost more than the decoding itself.
+void keep_freed_memory();
+
+}  // namespace zinta
