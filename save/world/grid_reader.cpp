@@ -74,6 +74,15 @@ void read_grids_worker(std::atomic<std::uint64_t>* counter, const grid_read_cont
   }
 }
 
+// Worker threads joined on every way out, a failed start included (std::jthread is missing from some
+// standard libraries, libc++ 16 among them).
+struct joined_threads {
+  std::vector<std::thread> list;
+  ~joined_threads() {
+    for (std::thread& thread : list) thread.join();
+  }
+};
+
 // Decodes every item into its slot: on this thread when one worker is enough, else on joining threads fed
 // by one counter, so a thread done with a small chunk takes the next file at once. A thread that cannot be
 // started throws, after the ones already running were joined.
@@ -83,9 +92,9 @@ void decode_brick_chunks(const grid_read_context& context, std::size_t workers) 
     return;
   }
   std::atomic<std::uint64_t> counter{0};
-  std::vector<std::jthread> threads;
-  threads.reserve(workers);
-  for (std::size_t k = 0; k < workers; ++k) threads.emplace_back(read_grids_worker, &counter, &context);
+  joined_threads threads;
+  threads.list.reserve(workers);
+  for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(read_grids_worker, &counter, &context);
 }  // the threads are joined here, before any slot is read
 
 class grid_reader {

@@ -1,0 +1,134 @@
+// The schema-driven decoder. An input is a .schema document (its length as two bytes, little-endian,
+// then the document), one byte choosing a struct by its position in the registry, and the data bytes. A
+// value that decodes must encode, decode again and encode to the same bytes; the two decoded values are
+// equal unless a registry variant may re-tag a value or a NaN compares unequal to itself.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.hpp"
+#include "fuzz/seed_folder.hpp"
+#include "save/schema/schema_decoder.hpp"
+#include "save/schema/schema_encoder.hpp"
+#include "save/schema/schema_registry.hpp"
+#include "tests/support/sample_world.hpp"
+#include "tests/support/world_generator.hpp"
+
+namespace kovel::fuzz {
+
+namespace {
+
+struct framed_input {
+  byte_view schema;
+  std::uint8_t choice = 0;
+  byte_view data;
+};
+
+framed_input unframe(byte_view input) {
+  framed_input framed;
+  if (input.size() < 2) return framed;
+  const std::size_t length = std::min<std::size_t>(input[0] | (std::size_t{input[1]} << 8), input.size() - 2);
+  framed.schema = input.subspan(2, length);
+  const byte_view rest = input.subspan(2 + length);
+  if (rest.empty()) return framed;
+  framed.choice = rest[0];
+  framed.data = rest.subspan(1);
+  return framed;
+}
+
+byte_vector frame(byte_view schema, std::uint8_t choice, byte_view data) {
+  byte_vector out{static_cast<std::uint8_t>(schema.size()), static_cast<std::uint8_t>(schema.size() >> 8)};
+  out.insert(out.end(), schema.begin(), schema.end());
+  out.push_back(choice);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+template <typename Number>
+bool any_nan(const std::vector<Number>& numbers) {
+  for (Number n : numbers)
+    if (std::isnan(n)) return true;
+  return false;
+}
+
+bool holds_nan(const schema_value& value) {
+  if (const auto* f = value.get_if<float>()) return std::isnan(*f);
+  if (const auto* d = value.get_if<double>()) return std::isnan(*d);
+  if (const auto* w = value.get_if<wire_variant>()) return std::isnan(w->number);
+  if (const auto* s = value.get_if<struct_value>()) {
+    for (const member_value& member : s->members)
+      if (holds_nan(member.value)) return true;
+  }
+  if (const auto* elements = value.get_if<std::vector<schema_value>>()) {
+    for (const schema_value& element : *elements)
+      if (holds_nan(element)) return true;
+  }
+  if (const auto* pairs = value.get_if<std::vector<map_pair>>()) {
+    for (const map_pair& pair : *pairs)
+      if (holds_nan(pair.key) || holds_nan(pair.value)) return true;
+  }
+  if (const auto* flat = value.get_if<flat_array>()) {
+    if (const auto* floats = std::get_if<std::vector<float>>(&flat->elements)) return any_nan(*floats);
+    if (const auto* doubles = std::get_if<std::vector<double>>(&flat->elements)) return any_nan(*doubles);
+  }
+  return false;
+}
+
+}  // namespace
+
+void fuzz_one(byte_view input) {
+  const framed_input framed = unframe(input);
+  const auto registry = load_schema(framed.schema);
+  expect_valid(registry, "load_schema");
+  if (!registry || registry->structs().empty()) return;
+  const auto& structs = registry->structs();
+  const std::string type(registry->names().name_of_id(structs[framed.choice % structs.size()].key));
+
+  const auto decoded = decode_value(*registry, type, framed.data);
+  expect_valid(decoded, "decode_value");
+  if (!decoded) return;
+  const byte_vector encoded = expect_success(encode_value(*registry, type, *decoded), "a decoded value encodes");
+  const schema_value redecoded = expect_success(decode_value(*registry, type, encoded), "an encoded value decodes");
+  const byte_vector reencoded = expect_success(encode_value(*registry, type, redecoded), "a redecoded value encodes");
+  if (reencoded != encoded) violated("encoding a decoded value again gives the same bytes");
+  if (registry->variants().empty() && !holds_nan(*decoded) && redecoded != *decoded)
+    violated("a value decodes to itself after encoding");
+}
+
+// Every data file of a few generated saves, framed with the schema of the struct that reads the most of
+// it: realistic schemas, packed and msgpack columns, entity and component data structs.
+void write_seeds(seed_folder& seeds) {
+  std::vector<std::pair<std::string, support::test_save>> saves;
+  saves.emplace_back("sample", support::sample_world());
+  for (const support::column_encoding encoding : {support::column_encoding::packed, support::column_encoding::msgpack}) {
+    const support::world_shape shape{.grids = 2, .chunks_per_grid = 2, .bricks_per_chunk = 6,
+                                      .components_per_chunk = 3, .wires_per_chunk = 2, .encoding = encoding};
+    saves.emplace_back(encoding == support::column_encoding::packed ? "packed" : "msgpack", support::generate_world(shape));
+  }
+  for (const auto& [save_name, save] : saves) {
+    const support::save_files files = save.files();
+    std::size_t index = 0;
+    for (const support::save_file& data : files.files) {
+      if (!data.path.ends_with(".mps")) continue;
+      byte_vector best;
+      std::uint64_t most = 0;
+      for (const support::save_file& schema : files.files) {
+        if (!schema.path.ends_with(".schema")) continue;
+        const auto registry = load_schema(schema.bytes);
+        if (!registry) continue;
+        const auto& structs = registry->structs();
+        for (std::size_t i = 0; i < structs.size() && i < 256; ++i) {
+          const auto root = decode_root(*registry, registry->names().name_of_id(structs[i].key), data.bytes);
+          if (root && root->consumed > most) {
+            most = root->consumed;
+            best = frame(schema.bytes, static_cast<std::uint8_t>(i), data.bytes);
+          }
+        }
+      }
+      if (!best.empty()) seeds.add(save_name + "_" + std::to_string(index++) + ".seed", byte_view(best));
+    }
+  }
+}
+
+}  // namespace kovel::fuzz
