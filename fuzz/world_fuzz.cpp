@@ -17,8 +17,8 @@ namespace kovel::fuzz {
 
 namespace {
 
-// Two grids (one carried by an entity), components with data structs and wires; small enough that a load
-// takes well under a millisecond.
+// Two grids (one carried by an entity), components with data structs and wires; small enough for several
+// hundred loads a second under the sanitizers.
 const virtual_fs& seed_save() {
   static const virtual_fs fs = [] {
     const support::world_shape shape{.grids = 2, .chunks_per_grid = 2, .bricks_per_chunk = 6,
