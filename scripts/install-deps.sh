@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libzstd-dev zlib1g-dev libfmt-dev librust-blake3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libglfw3-dev libvulkan-dev mesa-vulkan-drivers vulkan-validationlayers xvfb
+  glslc spirv-tools libpng-dev
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-16 libc++-16-dev libc++abi-16-dev libclang-rt-16-dev)
