@@ -81,6 +81,10 @@ save_result<std::size_t> decompress_growing(byte_view input, std::size_t capacit
 
 }  // namespace
 
+std::string oversized_detail(std::uint64_t size) {
+  return fmt::format("{} bytes is above the ceiling of {}", size, max_plain_blob_size);
+}
+
 save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level) {
   const std::size_t bound = ZSTD_compressBound(input.size());
   if (ZSTD_isError(bound)) return fail(error_code::zstd_compression_failed, ZSTD_getErrorName(bound));
@@ -92,6 +96,7 @@ save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level) {
 }
 
 save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected) {
+  if (expected > max_plain_blob_size) return fail(error_code::size_mismatch, oversized_detail(expected));
   // A buffer smaller than `expected` only ever holds a frame that is shorter than expected: zstd then
   // reports the real length and the size check below names it, exactly as with a full-size buffer.
   const std::uint64_t capacity = std::min(expected, decompressed_size_ceiling(input));

@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_table_check.hpp"
 #include "save/containers/sqlite_handle.hpp"
+#include "save/containers/tree_check.hpp"
 
 namespace kovel {
 
@@ -14,12 +16,6 @@ namespace {
 
 // Row ids to table positions; the first position recorded for an id stays.
 using id_positions = std::unordered_map<std::int64_t, std::int32_t>;
-
-save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, std::string_view sql, std::string_view context) {
-  auto stmt = brdb_prepare(db, sql);
-  if (!stmt) return std::unexpected(error_with_context(stmt.error(), context));
-  return stmt;
-}
 
 // A reference column: NULL, or an id no live row has, is -1.
 std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions& positions) {
@@ -29,15 +25,15 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
-  KOVEL_TRY(stmt, prepare_table_query(db, "SELECT MAX(created_at) FROM revisions", "missing revisions table"));
+  KOVEL_TRY(stmt, prepare_table_query(db, brdb_revisions_table, "SELECT MAX(created_at) FROM revisions"));
   KOVEL_TRY(row, brdb_step(*stmt));
   if (*row && !column_is_null(*stmt, 0)) return column_int64(*stmt, 0);
   return brdb_current_time();
 }
 
 save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions& positions) {
-  KOVEL_TRY(stmt, prepare_table_query(db, "SELECT blob_id, compression, size_uncompressed, hash, content FROM blobs "
-                                    "ORDER BY blob_id", "missing blobs table"));
+  KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table, "SELECT blob_id, compression, size_uncompressed, "
+                                                              "hash, content FROM blobs ORDER BY blob_id"));
   std::vector<vfs_blob> blobs;
   KOVEL_CHECK(brdb_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
@@ -59,9 +55,9 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
 }
 
 save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int64_t t, id_positions& positions) {
-  KOVEL_TRY(stmt, prepare_table_query(db, "SELECT folder_id, parent_id FROM folders WHERE created_at <= ?1 AND "
-                                    "(deleted_at IS NULL OR deleted_at > ?1) ORDER BY folder_id",
-                                "missing folders table"));
+  KOVEL_TRY(stmt, prepare_table_query(db, brdb_folders_table,
+                                      "SELECT folder_id, parent_id FROM folders WHERE created_at <= ?1 AND "
+                                      "(deleted_at IS NULL OR deleted_at > ?1) ORDER BY folder_id"));
   KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
   KOVEL_TRY(name_stmt, brdb_prepare(db, "SELECT name FROM folders WHERE folder_id = ?1"));
 
@@ -93,9 +89,9 @@ struct references {
 };
 
 save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t t, references refs) {
-  KOVEL_TRY(stmt, prepare_table_query(db, "SELECT parent_id, content_id, name, created_at FROM files WHERE "
-                                    "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id",
-                                "missing files table"));
+  KOVEL_TRY(stmt, prepare_table_query(db, brdb_files_table,
+                                      "SELECT parent_id, content_id, name, created_at FROM files WHERE "
+                                      "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id"));
   KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
   std::vector<vfs_file> files;
   KOVEL_CHECK(brdb_for_each_row(*stmt, [&] {
@@ -133,9 +129,12 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
   id_positions blob_positions, folder_positions;
   KOVEL_TRY(blobs, read_blobs(*db, blob_positions));
   KOVEL_TRY(folders, read_folders(*db, t, folder_positions));
+  KOVEL_CHECK(check_folder_paths(*folders));
   const references refs{folder_positions, blob_positions};
   KOVEL_TRY(files, read_files(*db, t, refs));
   KOVEL_TRY(deleted, read_deleted_schemas(*db, t, refs));
+  // Last, once every table is known to be one: damage the queries above passed over still stops the read.
+  KOVEL_CHECK(check_brdb_integrity(*db));
 
   virtual_fs fs;
   fs.assign_tables(std::move(*folders), std::move(*files), std::move(*blobs));
@@ -148,6 +147,7 @@ save_result<virtual_fs> open_brdb(const std::string& path) { return read_brdb_at
 save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id) {
   KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READONLY));
   KOVEL_TRY(stmt, brdb_prepare(*db, "SELECT created_at FROM revisions WHERE revision_id = ?1"));
+  KOVEL_CHECK(check_brdb_table(*db, brdb_revisions_table));
   KOVEL_CHECK(brdb_bind_int64(*stmt, 1, revision_id));
   KOVEL_TRY(row, brdb_step(*stmt));
   if (!*row) return fail(error_code::no_revision, fmt::format("{}", revision_id));
@@ -156,8 +156,7 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READONLY));
-  KOVEL_TRY(stmt, prepare_table_query(*db, "SELECT revision_id FROM revisions ORDER BY revision_id",
-                                "missing revisions table"));
+  KOVEL_TRY(stmt, prepare_table_query(*db, brdb_revisions_table, "SELECT revision_id FROM revisions ORDER BY revision_id"));
   std::vector<std::int64_t> ids;
   KOVEL_CHECK(brdb_for_each_row(*stmt, [&] { ids.push_back(column_int64(*stmt, 0)); }));
   return ids;

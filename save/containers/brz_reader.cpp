@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "save/containers/tree_check.hpp"
+
 namespace kovel {
 
 namespace {
@@ -135,6 +137,7 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   folders.reserve(folder_parents->size());
   for (std::size_t i = 0; i < folder_parents->size(); ++i)
     folders.push_back(vfs_folder{(*folder_parents)[i], std::move((*folder_names)[i])});
+  KOVEL_CHECK(check_folder_paths(folders));
   std::vector<vfs_file> files;
   files.reserve(file_parents->size());
   for (std::size_t i = 0; i < file_parents->size(); ++i)

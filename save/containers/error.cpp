@@ -1,5 +1,7 @@
 #include "save/containers/error.hpp"
 
+#include "save/containers/printable_text.hpp"
+
 namespace kovel {
 
 save_error make_error(error_code code, std::string detail) { return save_error{code, std::move(detail)}; }
@@ -68,7 +70,7 @@ std::string error_message(const save_error& error) {
   std::string text(error_text(error.code));
   if (!error.detail.empty()) {
     text += ": ";
-    text += error.detail;
+    text += printable_text(error.detail);
   }
   return text;
 }

@@ -82,7 +82,8 @@ std::string_view error_text(error_code code);
 // Wraps an error in a context: the context, then " (" + old detail + ")" when there was a detail.
 save_error error_with_context(const save_error& error, std::string_view context);
 
-// The text shown to a person: the code's text, then ": " and the detail when there is one.
+// The text shown to a person: the code's text, then ": " and the detail when there is one. The detail
+// quotes names from the save, so its control characters are escaped: the message is always one line.
 std::string error_message(const save_error& error);
 
 // Shorthand for returning a failure from a function whose result is a save_result.

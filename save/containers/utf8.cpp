@@ -10,6 +10,27 @@ bool is_continuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
+std::size_t utf8_sequence_length(byte_view bytes, std::size_t at) {
+  const std::uint8_t* p = bytes.data() + at;
+  const std::size_t left = bytes.size() - at;
+  const std::uint8_t lead = p[0];
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && is_continuation(p[1]) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    if (left < 3 || !is_continuation(p[1]) || !is_continuation(p[2])) return 0;
+    if (lead == 0xE0 && p[1] <= 0x9F) return 0;  // overlong
+    if (lead == 0xED && p[1] > 0x9F) return 0;   // surrogate
+    return 3;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    if (left < 4 || !is_continuation(p[1]) || !is_continuation(p[2]) || !is_continuation(p[3])) return 0;
+    if (lead == 0xF0 && p[1] <= 0x8F) return 0;  // overlong
+    if (lead == 0xF4 && p[1] > 0x8F) return 0;   // above U+10FFFF
+    return 4;
+  }
+  return 0;  // C0, C1, a stray continuation byte, or F5 to FF
+}
+
 bool is_valid_utf8(byte_view bytes) {
   const std::uint8_t* p = bytes.data();
   const std::size_t n = bytes.size();
@@ -23,26 +44,9 @@ bool is_valid_utf8(byte_view bytes) {
       i += 8;
     }
     if (i >= n) break;
-    const std::uint8_t lead = p[i];
-    if (lead < 0x80) {
-      i += 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      if (n - i < 2 || !is_continuation(p[i + 1])) return false;
-      i += 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      if (n - i < 3 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2])) return false;
-      if (lead == 0xE0 && p[i + 1] <= 0x9F) return false;  // overlong
-      if (lead == 0xED && p[i + 1] > 0x9F) return false;   // surrogate
-      i += 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      if (n - i < 4 || !is_continuation(p[i + 1]) || !is_continuation(p[i + 2]) || !is_continuation(p[i + 3]))
-        return false;
-      if (lead == 0xF0 && p[i + 1] <= 0x8F) return false;  // overlong
-      if (lead == 0xF4 && p[i + 1] > 0x8F) return false;   // above U+10FFFF
-      i += 4;
-    } else {
-      return false;  // C0, C1, a stray continuation byte, or F5 to FF
-    }
+    const std::size_t length = utf8_sequence_length(bytes, i);
+    if (length == 0) return false;
+    i += length;
   }
   return true;
 }

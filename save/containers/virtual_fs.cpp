@@ -99,6 +99,8 @@ save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())
     return fail(error_code::out_of_range, fmt::format("blob index {}", blob));
   const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
+  if (b.size > max_plain_blob_size)
+    return fail(error_code::size_mismatch, fmt::format("blob {}: {}", blob, oversized_detail(b.size)));
   byte_vector plain;
   if (b.compressed) {
     auto decoded = decompress_zstd(b.data, b.size);

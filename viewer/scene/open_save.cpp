@@ -2,6 +2,7 @@
 
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brz_reader.hpp"
+#include "save/containers/printable_text.hpp"
 #include "save/world/world_loader.hpp"
 
 namespace zinta {
@@ -18,9 +19,11 @@ bool opens_as_prefab(const std::filesystem::path& path) {
 kovel::world open_save(const std::filesystem::path& path) {
   const std::string text = utf8_text(path);
   kovel::save_result<kovel::virtual_fs> fs = opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
-  if (!fs) throw load_error("reading " + text + ": " + kovel::error_message(fs.error()));
+  // The file's own name may hold control characters too (a download keeps whatever name it was given).
+  const std::string shown = kovel::printable_text(text);
+  if (!fs) throw load_error("reading " + shown + ": " + kovel::error_message(fs.error()));
   kovel::save_result<kovel::world> world = kovel::load_world(*fs);
-  if (!world) throw load_error("decoding " + text + ": " + kovel::error_message(world.error()));
+  if (!world) throw load_error("decoding " + shown + ": " + kovel::error_message(world.error()));
   return std::move(*world);
 }
 

@@ -63,7 +63,8 @@ TEST(decompress_zstd, exact_size_is_required) {
 TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
   const byte_vector ten = text_bytes("0123456789");
   const byte_vector frame = *compress_zstd(ten, 3);
-  for (std::uint64_t claimed : {std::uint64_t{1} << 40, std::uint64_t{1} << 62, ~std::uint64_t{0}}) {
+  allocation_probe probe;
+  for (std::uint64_t claimed : {std::uint64_t{1} << 24, max_plain_blob_size}) {
     auto result = decompress_zstd(frame, claimed);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error(),
@@ -78,13 +79,28 @@ TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
   ZSTD_freeCCtx(context);
   ASSERT_EQ(ZSTD_getFrameContentSize(undeclared.data(), undeclared.size()), ZSTD_CONTENTSIZE_UNKNOWN);
   EXPECT_EQ(*decompress_zstd(undeclared, 10), ten);
-  auto claimed = decompress_zstd(undeclared, std::uint64_t{1} << 50);
+  auto claimed = decompress_zstd(undeclared, max_plain_blob_size);
   ASSERT_FALSE(claimed);
-  EXPECT_EQ(claimed.error().detail, "decompressed to 10 bytes, expected 1125899906842624");
+  EXPECT_EQ(claimed.error().detail, fmt::format("decompressed to 10 bytes, expected {}", max_plain_blob_size));
 
-  auto empty_input = decompress_zstd({}, std::uint64_t{1} << 40);
+  auto empty_input = decompress_zstd({}, max_plain_blob_size);
   ASSERT_FALSE(empty_input);
-  EXPECT_EQ(empty_input.error().detail, "decompressed to 0 bytes, expected 1099511627776");
+  EXPECT_EQ(empty_input.error().detail, fmt::format("decompressed to 0 bytes, expected {}", max_plain_blob_size));
+  EXPECT_LT(probe.largest(), std::size_t{16} << 20);
+}
+
+// No real blob comes near the ceiling: a larger size is refused before a byte is decompressed or a buffer
+// taken, however honestly the frame would deliver it.
+TEST(decompress_zstd, sizes_above_the_ceiling_are_refused_up_front) {
+  const byte_vector zeros(std::size_t{1} << 16, 0);
+  const byte_vector frame = *compress_zstd(zeros, 3);
+  allocation_probe probe;
+  for (std::uint64_t claimed : {max_plain_blob_size + 1, std::uint64_t{3'000'000'000}, ~std::uint64_t{0}}) {
+    EXPECT_EQ(decompress_zstd(frame, claimed).error(),
+              make_error(error_code::size_mismatch,
+                         fmt::format("{} bytes is above the ceiling of {}", claimed, max_plain_blob_size)));
+  }
+  EXPECT_LT(probe.largest(), std::size_t{4096});
 }
 
 // A frame header claiming 1 GiB over 32 KiB of stored bytes (a claim within zstd's largest expansion of

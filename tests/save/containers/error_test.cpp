@@ -63,6 +63,32 @@ TEST(error_message, joins_text_and_detail) {
   EXPECT_EQ(error_message(make_error(error_code::hash_mismatch, "blob 4")), "hash mismatch: blob 4");
 }
 
+// Details quote names from the save: whatever they hold, the message stays one printable line, and
+// printable names (a backslash, non-ASCII letters) come out exactly as they are.
+TEST(error_message, escapes_control_characters_of_the_detail) {
+  const struct {
+    std::string detail;
+    std::string shown;
+  } table[] = {
+      {"World/0/Owners.mps", "World/0/Owners.mps"},
+      {"C:\\saves\\w\u00e9lt.brdb", "C:\\saves\\w\u00e9lt.brdb"},
+      {"evil\nfatal: injected\x1b[31m", "evil\\nfatal: injected\\x1b[31m"},
+      {"a\tb\rc", "a\\tb\\rc"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"del\x7f", "del\\x7f"},
+      {"csi\xc2\x9b", "csi\\xc2\\x9b"},         // U+009B, the one-byte CSI
+      {"raw\x9b\xff", "raw\\x9b\\xff"},         // bytes that are no UTF-8 at all
+      {"cut\xe2\x82", "cut\\xe2\\x82"},
+  };
+  for (const auto& row : table) {
+    const std::string message = error_message(make_error(error_code::hash_mismatch, row.detail));
+    EXPECT_EQ(message, "hash mismatch: " + row.shown);
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+  }
+  // The detail itself keeps the bytes: callers compare and nest it unchanged.
+  EXPECT_EQ(error_with_context(make_error(error_code::hash_mismatch, "a\nb"), "x").detail, "x (a\nb)");
+}
+
 TEST(error_with_context, nests_contexts_outermost_first) {
   const save_error plain = make_error(error_code::invalid_chunk);
   const save_error detailed = make_error(error_code::invalid_chunk, "D");

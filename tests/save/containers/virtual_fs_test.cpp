@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "tests/support/allocation_probe.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace kovel {
@@ -120,6 +121,21 @@ TEST(virtual_fs, read_blob_verifies_size_then_hash) {
   virtual_fs broken_frame = small_world();
   broken_frame.blobs[1].data = text_bytes("not a zstd frame");
   EXPECT_EQ(broken_frame.read_blob(1).error().code, error_code::zstd_decompression_failed);
+}
+
+// A blob whose size is above the ceiling is refused before its bytes are copied or decompressed,
+// stored or not, whatever its data really hold.
+TEST(virtual_fs, read_blob_refuses_sizes_above_the_ceiling) {
+  for (bool compressed : {false, true}) {
+    virtual_fs fs = small_world();
+    fs.blobs[1].compressed = compressed;
+    fs.blobs[1].size = std::uint64_t{3'000'000'000};
+    allocation_probe probe;
+    EXPECT_EQ(fs.read_file("World/0/GlobalData.mps").error(),
+              make_error(error_code::size_mismatch,
+                         fmt::format("blob 1: 3000000000 bytes is above the ceiling of {}", max_plain_blob_size)));
+    EXPECT_LT(probe.largest(), std::size_t{4096});
+  }
 }
 
 TEST(virtual_fs, read_file_of_a_missing_path_names_it_as_given) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "save/containers/error.hpp"
+#include "save/containers/sqlite_handle.hpp"
+
+namespace kovel {
+
+// One of the four tables a world reader queries, with the columns it reads.
+struct brdb_table {
+  std::string_view name;
+  std::span<const std::string_view> columns;
+};
+
+extern const brdb_table brdb_blobs_table;
+extern const brdb_table brdb_revisions_table;
+extern const brdb_table brdb_folders_table;
+extern const brdb_table brdb_files_table;
+
+// Makes sure that querying `table` reads stored rows: a view (which may recurse forever or make up rows
+// without end), a virtual table or a generated column among those read fails with 700 under the context
+// "missing <name> table", the detail saying which. A table or column that does not exist is left to the
+// query itself, which names it as SQLite does.
+save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
+
+// Prepares a query of `table`, then checks the table; every failure carries the context "missing <name>
+// table". A query that cannot be prepared fails first, with SQLite's own message.
+save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table, std::string_view sql);
+
+// SQLite's quick_check over the whole file: damage that a query would pass over silently (a broken index
+// page hiding rows) fails with 700, "database disk image is malformed" around SQLite's first finding.
+save_result<void> check_brdb_integrity(const sqlite_db& db);
+
+}  // namespace kovel

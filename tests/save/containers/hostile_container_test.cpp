@@ -1,0 +1,174 @@
+// Small saves built to cost far more than their size, each of which must end quickly with bounded memory
+// or with one clear error.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_reader.hpp"
+#include "save/containers/brz_reader.hpp"
+#include "save/containers/brz_writer.hpp"
+#include "save/containers/tree_check.hpp"
+#include "tests/save/containers/brdb_fixture.hpp"
+#include "tests/support/allocation_probe.hpp"
+#include "tests/support/scratch_folder.hpp"
+
+namespace kovel {
+namespace {
+
+using testing::make_database;
+using testing::query_rows;
+
+// ---- folder chains ---------------------------------------------------------------------------------------
+
+// `depth` folders, each inside the one before, with an empty file in each.
+virtual_fs folder_chain(std::size_t depth, std::string_view name) {
+  std::vector<vfs_folder> folders;
+  std::vector<vfs_file> files;
+  for (std::size_t i = 0; i < depth; ++i) {
+    folders.push_back({static_cast<std::int32_t>(i) - 1, std::string(name)});
+    files.push_back({static_cast<std::int32_t>(i), -1, "f", 0});
+  }
+  virtual_fs fs;
+  fs.assign_tables(std::move(folders), std::move(files), {});
+  return fs;
+}
+
+TEST(check_folder_paths, measures_paths_as_folder_path_builds_them) {
+  // "a/a/.../a": 256 names and 255 separators are 511 bytes, one more name is 513.
+  EXPECT_TRUE(check_folder_paths(folder_chain(256, "a").folders));
+  EXPECT_EQ(check_folder_paths(folder_chain(257, "a").folders).error(),
+            make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+  // Empty names still take their separators: 513 of them make "//...//" 512 bytes long.
+  EXPECT_TRUE(check_folder_paths(folder_chain(513, "").folders));
+  EXPECT_FALSE(check_folder_paths(folder_chain(514, "").folders));
+  EXPECT_FALSE(check_folder_paths({{-1, std::string(513, 'n')}}));
+
+  // Loops are measured as folder_path walks them (one name more than there are folders).
+  const std::vector<vfs_folder> small_loop = {{1, "a"}, {0, "b"}, {0, "child"}};
+  EXPECT_TRUE(check_folder_paths(small_loop));
+  std::vector<vfs_folder> long_names_loop = {{1, std::string(200, 'a')}, {0, std::string(200, 'b')}};
+  EXPECT_EQ(check_folder_paths(long_names_loop).error().detail, "folder 0: path longer than 512 bytes");
+  std::vector<vfs_folder> big_loop = folder_chain(600, "x").folders;
+  big_loop[0].parent = 599;
+  EXPECT_EQ(check_folder_paths(big_loop).error().detail, "folder 0: path longer than 512 bytes");
+  // Broken parents end a path as folder_path ends it.
+  EXPECT_TRUE(check_folder_paths({{7, "a"}, {-5, "b"}, {0, "c"}}));
+}
+
+// A deep chain of 100 000 folders fits in a few hundred kilobytes; listing it once built every full path.
+TEST(hostile_brz, a_deep_folder_chain_is_refused_at_open) {
+  const virtual_fs deep = folder_chain(100'000, "d");
+  auto bytes = build_brz(deep, {});
+  ASSERT_TRUE(bytes) << error_message(bytes.error());
+  allocation_probe probe;
+  EXPECT_EQ(parse_brz(*bytes).error(),
+            make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+  EXPECT_LT(probe.total(), 64 * bytes->size());
+}
+
+TEST(hostile_brdb, a_deep_folder_chain_is_refused_at_open) {
+  support::scratch_folder folder;
+  const std::string path = folder.file("deep.brdb");
+  make_database(path, std::string(brdb_schema_sql) + R"sql(
+INSERT INTO revisions VALUES (1, '', 10);
+WITH RECURSIVE chain(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM chain WHERE id < 40000)
+INSERT INTO folders SELECT id, NULLIF(id - 1, 0), 'd', 1, NULL FROM chain;
+INSERT INTO files SELECT folder_id, folder_id, 'f', NULL, 1, NULL FROM folders;
+)sql");
+  EXPECT_EQ(open_brdb(path).error(), make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+}
+
+// ---- tables that are not tables ----------------------------------------------------------------------
+
+std::string schema_with(std::string_view table, std::string_view replacement) {
+  const std::string revision = table == "revisions" ? "" : "INSERT INTO revisions VALUES (1, '', 10);";
+  return std::string(brdb_schema_sql) + revision + fmt::format("DROP TABLE {};", table) + std::string(replacement);
+}
+
+// Views that never end, or make up endless rows from nothing, once hung the reader or exhausted memory.
+TEST(hostile_brdb, views_and_computed_columns_are_refused) {
+  const struct {
+    const char* what;
+    std::string sql;
+    std::string detail;
+  } cases[] = {
+      {"recursive revisions", schema_with("revisions", R"sql(
+CREATE VIEW revisions AS WITH RECURSIVE r(revision_id, description, created_at) AS
+  (SELECT 1, '', 1 UNION ALL SELECT revision_id + 1, '', created_at + 1 FROM r) SELECT * FROM r;)sql"),
+       "missing revisions table (revisions is a view, not a table)"},
+      {"recursive folders", schema_with("folders", R"sql(
+CREATE VIEW folders AS WITH RECURSIVE r(folder_id, parent_id, name, created_at, deleted_at) AS
+  (SELECT 1, NULL, 'a', 1, NULL UNION ALL SELECT folder_id + 1, folder_id, 'a', 1, NULL FROM r) SELECT * FROM r;)sql"),
+       "missing folders table (folders is a view, not a table)"},
+      {"zeroblob blobs", schema_with("blobs", R"sql(
+CREATE VIEW blobs AS WITH RECURSIVE r(blob_id) AS (SELECT 1 UNION ALL SELECT blob_id + 1 FROM r)
+  SELECT blob_id, 0 AS compression, 900000000 AS size_uncompressed, zeroblob(32) AS hash,
+         zeroblob(900000000) AS content FROM r;)sql"),
+       "missing blobs table (blobs is a view, not a table)"},
+      {"view in capitals", schema_with("files", R"sql(
+CREATE VIEW FILES AS SELECT 1 AS file_id, NULL AS parent_id, 'x' AS name, NULL AS content_id,
+  1 AS created_at, NULL AS deleted_at;)sql"),
+       "missing files table (files is a view, not a table)"},
+      {"generated content", schema_with("blobs", R"sql(
+CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, size_uncompressed, hash,
+  content BLOB GENERATED ALWAYS AS (zeroblob(900000000)) VIRTUAL);
+INSERT INTO blobs (blob_id, compression, size_uncompressed, hash) VALUES (1, 0, 900000000, zeroblob(32));)sql"),
+       "missing blobs table (column content of blobs is not stored)"},
+  };
+  for (const auto& c : cases) {
+    support::scratch_folder folder;
+    const std::string path = folder.file("w.brdb");
+    make_database(path, c.sql);
+    allocation_probe probe;
+    auto result = open_brdb(path);
+    ASSERT_FALSE(result) << c.what;
+    EXPECT_EQ(result.error(), make_error(error_code::sqlite_error, c.detail)) << c.what;
+    EXPECT_LT(probe.largest(), std::size_t{1} << 20) << c.what;
+  }
+
+  // Revisions are read by the revision calls too.
+  support::scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  make_database(path, cases[0].sql);
+  const save_error view = make_error(error_code::sqlite_error, cases[0].detail);
+  EXPECT_EQ(list_revisions(path).error(), view);
+  EXPECT_EQ(open_brdb_revision(path, 1).error(), view);
+}
+
+// ---- damage that queries pass over ---------------------------------------------------------------------
+
+// One byte of the files table's interior page changed: the right-most child pointer names the first leaf
+// again, so a scan reads some rows twice and others never, and SQLite itself reports nothing.
+TEST(hostile_brdb, a_flipped_byte_in_an_interior_page_is_refused) {
+  support::scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  make_database(path, std::string(brdb_schema_sql) + R"sql(
+INSERT INTO revisions VALUES (1, '', 10);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
+INSERT INTO files SELECT i, NULL, printf('file%05d.mps', i), NULL, 1, NULL FROM n;
+)sql");
+  ASSERT_TRUE(open_brdb(path));
+  const std::size_t root = std::stoul(query_rows(path, "SELECT rootpage FROM sqlite_master WHERE name = 'files'")[0]);
+  const std::size_t page_size = std::stoul(query_rows(path, "PRAGMA page_size")[0]);
+
+  byte_vector bytes = support::read_bytes(path);
+  const std::size_t page = (root - 1) * page_size;
+  ASSERT_EQ(bytes[page], 0x05);  // an interior table page
+  const std::size_t first_cell = (std::size_t{bytes[page + 12]} << 8) | bytes[page + 13];
+  ASSERT_EQ(std::memcmp(&bytes[page + 8], &bytes[page + first_cell], 3), 0);  // both pointers below 2^8
+  bytes[page + 11] = bytes[page + first_cell + 3];
+  support::write_bytes(path, bytes);
+  ASSERT_GT(std::stoul(query_rows(path, "SELECT COUNT(*) FROM files NOT INDEXED")[0]), 2000u);  // rows read twice, silently
+
+  auto result = open_brdb(path);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().code, error_code::sqlite_error);
+  EXPECT_TRUE(result.error().detail.starts_with("database disk image is malformed (")) << result.error().detail;
+  EXPECT_EQ(error_message(result.error()).find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kovel
