@@ -75,6 +75,13 @@ class ordered_map {
     return found == index_.end() ? nullptr : &entries_[found->second].value;
   }
 
+  // Position of a key in insertion order, or -1.
+  template <typename K>
+  std::int64_t position_of(const K& key) const {
+    auto found = index_.find(key);
+    return found == index_.end() ? -1 : static_cast<std::int64_t>(found->second);
+  }
+
   void reserve(std::size_t n) {
     entries_.reserve(n);
     index_.reserve(n);

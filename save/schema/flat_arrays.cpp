@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -19,21 +20,21 @@ constexpr std::int32_t max_depth = 128;
 // the stack does. Every such type, and any sum beyond 64 bits, is unpackable.
 class flat_sizer {
  public:
-  explicit flat_sizer(const schema_registry& registry) : registry_(registry), memo_(registry.names().size(), unknown) {}
+  explicit flat_sizer(const schema_registry& registry) : registry_(registry) {}
 
   std::uint64_t size_of(std::uint64_t type_id, std::int32_t depth) {
     const std::uint64_t primitive = flat_elem_size(flat_type_of(registry_.names().name_of_id(type_id)));
-    if (primitive != 0 || type_id >= memo_.size()) return primitive;
-    if (memo_[type_id] == visiting) return 0;
-    if (memo_[type_id] != unknown) return memo_[type_id];
+    if (primitive != 0 || type_id >= registry_.names().size()) return primitive;
+    if (const auto found = memo_.find(type_id); found != memo_.end()) return found->second == visiting ? 0 : found->second;
     if (depth > recursion_limit) return 0;  // not remembered: a shallower visit may yet see the same
     memo_[type_id] = visiting;
-    return memo_[type_id] = struct_size(type_id, depth);
+    const std::uint64_t size = struct_size(type_id, depth);
+    memo_[type_id] = size;
+    return size;
   }
 
  private:
-  static constexpr std::uint64_t unknown = std::numeric_limits<std::uint64_t>::max();
-  static constexpr std::uint64_t visiting = unknown - 1;
+  static constexpr std::uint64_t visiting = std::numeric_limits<std::uint64_t>::max();
   // Far above the layout depth limit, so that a deep chain still reaches build_flat_tree's own 103.
   static constexpr std::int32_t recursion_limit = 1024;
 
@@ -50,7 +51,9 @@ class flat_sizer {
   }
 
   const schema_registry& registry_;
-  std::vector<std::uint64_t> memo_;
+  // Only the structs this layout visits: a packed member costs what its layout holds, however many names
+  // the schema has.
+  std::unordered_map<std::uint64_t, std::uint64_t> memo_;
 };
 
 // ---- trees ----------------------------------------------------------------------------------------------

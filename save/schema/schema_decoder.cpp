@@ -15,23 +15,14 @@ namespace kovel {
 namespace {
 
 constexpr std::int32_t max_depth = 128;
+// A packed layout node, and the field of the value's layout made from it.
+constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
+
+std::uint64_t memory_budget(std::uint64_t input_size) {
+  return input_size * decode_memory_per_byte + decode_memory_allowance;
+}
 // Stands for a root type name that the registry's name table does not hold (only a built-in can decode).
 constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max();
-
-// How a type id decodes, worked out once per decode and type: the hot path then neither compares names
-// nor hashes anything.
-struct resolved_type {
-  enum class rule : std::uint8_t { unresolved, builtin, variant, structure, enumeration, unknown };
-  rule how = rule::unresolved;
-  builtin_type builtin = builtin_type::none;
-  const void* definition = nullptr;  // the variant_def, struct_def or enum_def
-};
-
-resolved_type resolve_name(std::string_view name) {
-  const builtin_type builtin = builtin_type_of(name);
-  if (builtin != builtin_type::none) return {resolved_type::rule::builtin, builtin, nullptr};
-  return {resolved_type::rule::unknown, builtin_type::none, nullptr};
-}
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
 // nil payload has nothing to destroy, so the payload is built in place without a visit of the old one.
@@ -50,8 +41,7 @@ class decoder {
         names_(registry.names()),
         reader_(bytes),
         asset_table_(asset_table),
-        types_(names_.size()),
-        values_left_(bytes.size() * decode_values_per_byte + decode_values_allowance) {}
+        memory_left_(memory_budget(bytes.size())) {}
 
   save_result<decoded_root> decode_root_value(std::string_view type_name) {
     decoded_root root;
@@ -60,7 +50,8 @@ class decoder {
       type_id = *id;
     } else {
       root_name_ = type_name;
-      root_type_ = resolve_name(type_name);
+      const builtin_type builtin = builtin_type_of(type_name);
+      if (builtin != builtin_type::none) root_rule_ = {type_rule::form::builtin, builtin, 0};
     }
     if (!decode_node(type_id, 0, root.value)) return std::unexpected(std::move(error_));
     root.consumed = reader_.position;
@@ -72,44 +63,32 @@ class decoder {
     return type_id == unnamed_root ? root_name_ : names_.name_of_id(type_id);
   }
 
-  const resolved_type& resolve(std::uint64_t type_id) {
-    static constexpr resolved_type nothing{resolved_type::rule::unknown, builtin_type::none, nullptr};
-    if (type_id == unnamed_root) return root_type_;
-    if (type_id >= types_.size()) return nothing;  // ids beyond the table name nothing
-    resolved_type& type = types_[type_id];
-    if (type.how != resolved_type::rule::unresolved) return type;
-    type = resolve_name(names_.name_of_id(type_id));
-    if (type.how == resolved_type::rule::builtin) return type;
-    if (const auto* variant = registry_.find_variant_by_id(type_id)) {
-      type = {resolved_type::rule::variant, builtin_type::none, variant};
-    } else if (const auto* structure = registry_.find_struct_by_id(type_id)) {
-      type = {resolved_type::rule::structure, builtin_type::none, structure};
-    } else if (const auto* enumeration = registry_.find_enum_by_id(type_id)) {
-      type = {resolved_type::rule::enumeration, builtin_type::none, enumeration};
-    }
-    return type;
+  // The registry keeps every name's rule, so a decode builds no table of its own: its cost follows the
+  // values it decodes, however many names the schema holds.
+  const type_rule& rule_of(std::uint64_t type_id) const {
+    return type_id == unnamed_root ? root_rule_ : registry_.rule_of(type_id);
   }
 
-  // Room for values counts against the budget before it is reserved, so that memory stays a bounded
-  // multiple of the input even where values take no bytes (structs without members).
-  bool charge(std::uint64_t values) {
-    if (values > values_left_) return over_budget();
-    values_left_ -= values;
+  // Every container's room counts against the budget before it is taken: struct members, array elements,
+  // map pairs, boxed payloads and packed layouts. (Text and packed bytes are copies of input bytes, bounded
+  // by the input itself.) Every value but the root lives in one of them, so the budget bounds the time of
+  // a decode as well as its memory.
+  bool charge(std::uint64_t count, std::uint64_t size) {
+    if (count > memory_left_ / size) return over_budget();
+    memory_left_ -= count * size;
     return true;
   }
 
   bool decode_node(std::uint64_t type_id, std::int32_t depth, schema_value& out) {
     if (depth > max_depth) return too_deep(type_id);
-    if (!charge(1)) return false;
-    const resolved_type& type = resolve(type_id);
+    const type_rule& type = rule_of(type_id);
     switch (type.how) {
-      case resolved_type::rule::builtin: return decode_builtin(type.builtin, type_id, out);
-      case resolved_type::rule::variant:
-        return decode_variant(type_id, *static_cast<const variant_def*>(type.definition), depth, out);
-      case resolved_type::rule::structure:
-        return decode_struct(type_id, *static_cast<const struct_def*>(type.definition), depth, out);
-      case resolved_type::rule::enumeration:
-        return decode_enum(type_id, *static_cast<const enum_def*>(type.definition), out);
+      case type_rule::form::builtin: return decode_builtin(type.builtin, type_id, out);
+      case type_rule::form::variant:
+        return decode_variant(type_id, registry_.variants()[type.position].value, depth, out);
+      case type_rule::form::structure:
+        return decode_struct(type_id, registry_.structs()[type.position].value, depth, out);
+      case type_rule::form::enumeration: return decode_enum(type_id, registry_.enums()[type.position].value, out);
       default: return failed(make_error(error_code::unknown_schema_type, std::string(name_of(type_id))));
     }
   }
@@ -184,6 +163,7 @@ class decoder {
     std::uint64_t tag = 0;
     if (!take(msgpack_read_uint(reader_), tag)) return false;
     if (tag > 4 || (prim_math && tag > 1)) return failed(wire_tag_error(tag));
+    if (!charge(1, sizeof(wire_variant))) return false;
     wire_variant result;
     result.tag = static_cast<std::uint8_t>(tag);
     std::int64_t integer = 0;
@@ -228,6 +208,7 @@ class decoder {
   }
 
   bool decode_struct(std::uint64_t type_id, const struct_def& definition, std::int32_t depth, schema_value& out) {
+    if (!charge(definition.size(), sizeof(member_value))) return false;
     set_payload<struct_value>(out, struct_value{type_id, {}});
     std::vector<member_value>& members = std::get_if<struct_value>(&out.payload)->members;
     members.resize(definition.size());
@@ -252,7 +233,7 @@ class decoder {
     std::uint32_t count = 0;
     if (!take(msgpack_read_array_header(reader_), count)) return false;
     if (auto checked = check_entry_count(reader_, count, "array"); !checked) return failed(std::move(checked.error()));
-    if (!charge(count)) return false;
+    if (!charge(count, sizeof(schema_value))) return false;
     set_payload<std::vector<schema_value>>(out);
     auto& elements = *std::get_if<std::vector<schema_value>>(&out.payload);
     elements.resize(count);
@@ -266,7 +247,7 @@ class decoder {
     std::uint64_t count = 0;
     if (!take(msgpack_read_uint(reader_), count)) return false;
     if (auto checked = check_entry_count(reader_, count, "map"); !checked) return failed(std::move(checked.error()));
-    if (!charge(count)) return false;
+    if (!charge(count, sizeof(map_pair))) return false;
     set_payload<std::vector<map_pair>>(out);
     auto& pairs = *std::get_if<std::vector<map_pair>>(&out.payload);
     pairs.resize(count);
@@ -287,8 +268,13 @@ class decoder {
       return failed(make_error(error_code::invalid_flat_array_data_size,
                                fmt::format("{}: {} bytes is not a multiple of {}", name, length, size)));
     }
+    if (!charge(1, sizeof(flat_struct_array))) return false;
+    // The layout's nodes come out of the same budget.
+    const std::uint64_t nodes_allowed = memory_left_ / flat_node_cost;
+    std::uint64_t nodes_left = nodes_allowed;
     flat_node root;
-    if (!take(build_flat_tree_within(registry_, name, depth + 2, values_left_), root)) return false;
+    if (!take(build_flat_tree_within(registry_, name, depth + 2, nodes_left), root)) return false;
+    memory_left_ -= (nodes_allowed - nodes_left) * flat_node_cost;
     new (&out) schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
     return true;
   }
@@ -304,8 +290,8 @@ class decoder {
 
   [[gnu::cold, gnu::noinline]] bool over_budget() {
     return failed(make_error(error_code::invalid_msgpack_length,
-                             fmt::format("data of {} bytes builds more than {} values", reader_.size,
-                                         reader_.size * decode_values_per_byte + decode_values_allowance)));
+                             fmt::format("data of {} bytes needs more than {} bytes of memory", reader_.size,
+                                         memory_budget(reader_.size))));
   }
 
   [[gnu::cold, gnu::noinline]] bool add_member_context(std::uint64_t type_id, std::uint64_t member_id) {
@@ -322,10 +308,9 @@ class decoder {
   const name_table& names_;
   byte_reader reader_;
   const std::vector<asset_reference>* asset_table_;
-  std::vector<resolved_type> types_;  // by name id
   std::string_view root_name_;
-  resolved_type root_type_;
-  std::uint64_t values_left_;
+  type_rule root_rule_;
+  std::uint64_t memory_left_;
   save_error error_;
 };
 

@@ -24,14 +24,18 @@ void schema_registry::add_enum(std::string_view name, std::span<const enum_value
   enum_def definition;
   definition.reserve(values.size());
   for (const enum_value_decl& value : values) definition.insert_or_assign(names_.intern(value.name), value.value);
-  enums_.insert_or_assign(names_.intern(name), std::move(definition));
+  const std::uint64_t id = names_.intern(name);
+  enums_.insert_or_assign(id, std::move(definition));
+  update_rule(id);
 }
 
 void schema_registry::add_variant(std::string_view name, std::span<const std::string> members) {
   variant_def definition;
   definition.reserve(members.size());
   for (const std::string& member : members) definition.push_back(names_.intern(member));
-  variants_.insert_or_assign(names_.intern(name), std::move(definition));
+  const std::uint64_t id = names_.intern(name);
+  variants_.insert_or_assign(id, std::move(definition));
+  update_rule(id);
 }
 
 void schema_registry::add_struct(std::string_view name, std::span<const field_decl> fields) {
@@ -44,7 +48,9 @@ void schema_registry::add_struct(std::string_view name, std::span<const field_de
     if (property.kind == property_kind::map) type = {names_.intern(property.key_type), element, property_kind::map};
     definition.insert_or_assign(names_.intern(field.name), type);
   }
-  structs_.insert_or_assign(names_.intern(name), std::move(definition));
+  const std::uint64_t id = names_.intern(name);
+  structs_.insert_or_assign(id, std::move(definition));
+  update_rule(id);
 }
 
 void schema_registry::merge(const schema_registry& other) {
@@ -56,13 +62,17 @@ void schema_registry::merge(const schema_registry& other) {
     enum_def definition;
     definition.reserve(values.size());
     for (const auto& [value_id, value] : values) definition.insert_or_assign(translate(value_id), value);
-    enums_.insert_or_assign(translate(id), std::move(definition));
+    const std::uint64_t merged = translate(id);
+    enums_.insert_or_assign(merged, std::move(definition));
+    update_rule(merged);
   }
   for (const auto& [id, members] : other.variants_) {
     variant_def definition;
     definition.reserve(members.size());
     for (std::uint64_t member : members) definition.push_back(translate(member));
-    variants_.insert_or_assign(translate(id), std::move(definition));
+    const std::uint64_t merged = translate(id);
+    variants_.insert_or_assign(merged, std::move(definition));
+    update_rule(merged);
   }
   for (const auto& [id, members] : other.structs_) {
     struct_def definition;
@@ -78,7 +88,33 @@ void schema_registry::merge(const schema_registry& other) {
       }
       definition.insert_or_assign(translate(member_id), translated);
     }
-    structs_.insert_or_assign(translate(id), std::move(definition));
+    const std::uint64_t merged = translate(id);
+    structs_.insert_or_assign(merged, std::move(definition));
+    update_rule(merged);
+  }
+}
+
+const type_rule& schema_registry::rule_of(std::uint64_t id) const {
+  static constexpr type_rule unknown{};
+  return id < rules_.size() ? rules_[id] : unknown;
+}
+
+// Names interned since the last update get their built-in rule (or none); then `id`, whose definitions
+// just changed, is worked out again. Positions in the maps never change, so no other rule goes stale.
+void schema_registry::update_rule(std::uint64_t id) {
+  for (std::uint64_t next = rules_.size(); next < names_.size(); ++next) {
+    const builtin_type builtin = builtin_type_of(names_.name_of_id(next));
+    rules_.push_back(builtin == builtin_type::none ? type_rule{} : type_rule{type_rule::form::builtin, builtin, 0});
+  }
+  type_rule& rule = rules_[id];
+  if (rule.how == type_rule::form::builtin) return;
+  auto at = [](std::int64_t position) { return static_cast<std::uint32_t>(position); };
+  if (const auto v = variants_.position_of(id); v >= 0) {
+    rule = {type_rule::form::variant, builtin_type::none, at(v)};
+  } else if (const auto s = structs_.position_of(id); s >= 0) {
+    rule = {type_rule::form::structure, builtin_type::none, at(s)};
+  } else if (const auto e = enums_.position_of(id); e >= 0) {
+    rule = {type_rule::form::enumeration, builtin_type::none, at(e)};
   }
 }
 

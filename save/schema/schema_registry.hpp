@@ -11,6 +11,7 @@
 #include "save/containers/error.hpp"
 #include "save/containers/name_table.hpp"
 #include "save/containers/ordered_map.hpp"
+#include "save/schema/builtin_types.hpp"
 #include "save/schema/schema_document.hpp"
 
 namespace kovel {
@@ -34,6 +35,15 @@ using enum_def = ordered_map<std::uint64_t, std::int32_t>;  // value name id -> 
 using variant_def = std::vector<std::uint64_t>;             // member type ids; position = tag
 using struct_def = ordered_map<std::uint64_t, type_ref>;    // member name id -> type, in declaration order
 using struct_member = struct_def::entry;
+
+// How values of a named type decode: the built-in rule of the name, else the registry's variant, struct or
+// enum of that name in this order (position: in variants(), structs() or enums()), else nothing.
+struct type_rule {
+  enum class form : std::uint8_t { unknown, builtin, variant, structure, enumeration };
+  form how = form::unknown;
+  builtin_type builtin = builtin_type::none;
+  std::uint32_t position = 0;
+};
 
 // One `.schema` document resolved: every name interned once, definitions keyed by name id in order of
 // first declaration (a later declaration of a name replaces the earlier one in place). Built in one go and
@@ -59,6 +69,10 @@ class schema_registry {
   const variant_def* find_variant(std::string_view name) const;
   const variant_def* find_variant_by_id(std::uint64_t id) const { return variants_.find(id); }
 
+  // The rule of a name id, kept current as definitions are added, so that a decode looks each type up in
+  // constant time without a table of its own; ids beyond the names have the unknown rule.
+  const type_rule& rule_of(std::uint64_t id) const;
+
   const name_table& names() const { return names_; }
   const ordered_map<std::uint64_t, enum_def>& enums() const { return enums_; }
   const ordered_map<std::uint64_t, variant_def>& variants() const { return variants_; }
@@ -69,6 +83,9 @@ class schema_registry {
   ordered_map<std::uint64_t, enum_def> enums_;
   ordered_map<std::uint64_t, variant_def> variants_;
   ordered_map<std::uint64_t, struct_def> structs_;
+  std::vector<type_rule> rules_;  // by name id
+
+  void update_rule(std::uint64_t id);
 };
 
 // Parses a `.schema` document and resolves it; parse errors are returned unchanged.

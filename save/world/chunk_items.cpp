@@ -33,7 +33,7 @@ save_result<std::vector<std::int64_t>> read_optional_int_array(const schema_regi
 
 item_types::item_types(const std::vector<std::string>& type_names,
                        const std::vector<std::string>& data_struct_names)
-    : type_names_(type_names), data_struct_names_(data_struct_names), shared_(type_names.size()) {}
+    : type_names_(type_names), data_struct_names_(data_struct_names) {}
 
 shared_name item_types::name_of(std::uint32_t type_index) {
   if (type_index >= type_names_.size()) return {};

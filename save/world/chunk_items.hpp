@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "save/containers/bytes.hpp"
@@ -44,7 +45,8 @@ class item_types {
  private:
   const std::vector<std::string>& type_names_;
   const std::vector<std::string>& data_struct_names_;
-  std::vector<shared_name> shared_;
+  // Only the types a chunk uses: a chunk costs what it holds, however long the world's type tables are.
+  std::unordered_map<std::uint32_t, shared_name> shared_;
 };
 
 // Decodes data structs one after another from the running offset.

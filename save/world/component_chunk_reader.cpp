@@ -23,12 +23,15 @@ bool second_half_repeats_first(const std::vector<std::int64_t>& indices, std::ui
 
 }  // namespace
 
-save_result<component_chunk> read_component_chunk(const schema_registry& registry, const schema_value& chunk_value,
+namespace {
+
+template <typename Value>
+save_result<component_chunk> read_components(const schema_registry& registry, Value& chunk_value,
                                                   byte_view data_bytes, const world_tables& tables,
                                                   chunk_coord chunk_position, std::uint64_t file_size) {
   component_chunk result;
   result.chunk = chunk_position;
-  collect_extra_fields(registry, chunk_value, known_members, result.extra_fields);
+  gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "ComponentTypeCounters", "NumInstances", malformed_counter));
   // Counted in 64 bits and held to the file's length before anything is built: a few bytes must not be
   // able to declare billions of components.
@@ -60,6 +63,20 @@ save_result<component_chunk> read_component_chunk(const schema_registry& registr
   }
   KOVEL_CHECK(data.finish("component"));
   return result;
+}
+
+}  // namespace
+
+save_result<component_chunk> read_component_chunk(const schema_registry& registry, const schema_value& chunk_value,
+                                                  byte_view data_bytes, const world_tables& tables,
+                                                  chunk_coord chunk_position, std::uint64_t file_size) {
+  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size);
+}
+
+save_result<component_chunk> read_component_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                                  byte_view data_bytes, const world_tables& tables,
+                                                  chunk_coord chunk_position, std::uint64_t file_size) {
+  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size);
 }
 
 }  // namespace kovel

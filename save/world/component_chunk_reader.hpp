@@ -41,5 +41,9 @@ struct component_chunk {
 save_result<component_chunk> read_component_chunk(const schema_registry& registry, const schema_value& chunk_value,
                                                   byte_view data_bytes, const world_tables& tables,
                                                   chunk_coord chunk_position, std::uint64_t file_size);
+// The same, taking the value over: members no reader interprets move into the extra fields.
+save_result<component_chunk> read_component_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                                  byte_view data_bytes, const world_tables& tables,
+                                                  chunk_coord chunk_position, std::uint64_t file_size);
 
 }  // namespace kovel

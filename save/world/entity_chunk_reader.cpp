@@ -81,12 +81,15 @@ save_result<std::vector<std::array<float, 3>>> read_vector_column(const schema_r
   return vectors;
 }
 
-save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, const schema_value& chunk_value,
+namespace {
+
+template <typename Value>
+save_result<std::vector<entity>> read_entities(const schema_registry& registry, Value& chunk_value,
                                                    byte_view data_bytes, const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields) {
   const name_table& names = registry.names();
-  collect_extra_fields(registry, chunk_value, known_members, extra_fields);
+  gather_extra_fields(registry, chunk_value, known_members, extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities", "malformed entity type counter"));
   KOVEL_TRY(persistent, read_optional_int_array(registry, chunk_value, "PersistentIndices"));
   KOVEL_TRY(owners, read_optional_int_array(registry, chunk_value, "OwnerIndices"));
@@ -139,6 +142,22 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
   }
   KOVEL_CHECK(data.finish("entity"));
   return entities;
+}
+
+}  // namespace
+
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, const schema_value& chunk_value,
+                                                   byte_view data_bytes, const world_tables& tables,
+                                                   const std::vector<asset_reference>* asset_table,
+                                                   field_map& extra_fields) {
+  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);
+}
+
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                                   byte_view data_bytes, const world_tables& tables,
+                                                   const std::vector<asset_reference>* asset_table,
+                                                   field_map& extra_fields) {
+  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);
 }
 
 }  // namespace kovel

@@ -63,11 +63,14 @@ save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& 
   return with_context(read_wire_ports(registry, **ports), member);
 }
 
-save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const schema_value& chunk_value,
+namespace {
+
+template <typename Value>
+save_result<wire_chunk> read_wires(const schema_registry& registry, Value& chunk_value,
                                         chunk_coord chunk_position) {
   wire_chunk result;
   result.chunk = chunk_position;
-  collect_extra_fields(registry, chunk_value, known_members, result.extra_fields);
+  gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
   KOVEL_TRY(local_sources, read_wire_port_field(registry, chunk_value, "LocalWireSources"));
   result.local_wire_sources = std::move(*local_sources);
   KOVEL_TRY(remote_targets, read_wire_port_field(registry, chunk_value, "RemoteWireTargets"));
@@ -77,6 +80,18 @@ save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const s
   KOVEL_TRY(remote, read_remote_sources(registry, chunk_value));
   result.remote_wire_sources = std::move(*remote);
   return result;
+}
+
+}  // namespace
+
+save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const schema_value& chunk_value,
+                                        chunk_coord chunk_position) {
+  return read_wires(registry, chunk_value, chunk_position);
+}
+
+save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                        chunk_coord chunk_position) {
+  return read_wires(registry, chunk_value, chunk_position);
 }
 
 }  // namespace kovel

@@ -40,6 +40,9 @@ struct wire_chunk {
 
 save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const schema_value& chunk_value,
                                         chunk_coord chunk_position);
+// The same, taking the value over: members no reader interprets move into the extra fields.
+save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                        chunk_coord chunk_position);
 // The ports of the member; empty when absent; a malformed one names the member as context.
 save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& registry,
                                                          const schema_value& chunk_value, std::string_view member);

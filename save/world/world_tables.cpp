@@ -71,7 +71,7 @@ save_result<world_tables> read_global_data(const virtual_fs& fs) {
     KOVEL_CHECK(read_name_list(*registry, *value, known_members[i], *lists[i]));
   }
   KOVEL_CHECK(read_asset_references(registry->names(), *value, tables.external_asset_references));
-  collect_extra_fields(*registry, *value, known_members, tables.other_fields);
+  take_extra_fields(*registry, *value, known_members, tables.other_fields);
   return tables;
 }
 

@@ -32,7 +32,7 @@ TEST(hostile_schema, doubling_chain_of_empty_structs_is_bounded_by_the_input) {
   auto decoded = decode_value(registry, "D100", byte_vector(64, 0));
   ASSERT_FALSE(decoded);
   EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes builds more than 768 values)"), std::string::npos);
+  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes needs more than 24576 bytes of memory)"), std::string::npos);
   EXPECT_LT(probe.total(), little_memory);
 }
 
@@ -117,6 +117,71 @@ TEST(hostile_schema, packed_buffer_size_is_checked_before_reserving) {
   ASSERT_FALSE(bytes);
   EXPECT_EQ(bytes.error().code, error_code::invalid_msgpack_length);
   EXPECT_LT(probe.largest(), std::size_t{1} << 20);
+}
+
+// A schema of 200 000 names and data of many small structs (as the data structs of an entity chunk are
+// decoded one after another): no decode may build anything sized by the schema's names.
+TEST(hostile_schema, decode_cost_follows_the_data_not_the_names_of_the_schema) {
+  schema_registry registry;
+  std::vector<field_decl> many;
+  for (int i = 0; i < 200000; ++i) many.push_back(value_field(fmt::format("m{}", i), "u8"));
+  add_struct(registry, "Wide", std::move(many));
+  add_struct(registry, "Point", {value_field("x", "u8"), value_field("y", "u8")});
+  add_struct(registry, "Packed", {packed_field("points", "Point")});
+  const byte_vector point = {0x01, 0x02};
+  const byte_vector packed = {0xc4, 0x04, 1, 2, 3, 4};
+
+  allocation_probe probe;
+  for (int i = 0; i < 20000; ++i) {
+    ASSERT_TRUE(decode_root(registry, "Point", point));
+    ASSERT_TRUE(decode_root(registry, "Packed", packed));
+  }
+  // Each decode takes a few hundred bytes; a table per decode would take megabytes each.
+  EXPECT_LT(probe.largest(), std::size_t{4096});
+  EXPECT_LT(probe.total(), std::size_t{64} << 20);
+}
+
+// Definitions added in any order, and merged, decode by the same precedence: built-in names first, then
+// variants, structs and enums.
+TEST(hostile_schema, type_rules_follow_every_definition) {
+  schema_registry registry;
+  const std::vector<enum_value_decl> values{{"A", 0}, {"B", 1}};
+  registry.add_enum("T", values);
+  EXPECT_EQ(registry.rule_of(*registry.names().find_name_id("T")).how, type_rule::form::enumeration);
+  add_struct(registry, "T", {value_field("x", "u8")});
+  EXPECT_EQ(decode_value(registry, "T", byte_vector{0x05})->get_if<struct_value>()->members.size(), 1u);
+  const std::vector<std::string> members{"u8", "str"};
+  registry.add_variant("T", members);
+  EXPECT_EQ(*decode_value(registry, "T", byte_vector{0x00, 0x07})->get_if<std::uint8_t>(), 7);
+  add_struct(registry, "u8", {});  // a built-in name is never the registry's
+  EXPECT_EQ(*decode_value(registry, "u8", byte_vector{0x09})->get_if<std::uint8_t>(), 9);
+  EXPECT_EQ(registry.rule_of(9999).how, type_rule::form::unknown);
+
+  schema_registry merged;
+  add_struct(merged, "Holder", {value_field("t", "T")});
+  merged.merge(registry);
+  EXPECT_EQ(decode_value(merged, "Holder", byte_vector{0x01, 0xa1, 'z'})->get_if<struct_value>()->members.size(),
+            1u);
+}
+
+// Structs without members take no input bytes; arrays of them once cost 400 bytes of memory per input byte.
+TEST(hostile_schema, memory_of_a_decode_is_bounded_in_bytes) {
+  schema_registry registry;
+  add_struct(registry, "Empty", {});
+  add_struct(registry, "Row", {array_field("cells", "Empty")});
+  add_struct(registry, "Grid", {array_field("rows", "Row")});
+  msgpack_writer writer;
+  writer.write_array_header(20000);
+  for (int i = 0; i < 20000; ++i) writer.write_array_header(65535);
+  byte_vector bytes = *std::move(writer).finish();
+  bytes.resize(bytes.size() + 65535);
+
+  allocation_probe probe;
+  auto decoded = decode_value(registry, "Grid", bytes);
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_NE(decoded.error().detail.find(fmt::format("bytes of memory")), std::string::npos);
+  EXPECT_LT(probe.total(), bytes.size() * decode_memory_per_byte + decode_memory_allowance + (1u << 20));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "save/world/extra_fields.hpp"
 #include "save/world/guid_text.hpp"
 #include "save/world/schema_file.hpp"
+#include "save/schema/value_access.hpp"
 #include "tests/save/world/decoded_file.hpp"
+#include "tests/support/allocation_probe.hpp"
 #include "tests/support/save_placement.hpp"
 #include "tests/support/test_save.hpp"
 
@@ -151,6 +153,21 @@ TEST(collect_extra_fields, copies_unknown_members_in_order_and_replaces_in_place
   field_map none;
   collect_extra_fields(file.registry, schema_value(std::uint32_t{1}), {}, none);
   EXPECT_EQ(none.size(), 0u);
+}
+
+// A large member no reader interprets is handed over, not held twice.
+TEST(take_extra_fields, moves_unknown_members_and_leaves_known_ones) {
+  support::record r("BRSavedThing");
+  r.member("A", "u32", 1).member("Big", "str", std::string(1 << 20, 'x'));
+  decoded_file file = decode_file(support::data_file{r});
+  const std::string_view known[] = {"A"};
+  field_map extra;
+  allocation_probe probe;
+  take_extra_fields(file.registry, file.value, known, extra);
+  EXPECT_LT(probe.total(), std::size_t{4096});
+  ASSERT_EQ(extra.size(), 1u);
+  EXPECT_EQ(extra.entries()[0].value.get_if<std::string>()->size(), std::size_t{1} << 20);
+  EXPECT_EQ(*get_integer_field(file.registry.names(), file.value, "A"), 1);
 }
 
 TEST(find_member, changes_the_first_member_of_a_name_in_place) {
