@@ -8,8 +8,8 @@
 #include <new>
 
 #include "save/world/world_loader.hpp"
-#include "tests/support/sample_world.hpp"
-#include "tests/support/save_placement.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
 #include "viewer/scene/scene_builder.hpp"
 
 namespace {
