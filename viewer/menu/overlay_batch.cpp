@@ -8,18 +8,17 @@
 namespace zinta {
 namespace {
 
-// Coordinates are computed wide so that extreme positions or scales clamp instead of overflowing.
-std::int32_t saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 std::int16_t clamp_coordinate(std::int32_t value) {
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
                                                             std::numeric_limits<std::int16_t>::max()));
 }
 
 }  // namespace
+
+std::int32_t clamp_to_i32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 void overlay_batch::add_rect(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                              std::uint32_t colour) {
@@ -45,8 +44,8 @@ void overlay_batch::add_text(std::int32_t x, std::int32_t y, std::string_view te
           }
           const std::int32_t first = column;
           while (column < glyph_width && cells[static_cast<std::size_t>(column)] == '#') ++column;
-          add_rect(saturate(pen + std::int64_t{first} * scale), saturate(top),
-                   saturate(std::int64_t{column - first} * scale), scale, colour);
+          add_rect(clamp_to_i32(pen + std::int64_t{first} * scale), clamp_to_i32(top),
+                   clamp_to_i32(std::int64_t{column - first} * scale), scale, colour);
         }
       }
     }
@@ -60,10 +59,10 @@ void overlay_batch::add_frame(std::int32_t x, std::int32_t y, std::int32_t width
   const std::int64_t side_top = std::int64_t{y} + thickness;
   const std::int64_t side_height = std::int64_t{height} - 2 * std::int64_t{thickness};
   add_rect(x, y, width, thickness, colour);
-  add_rect(x, saturate(std::int64_t{y} + height - thickness), width, thickness, colour);
-  add_rect(x, saturate(side_top), thickness, saturate(side_height), colour);
-  add_rect(saturate(std::int64_t{x} + width - thickness), saturate(side_top), thickness,
-           saturate(side_height), colour);
+  add_rect(x, clamp_to_i32(std::int64_t{y} + height - thickness), width, thickness, colour);
+  add_rect(x, clamp_to_i32(side_top), thickness, clamp_to_i32(side_height), colour);
+  add_rect(clamp_to_i32(std::int64_t{x} + width - thickness), clamp_to_i32(side_top), thickness,
+           clamp_to_i32(side_height), colour);
 }
 
 }  // namespace zinta

@@ -23,6 +23,9 @@ static_assert(offsetof(overlay_rect, x) == 0 && offsetof(overlay_rect, y) == 2);
 static_assert(offsetof(overlay_rect, width) == 4 && offsetof(overlay_rect, height) == 6);
 static_assert(offsetof(overlay_rect, colour) == 8);
 
+// For positions computed in 64 bits: the nearest 32-bit value, so that extremes clamp instead of wrapping.
+std::int32_t clamp_to_i32(std::int64_t value);
+
 // The rectangles of one overlay frame in drawing order: later ones cover earlier ones.
 struct overlay_batch {
   std::vector<overlay_rect> rects;

@@ -6,13 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/viewer/menu/overlay_rect_printer.hpp"
+
 namespace zinta {
-
-void PrintTo(const overlay_rect& r, std::ostream* out) {
-  *out << "{" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ", 0x" << std::hex << r.colour
-       << std::dec << "}";
-}
-
 namespace {
 
 constexpr std::uint32_t white = 0xFFFFFFFF;
