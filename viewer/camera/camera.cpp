@@ -134,7 +134,7 @@ void camera::set_speed(float value) {
   speed = value < 0.0f ? 0.0f : value;
 }
 
-mat4 camera::view_projection(std::uint32_t width, std::uint32_t height) const {
+matrix4 camera::view_projection(std::uint32_t width, std::uint32_t height) const {
   const float aspect = height == 0 ? 1.0f : static_cast<float>(width) / static_cast<float>(height);
 
   vec3 f = view_direction();
@@ -145,10 +145,10 @@ mat4 camera::view_projection(std::uint32_t width, std::uint32_t height) const {
   const vec3 u{s[1] * f[2] - s[2] * f[1], s[2] * f[0] - s[0] * f[2], s[0] * f[1] - s[1] * f[0]};
 
   // Right-handed look-at from the eye to the target with +Z up, column by column.
-  const mat4 view{s[0],         u[0],         -f[0],       0.0f,  //
-                  s[1],         u[1],         -f[1],       0.0f,  //
-                  s[2],         u[2],         -f[2],       0.0f,  //
-                  -dot(s, eye), -dot(u, eye), dot(f, eye), 1.0f};
+  const matrix4 view{s[0],         u[0],         -f[0],       0.0f,  //
+                     s[1],         u[1],         -f[1],       0.0f,  //
+                     s[2],         u[2],         -f[2],       0.0f,  //
+                     -dot(s, eye), -dot(u, eye), dot(f, eye), 1.0f};
 
   // Orthographic: both screen axes negated (world up at the top of Vulkan's downward y), depth from 0 at
   // the eye to 1 at twice the eye distance.
@@ -157,7 +157,7 @@ mat4 camera::view_projection(std::uint32_t width, std::uint32_t height) const {
   const std::array<float, 4> scale{-1.0f / half_width, -1.0f / half_height, -1.0f / (2.0f * eye_distance),
                                    1.0f};
 
-  mat4 result{};
+  matrix4 result{};
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row) result[4 * column + row] = scale[row] * view[4 * column + row];
   }

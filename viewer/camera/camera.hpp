@@ -11,7 +11,7 @@
 namespace zinta {
 
 // A 4 x 4 matrix of floats, column-major: element (row r, column c) at index 4c + r.
-using mat4 = std::array<float, 16>;
+using matrix4 = std::array<float, 16>;
 
 // The viewer's orthographic orbit camera. It looks at `target` from `eye_distance` away along the view
 // direction (cos pitch cos yaw, cos pitch sin yaw, sin pitch); world Z is up. All arithmetic is single
@@ -41,7 +41,7 @@ struct camera {
 
   // World to Vulkan clip space for a picture of this size: the target lands at the centre with depth 0.5,
   // world up points up the picture. A height of 0 counts as a square picture.
-  mat4 view_projection(std::uint32_t width, std::uint32_t height) const;
+  matrix4 view_projection(std::uint32_t width, std::uint32_t height) const;
 
   vec3 view_direction() const;
 };

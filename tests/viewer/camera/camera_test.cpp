@@ -21,7 +21,7 @@ scene box_scene(vec3 lo, vec3 hi) {
   return shown;
 }
 
-std::array<float, 4> to_clip(const mat4& m, const vec3& p) {
+std::array<float, 4> to_clip(const matrix4& m, const vec3& p) {
   std::array<float, 4> clip{};
   for (int row = 0; row < 4; ++row) {
     clip[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row];
@@ -185,7 +185,7 @@ TEST(camera, speed_is_never_negative_nor_infinite) {
 
 TEST(camera, view_projection_centres_the_target_with_world_up_at_the_top) {
   const camera framed = camera::frame_scene(box_scene({-50, -50, -50}, {50, 50, 50}));
-  const mat4 m = framed.view_projection(1600, 900);
+  const matrix4 m = framed.view_projection(1600, 900);
 
   const auto centre = to_clip(m, framed.target);
   EXPECT_NEAR(centre[0], 0.0f, 1e-6f);
