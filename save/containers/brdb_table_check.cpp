@@ -10,15 +10,17 @@ namespace kovel {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> blob_columns = {"blob_id", "compression", "size_uncompressed", "hash",
-                                                          "content"};
+constexpr std::array<std::string_view, 5> blob_columns = {"blob_id", "compression", "size_uncompressed",
+                                                          "hash", "content"};
 constexpr std::array<std::string_view, 2> revision_columns = {"revision_id", "created_at"};
 constexpr std::array<std::string_view, 5> folder_columns = {"folder_id", "parent_id", "name", "created_at",
                                                             "deleted_at"};
-constexpr std::array<std::string_view, 6> file_columns = {"file_id", "parent_id", "content_id", "name",
-                                                          "created_at", "deleted_at"};
+constexpr std::array<std::string_view, 6> file_columns = {"file_id", "parent_id",  "content_id",
+                                                          "name",    "created_at", "deleted_at"};
 
-std::string missing_table_context(const brdb_table& table) { return fmt::format("missing {} table", table.name); }
+std::string missing_table_context(const brdb_table& table) {
+  return fmt::format("missing {} table", table.name);
+}
 
 template <typename T>
 save_result<T> in_context(save_result<T> result, const brdb_table& table) {
@@ -39,25 +41,26 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 // The schema object named like the table (names match as SQLite matches them, ASCII case ignored) must be
 // an ordinary table, when there is one.
 save_result<void> check_object_kind(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_TRY(stmt, brdb_prepare(db, "SELECT type, sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND "
-                                   "type IN ('table', 'view')"));
-  KOVEL_CHECK(brdb_bind_text(*stmt, 1, table.name));
-  KOVEL_TRY(row, brdb_step(*stmt));
+  KOVEL_TRY(stmt, sqlite_prepare(db,
+                                 "SELECT type, sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND "
+                                 "type IN ('table', 'view')"));
+  KOVEL_CHECK(sqlite_bind_text(*stmt, 1, table.name));
+  KOVEL_TRY(row, sqlite_step(*stmt));
   if (!*row) return {};
-  if (column_text(*stmt, 0) == "view")
+  if (sqlite_column_text(*stmt, 0) == "view")
     return fail(error_code::sqlite_error, fmt::format("{} is a view, not a table", table.name));
-  if (starts_with_nocase(column_text(*stmt, 1), "create virtual"))
+  if (starts_with_nocase(sqlite_column_text(*stmt, 1), "create virtual"))
     return fail(error_code::sqlite_error, fmt::format("{} is a virtual table", table.name));
   return {};
 }
 
 // A generated column computes its value on every read (zeroblob(900000000) in each row, say).
 save_result<void> check_columns_stored(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_TRY(stmt, brdb_prepare(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)"));
-  KOVEL_CHECK(brdb_bind_text(*stmt, 1, table.name));
-  return brdb_for_each_row(*stmt, [&]() -> save_result<void> {
-    const std::string column = column_text(*stmt, 0);
-    if (column_int64(*stmt, 1) == 0) return {};
+  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)"));
+  KOVEL_CHECK(sqlite_bind_text(*stmt, 1, table.name));
+  return sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    const std::string column = sqlite_column_text(*stmt, 0);
+    if (sqlite_column_int64(*stmt, 1) == 0) return {};
     for (std::string_view read : table.columns) {
       if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) == 0)
         return fail(error_code::sqlite_error, fmt::format("column {} of {} is not stored", read, table.name));
@@ -78,17 +81,18 @@ save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table)
   return in_context(check_columns_stored(db, table), table);
 }
 
-save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table, std::string_view sql) {
-  KOVEL_TRY(stmt, in_context(brdb_prepare(db, sql), table));
+save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
+                                             std::string_view sql) {
+  KOVEL_TRY(stmt, in_context(sqlite_prepare(db, sql), table));
   KOVEL_CHECK(check_brdb_table(db, table));
   return stmt;
 }
 
 save_result<void> check_brdb_integrity(const sqlite_db& db) {
-  KOVEL_TRY(stmt, brdb_prepare(db, "PRAGMA quick_check(1)"));
-  KOVEL_TRY(row, brdb_step(*stmt));
+  KOVEL_TRY(stmt, sqlite_prepare(db, "PRAGMA quick_check(1)"));
+  KOVEL_TRY(row, sqlite_step(*stmt));
   if (!*row) return {};
-  const std::string finding = column_text(*stmt, 0);
+  const std::string finding = sqlite_column_text(*stmt, 0);
   if (finding == "ok") return {};
   return std::unexpected(
       error_with_context(make_error(error_code::sqlite_error, finding), sqlite3_errstr(SQLITE_CORRUPT)));

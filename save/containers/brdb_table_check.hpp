@@ -20,17 +20,19 @@ extern const brdb_table brdb_folders_table;
 extern const brdb_table brdb_files_table;
 
 // Makes sure that querying `table` reads stored rows: a view (which may recurse forever or make up rows
-// without end), a virtual table or a generated column among those read fails with 700 under the context
-// "missing <name> table", the detail saying which. A table or column that does not exist is left to the
-// query itself, which names it as SQLite does.
+// without end), a virtual table or a generated column among those read fails with sqlite_error under the
+// context "missing <name> table", the detail saying which. A table or column that does not exist is left to
+// the query itself, which names it as SQLite does.
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
 
 // Prepares a query of `table`, then checks the table; every failure carries the context "missing <name>
 // table". A query that cannot be prepared fails first, with SQLite's own message.
-save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table, std::string_view sql);
+save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
+                                             std::string_view sql);
 
 // SQLite's quick_check over the whole file: damage that a query would pass over silently (a broken index
-// page hiding rows) fails with 700, "database disk image is malformed" around SQLite's first finding.
+// page hiding rows) fails with sqlite_error, "database disk image is malformed" around SQLite's first
+// finding.
 save_result<void> check_brdb_integrity(const sqlite_db& db);
 
 }  // namespace kovel

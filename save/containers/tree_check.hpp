@@ -8,7 +8,7 @@
 
 namespace kovel {
 
-// Every parent is -1 or a folder position and every file's blob is -1 or a blob position; otherwise 504
+// Every parent is -1 or a folder position and every file's blob is -1 or a blob position; otherwise invalid_path
 // with a detail naming the record. Writers check this before they touch a file.
 save_result<void> check_tree_references(const virtual_fs& fs);
 
@@ -18,8 +18,8 @@ save_result<void> check_tree_references(const virtual_fs& fs);
 // and time of listing and reading them.
 inline constexpr std::uint64_t max_folder_path_length = 512;
 
-// 504 "folder <i>: path longer than 512 bytes" for the first folder whose path is longer, in time linear in
-// the number of folders. The container readers refuse such a tree when they open it.
+// invalid_path "folder <i>: path longer than 512 bytes" for the first folder whose path is longer, in time
+// linear in the number of folders. The container readers refuse such a tree when they open it.
 save_result<void> check_folder_paths(const std::vector<vfs_folder>& folders);
 
 }  // namespace kovel

@@ -35,7 +35,7 @@ class flat_sizer {
 
  private:
   static constexpr std::uint64_t visiting = std::numeric_limits<std::uint64_t>::max();
-  // Far above the layout depth limit, so that a deep chain still reaches build_flat_tree's own 103.
+  // Far above the layout depth limit, so that a deep chain still reaches build_flat_tree's own out_of_range.
   static constexpr std::int32_t recursion_limit = 1024;
 
   std::uint64_t struct_size(std::uint64_t type_id, std::int32_t depth) {

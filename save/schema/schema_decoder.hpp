@@ -26,14 +26,15 @@ save_result<decoded_root> decode_root(const schema_registry& registry, std::stri
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name, byte_view bytes,
                                        const std::vector<asset_reference>* asset_table = nullptr);
 
-// Bytes of memory a decode may build per input byte (plus a small allowance) before it gives up with 301.
+// Bytes of memory a decode may build per input byte (plus a small allowance) before it gives up with
+// invalid_msgpack_length.
 // The densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte; a
 // struct member 56. Values that take no input bytes at all (structs without members) count all the same,
 // so that repeating them cannot multiply memory.
 inline constexpr std::uint64_t decode_memory_per_byte = 128;
 inline constexpr std::uint64_t decode_memory_allowance = 16 << 10;
 
-// 401 "tag <t>": a wire variant tag the flavour does not accept.
+// unknown_wire_variant_tag "tag <t>": a wire variant tag the flavour does not accept.
 save_error wire_tag_error(std::uint64_t tag);
 
 }  // namespace kovel

@@ -12,8 +12,8 @@
 #include "save/containers/brz_writer.hpp"
 #include "save/containers/tree_check.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
-#include "tests/support/allocation_probe.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {
@@ -78,14 +78,16 @@ WITH RECURSIVE chain(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM chain WHERE i
 INSERT INTO folders SELECT id, NULLIF(id - 1, 0), 'd', 1, NULL FROM chain;
 INSERT INTO files SELECT folder_id, folder_id, 'f', NULL, 1, NULL FROM folders;
 )sql");
-  EXPECT_EQ(open_brdb(path).error(), make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+  EXPECT_EQ(open_brdb(path).error(),
+            make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
 }
 
 // ---- tables that are not tables ----------------------------------------------------------------------
 
 std::string schema_with(std::string_view table, std::string_view replacement) {
   const std::string revision = table == "revisions" ? "" : "INSERT INTO revisions VALUES (1, '', 10);";
-  return std::string(brdb_schema_sql) + revision + fmt::format("DROP TABLE {};", table) + std::string(replacement);
+  return std::string(brdb_schema_sql) + revision + fmt::format("DROP TABLE {};", table) +
+         std::string(replacement);
 }
 
 // Views that never end, or make up endless rows from nothing, once hung the reader or exhausted memory.
@@ -151,7 +153,8 @@ WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)
 INSERT INTO files SELECT i, NULL, printf('file%05d.mps', i), NULL, 1, NULL FROM n;
 )sql");
   ASSERT_TRUE(open_brdb(path));
-  const std::size_t root = std::stoul(query_rows(path, "SELECT rootpage FROM sqlite_master WHERE name = 'files'")[0]);
+  const std::size_t root =
+      std::stoul(query_rows(path, "SELECT rootpage FROM sqlite_master WHERE name = 'files'")[0]);
   const std::size_t page_size = std::stoul(query_rows(path, "PRAGMA page_size")[0]);
 
   byte_vector bytes = support::read_bytes(path);
@@ -161,12 +164,14 @@ INSERT INTO files SELECT i, NULL, printf('file%05d.mps', i), NULL, 1, NULL FROM 
   ASSERT_EQ(std::memcmp(&bytes[page + 8], &bytes[page + first_cell], 3), 0);  // both pointers below 2^8
   bytes[page + 11] = bytes[page + first_cell + 3];
   support::write_bytes(path, bytes);
-  ASSERT_GT(std::stoul(query_rows(path, "SELECT COUNT(*) FROM files NOT INDEXED")[0]), 2000u);  // rows read twice, silently
+  ASSERT_GT(std::stoul(query_rows(path, "SELECT COUNT(*) FROM files NOT INDEXED")[0]),
+            2000u);  // rows read twice, silently
 
   auto result = open_brdb(path);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().code, error_code::sqlite_error);
-  EXPECT_TRUE(result.error().detail.starts_with("database disk image is malformed (")) << result.error().detail;
+  EXPECT_TRUE(result.error().detail.starts_with("database disk image is malformed ("))
+      << result.error().detail;
   EXPECT_EQ(error_message(result.error()).find('\n'), std::string::npos);
 }
 

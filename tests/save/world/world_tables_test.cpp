@@ -8,9 +8,9 @@
 #include "save/world/schema_file.hpp"
 #include "save/schema/value_access.hpp"
 #include "tests/save/world/decoded_file.hpp"
-#include "tests/support/allocation_probe.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 namespace {
