@@ -140,6 +140,21 @@ INSERT INTO blobs (blob_id, compression, size_uncompressed, hash) VALUES (1, 0, 
   EXPECT_EQ(open_brdb_revision(path, 1).error(), view);
 }
 
+// SQLite's message about a damaged schema quotes the CREATE text, which the file chose.
+TEST(hostile_brdb, a_message_quoting_the_schema_stays_one_line) {
+  support::scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  make_database(path, std::string(brdb_schema_sql) +
+                          "PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_master SET sql = 'CREATE TABLE blobs (a' || char(10) || '\"evil' || "
+                          "char(10) || 'fatal: injected' || char(27) || '[31m' WHERE name = 'blobs';");
+  auto result = open_brdb(path);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(error_message(result.error()),
+            "sqlite error: missing revisions table (prepare: malformed database schema (blobs) - unrecognized "
+            "token: \"\"evil\\nfatal: injected\\x1b[31m\")");
+}
+
 // ---- damage that queries pass over ---------------------------------------------------------------------
 
 // One byte of the files table's interior page changed: the right-most child pointer names the first leaf
