@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fuzz/fuzz_support.hpp"
 #include "fuzz/opened_save_check.hpp"
@@ -42,6 +44,35 @@ std::optional<byte_vector> with_index_hash_fixed(byte_view input) {
   return fixed;
 }
 
+// An archive whose index or blob claims more plain bytes than the frame around it: zeros, so that an honest
+// claim could really be decompressed.
+byte_vector zeros_frame(std::size_t size) { return compress_zstd(byte_vector(size, 0), 19).value_or(byte_vector{}); }
+
+// Small archives that once cost far more than their size: a deep folder chain, many files naming one
+// blob, and zstd frames of zeros whose sizes are honest or not.
+std::vector<std::pair<std::string, virtual_fs>> hostile_saves() {
+  std::vector<std::pair<std::string, virtual_fs>> saves;
+  virtual_fs deep;
+  for (std::int32_t i = 0; i < 1000; ++i) {
+    deep.folders.push_back({i - 1, "d"});
+    deep.files.push_back({i, -1, "f", 0});
+  }
+  saves.emplace_back("deep_folders", std::move(deep));
+
+  virtual_fs shared;
+  const byte_vector zeros(1 << 16, 0);
+  shared.blobs.push_back({true, zeros.size(), blake3_digest(zeros), zeros_frame(zeros.size())});
+  for (std::int32_t i = 0; i < 1500; ++i) shared.files.push_back({-1, 0, "f" + std::to_string(i), 0});
+  saves.emplace_back("one_blob_many_files", std::move(shared));
+
+  virtual_fs bomb;
+  const byte_vector plain(std::size_t{512} << 10, 0);
+  bomb.blobs.push_back({true, plain.size(), blake3_digest(plain), zeros_frame(plain.size())});
+  bomb.files = {{-1, 0, "z", 0}};
+  saves.emplace_back("zeros_blob", std::move(bomb));
+  return saves;
+}
+
 }  // namespace
 
 void fuzz_one(byte_view input) {
@@ -66,6 +97,19 @@ void write_seeds(seed_folder& seeds) {
       seeds.add(name, build_brz(save.fs, options));
     }
   }
+  const auto claiming = [](byte_vector bytes, std::size_t at, std::uint32_t size) {
+    for (std::size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<std::uint8_t>(size >> (8 * k));
+    return bytes;
+  };
+  const auto hostile = hostile_saves();
+  for (const auto& [name, fs] : hostile) seeds.add(name + ".brz", build_brz(fs, {0, 19}));
+  // The compressed index of the deep chain, its header claiming 1.5e9 plain bytes; the stored index of the
+  // blob of zeros, its blob claiming 3e9 (counts, a file's parent, blob and name, the blob's method).
+  if (auto deep = build_brz(hostile.front().second, {0, 19}))
+    seeds.add("index_claims_1500000000.brz", byte_view(claiming(*deep, 5, 1'500'000'000)));
+  if (auto zeros = build_brz(hostile.back().second, {0, 0}))
+    seeds.add("blob_claims_3000000000.brz", byte_view(claiming(*zeros, index_offset + 12 + 4 + 4 + 2 + 1 + 1,
+                                                                3'000'000'000u)));
 }
 
 }  // namespace kovel::fuzz

@@ -11,7 +11,9 @@
 #include "fuzz/seed_folder.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
+#include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_registry.hpp"
+#include "save/schema/schema_writer.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/world_generator.hpp"
 
@@ -96,6 +98,36 @@ void fuzz_one(byte_view input) {
     violated("a value decodes to itself after encoding");
 }
 
+field_decl field(std::string name, property_kind kind, std::string type) { return {std::move(name), {kind, std::move(type), {}}}; }
+
+// Schemas and data that once cost far more than their size: a schema of thousands of names around small
+// structs and a packed member, and arrays of structs without members that take no input bytes.
+void write_hostile_seeds(seed_folder& seeds) {
+  schema_registry wide;
+  wide.add_struct("Point", std::vector<field_decl>{field("x", property_kind::value, "u8"), field("y", property_kind::value, "u8")});
+  wide.add_struct("Packed", std::vector<field_decl>{field("points", property_kind::flat_array, "Point")});
+  std::vector<field_decl> many;
+  for (int i = 0; i < 4000; ++i) many.push_back(field("m" + std::to_string(i), property_kind::value, "u8"));
+  wide.add_struct("Wide", many);
+  if (const auto schema = write_schema(wide)) {
+    seeds.add("wide_schema_point.seed", byte_view(frame(*schema, 0, byte_vector{0x01, 0x02})));
+    seeds.add("wide_schema_packed.seed", byte_view(frame(*schema, 1, byte_vector{0xc4, 0x04, 1, 2, 3, 4})));
+  }
+
+  schema_registry empty_rows;
+  empty_rows.add_struct("Empty", std::vector<field_decl>{});
+  empty_rows.add_struct("Row", std::vector<field_decl>{field("cells", property_kind::array, "Empty")});
+  empty_rows.add_struct("Grid", std::vector<field_decl>{field("rows", property_kind::array, "Row")});
+  msgpack_writer writer;
+  writer.write_array_header(1000);
+  for (int i = 0; i < 1000; ++i) writer.write_array_header(4096);
+  auto data = std::move(writer).finish();
+  if (const auto schema = write_schema(empty_rows); schema && data) {
+    data->resize(data->size() + 4096);
+    seeds.add("arrays_of_empty_structs.seed", byte_view(frame(*schema, 2, *data)));
+  }
+}
+
 // Every data file of a few generated saves, framed with the schema of the struct that reads the most of
 // it: realistic schemas, packed and msgpack columns, entity and component data structs.
 void write_seeds(seed_folder& seeds) {
@@ -129,6 +161,7 @@ void write_seeds(seed_folder& seeds) {
       if (!best.empty()) seeds.add(save_name + "_" + std::to_string(index++) + ".seed", byte_view(best));
     }
   }
+  write_hostile_seeds(seeds);
 }
 
 }  // namespace kovel::fuzz

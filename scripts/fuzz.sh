@@ -31,9 +31,16 @@ for name in "${names[@]}"; do
   seeds=()
   if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
   log=build-fuzz/$name.log
-  echo "== $name: ${seconds}s (log: $log)"
-  if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" >"$log" 2>&1; then
+  # One allocation may take 64 times the largest input (libFuzzer mutates up to that length, at least 4096
+  # bytes): anything more is an amplification worth reporting. The library's ceilings are lowered in this
+  # build to stay below it.
+  largest=$(find "$corpus" "${seeds[@]}" -type f -printf '%s\n' | sort -n | tail -n 1)
+  max_len=$(( ${largest:-0} > 4096 ? ${largest:-0} : 4096 ))
+  malloc_limit_mb=$(( (64 * max_len + (1 << 20) - 1) >> 20 ))
+  echo "== $name: ${seconds}s, inputs up to $max_len bytes, allocations up to ${malloc_limit_mb} MB (log: $log)"
+  if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" -rss_limit_mb=2048 \
+      -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" \
+      >"$log" 2>&1; then
     grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
   else
     tail -n 60 "$log"
