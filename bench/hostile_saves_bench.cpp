@@ -5,18 +5,17 @@
 // Peak memory is the high-water mark of the resident set during the case, reset through
 // /proc/self/clear_refs before it; it includes the process's own baseline.
 #include <fmt/format.h>
-#include <malloc.h>
 #include <sqlite3.h>
 #include <zstd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "save/containers/brdb_format.hpp"
+#include "bench/peak_memory.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/brz_reader.hpp"
@@ -38,19 +37,8 @@ using seconds = std::chrono::duration<double>;
   std::exit(1);
 }
 
-std::uint64_t status_kib(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(field)) return std::stoull(line.substr(line.find(':') + 1));
-  }
-  return 0;
-}
-
-void reset_peak_memory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+using zinta_bench::reset_peak_memory;
+using zinta_bench::status_kib;
 
 template <typename T>
 std::string outcome(const save_result<T>& result) {
@@ -158,29 +146,24 @@ schema_registry wide_registry(int names) {
   return registry;
 }
 
+// Values stored back to back, as the data structs of a chunk are, decoded one after another.
+std::string decode_all(const schema_registry& registry, std::string_view type, byte_view bytes) {
+  std::uint64_t offset = 0;
+  while (offset < bytes.size()) {
+    auto root = decode_root(registry, type, bytes.subspan(offset));
+    if (!root) return outcome(root);
+    offset += root->consumed;
+  }
+  return "ok";
+}
+
 void decode_costs() {
   const schema_registry registry = wide_registry(200'000);
   const byte_vector points(2'000'000, 0x01);  // a million data structs of two fixints, back to back
-  measure("decode: 1e6 structs, 2e5 names", points.size(), [&] {
-    std::uint64_t offset = 0;
-    while (offset < points.size()) {
-      auto root = decode_root(registry, "Point", byte_view(points).subspan(offset));
-      if (!root) return outcome(root);
-      offset += root->consumed;
-    }
-    return std::string("ok");
-  });
+  measure("decode: 1e6 structs, 2e5 names", points.size(), [&] { return decode_all(registry, "Point", points); });
   byte_vector packed;
   for (int i = 0; i < 3'000'000 / 2; ++i) packed.insert(packed.end(), {0xc4, 0x02, 0x01, 0x02});
-  measure("decode: 1.5e6 packed, 2e5 names", packed.size(), [&] {
-    std::uint64_t offset = 0;
-    while (offset < packed.size()) {
-      auto root = decode_root(registry, "Packed", byte_view(packed).subspan(offset));
-      if (!root) return outcome(root);
-      offset += root->consumed;
-    }
-    return std::string("ok");
-  });
+  measure("decode: 1.5e6 packed, 2e5 names", packed.size(), [&] { return decode_all(registry, "Packed", packed); });
 
   schema_registry empty_rows;
   empty_rows.add_struct("Empty", std::vector<field_decl>{});

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 
+#include "bench/peak_memory.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/world/world_loader.hpp"
 #include "tools/save_builder/save_placement.hpp"
@@ -49,19 +50,8 @@ const world_size sizes[] = {
   std::exit(1);
 }
 
-std::uint64_t status_kib(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with(field)) return std::stoull(line.substr(line.find(':') + 1));
-  }
-  return 0;
-}
-
-void reset_peak_memory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
+using zinta_bench::reset_peak_memory;
+using zinta_bench::status_kib;
 
 template <typename Work>
 double best_time(Work work) {

@@ -36,6 +36,8 @@ TEST(hostile_schema, doubling_chain_of_empty_structs_is_bounded_by_the_input) {
   EXPECT_LT(probe.total(), little_memory);
 }
 
+// Structs without members take no input bytes: memory is held to a fixed number of bytes per input byte,
+// not of values (arrays of them once cost 400 bytes of memory per input byte).
 TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
   schema_registry registry;
   add_struct(registry, "Empty", {});
@@ -53,7 +55,8 @@ TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
   auto decoded = decode_value(registry, "Grid", bytes);
   ASSERT_FALSE(decoded);
   EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_LT(probe.total(), little_memory);
+  EXPECT_NE(decoded.error().detail.find("bytes of memory)"), std::string::npos);
+  EXPECT_LT(probe.total(), bytes.size() * decode_memory_per_byte + decode_memory_allowance + (1u << 20));
 }
 
 TEST(hostile_schema, packed_sizes_of_deep_cyclic_and_doubling_types) {
@@ -162,26 +165,6 @@ TEST(hostile_schema, type_rules_follow_every_definition) {
   merged.merge(registry);
   EXPECT_EQ(decode_value(merged, "Holder", byte_vector{0x01, 0xa1, 'z'})->get_if<struct_value>()->members.size(),
             1u);
-}
-
-// Structs without members take no input bytes; arrays of them once cost 400 bytes of memory per input byte.
-TEST(hostile_schema, memory_of_a_decode_is_bounded_in_bytes) {
-  schema_registry registry;
-  add_struct(registry, "Empty", {});
-  add_struct(registry, "Row", {array_field("cells", "Empty")});
-  add_struct(registry, "Grid", {array_field("rows", "Row")});
-  msgpack_writer writer;
-  writer.write_array_header(20000);
-  for (int i = 0; i < 20000; ++i) writer.write_array_header(65535);
-  byte_vector bytes = *std::move(writer).finish();
-  bytes.resize(bytes.size() + 65535);
-
-  allocation_probe probe;
-  auto decoded = decode_value(registry, "Grid", bytes);
-  ASSERT_FALSE(decoded);
-  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_NE(decoded.error().detail.find(fmt::format("bytes of memory")), std::string::npos);
-  EXPECT_LT(probe.total(), bytes.size() * decode_memory_per_byte + decode_memory_allowance + (1u << 20));
 }
 
 }  // namespace
