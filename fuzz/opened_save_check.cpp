@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "fuzz/fuzz_support.hpp"
 #include "save/containers/brz_reader.hpp"
@@ -25,12 +26,27 @@ bool read_every_blob(const virtual_fs& fs) {
   return all_read;
 }
 
+// Every path resolves, and reads; a blob that many files name is read through the first of them only, so
+// that the check costs what the save holds, however often its files share a blob.
 void read_every_path(const virtual_fs& fs) {
   constexpr std::int64_t times[] = {0, 1, std::numeric_limits<std::int64_t>::max()};
+  std::vector<bool> read(fs.blobs.size() + 1, false);
+  const auto first_read = [&](std::int32_t blob) {
+    const std::size_t slot = blob >= 0 && static_cast<std::size_t>(blob) < fs.blobs.size()
+                                 ? static_cast<std::size_t>(blob)
+                                 : fs.blobs.size();  // empty, or out of range: cheap every time
+    if (slot == fs.blobs.size()) return true;
+    if (read[slot]) return false;
+    read[slot] = true;
+    return true;
+  };
   for (const std::string& path : fs.list_paths()) {
-    expect_valid(fs.read_file(path), "read_file");
+    const auto file = fs.resolve_file(path);
+    if (!file) violated("every listed path resolves", path);
+    if (first_read(fs.files[static_cast<std::size_t>(*file)].blob)) expect_valid(fs.read_file(path), "read_file");
     for (std::int64_t t : times) {
-      if (const auto blob = fs.blob_as_of(path, t)) expect_valid(fs.read_blob(*blob), "read_blob of blob_as_of");
+      const auto blob = fs.blob_as_of(path, t);
+      if (blob && first_read(*blob)) expect_valid(fs.read_blob(*blob), "read_blob of blob_as_of");
     }
   }
 }

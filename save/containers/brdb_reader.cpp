@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <unordered_map>
 
 #include "save/containers/brdb_format.hpp"
@@ -22,6 +25,20 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
   if (sqlite_column_is_null(stmt, column)) return -1;
   const auto found = positions.find(sqlite_column_int64(stmt, column));
   return found == positions.end() ? -1 : found->second;
+}
+
+// A read-only connection whose values may be no longer than the file: every byte of a stored value is in
+// the file, while a damaged record can declare a payload of up to a gigabyte, which SQLite would take
+// memory for before it finds the damage.
+save_result<sqlite_db> open_for_reading(const std::string& path) {
+  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(path, failed);
+  if (!failed) {
+    const std::uintmax_t limit = std::clamp<std::uintmax_t>(size, 1 << 16, std::numeric_limits<int>::max());
+    sqlite3_limit(db->get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
+  }
+  return db;
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
@@ -121,7 +138,7 @@ save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_
 }  // namespace
 
 save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, open_for_reading(path));
   if (t == 0) {
     KOVEL_TRY(newest, newest_revision_time(*db));
     t = *newest;
@@ -145,7 +162,7 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
 save_result<virtual_fs> open_brdb(const std::string& path) { return read_brdb_at(path, 0); }
 
 save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id) {
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, open_for_reading(path));
   KOVEL_TRY(stmt, sqlite_prepare(*db, "SELECT created_at FROM revisions WHERE revision_id = ?1"));
   KOVEL_CHECK(check_brdb_table(*db, brdb_revisions_table));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, revision_id));
@@ -155,7 +172,7 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
 }
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, open_for_reading(path));
   KOVEL_TRY(stmt, prepare_table_query(*db, brdb_revisions_table, "SELECT revision_id FROM revisions ORDER BY revision_id"));
   std::vector<std::int64_t> ids;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] { ids.push_back(sqlite_column_int64(*stmt, 0)); }));
