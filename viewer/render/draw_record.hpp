@@ -1,0 +1,22 @@
+#pragma once
+
+#include "viewer/scene/vector_math.hpp"
+
+#include <array>
+#include <cstdint>
+
+namespace zinta {
+
+// One indexed, instanced draw of the scene: a non-empty batch with its shape's index range and its box.
+struct draw_record {
+  std::uint32_t first_index = 0;  // equal first indices draw the same shape
+  std::uint32_t index_count = 0;
+  std::int32_t vertex_offset = 0;
+  std::uint32_t first_instance = 0;
+  std::uint32_t instance_count = 0;
+  std::array<float, 4> rotation{0, 0, 0, 1};  // quaternion x, y, z, w
+  vec3 bounds_min{};
+  vec3 bounds_max{};
+};
+
+}  // namespace zinta
