@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace zinta {
 
@@ -18,5 +20,13 @@ struct draw_record {
   vec3 bounds_min{};
   vec3 bounds_max{};
 };
+
+struct batch;
+struct shape_catalogue;
+
+// Refills `draws` with one record per batch that has instances, in batch order; the shape's index range
+// comes from the catalogue.
+void fill_draw_records(std::vector<draw_record>& draws, std::span<const batch> batches,
+                       const shape_catalogue& catalogue);
 
 }  // namespace zinta
