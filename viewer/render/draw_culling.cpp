@@ -4,9 +4,9 @@ namespace zinta {
 
 namespace {
 
-float element(const mat4& m, int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
+float element(const matrix4& m, int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
 
-plane row_of(const mat4& m, int row) {
+plane row_of(const matrix4& m, int row) {
   return {element(m, row, 0), element(m, row, 1), element(m, row, 2), element(m, row, 3)};
 }
 
@@ -17,7 +17,7 @@ plane subtract(const plane& a, const plane& b) {
 
 }  // namespace
 
-frustum_planes frustum_planes_of(const mat4& view_projection) {
+frustum_planes frustum_planes_of(const matrix4& view_projection) {
   const plane r0 = row_of(view_projection, 0);
   const plane r1 = row_of(view_projection, 1);
   const plane r2 = row_of(view_projection, 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/camera/camera.hpp"
 #include "viewer/render/draw_record.hpp"
 
 #include <array>
@@ -8,15 +9,12 @@
 
 namespace zinta {
 
-// A column-major 4 x 4 matrix: element (row r, column c) is at c * 4 + r.
-using mat4 = std::array<float, 16>;
-
 // Plane (a, b, c, d): a point is inside when a x + b y + c z + d >= 0. Not normalised.
 using plane = std::array<float, 4>;
 using frustum_planes = std::array<plane, 6>;
 
 // Left, right, bottom, top, near and far planes of a view-projection with depth from 0 to 1.
-frustum_planes frustum_planes_of(const mat4& view_projection);
+frustum_planes frustum_planes_of(const matrix4& view_projection);
 
 // Whether any of the box may lie inside all six planes: for each plane, the corner furthest along its
 // normal is tested.

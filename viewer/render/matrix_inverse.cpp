@@ -5,7 +5,7 @@
 
 namespace zinta {
 
-void invert4x4(mat4& out, const mat4& matrix) {
+void invert4x4(matrix4& out, const matrix4& matrix) {
   // Rows of [matrix | identity].
   float rows[4][8];
   for (int r = 0; r < 4; ++r)

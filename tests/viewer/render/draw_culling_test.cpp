@@ -11,7 +11,7 @@ namespace zinta {
 namespace {
 
 // With the identity as view-projection the frustum is the box x, y in [-1, 1], z in [0, 1].
-constexpr mat4 identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr matrix4 identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
 draw_record visible(std::uint32_t first_index, std::uint32_t first_instance, std::uint32_t count,
@@ -113,7 +113,7 @@ TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {
 
 TEST(frustum_planes_of, combines_the_rows_of_the_matrix) {
   // Column-major: element (row r, column c) = 10 r + c + 1.
-  mat4 m{};
+  matrix4 m{};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(c * 4 + r)] = static_cast<float>(10 * r + c + 1);
   const plane r0{1, 2, 3, 4}, r1{11, 12, 13, 14}, r2{21, 22, 23, 24}, r3{31, 32, 33, 34};

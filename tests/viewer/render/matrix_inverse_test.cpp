@@ -7,8 +7,8 @@
 namespace zinta {
 namespace {
 
-mat4 multiply(const mat4& a, const mat4& b) {
-  mat4 result{};
+matrix4 multiply(const matrix4& a, const matrix4& b) {
+  matrix4 result{};
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) {
       float sum = 0;
@@ -19,7 +19,7 @@ mat4 multiply(const mat4& a, const mat4& b) {
   return result;
 }
 
-void expect_identity(const mat4& m) {
+void expect_identity(const matrix4& m) {
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r)
       EXPECT_NEAR(m[static_cast<std::size_t>(c * 4 + r)], r == c ? 1.0f : 0.0f, 1e-5f)
@@ -27,15 +27,15 @@ void expect_identity(const mat4& m) {
 }
 
 TEST(invert4x4, inverse_times_matrix_is_the_identity) {
-  const mat4 cases[]{
+  const matrix4 cases[]{
       // An orthographic view-projection: rotation, scale and translation.
       {-0.7f, 0.4f, 0.3f, 0, 0.7f, 0.4f, 0.3f, 0, 0, 0.8f, -0.6f, 0, 3, -2, 0.5f, 1},
       // Zeros on the diagonal: only row swaps make it invertible.
       {0, 1, 0, 0, 0, 0, 2, 0, 3, 0, 0, 0, 1, 2, 3, 1},
       {2, 1, 0, 0, 1, 3, 1, 0, 0, 1, 4, 1, 0, 0, 1, 5},
   };
-  for (const mat4& m : cases) {
-    mat4 inverse{};
+  for (const matrix4& m : cases) {
+    matrix4 inverse{};
     invert4x4(inverse, m);
     expect_identity(multiply(m, inverse));
     expect_identity(multiply(inverse, m));
@@ -43,8 +43,8 @@ TEST(invert4x4, inverse_times_matrix_is_the_identity) {
 }
 
 TEST(invert4x4, singular_matrix_gives_non_finite_values) {
-  const mat4 singular{1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 0, 0, 0, 1, 0};
-  mat4 inverse{};
+  const matrix4 singular{1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 0, 0, 0, 1, 0};
+  matrix4 inverse{};
   invert4x4(inverse, singular);
   bool all_finite = true;
   for (float value : inverse) all_finite = all_finite && std::isfinite(value);
