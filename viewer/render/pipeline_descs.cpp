@@ -1,0 +1,83 @@
+#include "viewer/render/pipeline_descs.hpp"
+
+#include "viewer/render/push_constants.hpp"
+#include "viewer/render/render_targets.hpp"
+#include "viewer/scene/instance.hpp"
+#include "viewer/scene/shape_meshes.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace zinta {
+namespace {
+
+constexpr std::uint32_t u32(std::size_t value) { return static_cast<std::uint32_t>(value); }
+
+// Binding 0 walks the unit-shape vertices, binding 1 the scene's instance records.
+constexpr std::array scene_bindings{
+    vk::VertexInputBindingDescription(0, u32(sizeof(mesh_vertex)), vk::VertexInputRate::eVertex),
+    vk::VertexInputBindingDescription(1, u32(sizeof(instance)), vk::VertexInputRate::eInstance),
+};
+static_assert(sizeof(mesh_vertex) == 24 && sizeof(instance) == 24);
+
+constexpr std::array scene_attributes{
+    vk::VertexInputAttributeDescription(0, 0, vk::Format::eR32G32B32Sfloat,
+                                        u32(offsetof(mesh_vertex, corner))),
+    vk::VertexInputAttributeDescription(1, 0, vk::Format::eR32G32B32Sfloat,
+                                        u32(offsetof(mesh_vertex, offset))),
+    vk::VertexInputAttributeDescription(2, 1, vk::Format::eR32G32B32Sint, u32(offsetof(instance, position))),
+    // Half extents x, y, z, then orientation (low byte) and material (high byte) as one 16-bit value.
+    vk::VertexInputAttributeDescription(3, 1, vk::Format::eR16G16B16A16Uint,
+                                        u32(offsetof(instance, half_extents))),
+    vk::VertexInputAttributeDescription(4, 1, vk::Format::eR8G8B8A8Unorm, u32(offsetof(instance, color))),
+};
+
+// One overlay rectangle per instance: x, y, width and height as 16-bit integers, then R, G, B, A bytes.
+// The six corners come from the vertex index.
+constexpr std::uint32_t overlay_rect_size = 12;
+constexpr std::uint32_t overlay_colour_offset = 8;
+constexpr std::array overlay_bindings{
+    vk::VertexInputBindingDescription(0, overlay_rect_size, vk::VertexInputRate::eInstance),
+};
+constexpr std::array overlay_attributes{
+    vk::VertexInputAttributeDescription(0, 0, vk::Format::eR16G16B16A16Sint, 0),
+    vk::VertexInputAttributeDescription(1, 0, vk::Format::eR8G8B8A8Unorm, overlay_colour_offset),
+};
+
+}  // namespace
+
+pipeline_desc scene_pipeline_desc() {
+  pipeline_desc desc;
+  desc.colour_format = render_targets::colour_format;
+  desc.second_colour_format = render_targets::normals_format;
+  desc.depth_format = render_targets::depth_format;
+  desc.depth_test = true;
+  desc.pipeline_kind = pipeline_kind::scene;
+  desc.vertex_bindings = scene_bindings;
+  desc.vertex_attributes = scene_attributes;
+  desc.push_constant_size = sizeof(scene_push);
+  desc.cull_mode = vk::CullModeFlagBits::eBack;
+  return desc;
+}
+
+pipeline_desc post_pipeline_desc(vk::DescriptorSetLayout post_set_layout) {
+  pipeline_desc desc;
+  desc.colour_format = render_targets::colour_format;
+  desc.pipeline_kind = pipeline_kind::post;
+  desc.push_constant_size = sizeof(post_push);
+  desc.set_layout = post_set_layout;
+  return desc;
+}
+
+pipeline_desc overlay_pipeline_desc() {
+  pipeline_desc desc;
+  desc.colour_format = render_targets::colour_format;
+  desc.alpha_blend = true;
+  desc.pipeline_kind = pipeline_kind::overlay;
+  desc.vertex_bindings = overlay_bindings;
+  desc.vertex_attributes = overlay_attributes;
+  desc.push_constant_size = sizeof(overlay_push);
+  return desc;
+}
+
+}  // namespace zinta
