@@ -1,5 +1,6 @@
 #include "viewer/render/pipeline_descs.hpp"
 
+#include "viewer/menu/overlay_batch.hpp"
 #include "viewer/render/push_constants.hpp"
 #include "viewer/render/render_targets.hpp"
 #include "viewer/scene/instance.hpp"
@@ -34,14 +35,13 @@ constexpr std::array scene_attributes{
 
 // One overlay rectangle per instance: x, y, width and height as 16-bit integers, then R, G, B, A bytes.
 // The six corners come from the vertex index.
-constexpr std::uint32_t overlay_rect_size = 12;
-constexpr std::uint32_t overlay_colour_offset = 8;
 constexpr std::array overlay_bindings{
-    vk::VertexInputBindingDescription(0, overlay_rect_size, vk::VertexInputRate::eInstance),
+    vk::VertexInputBindingDescription(0, u32(sizeof(overlay_rect)), vk::VertexInputRate::eInstance),
 };
 constexpr std::array overlay_attributes{
-    vk::VertexInputAttributeDescription(0, 0, vk::Format::eR16G16B16A16Sint, 0),
-    vk::VertexInputAttributeDescription(1, 0, vk::Format::eR8G8B8A8Unorm, overlay_colour_offset),
+    vk::VertexInputAttributeDescription(0, 0, vk::Format::eR16G16B16A16Sint, u32(offsetof(overlay_rect, x))),
+    vk::VertexInputAttributeDescription(1, 0, vk::Format::eR8G8B8A8Unorm,
+                                        u32(offsetof(overlay_rect, colour))),
 };
 
 }  // namespace
