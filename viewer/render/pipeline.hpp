@@ -17,10 +17,10 @@ struct pipeline_desc {
   bool depth_test = false;                                   // test and write; only with a depth format
   bool alpha_blend = false;  // source-alpha blending on every colour attachment
   zinta::pipeline_kind pipeline_kind = pipeline_kind::scene;
-  std::span<const vk::VertexInputBindingDescription> vertex_bindings;
-  std::span<const vk::VertexInputAttributeDescription> vertex_attributes;
+  std::span<const vk::VertexInputBindingDescription> vertex_bindings{};
+  std::span<const vk::VertexInputAttributeDescription> vertex_attributes{};
   std::uint32_t push_constant_size = 0;  // one range for both stages; 0 means none
-  vk::DescriptorSetLayout set_layout;    // the layout's only set; null means none
+  vk::DescriptorSetLayout set_layout{};  // the layout's only set; null means none
   vk::FrontFace front_face = vk::FrontFace::eClockwise;
   vk::CullModeFlags cull_mode = vk::CullModeFlagBits::eNone;
 };

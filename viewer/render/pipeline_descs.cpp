@@ -47,37 +47,31 @@ constexpr std::array overlay_attributes{
 }  // namespace
 
 pipeline_desc scene_pipeline_desc() {
-  pipeline_desc desc;
-  desc.colour_format = render_targets::colour_format;
-  desc.second_colour_format = render_targets::normals_format;
-  desc.depth_format = render_targets::depth_format;
-  desc.depth_test = true;
-  desc.pipeline_kind = pipeline_kind::scene;
-  desc.vertex_bindings = scene_bindings;
-  desc.vertex_attributes = scene_attributes;
-  desc.push_constant_size = sizeof(scene_push);
-  desc.cull_mode = vk::CullModeFlagBits::eBack;
-  return desc;
+  return {.colour_format = render_targets::colour_format,
+          .second_colour_format = render_targets::normals_format,
+          .depth_format = render_targets::depth_format,
+          .depth_test = true,
+          .pipeline_kind = pipeline_kind::scene,
+          .vertex_bindings = scene_bindings,
+          .vertex_attributes = scene_attributes,
+          .push_constant_size = sizeof(scene_push),
+          .cull_mode = vk::CullModeFlagBits::eBack};
 }
 
 pipeline_desc post_pipeline_desc(vk::DescriptorSetLayout post_set_layout) {
-  pipeline_desc desc;
-  desc.colour_format = render_targets::colour_format;
-  desc.pipeline_kind = pipeline_kind::post;
-  desc.push_constant_size = sizeof(post_push);
-  desc.set_layout = post_set_layout;
-  return desc;
+  return {.colour_format = render_targets::colour_format,
+          .pipeline_kind = pipeline_kind::post,
+          .push_constant_size = sizeof(post_push),
+          .set_layout = post_set_layout};
 }
 
 pipeline_desc overlay_pipeline_desc() {
-  pipeline_desc desc;
-  desc.colour_format = render_targets::colour_format;
-  desc.alpha_blend = true;
-  desc.pipeline_kind = pipeline_kind::overlay;
-  desc.vertex_bindings = overlay_bindings;
-  desc.vertex_attributes = overlay_attributes;
-  desc.push_constant_size = sizeof(overlay_push);
-  return desc;
+  return {.colour_format = render_targets::colour_format,
+          .alpha_blend = true,
+          .pipeline_kind = pipeline_kind::overlay,
+          .vertex_bindings = overlay_bindings,
+          .vertex_attributes = overlay_attributes,
+          .push_constant_size = sizeof(overlay_push)};
 }
 
 }  // namespace zinta
