@@ -48,6 +48,10 @@ class headless_renderer : public testing::headless_render_test {
     r.update_frame(input, {}, 0.0f);
   }
 
+  // Renders the sample world close up in a quantising mode; every drawn channel must lie on one of the
+  // five levels, and at least 500 pixels must be drawn.
+  rgba_image quantised(renderer& r, shading_mode mode);
+
   kovel::support::scratch_folder folder;
 };
 
@@ -102,39 +106,35 @@ TEST_F(headless_renderer, records_outside_the_view_are_not_drawn) {
   EXPECT_TRUE(is_background(image, 32, 18));
 }
 
-TEST_F(headless_renderer, retro_pixels_come_in_uniform_four_by_four_blocks_on_five_levels) {
-  const auto r = make(testing::sample_world_scene(), {96, 64});
-  r->camera = testing::sample_world_close_up();
-  r->set_shading_mode(shading_mode::retro);
-  const rgba_image image = screenshot(*r);
-  ASSERT_EQ(image.width, 96u);
+rgba_image headless_renderer::quantised(renderer& r, shading_mode mode) {
+  r.camera = testing::sample_world_close_up();
+  r.set_shading_mode(mode);
+  const rgba_image image = screenshot(r);
   int drawn = 0;
   for (std::uint32_t y = 0; y < image.height; ++y)
     for (std::uint32_t x = 0; x < image.width; ++x) {
-      ASSERT_TRUE(std::equal(image.at(x, y), image.at(x, y) + 4, image.at(x & ~3u, y & ~3u)))
-          << x << "," << y;
       if (is_background(image, x, y)) continue;
       ++drawn;
       for (int c = 0; c < 3; ++c)
-        ASSERT_TRUE(on_a_level(image.at(x, y)[c])) << x << "," << y << ": " << int{image.at(x, y)[c]};
+        EXPECT_TRUE(on_a_level(image.at(x, y)[c])) << x << "," << y << ": " << int{image.at(x, y)[c]};
     }
   EXPECT_GT(drawn, 500);
+  return image;
+}
+
+TEST_F(headless_renderer, retro_pixels_come_in_uniform_four_by_four_blocks_on_five_levels) {
+  const auto r = make(testing::sample_world_scene(), {96, 64});
+  const rgba_image image = quantised(*r, shading_mode::retro);
+  ASSERT_EQ(image.width, 96u);
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x)
+      ASSERT_TRUE(std::equal(image.at(x, y), image.at(x, y) + 4, image.at(x & ~3u, y & ~3u)))
+          << x << "," << y;
 }
 
 TEST_F(headless_renderer, dithered_channels_lie_on_five_levels) {
   const auto r = make(testing::sample_world_scene(), {96, 64});
-  r->camera = testing::sample_world_close_up();
-  r->set_shading_mode(shading_mode::dithered);
-  const rgba_image image = screenshot(*r);
-  int drawn = 0;
-  for (std::uint32_t y = 0; y < image.height; ++y)
-    for (std::uint32_t x = 0; x < image.width; ++x) {
-      if (is_background(image, x, y)) continue;
-      ++drawn;
-      for (int c = 0; c < 3; ++c)
-        ASSERT_TRUE(on_a_level(image.at(x, y)[c])) << x << "," << y << ": " << int{image.at(x, y)[c]};
-    }
-  EXPECT_GT(drawn, 500);
+  quantised(*r, shading_mode::dithered);
 }
 
 // Toon shading of the white box: the sides get the band 0.55 (the top 0.85); a side's outline pixels, next
