@@ -173,7 +173,8 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(db, open_for_reading(path));
-  KOVEL_TRY(stmt, prepare_table_query(*db, brdb_revisions_table, "SELECT revision_id FROM revisions ORDER BY revision_id"));
+  KOVEL_TRY(stmt,
+            prepare_table_query(*db, brdb_revisions_table, "SELECT revision_id FROM revisions ORDER BY revision_id"));
   std::vector<std::int64_t> ids;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] { ids.push_back(sqlite_column_int64(*stmt, 0)); }));
   return ids;

@@ -15,14 +15,14 @@ namespace kovel {
 namespace {
 
 constexpr std::int32_t max_depth = 128;
+// Stands for a root type name that the registry's name table does not hold (only a built-in can decode).
+constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max();
 // A packed layout node, and the field of the value's layout made from it.
 constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
 std::uint64_t memory_budget(std::uint64_t input_size) {
   return input_size * decode_memory_per_byte + decode_memory_allowance;
 }
-// Stands for a root type name that the registry's name table does not hold (only a built-in can decode).
-constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max();
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
 // nil payload has nothing to destroy, so the payload is built in place without a visit of the old one.
