@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-#include "save/containers/brdb_format.hpp"
 #include "bench/peak_memory.hpp"
+#include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/brz_reader.hpp"
@@ -124,8 +124,10 @@ void decompression_bombs(const std::string& scratch) {
   make_database(path, "INSERT INTO revisions VALUES (1, '', 10);");
   {
     auto db = sqlite_open(path, SQLITE_OPEN_READWRITE);
-    auto insert = sqlite_prepare(*db, "INSERT INTO blobs VALUES (1, 1, 3221225472, 0, NULL, zeroblob(32), ?1);");
-    if (!insert || !sqlite_bind_blob(*insert, 1, frames) || !sqlite_step(*insert)) die("cannot write the bomb");
+    auto insert =
+        sqlite_prepare(*db, "INSERT INTO blobs VALUES (1, 1, 3221225472, 0, NULL, zeroblob(32), ?1);");
+    if (!insert || !sqlite_bind_blob(*insert, 1, frames) || !sqlite_step(*insert))
+      die("cannot write the bomb");
     (void)sqlite_exec(*db, "INSERT INTO files VALUES (1, NULL, 'zeros', 1, 1, NULL);");
   }
   measure("brdb: blob of 3 GiB zeros", file_size(path), [&] {
@@ -142,7 +144,8 @@ schema_registry wide_registry(int names) {
   registry.add_struct("Wide", many);
   registry.add_struct("Point", std::vector<field_decl>{{"x", {property_kind::value, "u8", {}}},
                                                        {"y", {property_kind::value, "u8", {}}}});
-  registry.add_struct("Packed", std::vector<field_decl>{{"points", {property_kind::flat_array, "Point", {}}}});
+  registry.add_struct("Packed",
+                      std::vector<field_decl>{{"points", {property_kind::flat_array, "Point", {}}}});
   return registry;
 }
 
@@ -160,10 +163,12 @@ std::string decode_all(const schema_registry& registry, std::string_view type, b
 void decode_costs() {
   const schema_registry registry = wide_registry(200'000);
   const byte_vector points(2'000'000, 0x01);  // a million data structs of two fixints, back to back
-  measure("decode: 1e6 structs, 2e5 names", points.size(), [&] { return decode_all(registry, "Point", points); });
+  measure("decode: 1e6 structs, 2e5 names", points.size(),
+          [&] { return decode_all(registry, "Point", points); });
   byte_vector packed;
   for (int i = 0; i < 3'000'000 / 2; ++i) packed.insert(packed.end(), {0xc4, 0x02, 0x01, 0x02});
-  measure("decode: 1.5e6 packed, 2e5 names", packed.size(), [&] { return decode_all(registry, "Packed", packed); });
+  measure("decode: 1.5e6 packed, 2e5 names", packed.size(),
+          [&] { return decode_all(registry, "Packed", packed); });
 
   schema_registry empty_rows;
   empty_rows.add_struct("Empty", std::vector<field_decl>{});
@@ -182,8 +187,11 @@ void decode_costs() {
 // What quick_check adds to opening and loading an ordinary large world.
 void integrity_check_cost(const std::string& scratch) {
   const std::string path = scratch + "/world.brdb";
-  const support::world_shape shape{.grids = 8, .chunks_per_grid = 50, .bricks_per_chunk = 2500,
-                                   .components_per_chunk = 16, .wires_per_chunk = 8};
+  const support::world_shape shape{.grids = 8,
+                                   .chunks_per_grid = 50,
+                                   .bricks_per_chunk = 2500,
+                                   .components_per_chunk = 16,
+                                   .wires_per_chunk = 8};
   support::write_save_brdb(support::generate_world(shape).files(), path);
   double best_load = 1e30, best_check = 1e30;
   for (int i = 0; i < 5; ++i) {
@@ -198,9 +206,10 @@ void integrity_check_cost(const std::string& scratch) {
     if (auto checked = check_brdb_integrity(*db); !checked) die(error_message(checked.error()));
     best_check = std::min(best_check, seconds(std::chrono::steady_clock::now() - start).count());
   }
-  fmt::print("\nquick_check on a {:.1f} MB world: {:.1f} ms of {:.1f} ms for open_brdb + load_world ({:.1f} %)\n",
-             static_cast<double>(file_size(path)) / 1e6, best_check * 1000.0, best_load * 1000.0,
-             100.0 * best_check / best_load);
+  fmt::print(
+      "\nquick_check on a {:.1f} MB world: {:.1f} ms of {:.1f} ms for open_brdb + load_world ({:.1f} %)\n",
+      static_cast<double>(file_size(path)) / 1e6, best_check * 1000.0, best_load * 1000.0,
+      100.0 * best_check / best_load);
 }
 
 }  // namespace

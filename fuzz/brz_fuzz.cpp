@@ -46,7 +46,9 @@ std::optional<byte_vector> with_index_hash_fixed(byte_view input) {
 
 // An archive whose index or blob claims more plain bytes than the frame around it: zeros, so that an honest
 // claim could really be decompressed.
-byte_vector zeros_frame(std::size_t size) { return compress_zstd(byte_vector(size, 0), 19).value_or(byte_vector{}); }
+byte_vector zeros_frame(std::size_t size) {
+  return compress_zstd(byte_vector(size, 0), 19).value_or(byte_vector{});
+}
 
 // Small archives that once cost far more than their size: a deep folder chain, many files naming one
 // blob, and zstd frames of zeros whose sizes are honest or not.
@@ -108,8 +110,8 @@ void write_seeds(seed_folder& seeds) {
   if (auto deep = build_brz(hostile.front().second, {0, 19}))
     seeds.add("index_claims_1500000000.brz", byte_view(claiming(*deep, 5, 1'500'000'000)));
   if (auto zeros = build_brz(hostile.back().second, {19, 0}))
-    seeds.add("blob_claims_3000000000.brz", byte_view(claiming(*zeros, index_offset + 12 + 4 + 4 + 2 + 1 + 1,
-                                                                3'000'000'000u)));
+    seeds.add("blob_claims_3000000000.brz",
+              byte_view(claiming(*zeros, index_offset + 12 + 4 + 4 + 2 + 1 + 1, 3'000'000'000u)));
 }
 
 }  // namespace kovel::fuzz

@@ -9,9 +9,9 @@
 
 #include "fuzz/fuzz_support.hpp"
 #include "fuzz/seed_folder.hpp"
+#include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
-#include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_writer.hpp"
 #include "tools/save_builder/sample_world.hpp"
@@ -101,7 +101,8 @@ void fuzz_one(byte_view input) {
   auto decoded_again = decode_value(*registry, type, encoded);
   // Structs without members take no bytes, while an array's count is held to the bytes after it: an array
   // of them near the end of a value encodes, but does not decode again.
-  if (!decoded_again && decoded_again.error().code == error_code::invalid_msgpack_length && has_empty_struct(*registry))
+  if (!decoded_again && decoded_again.error().code == error_code::invalid_msgpack_length &&
+      has_empty_struct(*registry))
     return;
   const schema_value redecoded = expect_success(std::move(decoded_again), "an encoded value decodes");
   const byte_vector reencoded = expect_success(encode_value(*registry, type, redecoded), "a redecoded value encodes");
@@ -110,13 +111,16 @@ void fuzz_one(byte_view input) {
     violated("a value decodes to itself after encoding");
 }
 
-field_decl field(std::string name, property_kind kind, std::string type) { return {std::move(name), {kind, std::move(type), {}}}; }
+field_decl field(std::string name, property_kind kind, std::string type) {
+  return {std::move(name), {kind, std::move(type), {}}};
+}
 
 // Schemas and data that once cost far more than their size: a schema of thousands of names around small
 // structs and a packed member, and arrays of structs without members that take no input bytes.
 void write_hostile_seeds(seed_folder& seeds) {
   schema_registry wide;
-  wide.add_struct("Point", std::vector<field_decl>{field("x", property_kind::value, "u8"), field("y", property_kind::value, "u8")});
+  wide.add_struct("Point", std::vector<field_decl>{field("x", property_kind::value, "u8"),
+                                                   field("y", property_kind::value, "u8")});
   wide.add_struct("Packed", std::vector<field_decl>{field("points", property_kind::flat_array, "Point")});
   std::vector<field_decl> many;
   for (int i = 0; i < 4000; ++i) many.push_back(field("m" + std::to_string(i), property_kind::value, "u8"));

@@ -20,7 +20,8 @@ void expect_known_error(const save_error& error, std::string_view where) {
     violated(where, "error code " + std::to_string(static_cast<unsigned>(error.code)) + " is not a failure");
   // Shown as one "fatal: ..." line, whatever names from the save the detail quotes.
   for (const char c : error_message(error)) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) violated(where, "an error message is one printable line");
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      violated(where, "an error message is one printable line");
   }
 }
 

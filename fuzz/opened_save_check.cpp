@@ -43,7 +43,8 @@ void read_every_path(const virtual_fs& fs) {
   for (const std::string& path : fs.list_paths()) {
     const auto file = fs.resolve_file(path);
     if (!file) violated("every listed path resolves", path);
-    if (first_read(fs.files[static_cast<std::size_t>(*file)].blob)) expect_valid(fs.read_file(path), "read_file");
+    if (first_read(fs.files[static_cast<std::size_t>(*file)].blob))
+      expect_valid(fs.read_file(path), "read_file");
     for (std::int64_t t : times) {
       const auto blob = fs.blob_as_of(path, t);
       if (blob && first_read(*blob)) expect_valid(fs.read_blob(*blob), "read_blob of blob_as_of");

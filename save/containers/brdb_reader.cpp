@@ -49,8 +49,9 @@ save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
 }
 
 save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions& positions) {
-  KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table, "SELECT blob_id, compression, size_uncompressed, "
-                                                              "hash, content FROM blobs ORDER BY blob_id"));
+  KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
+                                      "SELECT blob_id, compression, size_uncompressed, "
+                                      "hash, content FROM blobs ORDER BY blob_id"));
   std::vector<vfs_blob> blobs;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
@@ -106,9 +107,10 @@ struct references {
 };
 
 save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t t, references refs) {
-  KOVEL_TRY(stmt, prepare_table_query(db, brdb_files_table,
-                                      "SELECT parent_id, content_id, name, created_at FROM files WHERE "
-                                      "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id"));
+  KOVEL_TRY(stmt, prepare_table_query(
+                      db, brdb_files_table,
+                      "SELECT parent_id, content_id, name, created_at FROM files WHERE "
+                      "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id"));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
   std::vector<vfs_file> files;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {
@@ -173,8 +175,8 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(db, open_for_reading(path));
-  KOVEL_TRY(stmt,
-            prepare_table_query(*db, brdb_revisions_table, "SELECT revision_id FROM revisions ORDER BY revision_id"));
+  KOVEL_TRY(stmt, prepare_table_query(*db, brdb_revisions_table,
+                                      "SELECT revision_id FROM revisions ORDER BY revision_id"));
   std::vector<std::int64_t> ids;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] { ids.push_back(sqlite_column_int64(*stmt, 0)); }));
   return ids;

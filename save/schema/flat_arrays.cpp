@@ -25,7 +25,8 @@ class flat_sizer {
   std::uint64_t size_of(std::uint64_t type_id, std::int32_t depth) {
     const std::uint64_t primitive = flat_elem_size(flat_type_of(registry_.names().name_of_id(type_id)));
     if (primitive != 0 || type_id >= registry_.names().size()) return primitive;
-    if (const auto found = memo_.find(type_id); found != memo_.end()) return found->second == visiting ? 0 : found->second;
+    if (const auto found = memo_.find(type_id); found != memo_.end())
+      return found->second == visiting ? 0 : found->second;
     if (depth > recursion_limit) return 0;  // not remembered: a shallower visit may yet see the same
     memo_[type_id] = visiting;
     const std::uint64_t size = struct_size(type_id, depth);

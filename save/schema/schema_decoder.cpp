@@ -83,12 +83,14 @@ class decoder {
     if (depth > max_depth) return too_deep(type_id);
     const type_rule& type = rule_of(type_id);
     switch (type.how) {
-      case type_rule::form::builtin: return decode_builtin(type.builtin, type_id, out);
+      case type_rule::form::builtin:
+        return decode_builtin(type.builtin, type_id, out);
       case type_rule::form::variant:
         return decode_variant(type_id, registry_.variants()[type.position].value, depth, out);
       case type_rule::form::structure:
         return decode_struct(type_id, registry_.structs()[type.position].value, depth, out);
-      case type_rule::form::enumeration: return decode_enum(type_id, registry_.enums()[type.position].value, out);
+      case type_rule::form::enumeration:
+        return decode_enum(type_id, registry_.enums()[type.position].value, out);
       default: return failed(make_error(error_code::unknown_schema_type, std::string(name_of(type_id))));
     }
   }

@@ -104,7 +104,8 @@ const type_rule& schema_registry::rule_of(std::uint64_t id) const {
 void schema_registry::update_rule(std::uint64_t id) {
   for (std::uint64_t next = rules_.size(); next < names_.size(); ++next) {
     const builtin_type builtin = builtin_type_of(names_.name_of_id(next));
-    rules_.push_back(builtin == builtin_type::none ? type_rule{} : type_rule{type_rule::form::builtin, builtin, 0});
+    rules_.push_back(builtin == builtin_type::none ? type_rule{}
+                                                   : type_rule{type_rule::form::builtin, builtin, 0});
   }
   type_rule& rule = rules_[id];
   if (rule.how == type_rule::form::builtin) return;

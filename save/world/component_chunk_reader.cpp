@@ -27,8 +27,8 @@ namespace {
 
 template <typename Value>
 save_result<component_chunk> read_components(const schema_registry& registry, Value& chunk_value,
-                                                  byte_view data_bytes, const world_tables& tables,
-                                                  chunk_coord chunk_position, std::uint64_t file_size) {
+                                             byte_view data_bytes, const world_tables& tables,
+                                             chunk_coord chunk_position, std::uint64_t file_size) {
   component_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
@@ -67,9 +67,10 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
 
 }  // namespace
 
-save_result<component_chunk> read_component_chunk(const schema_registry& registry, const schema_value& chunk_value,
-                                                  byte_view data_bytes, const world_tables& tables,
-                                                  chunk_coord chunk_position, std::uint64_t file_size) {
+save_result<component_chunk> read_component_chunk(const schema_registry& registry,
+                                                  const schema_value& chunk_value, byte_view data_bytes,
+                                                  const world_tables& tables, chunk_coord chunk_position,
+                                                  std::uint64_t file_size) {
   return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size);
 }
 

@@ -85,9 +85,9 @@ namespace {
 
 template <typename Value>
 save_result<std::vector<entity>> read_entities(const schema_registry& registry, Value& chunk_value,
-                                                   byte_view data_bytes, const world_tables& tables,
-                                                   const std::vector<asset_reference>* asset_table,
-                                                   field_map& extra_fields) {
+                                               byte_view data_bytes, const world_tables& tables,
+                                               const std::vector<asset_reference>* asset_table,
+                                               field_map& extra_fields) {
   const name_table& names = registry.names();
   gather_extra_fields(registry, chunk_value, known_members, extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities", "malformed entity type counter"));
@@ -146,15 +146,17 @@ save_result<std::vector<entity>> read_entities(const schema_registry& registry, 
 
 }  // namespace
 
-save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, const schema_value& chunk_value,
-                                                   byte_view data_bytes, const world_tables& tables,
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry,
+                                                   const schema_value& chunk_value, byte_view data_bytes,
+                                                   const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields) {
   return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);
 }
 
-save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, schema_value&& chunk_value,
-                                                   byte_view data_bytes, const world_tables& tables,
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry,
+                                                   schema_value&& chunk_value, byte_view data_bytes,
+                                                   const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields) {
   return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);

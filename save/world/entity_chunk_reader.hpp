@@ -24,8 +24,9 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields);
 // The same, taking the value over: members no reader interprets move into the extra fields.
-save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, schema_value&& chunk_value,
-                                                   byte_view data_bytes, const world_tables& tables,
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry,
+                                                   schema_value&& chunk_value, byte_view data_bytes,
+                                                   const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields);
 

@@ -25,8 +25,8 @@ void collect_extra_fields(const schema_registry& registry, const schema_value& v
   add_extra_fields(registry, value, known, target, [](const schema_value& member) { return member; });
 }
 
-void take_extra_fields(const schema_registry& registry, schema_value& value, std::span<const std::string_view> known,
-                       field_map& target) {
+void take_extra_fields(const schema_registry& registry, schema_value& value,
+                       std::span<const std::string_view> known, field_map& target) {
   add_extra_fields(registry, value, known, target, [](schema_value& member) { return std::move(member); });
 }
 

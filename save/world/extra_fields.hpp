@@ -21,8 +21,8 @@ void collect_extra_fields(const schema_registry& registry, const schema_value& v
 
 // The same, but the members are moved out of `value` (its other members stay as they were), so that a
 // large member no reader interprets is never held twice.
-void take_extra_fields(const schema_registry& registry, schema_value& value, std::span<const std::string_view> known,
-                       field_map& target);
+void take_extra_fields(const schema_registry& registry, schema_value& value,
+                       std::span<const std::string_view> known, field_map& target);
 
 // Readers that take a value over take its extra fields, the others copy them.
 inline void gather_extra_fields(const schema_registry& registry, const schema_value& value,

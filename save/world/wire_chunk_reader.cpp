@@ -67,7 +67,7 @@ namespace {
 
 template <typename Value>
 save_result<wire_chunk> read_wires(const schema_registry& registry, Value& chunk_value,
-                                        chunk_coord chunk_position) {
+                                   chunk_coord chunk_position) {
   wire_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);

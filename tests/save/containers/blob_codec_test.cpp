@@ -81,11 +81,13 @@ TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
   EXPECT_EQ(*decompress_zstd(undeclared, 10), ten);
   auto claimed = decompress_zstd(undeclared, max_plain_blob_size);
   ASSERT_FALSE(claimed);
-  EXPECT_EQ(claimed.error().detail, fmt::format("decompressed to 10 bytes, expected {}", max_plain_blob_size));
+  EXPECT_EQ(claimed.error().detail,
+            fmt::format("decompressed to 10 bytes, expected {}", max_plain_blob_size));
 
   auto empty_input = decompress_zstd({}, max_plain_blob_size);
   ASSERT_FALSE(empty_input);
-  EXPECT_EQ(empty_input.error().detail, fmt::format("decompressed to 0 bytes, expected {}", max_plain_blob_size));
+  EXPECT_EQ(empty_input.error().detail,
+            fmt::format("decompressed to 0 bytes, expected {}", max_plain_blob_size));
   EXPECT_LT(probe.largest(), std::size_t{16} << 20);
 }
 

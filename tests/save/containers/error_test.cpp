@@ -76,8 +76,8 @@ TEST(error_message, escapes_control_characters_of_the_detail) {
       {"a\tb\rc", "a\\tb\\rc"},
       {std::string("nul\0byte", 8), "nul\\x00byte"},
       {"del\x7f", "del\\x7f"},
-      {"csi\xc2\x9b", "csi\\xc2\\x9b"},         // U+009B, the one-byte CSI
-      {"raw\x9b\xff", "raw\\x9b\\xff"},         // bytes that are no UTF-8 at all
+      {"csi\xc2\x9b", "csi\\xc2\\x9b"},  // U+009B, the one-byte CSI
+      {"raw\x9b\xff", "raw\\x9b\\xff"},  // bytes that are no UTF-8 at all
       {"cut\xe2\x82", "cut\\xe2\\x82"},
   };
   for (const auto& row : table) {

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <thread>
 
-#include "tools/allocation_probe/allocation_probe.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {
@@ -131,9 +131,10 @@ TEST(virtual_fs, read_blob_refuses_sizes_above_the_ceiling) {
     fs.blobs[1].compressed = compressed;
     fs.blobs[1].size = std::uint64_t{3'000'000'000};
     allocation_probe probe;
-    EXPECT_EQ(fs.read_file("World/0/GlobalData.mps").error(),
-              make_error(error_code::size_mismatch,
-                         fmt::format("blob 1: 3000000000 bytes is above the ceiling of {}", max_plain_blob_size)));
+    EXPECT_EQ(
+        fs.read_file("World/0/GlobalData.mps").error(),
+        make_error(error_code::size_mismatch,
+                   fmt::format("blob 1: 3000000000 bytes is above the ceiling of {}", max_plain_blob_size)));
     EXPECT_LT(probe.largest(), std::size_t{4096});
   }
 }

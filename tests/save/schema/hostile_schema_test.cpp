@@ -32,7 +32,8 @@ TEST(hostile_schema, doubling_chain_of_empty_structs_is_bounded_by_the_input) {
   auto decoded = decode_value(registry, "D100", byte_vector(64, 0));
   ASSERT_FALSE(decoded);
   EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes needs more than 24576 bytes of memory)"), std::string::npos);
+  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes needs more than 24576 bytes of memory)"),
+            std::string::npos);
   EXPECT_LT(probe.total(), little_memory);
 }
 
@@ -163,8 +164,9 @@ TEST(hostile_schema, type_rules_follow_every_definition) {
   schema_registry merged;
   add_struct(merged, "Holder", {value_field("t", "T")});
   merged.merge(registry);
-  EXPECT_EQ(decode_value(merged, "Holder", byte_vector{0x01, 0xa1, 'z'})->get_if<struct_value>()->members.size(),
-            1u);
+  EXPECT_EQ(
+      decode_value(merged, "Holder", byte_vector{0x01, 0xa1, 'z'})->get_if<struct_value>()->members.size(),
+      1u);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/schema/value_access.hpp"
 #include "save/world/extra_fields.hpp"
 #include "save/world/guid_text.hpp"
 #include "save/world/schema_file.hpp"
-#include "save/schema/value_access.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/save_builder/save_placement.hpp"
