@@ -26,7 +26,7 @@ bool read_every_blob(const virtual_fs& fs) {
   return all_read;
 }
 
-// Every path resolves, and reads; a blob that many files name is read through the first of them only, so
+// Every listed path reads, or fails with an error; a blob that many files name is read through the first of them only, so
 // that the check costs what the save holds, however often its files share a blob.
 void read_every_path(const virtual_fs& fs) {
   constexpr std::int64_t times[] = {0, 1, std::numeric_limits<std::int64_t>::max()};
@@ -41,9 +41,9 @@ void read_every_path(const virtual_fs& fs) {
     return true;
   };
   for (const std::string& path : fs.list_paths()) {
+    // A listed path need not resolve (a name holding '/', a parent out of range): read_file then says so.
     const auto file = fs.resolve_file(path);
-    if (!file) violated("every listed path resolves", path);
-    if (first_read(fs.files[static_cast<std::size_t>(*file)].blob))
+    if (!file || first_read(fs.files[static_cast<std::size_t>(*file)].blob))
       expect_valid(fs.read_file(path), "read_file");
     for (std::int64_t t : times) {
       const auto blob = fs.blob_as_of(path, t);
