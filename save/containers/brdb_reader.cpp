@@ -54,6 +54,10 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
                                       "SELECT blob_id, compression, size_uncompressed, "
                                       "hash, content FROM blobs ORDER BY blob_id"));
+  // Damage is looked for once the schema has been read (a file that is no database has failed by now, with
+  // SQLite's message under a table's context) and before any table is stepped: a damaged record can make
+  // SQLite take memory for the size it claims before it reports the damage.
+  KOVEL_CHECK(check_brdb_integrity(db));
   std::vector<vfs_blob> blobs;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
@@ -154,8 +158,6 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
   const references refs{folder_positions, blob_positions};
   KOVEL_TRY(files, read_files(*db, t, refs));
   KOVEL_TRY(deleted, read_deleted_schemas(*db, t, refs));
-  // Last, once every table is known to be one: damage the queries above passed over still stops the read.
-  KOVEL_CHECK(check_brdb_integrity(*db));
 
   virtual_fs fs;
   fs.assign_tables(std::move(*folders), std::move(*files), std::move(*blobs));
