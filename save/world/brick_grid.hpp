@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ struct brick_grid {
   std::vector<brick> bricks;             // chunk by chunk in chunk-index order, each in file order
   std::vector<chunk_coord> chunk_list;   // the chunk index in file order, repeats included
   std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;  // one entry per distinct chunk
-  std::vector<component_chunk> component_chunks;
-  std::vector<wire_chunk> wire_chunks;
+  // One per readable file in chunk-list order; a chunk listed again shares the chunk read the first time.
+  std::vector<std::shared_ptr<const component_chunk>> component_chunks;
+  std::vector<std::shared_ptr<const wire_chunk>> wire_chunks;
   field_map index_extra_fields;  // chunk index members no reader interprets
 
   // The grid placed without an entity transform: named exactly "1".

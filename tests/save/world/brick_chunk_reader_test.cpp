@@ -257,11 +257,11 @@ struct grid_fixture {
     names = build_brick_asset_names(tables_with(250, 10));
   }
 
-  std::vector<brick_chunk> read(const std::vector<grid_work_item>& items, const std::vector<chunk_coord>& chunks) {
-    std::vector<brick_chunk> slots(items.size());
-    const grid_read_context context{items, slots, &fs, chunks, &names};
-    for (std::size_t i = 0; i < items.size(); ++i) read_brick_chunk(context, i);
-    return slots;
+  // The columns of one chunk file of the grid, and the start index as far as it was read.
+  save_result<brick_chunk_columns> decode(std::string_view file, std::optional<std::int32_t>& start) {
+    const auto bytes = fs.read_file("World/0/Bricks/Grids/1/Chunks/" + std::string(file));
+    EXPECT_TRUE(bytes);
+    return brick_chunk_columns::decode(registry, *bytes, names, start);
   }
 
   virtual_fs fs;
@@ -269,38 +269,35 @@ struct grid_fixture {
   brick_asset_names names;
 };
 
-TEST(read_brick_chunk, fills_each_slot_with_the_outcome_of_its_file) {
+TEST(brick_chunk_columns, counts_the_bricks_of_a_sound_file_and_builds_them_in_any_chunk) {
   grid_fixture grid;
-  const std::string folder = "World/0/Bricks/Grids/1/Chunks/";
-  const std::vector<grid_work_item> items = {
-      {folder + "-1_0_2.mps", nullptr},             // no schema: the file is not looked at
-      {folder + "5_5_5.mps", &grid.registry},       // no such file
-      {folder + "-1_0_2.mps", &grid.registry},
-      {folder + "0_0_0.mps", &grid.registry},
-      {folder + "2_0_0.mps", &grid.registry},
-  };
-  const auto slots = grid.read(items, {{-1, 0, 2}, {5, 5, 5}, {-1, 0, 2}, {0, 0, 0}, {2, 0, 0}});
-  for (std::size_t i : {0u, 1u}) {
-    EXPECT_FALSE(slots[i].error || slots[i].procedural_start || slots[i].bricks) << i;
-  }
-  ASSERT_TRUE(slots[2].bricks);
-  EXPECT_EQ(slots[2].bricks->size(), 3u);
-  EXPECT_EQ((*slots[2].bricks)[0].position, (grid_position{-1023, 1026, 5123}));
-  EXPECT_EQ(slots[2].procedural_start, 2);
-  EXPECT_FALSE(slots[2].error);
-
-  ASSERT_TRUE(slots[3].error);
-  EXPECT_EQ(error_message(*slots[3].error),
-            "unknown world asset: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (brick 12 (basic brick index 300))");
-  EXPECT_EQ(slots[3].procedural_start, 400);
-  EXPECT_FALSE(slots[3].bricks);
-
-  ASSERT_TRUE(slots[4].error);
-  EXPECT_THAT(slots[4].error->detail, ::testing::StartsWith(folder + "2_0_0.mps ("));
-  EXPECT_FALSE(slots[4].procedural_start);
+  std::optional<std::int32_t> start;
+  const auto columns = grid.decode("-1_0_2.mps", start);
+  ASSERT_TRUE(columns) << error_message(columns.error());
+  EXPECT_EQ(start, 2);
+  ASSERT_EQ(columns->brick_count(), 3u);
+  std::vector<brick> bricks(3);
+  columns->build(bricks, {-1, 0, 2}, grid.names);
+  EXPECT_EQ(bricks[0].position, (grid_position{-1023, 1026, 5123}));
+  EXPECT_EQ(bricks[2].asset.text(), "PB_4");
+  columns->build(bricks, {0, 0, 0}, grid.names);  // the same columns serve a chunk listed elsewhere
+  EXPECT_EQ(bricks[0].position, (grid_position{1025, 1026, 1027}));
 }
 
-TEST(read_brick_chunk, gives_an_empty_brick_list_for_a_chunk_without_bricks) {
+TEST(brick_chunk_columns, reports_an_unknown_asset_and_a_file_that_does_not_decode) {
+  grid_fixture grid;
+  std::optional<std::int32_t> start;
+  const auto unknown = grid.decode("0_0_0.mps", start);
+  ASSERT_FALSE(unknown);
+  EXPECT_EQ(error_message(unknown.error()), "unknown world asset: brick 12 (basic brick index 300)");
+  EXPECT_EQ(start, 400);
+
+  start.reset();
+  EXPECT_FALSE(grid.decode("2_0_0.mps", start));
+  EXPECT_FALSE(start);
+}
+
+TEST(brick_chunk_columns, counts_no_brick_in_a_chunk_without_bricks) {
   support::test_save save;
   support::brick_chunk empty;
   empty.procedural_start = 7;
@@ -308,13 +305,12 @@ TEST(read_brick_chunk, gives_an_empty_brick_list_for_a_chunk_without_bricks) {
   const virtual_fs fs = support::place_save(save.files());
   const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
   const brick_asset_names names;
-  const std::vector<grid_work_item> items = {{"World/0/Bricks/Grids/1/Chunks/0_0_0.mps", &registry}};
-  const std::vector<chunk_coord> chunks = {{0, 0, 0}};
-  std::vector<brick_chunk> slots(1);
-  read_brick_chunk({items, slots, &fs, chunks, &names}, 0);
-  ASSERT_TRUE(slots[0].bricks);
-  EXPECT_TRUE(slots[0].bricks->empty());
-  EXPECT_EQ(slots[0].procedural_start, 7);
+  std::optional<std::int32_t> start;
+  const auto columns =
+      brick_chunk_columns::decode(registry, *fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps"), names, start);
+  ASSERT_TRUE(columns);
+  EXPECT_EQ(columns->brick_count(), 0u);
+  EXPECT_EQ(start, 7);
 }
 
 }  // namespace

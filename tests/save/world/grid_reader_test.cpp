@@ -111,12 +111,12 @@ TEST(read_grids, reads_component_and_wire_chunks_in_chunk_list_order) {
   ASSERT_TRUE(grids) << message_of(grids);
   const brick_grid& read = grids->at(0);
   ASSERT_EQ(read.component_chunks.size(), 2u);
-  EXPECT_EQ(read.component_chunks[0].components.size(), 2u);
+  EXPECT_EQ(read.component_chunks[0]->components.size(), 2u);
   EXPECT_EQ(blob, fs.files[static_cast<std::size_t>(*fs.resolve_file("World/0/Bricks/ComponentsShared.schema"))].blob);
-  EXPECT_EQ(read.component_chunks[0].schema_blob, blob);
+  EXPECT_EQ(read.component_chunks[0]->schema_blob, blob);
   ASSERT_EQ(read.wire_chunks.size(), 3u);
-  EXPECT_EQ(read.wire_chunks[1].chunk, (chunk_coord{1, 0, 0}));
-  EXPECT_EQ(read.wire_chunks[2].chunk, (chunk_coord{0, 0, 0}));
+  EXPECT_EQ(read.wire_chunks[1]->chunk, (chunk_coord{1, 0, 0}));
+  EXPECT_EQ(read.wire_chunks[2]->chunk, (chunk_coord{0, 0, 0}));
 
   world w;
   w.grids = std::move(*grids);
