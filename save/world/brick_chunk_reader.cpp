@@ -144,23 +144,23 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
 
 // The asset and size of type index `type`: basic below the procedural start, else a size slot.
 struct resolved_type {
-  const shared_name* asset = nullptr;
+  std::uint32_t asset = no_brick_asset;
   std::optional<std::uint32_t> slot;  // a procedural brick's size slot
 };
 
 save_result<resolved_type> resolve_type(const brick_columns& c, const brick_asset_names& names, std::uint32_t type) {
   if (type < c.procedural_start) {
-    if (type >= names.basic.size()) return std::unexpected(unknown_asset(fmt::format("basic brick index {}", type)));
-    return resolved_type{&names.basic[type], std::nullopt};
+    if (type >= names.basic) return std::unexpected(unknown_asset(fmt::format("basic brick index {}", type)));
+    return resolved_type{type, std::nullopt};
   }
   const std::uint32_t slot = type - c.procedural_start;
   if (slot >= c.sizes[0].size()) return std::unexpected(unknown_asset(fmt::format("size slot {}", slot)));
   const auto asset = c.counters.asset_of(slot);
   if (!asset) return std::unexpected(unknown_asset(fmt::format("size slot {} is outside every counter", slot)));
-  if (*asset >= names.procedural.size()) {
+  if (*asset >= names.procedural) {
     return std::unexpected(unknown_asset(fmt::format("procedural brick index {}", *asset)));
   }
-  return resolved_type{&names.procedural[*asset], slot};
+  return resolved_type{static_cast<std::uint32_t>(names.basic + *asset), slot};
 }
 
 // The first brick whose type index names no asset, as "brick <i>" around the reason.
@@ -198,7 +198,7 @@ void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord ch
     brick& b = bricks[i];
     b.colors_are_linear = c.colors_are_linear;
     const resolved_type resolved = *resolve_type(c, names, static_cast<std::uint32_t>(type));
-    b.asset = *resolved.asset;
+    b.asset = resolved.asset;
     if (resolved.slot) {
       for (std::size_t axis = 0; axis < 3; ++axis) {
         b.size[axis] = static_cast<std::uint16_t>(c.sizes[axis][*resolved.slot]);
@@ -242,12 +242,7 @@ void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord ch
 }  // namespace
 
 brick_asset_names build_brick_asset_names(const world_tables& tables) {
-  brick_asset_names names;
-  names.basic.reserve(tables.basic_brick_asset_names.size());
-  for (const std::string& name : tables.basic_brick_asset_names) names.basic.emplace_back(name);
-  names.procedural.reserve(tables.procedural_brick_asset_names.size());
-  for (const std::string& name : tables.procedural_brick_asset_names) names.procedural.emplace_back(name);
-  return names;
+  return {tables.basic_brick_asset_names.size(), tables.procedural_brick_asset_names.size()};
 }
 
 save_result<std::vector<brick>> decode_bricks(const schema_registry& registry, const schema_value& chunk_value,

@@ -15,7 +15,6 @@
 #include "save/schema/schema_value.hpp"
 #include "save/world/brick.hpp"
 #include "save/world/chunk_coord.hpp"
-#include "save/world/shared_name.hpp"
 #include "save/world/world_tables.hpp"
 
 namespace kovel {
@@ -26,10 +25,11 @@ inline constexpr std::array<std::string_view, 8> collision_columns = {
     "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics",
 };
 
-// Brick asset names shared by every brick that uses them, one string per table entry.
+// How many brick asset names of each kind the world has: a brick's asset is a number within them, the basic
+// names first (world_tables::brick_asset_name).
 struct brick_asset_names {
-  std::vector<shared_name> basic;
-  std::vector<shared_name> procedural;
+  std::uint64_t basic = 0;
+  std::uint64_t procedural = 0;
 };
 
 brick_asset_names build_brick_asset_names(const world_tables& tables);

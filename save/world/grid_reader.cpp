@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <array>
 #include <atomic>
 #include <map>
@@ -105,13 +107,21 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
 
-// Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
-void prefer_huge_pages(void* data, std::size_t bytes) {
+// Readies the fresh storage of a large array before it is filled: on huge pages where the kernel offers
+// them, and first touched by several threads at once, since a first touch costs the kernel a cleared page
+// and costs far more than the writes that follow.
+void prepare_pages(void* data, std::size_t bytes, std::size_t workers) {
   constexpr std::uintptr_t huge_page = 2 << 20;
-  if (bytes < 4 * huge_page) return;
   const auto start = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge_page - 1);
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (std::getenv("NO_HUGE") == nullptr && end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (std::getenv("NO_TOUCH")) return;
+  constexpr std::size_t piece_size = 256 << 10;
+  const std::size_t pieces = (bytes + piece_size - 1) / piece_size;
+  run_tasks(pieces, std::min(workers, pieces), [&](std::size_t, std::size_t piece) {
+    const std::size_t from = piece * piece_size;
+    std::memset(static_cast<char*>(data) + from, 0, std::min<std::size_t>(piece_size, bytes - from));
+  });
 }
 
 struct chunk_coord_hash {
@@ -160,14 +170,9 @@ class grid_reader {
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
       : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}},
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
-        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers),
+        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers), asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
-        has_wires_(fs.resolve_file(wires_schema).has_value()) {
-    // A copy of the names per worker: each worker counts the holders of its own names, so no two threads
-    // write one reference count.
-    asset_names_.reserve(max_workers);
-    for (std::size_t k = 0; k < max_workers; ++k) asset_names_.push_back(build_brick_asset_names(tables));
-  }
+        has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
   // The grid, or none when its chunk index cannot be read.
   save_result<std::optional<brick_grid>> read(const grid_folder& folder) {
@@ -234,7 +239,6 @@ class grid_reader {
         by_blob[group->second].push_back(static_cast<std::uint32_t>(u));
       }
     }
-
     run_tasks(by_blob.size(), workers_for(by_blob.size()), [&](std::size_t worker, std::size_t g) {
       decode_blob(by_blob[g], decodes, worker);
     });
@@ -257,12 +261,11 @@ class grid_reader {
 
     try {
       grid.bricks.reserve(total);
-      prefer_huge_pages(grid.bricks.data(), total * sizeof(brick));
+      prepare_pages(grid.bricks.data(), total * sizeof(brick), workers_for(distinct.coords.size()));
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
       return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
-
     // Each distinct chunk built into the slice of its first listing; the columns go once their last chunk
     // is built.
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
@@ -271,13 +274,12 @@ class grid_reader {
     const auto slice = [&](std::size_t k, const brick_decode& decode) {
       return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
     };
-    run_tasks(distinct.coords.size(), workers_for(distinct.coords.size()), [&](std::size_t worker, std::size_t d) {
+    run_tasks(distinct.coords.size(), workers_for(distinct.coords.size()), [&](std::size_t, std::size_t d) {
       if (!decode_of[d] || !decodes[*decode_of[d]].read) return;
       brick_decode& decode = decodes[*decode_of[d]];
-      decode.columns->build(slice(distinct.first_entry[d], decode), distinct.coords[d], asset_names_[worker]);
+      decode.columns->build(slice(distinct.first_entry[d], decode), distinct.coords[d], asset_names_);
       if (decode.builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1) *decode.columns = brick_chunk_columns{};
     });
-
     // Listings after the first take a copy of the first one's bricks.
     std::vector<std::uint32_t> repeats;
     for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
@@ -303,7 +305,7 @@ class grid_reader {
       brick_decode& decode = decodes[u];
       decode.read = true;
       try {
-        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_[worker],
+        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
                                                      decode.procedural_start);
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
       } catch (const std::bad_alloc&) {
@@ -381,7 +383,7 @@ class grid_reader {
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;             // one per worker; the first also serves this thread
-  std::vector<brick_asset_names> asset_names_;  // one copy per worker
+  brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;
 };

@@ -61,7 +61,7 @@ void write_brick_dump(const kovel::world& world, std::FILE* out) {
   for (const kovel::brick_grid& grid : world.grids) {
     for (const kovel::brick& b : grid.bricks) {
       const std::array<std::uint16_t, 3> size = b.has_size ? b.size : std::array<std::uint16_t, 3>{};
-      const std::string_view asset = b.asset.text();
+      const std::string_view asset = world.tables.brick_asset_name(b.asset);
       char* at = writer.reserve(asset.size() + 1 + numbers_room);
       at = std::copy(asset.begin(), asset.end(), at);
       *at++ = ' ';

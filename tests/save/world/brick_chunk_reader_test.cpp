@@ -1,5 +1,7 @@
 #include "save/world/brick_chunk_reader.hpp"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,10 +25,18 @@ world_tables tables_with(std::size_t basic_count, std::size_t procedural_count) 
   return tables;
 }
 
+const world_tables& test_tables() {
+  static const world_tables tables = tables_with(10, 10);
+  return tables;
+}
+
 const brick_asset_names& test_names() {
-  static const brick_asset_names names = build_brick_asset_names(tables_with(10, 10));
+  static const brick_asset_names names = build_brick_asset_names(test_tables());
   return names;
 }
+
+// The name of a brick's asset among the ten basic and ten procedural test names.
+std::string_view name_of(const brick& b) { return test_tables().brick_asset_name(b.asset); }
 
 save_result<std::vector<brick>> decode(const support::record& chunk_record, const brick_asset_names& names = test_names(),
                                        chunk_coord chunk = test_chunk) {
@@ -49,7 +59,13 @@ support::brick_chunk full_chunk() {
 
 brick expected_brick(std::string_view name, std::array<std::uint16_t, 3> size, grid_position position) {
   brick b;
-  b.asset = shared_name(std::string(name));
+  const auto& names = test_tables().basic_brick_asset_names;
+  const auto& procedural = test_tables().procedural_brick_asset_names;
+  if (const auto basic = std::find(names.begin(), names.end(), name); basic != names.end()) {
+    b.asset = static_cast<std::uint32_t>(basic - names.begin());
+  } else {
+    b.asset = static_cast<std::uint32_t>(names.size() + (std::find(procedural.begin(), procedural.end(), name) - procedural.begin()));
+  }
   b.size = size;
   b.has_size = size == std::array<std::uint16_t, 3>{} ? 0 : 1;
   b.position = position;
@@ -160,12 +176,12 @@ TEST(decode_bricks, walks_the_size_counters_to_name_procedural_bricks) {
   const auto bricks = decode(support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), column_encoding::packed));
   ASSERT_TRUE(bricks) << message_of(bricks);
   ASSERT_EQ(bricks->size(), 4u);
-  EXPECT_EQ((*bricks)[0].asset.text(), "B_9");
+  EXPECT_EQ(name_of((*bricks)[0]), "B_9");
   EXPECT_EQ((*bricks)[0].has_size, 0);
-  EXPECT_EQ((*bricks)[1].asset.text(), "PB_3");
-  EXPECT_EQ((*bricks)[2].asset.text(), "PB_3");
+  EXPECT_EQ(name_of((*bricks)[1]), "PB_3");
+  EXPECT_EQ(name_of((*bricks)[2]), "PB_3");
   EXPECT_EQ((*bricks)[2].size, (std::array<std::uint16_t, 3>{2, 2, 2}));
-  EXPECT_EQ((*bricks)[3].asset.text(), "PB_7");
+  EXPECT_EQ(name_of((*bricks)[3]), "PB_7");
   EXPECT_EQ((*bricks)[3].has_size, 1);
 }
 
@@ -174,8 +190,8 @@ TEST(decode_bricks, follows_running_sums_that_wrap_in_32_bits) {
   chunk.size_counters = {{1, 2}, {2, 0xffffffff}, {5, 3}};  // running sums 2, 1, 4
   const auto bricks = decode(support::brick_chunk_record(chunk, column_encoding::packed));
   ASSERT_TRUE(bricks) << message_of(bricks);
-  EXPECT_EQ((*bricks)[1].asset.text(), "PB_1");
-  EXPECT_EQ((*bricks)[2].asset.text(), "PB_5");
+  EXPECT_EQ(name_of((*bricks)[1]), "PB_1");
+  EXPECT_EQ(name_of((*bricks)[2]), "PB_5");
 }
 
 support::record with_member(support::record r, std::string_view name, support::type_ref type, support::test_value value) {
@@ -279,7 +295,7 @@ TEST(brick_chunk_columns, counts_the_bricks_of_a_sound_file_and_builds_them_in_a
   std::vector<brick> bricks(3);
   columns->build(bricks, {-1, 0, 2}, grid.names);
   EXPECT_EQ(bricks[0].position, (grid_position{-1023, 1026, 5123}));
-  EXPECT_EQ(bricks[2].asset.text(), "PB_4");
+  EXPECT_EQ(bricks[2].asset, 250u + 4u);  // procedural name 4, after the 250 basic names
   columns->build(bricks, {0, 0, 0}, grid.names);  // the same columns serve a chunk listed elsewhere
   EXPECT_EQ(bricks[0].position, (grid_position{1025, 1026, 1027}));
 }
