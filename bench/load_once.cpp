@@ -1,4 +1,7 @@
-// One whole-process load of a .brdb world without the dump: open_brdb and load_world, as zinta does.
+// One whole-process load of a .brdb world without the dump: open_brdb and load_world, with the heap tuned
+// as zinta tunes it.
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "save/containers/brdb_reader.hpp"
@@ -9,6 +12,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: load_once WORLD.brdb\n");
     return 2;
   }
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   auto fs = kovel::open_brdb(argv[1]);
   if (!fs) {
     std::fprintf(stderr, "%s\n", kovel::error_message(fs.error()).c_str());
