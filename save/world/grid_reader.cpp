@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <array>
 #include <atomic>
@@ -114,8 +113,7 @@ void prepare_pages(void* data, std::size_t bytes, std::size_t workers) {
   constexpr std::uintptr_t huge_page = 2 << 20;
   const auto start = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge_page - 1);
-  if (std::getenv("NO_HUGE") == nullptr && end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-  if (std::getenv("NO_TOUCH")) return;
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
   constexpr std::size_t piece_size = 256 << 10;
   const std::size_t pieces = (bytes + piece_size - 1) / piece_size;
   run_tasks(pieces, std::min(workers, pieces), [&](std::size_t, std::size_t piece) {
@@ -170,7 +168,8 @@ class grid_reader {
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
       : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}},
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
-        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers), asset_names_(build_brick_asset_names(tables)),
+        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers),
+        asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
@@ -209,88 +208,107 @@ class grid_reader {
 
   std::size_t workers_for(std::size_t tasks) const { return grid_worker_count(tasks, options_.hardware_threads); }
 
+  // What decoding a grid's brick chunk files takes: the decode of each distinct chunk (none when no file has
+  // its path), and the decodes grouped by blob, so that a blob is read once however many files name it.
+  struct brick_plan {
+    std::vector<std::optional<std::uint32_t>> decode_of;  // per distinct chunk
+    std::vector<brick_decode> decodes;
+    std::vector<std::vector<std::uint32_t>> by_blob;
+
+    // The decode of chunk-list entry k when its file was read.
+    brick_decode* read_decode(const distinct_chunks& distinct, std::size_t k) {
+      const auto u = decode_of[distinct.of_entry[k]];
+      return u && decodes[*u].read ? &decodes[*u] : nullptr;
+    }
+  };
+
+  // Looks up each distinct chunk's file and its schema version, in listing order (so the first schema error
+  // in that order comes back, unchanged).
+  save_result<brick_plan> plan_bricks(std::string_view prefix, const distinct_chunks& distinct) {
+    brick_plan plan;
+    plan.decode_of.resize(distinct.coords.size());
+    std::map<std::pair<std::int32_t, const schema_registry*>, std::uint32_t> seen;
+    std::vector<std::pair<std::int32_t, const schema_registry*>> keys;
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+      const auto file = fs_.resolve_file(chunk_file_path(prefix, "Chunks", distinct.coords[d]));
+      if (!file) continue;
+      const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
+      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
+      const auto [at, added] = seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
+      if (added) keys.emplace_back(found.blob, *schema);
+      plan.decode_of[d] = at->second;
+    }
+    plan.decodes = std::vector<brick_decode>(keys.size());
+    std::unordered_map<std::int32_t, std::uint32_t> group_of_blob;
+    for (std::size_t u = 0; u < keys.size(); ++u) {
+      plan.decodes[u].blob = keys[u].first;
+      plan.decodes[u].schema = keys[u].second;
+      const auto [group, added] =
+          group_of_blob.try_emplace(keys[u].first, static_cast<std::uint32_t>(plan.by_blob.size()));
+      if (added) plan.by_blob.emplace_back();
+      plan.by_blob[group->second].push_back(static_cast<std::uint32_t>(u));
+    }
+    return plan;
+  }
+
   // Every brick chunk file of the index decoded once, in parallel; then the grid's array sized once and each
   // distinct chunk built into its slice by the workers, repeated listings copied from the first.
   save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
-    // The decode of each distinct chunk (none when no file has its path), and the decodes grouped by blob,
-    // so that a blob is read once however many chunk files name it.
-    std::vector<std::optional<std::uint32_t>> decode_of(distinct.coords.size());
-    std::vector<brick_decode> decodes;
-    std::vector<std::vector<std::uint32_t>> by_blob;
-    {
-      std::map<std::pair<std::int32_t, const schema_registry*>, std::uint32_t> seen;
-      std::unordered_map<std::int32_t, std::uint32_t> blob_group;
-      std::vector<std::pair<std::int32_t, const schema_registry*>> keys;
-      for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
-        const auto file = fs_.resolve_file(chunk_file_path(prefix, "Chunks", distinct.coords[d]));
-        if (!file) continue;
-        const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
-        KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
-        const auto [at, added] = seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
-        if (added) keys.emplace_back(found.blob, *schema);
-        decode_of[d] = at->second;
-      }
-      decodes = std::vector<brick_decode>(keys.size());
-      for (std::size_t u = 0; u < keys.size(); ++u) {
-        decodes[u].blob = keys[u].first;
-        decodes[u].schema = keys[u].second;
-        const auto [group, added] = blob_group.try_emplace(keys[u].first, static_cast<std::uint32_t>(by_blob.size()));
-        if (added) by_blob.emplace_back();
-        by_blob[group->second].push_back(static_cast<std::uint32_t>(u));
-      }
-    }
-    run_tasks(by_blob.size(), workers_for(by_blob.size()), [&](std::size_t worker, std::size_t g) {
-      decode_blob(by_blob[g], decodes, worker);
+    KOVEL_TRY(plan, plan_bricks(prefix, distinct));
+    run_tasks(plan->by_blob.size(), workers_for(plan->by_blob.size()), [&](std::size_t worker, std::size_t g) {
+      decode_blob(plan->by_blob[g], plan->decodes, worker);
     });
 
-    // In listing order: the first failing chunk decides; offsets of every listing with bricks.
+    // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
     std::vector<std::uint64_t> offsets(grid.chunk_list.size());
     std::uint64_t total = 0;
     for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
-      const auto u = decode_of[distinct.of_entry[k]];
-      if (!u || !decodes[*u].read) continue;  // a missing or unreadable file: no bricks
-      brick_decode& decode = decodes[*u];
-      if (!decode.columns) {
-        return std::unexpected(error_with_context(decode.columns.error(),
+      brick_decode* decode = plan->read_decode(distinct, k);
+      if (!decode) continue;  // a missing or unreadable file: no bricks
+      if (!decode->columns) {
+        return std::unexpected(error_with_context(decode->columns.error(),
                                                   chunk_file_path(prefix, "Chunks", grid.chunk_list[k])));
       }
-      if (decode.procedural_start) grid.chunks[grid.chunk_list[k]].procedural_start = decode.procedural_start;
+      if (decode->procedural_start) grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
       offsets[k] = total;
-      total += decode.brick_count;
+      total += decode->brick_count;
     }
 
+    const std::size_t workers = workers_for(distinct.coords.size());
     try {
       grid.bricks.reserve(total);
-      prepare_pages(grid.bricks.data(), total * sizeof(brick), workers_for(distinct.coords.size()));
+      prepare_pages(grid.bricks.data(), total * sizeof(brick), workers);
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
       return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
-    // Each distinct chunk built into the slice of its first listing; the columns go once their last chunk
-    // is built.
-    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
-      if (decode_of[d]) decodes[*decode_of[d]].builds_left.fetch_add(1, std::memory_order_relaxed);
-    }
     const auto slice = [&](std::size_t k, const brick_decode& decode) {
       return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
     };
-    run_tasks(distinct.coords.size(), workers_for(distinct.coords.size()), [&](std::size_t, std::size_t d) {
-      if (!decode_of[d] || !decodes[*decode_of[d]].read) return;
-      brick_decode& decode = decodes[*decode_of[d]];
-      decode.columns->build(slice(distinct.first_entry[d], decode), distinct.coords[d], asset_names_);
-      if (decode.builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1) *decode.columns = brick_chunk_columns{};
+
+    // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is built.
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+      if (brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d])) ++decode->builds_left;
+    }
+    run_tasks(distinct.coords.size(), workers, [&](std::size_t, std::size_t d) {
+      const std::size_t k = distinct.first_entry[d];
+      brick_decode* decode = plan->read_decode(distinct, k);
+      if (!decode) return;
+      decode->columns->build(slice(k, *decode), distinct.coords[d], asset_names_);
+      if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1) *decode->columns = brick_chunk_columns{};
     });
+
     // Listings after the first take a copy of the first one's bricks.
     std::vector<std::uint32_t> repeats;
     for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
-      if (distinct.first_entry[distinct.of_entry[k]] != k) repeats.push_back(static_cast<std::uint32_t>(k));
+      if (distinct.first_entry[distinct.of_entry[k]] != k && plan->read_decode(distinct, k)) {
+        repeats.push_back(static_cast<std::uint32_t>(k));
+      }
     }
     run_tasks(repeats.size(), workers_for(repeats.size()), [&](std::size_t, std::size_t r) {
       const std::size_t k = repeats[r];
-      const auto u = decode_of[distinct.of_entry[k]];
-      if (!u || !decodes[*u].read) return;
-      const auto first = grid.bricks.begin() + static_cast<std::ptrdiff_t>(offsets[distinct.first_entry[distinct.of_entry[k]]]);
-      std::copy_n(first, decodes[*u].brick_count, grid.bricks.begin() + static_cast<std::ptrdiff_t>(offsets[k]));
+      const brick_decode& decode = *plan->read_decode(distinct, k);
+      std::ranges::copy(slice(distinct.first_entry[distinct.of_entry[k]], decode), slice(k, decode).begin());
     });
     return {};
   }
@@ -299,17 +317,19 @@ class grid_reader {
   // cannot be read leaves its decodes unread (the load learns of it through the blob record); memory that
   // runs out is an error of the decode, never a file passed over.
   void decode_blob(const std::vector<std::uint32_t>& group, std::vector<brick_decode>& decodes, std::size_t worker) {
-    const auto bytes = blobs_.read(decodes[group.front()].blob, readers_[worker]);
-    if (!bytes) return;
-    for (const std::uint32_t u : group) {
-      brick_decode& decode = decodes[u];
-      decode.read = true;
-      try {
-        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
-                                                     decode.procedural_start);
+    try {
+      const auto bytes = blobs_.read(decodes[group.front()].blob, readers_[worker]);
+      if (!bytes) return;
+      for (const std::uint32_t u : group) {
+        brick_decode& decode = decodes[u];
+        decode.read = true;
+        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_, decode.procedural_start);
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
-      } catch (const std::bad_alloc&) {
-        decode.columns = std::unexpected(cannot_hold("the decoded brick chunk"));
+      }
+    } catch (const std::bad_alloc&) {
+      for (const std::uint32_t u : group) {
+        decodes[u].read = true;
+        decodes[u].columns = std::unexpected(cannot_hold("the decoded brick chunk"));
       }
     }
   }
