@@ -9,8 +9,8 @@
 #include "save/schema/schema_decoder.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/schema_file.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/world_generator.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace {
 

@@ -19,8 +19,8 @@
 
 #include "save/containers/brdb_reader.hpp"
 #include "save/world/world_loader.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/world_generator.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace {
 

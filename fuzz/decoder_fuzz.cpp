@@ -12,8 +12,8 @@
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
 #include "save/schema/schema_registry.hpp"
-#include "tests/support/sample_world.hpp"
-#include "tests/support/world_generator.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace kovel::fuzz {
 

@@ -10,8 +10,8 @@
 #include "fuzz/seed_folder.hpp"
 #include "save/containers/blob_codec.hpp"
 #include "save/world/world_loader.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/world_generator.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace kovel::fuzz {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "tests/support/sample_world.hpp"
-#include "tests/support/save_placement.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
 
 int main(int argc, char** argv) {
   using namespace kovel::support;

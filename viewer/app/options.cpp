@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "viewer/app/environment_folders.hpp"
+#include "viewer/menu/environment_folders.hpp"
 
 namespace zinta {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "viewer/app/shading_mode.hpp"
+#include "viewer/menu/shading_mode.hpp"
 
 namespace zinta {
 

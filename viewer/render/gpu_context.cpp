@@ -1,6 +1,6 @@
 #include "viewer/render/gpu_context.hpp"
 
-#include "viewer/app/window.hpp"
+#include "viewer/window/window.hpp"
 #include "viewer/render/window_surface.hpp"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "viewer/render/window_surface.hpp"
 
-#include "viewer/app/window.hpp"
+#include "viewer/window/window.hpp"
 
 // GLFW declares its Vulkan functions only after the Vulkan header.
 #include <GLFW/glfw3.h>

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/support/allocation_probe.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {

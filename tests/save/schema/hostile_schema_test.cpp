@@ -7,7 +7,7 @@
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
-#include "tests/support/allocation_probe.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 #include "tests/save/schema/schema_fixtures.hpp"
 
 namespace kovel {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/allocation_probe.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 #include "tests/save/schema/hand_bytes.hpp"
 
 namespace kovel {

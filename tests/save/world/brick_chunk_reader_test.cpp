@@ -7,8 +7,8 @@
 
 #include "save/world/schema_file.hpp"
 #include "tests/save/world/decoded_file.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 namespace {

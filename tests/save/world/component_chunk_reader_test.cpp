@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/save/world/decoded_file.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "save/schema/schema_decoder.hpp"
-#include "tests/support/schema_document.hpp"
+#include "tools/save_builder/schema_document.hpp"
 
 namespace kovel {
 

@@ -5,7 +5,7 @@
 #include "save/containers/bytes.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 

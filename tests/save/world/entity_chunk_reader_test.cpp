@@ -5,7 +5,7 @@
 
 #include "save/world/chunk_items.hpp"
 #include "tests/save/world/decoded_file.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 namespace {

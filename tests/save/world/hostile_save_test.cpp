@@ -6,9 +6,9 @@
 
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
-#include "tests/support/allocation_probe.hpp"
-#include "tests/support/save_placement.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "save/world/brick_grid.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/test_save.hpp"
 
 namespace kovel {
 

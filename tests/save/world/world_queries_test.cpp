@@ -6,7 +6,7 @@
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tests/save/world/world_fixtures.hpp"
-#include "tests/support/save_placement.hpp"
+#include "tools/save_builder/save_placement.hpp"
 
 namespace kovel {
 namespace {

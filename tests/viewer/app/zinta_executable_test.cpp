@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/sample_world.hpp"
-#include "tests/support/save_placement.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
 #include "tests/support/scratch_folder.hpp"
-#include "tests/support/test_save.hpp"
+#include "tools/save_builder/test_save.hpp"
 #include "viewer/app/usage_text.hpp"
 
 namespace zinta {

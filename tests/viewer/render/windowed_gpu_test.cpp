@@ -1,6 +1,6 @@
 #include "tests/viewer/support/virtual_display.hpp"
 #include "tests/viewer/render/vulkan_validation.hpp"
-#include "viewer/app/window.hpp"
+#include "viewer/window/window.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/image_barrier.hpp"

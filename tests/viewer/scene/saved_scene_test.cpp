@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "tests/support/sample_world.hpp"
-#include "tests/support/save_placement.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
