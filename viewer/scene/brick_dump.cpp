@@ -51,7 +51,7 @@ void format_lines(const kovel::world_tables& tables, std::span<const kovel::bric
 
 // Runs of at most `block_bricks` bricks, each within one grid, in dump order.
 std::vector<std::span<const kovel::brick>> dump_blocks(const kovel::world& world) {
-  constexpr std::size_t block_bricks = 16384;
+  constexpr std::size_t block_bricks = 4096;
   std::vector<std::span<const kovel::brick>> blocks;
   for (const kovel::brick_grid& grid : world.grids) {
     const std::span<const kovel::brick> bricks(grid.bricks);
