@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <new>
 #include <optional>
 #include <span>
@@ -122,31 +123,32 @@ void prepare_pages(void* data, std::size_t bytes, std::size_t workers) {
   });
 }
 
-struct chunk_coord_hash {
-  std::size_t operator()(chunk_coord c) const noexcept {
-    const auto bits = (std::uint64_t{static_cast<std::uint16_t>(c.x)} << 32) |
-                      (std::uint64_t{static_cast<std::uint16_t>(c.y)} << 16) | static_cast<std::uint16_t>(c.z);
-    return std::hash<std::uint64_t>{}(bits);
-  }
-};
-
 // The chunk list with each coordinate once, in order of first listing: files are looked up, read and decoded
 // per distinct chunk, whatever the number of listings.
 struct distinct_chunks {
   std::vector<chunk_coord> coords;
-  std::vector<std::uint32_t> of_entry;  // per chunk-list entry, its distinct chunk
+  std::vector<std::uint32_t> of_entry;     // per chunk-list entry, its distinct chunk
   std::vector<std::uint32_t> first_entry;  // per distinct chunk, its first listing
 
-  explicit distinct_chunks(const std::vector<chunk_coord>& list) {
-    std::unordered_map<chunk_coord, std::uint32_t, chunk_coord_hash> seen;
-    of_entry.reserve(list.size());
+  explicit distinct_chunks(const std::vector<chunk_coord>& list) : of_entry(list.size()) {
+    // Listings sorted by coordinate, keeping listing order among equals, give each listing its coordinate's
+    // first listing: a few bytes per listing, however many there are.
+    std::vector<std::uint32_t> order(list.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::stable_sort(order, chunk_coord_less{}, [&](std::uint32_t k) { return list[k]; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const bool starts_run = i == 0 || chunk_coord_less{}(list[order[i - 1]], list[order[i]]);
+      of_entry[order[i]] = starts_run ? order[i] : of_entry[order[i - 1]];
+    }
+    // First listings, in listing order, become the distinct chunks; every later listing takes its first's.
     for (std::size_t k = 0; k < list.size(); ++k) {
-      const auto [at, added] = seen.try_emplace(list[k], static_cast<std::uint32_t>(coords.size()));
-      if (added) {
+      if (of_entry[k] == k) {
+        of_entry[k] = static_cast<std::uint32_t>(coords.size());
         coords.push_back(list[k]);
         first_entry.push_back(static_cast<std::uint32_t>(k));
+      } else {
+        of_entry[k] = of_entry[of_entry[k]];
       }
-      of_entry.push_back(at->second);
     }
   }
 };

@@ -72,8 +72,8 @@ struct file_checks {
 };
 
 // Every file in path order, read and verified, so a damaged blob stops the load before anything decodes
-// (grid chunk files wait for the grid reader; `finish_checks` settles them). Files sharing a blob share one
-// copy of its bytes.
+// (grid chunk files wait for the grid reader, and load_world settles them at its end). Files sharing a blob
+// share one copy of its bytes.
 save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks& checks) {
   std::unordered_map<std::int32_t, shared_bytes> kept;
   for (std::string& path : fs.list_paths()) {
