@@ -280,6 +280,7 @@ save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_regist
 std::uint64_t brick_chunk_columns::brick_count() const { return parts_ ? parts_->columns.types.size() : 0; }
 
 void brick_chunk_columns::build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const {
+  std::ranges::fill(out, brick{});
   if (parts_) fill_bricks(out, parts_->columns, chunk, asset_names);
 }
 

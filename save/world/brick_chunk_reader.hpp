@@ -46,7 +46,7 @@ class brick_chunk_columns {
                                                  std::optional<std::int32_t>& procedural_start);
 
   std::uint64_t brick_count() const;
-  // Fills `out` (brick_count() default-made bricks) with the bricks lying in `chunk`.
+  // Writes the bricks lying in `chunk` over `out` (brick_count() bricks, written or not).
   void build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const;
 
   brick_chunk_columns();

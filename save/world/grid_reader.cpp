@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstring>
 #include <array>
 #include <atomic>
 #include <map>
@@ -107,20 +106,12 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
 
-// Readies the fresh storage of a large array before it is filled: on huge pages where the kernel offers
-// them, and first touched by several threads at once, since a first touch costs the kernel a cleared page
-// and costs far more than the writes that follow.
-void prepare_pages(void* data, std::size_t bytes, std::size_t workers) {
+// Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
+void prefer_huge_pages(void* data, std::size_t bytes) {
   constexpr std::uintptr_t huge_page = 2 << 20;
   const auto start = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
   const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge_page - 1);
   if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
-  constexpr std::size_t piece_size = 256 << 10;
-  const std::size_t pieces = (bytes + piece_size - 1) / piece_size;
-  run_tasks(pieces, std::min(workers, pieces), [&](std::size_t, std::size_t piece) {
-    const std::size_t from = piece * piece_size;
-    std::memset(static_cast<char*>(data) + from, 0, std::min<std::size_t>(piece_size, bytes - from));
-  });
 }
 
 // The chunk list with each coordinate once, in order of first listing: files are looked up, read and decoded
@@ -279,7 +270,8 @@ class grid_reader {
     const std::size_t workers = workers_for(distinct.coords.size());
     try {
       grid.bricks.reserve(total);
-      prepare_pages(grid.bricks.data(), total * sizeof(brick), workers);
+      prefer_huge_pages(grid.bricks.data(), total * sizeof(brick));
+      const unwritten_bricks unwritten;  // the workers write every brick, each its own pages first
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
       return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));

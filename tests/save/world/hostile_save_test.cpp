@@ -47,7 +47,7 @@ TEST(hostile_save, size_counters_whose_running_sum_wraps_resolve_in_one_pass) {
 
   const auto loaded = load_world(support::place_save(save.files()), 1);
   ASSERT_TRUE(loaded) << message_of(loaded);
-  const std::vector<brick>& read = loaded->grids.at(0).bricks;
+  const brick_list& read = loaded->grids.at(0).bricks;
   ASSERT_EQ(read.size(), bricks);
   for (const brick& b : {read.front(), read.back()}) {
     EXPECT_EQ(loaded->tables.brick_asset_name(b.asset), "PB_DefaultBrick");

@@ -54,7 +54,7 @@ kovel::brick_grid& add_grid(kovel::world& w, std::string name, std::vector<kovel
   w.tables.basic_brick_asset_names = asset_names();
   kovel::brick_grid& grid = w.grids.emplace_back();
   grid.name = std::move(name);
-  grid.bricks = std::move(bricks);
+  grid.bricks.assign(bricks.begin(), bricks.end());
   return grid;
 }
 
