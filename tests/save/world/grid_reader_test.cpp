@@ -214,3 +214,24 @@ TEST(read_grids, reports_a_missing_chunk_schema_and_a_malformed_index) {
 
 }  // namespace
 }  // namespace kovel
+
+namespace kovel {
+namespace {
+
+// The grid reader's way of sizing an array without writing it stays inside its scope.
+TEST(brick_list, grows_with_default_bricks_outside_an_unwritten_scope) {
+  brick_list list(2);
+  EXPECT_EQ(list[1], brick{});
+  {
+    const unwritten_bricks unwritten;
+    list.resize(4);
+    list[2] = list[3] = list[0];
+  }
+  list.emplace_back();
+  EXPECT_EQ(list[4], brick{});
+  EXPECT_EQ(list[4].asset, no_brick_asset);
+  EXPECT_EQ(list[4].visible, 1);
+}
+
+}  // namespace
+}  // namespace kovel
