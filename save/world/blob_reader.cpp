@@ -12,9 +12,13 @@ namespace kovel {
 
 namespace {
 
-// The largest plain size believed up front for a frame of `stored` bytes; a larger claim is left to
-// virtual_fs::read_blob, which believes it only as far as the frame really decodes.
-std::uint64_t plausible_size(std::uint64_t stored) { return std::max<std::uint64_t>(1 << 20, stored * 64); }
+// The largest plain size decoded here for a frame of `stored` bytes: what such a frame plausibly holds, and
+// never more than a chunk file of any real save. Larger claims are left to virtual_fs::read_blob, which
+// believes a size only as far as the frame really decodes and applies the library's ceilings.
+std::uint64_t plausible_size(std::uint64_t stored) {
+  constexpr std::uint64_t largest = 64 << 20;
+  return std::min(largest, std::max<std::uint64_t>(1 << 20, stored * 64));
+}
 
 bool in_range(const virtual_fs& fs, std::int32_t blob) {
   return blob >= 0 && static_cast<std::size_t>(blob) < fs.blobs.size();
