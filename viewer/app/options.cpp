@@ -81,6 +81,9 @@ options parse_options(std::span<const char* const> arguments) {
   }
   // A plain headless run draws one frame and ends.
   if (!frames_given && result.headless && !result.control) result.frames = 1;
+  // Without a window, a frame limit or commands, nothing would draw a frame or end the run.
+  if (result.headless && !result.control && result.frames == 0 && !result.help && !result.dump_bricks)
+    throw option_error("--frames 0: a headless run without --control needs a frame limit to end");
   return result;
 }
 

@@ -19,7 +19,7 @@ struct options {
   bool dump_bricks = false;
   std::uint32_t width = 1280;
   std::uint32_t height = 720;
-  bool size_given = false;  // pins the render size to width x height
+  bool size_given = false;   // pins the render size to width x height
   std::uint64_t frames = 0;  // 0: no limit
   std::optional<std::filesystem::path> screenshot;
   zinta::shading_mode shading_mode = zinta::shading_mode::basic;
