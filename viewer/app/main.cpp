@@ -7,6 +7,7 @@
 
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/options.hpp"
+#include "viewer/app/stdin_reader.hpp"
 #include "viewer/app/usage_text.hpp"
 #include "viewer/scene/brick_dump.hpp"
 
@@ -29,6 +30,7 @@ int run(std::span<const char* const> arguments) {
 
 int main(int argc, char** argv) {
   zinta::keep_freed_memory();
+  zinta::ignore_broken_pipe_signal();
   try {
     return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
   } catch (const std::exception& e) {
