@@ -79,6 +79,16 @@ TEST(zinta, a_bad_option_is_fatal) {
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+// A reader that closes its end makes writes fail; that never kills the program with a signal.
+TEST(zinta, output_to_a_closed_pipe_raises_no_signal) {
+  testing::zinta_run run;
+  run.arguments = {"-h"};
+  run.output_closed = true;
+  const testing::zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
   scratch_folder folder;
   const save_files save = dump_save();

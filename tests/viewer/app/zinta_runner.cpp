@@ -64,16 +64,16 @@ void write_all(int fd, const std::string& text) {
   }
 }
 
-// The exit code, or -1 when the program is still running after the limit and has been killed.
+// The raw wait status; a program still running after the limit is killed.
 int wait_for_exit(pid_t pid) {
   const auto deadline = std::chrono::steady_clock::now() + run_time_limit;
   for (;;) {
     int raw = 0;
-    if (::waitpid(pid, &raw, WNOHANG) == pid) return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (::waitpid(pid, &raw, WNOHANG) == pid) return raw;
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &raw, 0);
-      return -1;
+      return raw;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -111,12 +111,31 @@ zinta_result run_zinta(const zinta_run& run) {
   }
   const std::string out = streams.file("out");
   const std::string err = streams.file("err");
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int output_ends[2] = {-1, -1};
+  if (run.output_closed) {
+    if (::pipe(output_ends) != 0) throw std::runtime_error("pipe failed");
+    ::close(output_ends[0]);
+    posix_spawn_file_actions_adddup2(&actions, output_ends[1], 1);
+    posix_spawn_file_actions_addclose(&actions, output_ends[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
+  // The program starts with SIGPIPE at its default, as from a shell, not ignored as here.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, ZINTA_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, ZINTA_EXECUTABLE, &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  if (run.output_closed) ::close(output_ends[1]);
   if (piped) ::close(pipe_ends[0]);
   if (spawned != 0) {
     if (piped) ::close(pipe_ends[1]);
@@ -127,9 +146,11 @@ zinta_result run_zinta(const zinta_run& run) {
     if (run.input == script_input::pipe) ::close(pipe_ends[1]);
   }
   zinta_result result;
-  result.status = wait_for_exit(pid);
+  const int raw = wait_for_exit(pid);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   if (run.input == script_input::open_pipe && piped) ::close(pipe_ends[1]);
-  result.out = text_of(out);
+  if (!run.output_closed) result.out = text_of(out);
   result.err = text_of(err);
   if (log) result.validation = log->messages();
   return result;

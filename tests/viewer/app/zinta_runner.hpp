@@ -20,12 +20,15 @@ struct zinta_run {
   script_input input = script_input::file;
   // Variables to set (a value) or remove (none) for the program.
   std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+  // Standard output is a pipe whose reader has already gone.
+  bool output_closed = false;
   // Runs the Khronos validation layer in the program, its messages into a log file.
   bool validate = false;
 };
 
 struct zinta_result {
   int status = -1;  // the exit code; -1 when killed or not ended in time
+  int signal = 0;   // the signal that ended the program, if one did
   std::string out;
   std::string err;
   std::string validation;  // the layer's messages
