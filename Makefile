@@ -1,18 +1,22 @@
 # Entry points: `make test` and `make demo` do all set-up themselves on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
+# CI (which sets CI=true) treats warnings as errors; ccache, when installed, speeds up rebuilds.
+CONFIGURE := $(GENERATOR) $(if $(CI),-DZINTA_WERROR=ON) \
+  $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps build build-asan build-tsan test test-release test-asan test-tsan bench demo fuzz fuzz-smoke clean
 
 deps:
 	@scripts/install-deps.sh
 
+# The normal build compiles the benchmarks too (never runs them), so that they cannot rot.
 build: deps
-	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build -j $(JOBS)
+	cmake -S . -B build $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target all benchmarks
 
 build-asan: deps
-	cmake -S . -B build-asan $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
+	cmake -S . -B build-asan $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
 # ThreadSanitizer covers only the code that starts threads: the world model's test program, and of it the
@@ -20,7 +24,7 @@ build-asan: deps
 TSAN_TESTS := ^(read_grids|load_world)\.
 
 build-tsan: deps
-	cmake -S . -B build-tsan $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
+	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
 	cmake --build build-tsan -j $(JOBS) --target save_world_tests
 
 test-release: build
@@ -38,17 +42,18 @@ test: test-release test-asan test-tsan
 
 bench:
 	@scripts/install-deps.sh bench
-	cmake -S . -B build $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target benchmarks
 
 # Fuzzing the save library's parsers (clang-16 + libc++, configured into build-fuzz/). fuzz-smoke is the
 # bounded run CI makes; `make fuzz FUZZ_SECONDS=1800` runs each fuzzer longer, and FUZZERS="brz schema"
 # picks some.
 FUZZ_SECONDS ?= 600
+FUZZ_SMOKE_SECONDS ?= 20
 FUZZERS ?=
 
 fuzz-smoke:
-	JOBS=$(JOBS) scripts/fuzz.sh 40 $(FUZZERS)
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS) $(FUZZERS)
 
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)

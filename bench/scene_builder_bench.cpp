@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 #include "save/world/world_loader.hpp"
@@ -56,20 +57,23 @@ BENCHMARK(build_scene_million_bricks)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 
-// Each block carries its size in front so that delete can count it off.
+// Blocks are counted by the size the allocator really gave them, so that delete can count them off again.
 void* operator new(std::size_t size) {
-  void* block = std::malloc(size + 16);
+  void* block = std::malloc(size);
   if (block == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(block) = size;
-  note_allocation(size);
-  return static_cast<char*>(block) + 16;
+  note_allocation(malloc_usable_size(block));
+  return block;
 }
+// This is the replacement of the global delete: free is the right partner of the malloc in new above,
+// which GCC cannot see through its own knowledge of operator new.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   if (p == nullptr) return;
-  void* block = static_cast<char*>(p) - 16;
-  live_bytes.fetch_sub(*static_cast<std::size_t*>(block));
-  std::free(block);
+  live_bytes.fetch_sub(malloc_usable_size(p));
+  std::free(p);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK_MAIN();

@@ -56,9 +56,9 @@ save_result<byte_vector> write_seed(const std::string& path, const virtual_fs& f
   std::filesystem::remove(path);
   KOVEL_CHECK(write_brdb(path, fs, brdb_write_options{.level = level, .description = "seed", .created_at = 1000}));
   {
-    KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READWRITE));
-    if (history) KOVEL_CHECK(brdb_exec(*db, add_history_sql));
-    KOVEL_CHECK(brdb_exec(*db, shrink_sql));
+    KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READWRITE));
+    if (history) KOVEL_CHECK(sqlite_exec(*db, add_history_sql));
+    KOVEL_CHECK(sqlite_exec(*db, shrink_sql));
   }
   std::ifstream in(path, std::ios::binary);
   byte_vector bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

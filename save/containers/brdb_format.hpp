@@ -6,7 +6,7 @@
 namespace kovel {
 
 // The creation script of a .brdb world: tables blobs, revisions, folders and files and their indexes, every
-// statement "IF NOT EXISTS". Zero-terminated, so it can be handed to brdb_exec.
+// statement "IF NOT EXISTS". Zero-terminated, so it can be handed to sqlite_exec.
 extern const std::string_view brdb_schema_sql;
 
 // The system clock in whole Unix seconds, the fraction cut off: the time a world is read or written as of

@@ -16,22 +16,22 @@ namespace {
 using id_positions = std::unordered_map<std::int64_t, std::int32_t>;
 
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, std::string_view sql, std::string_view context) {
-  auto stmt = brdb_prepare(db, sql);
+  auto stmt = sqlite_prepare(db, sql);
   if (!stmt) return std::unexpected(error_with_context(stmt.error(), context));
   return stmt;
 }
 
 // A reference column: NULL, or an id no live row has, is -1.
 std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions& positions) {
-  if (column_is_null(stmt, column)) return -1;
-  const auto found = positions.find(column_int64(stmt, column));
+  if (sqlite_column_is_null(stmt, column)) return -1;
+  const auto found = positions.find(sqlite_column_int64(stmt, column));
   return found == positions.end() ? -1 : found->second;
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
   KOVEL_TRY(stmt, prepare_table_query(db, "SELECT MAX(created_at) FROM revisions", "missing revisions table"));
-  KOVEL_TRY(row, brdb_step(*stmt));
-  if (*row && !column_is_null(*stmt, 0)) return column_int64(*stmt, 0);
+  KOVEL_TRY(row, sqlite_step(*stmt));
+  if (*row && !sqlite_column_is_null(*stmt, 0)) return sqlite_column_int64(*stmt, 0);
   return brdb_current_time();
 }
 
@@ -39,19 +39,19 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
   KOVEL_TRY(stmt, prepare_table_query(db, "SELECT blob_id, compression, size_uncompressed, hash, content FROM blobs "
                                     "ORDER BY blob_id", "missing blobs table"));
   std::vector<vfs_blob> blobs;
-  KOVEL_CHECK(brdb_for_each_row(*stmt, [&]() -> save_result<void> {
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
-    KOVEL_TRY(compressed, parse_compression(static_cast<std::uint8_t>(column_int64(*stmt, 1))));
+    KOVEL_TRY(compressed, parse_compression(static_cast<std::uint8_t>(sqlite_column_int64(*stmt, 1))));
     blob.compressed = *compressed;
-    blob.size = static_cast<std::uint64_t>(column_int64(*stmt, 2));
-    const byte_view hash = column_blob(*stmt, 3);
+    blob.size = static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 2));
+    const byte_view hash = sqlite_column_blob(*stmt, 3);
     if (hash.size() != blob.hash.size())
       return fail(error_code::sqlite_error,
-                  fmt::format("blob {} has a {}-byte hash", column_int64(*stmt, 0), hash.size()));
+                  fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    const byte_view content = column_blob(*stmt, 4);
+    const byte_view content = sqlite_column_blob(*stmt, 4);
     blob.data.assign(content.begin(), content.end());
-    positions.try_emplace(column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
+    positions.try_emplace(sqlite_column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
     blobs.push_back(std::move(blob));
     return {};
   }));
@@ -62,19 +62,19 @@ save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int6
   KOVEL_TRY(stmt, prepare_table_query(db, "SELECT folder_id, parent_id FROM folders WHERE created_at <= ?1 AND "
                                     "(deleted_at IS NULL OR deleted_at > ?1) ORDER BY folder_id",
                                 "missing folders table"));
-  KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
-  KOVEL_TRY(name_stmt, brdb_prepare(db, "SELECT name FROM folders WHERE folder_id = ?1"));
+  KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
+  KOVEL_TRY(name_stmt, sqlite_prepare(db, "SELECT name FROM folders WHERE folder_id = ?1"));
 
   std::vector<vfs_folder> folders;
   std::vector<std::int64_t> parent_ids;  // -1: none
-  KOVEL_CHECK(brdb_for_each_row(*stmt, [&]() -> save_result<void> {
-    const std::int64_t id = column_int64(*stmt, 0);
-    brdb_rewind(*name_stmt);
-    KOVEL_CHECK(brdb_bind_int64(*name_stmt, 1, id));
-    KOVEL_TRY(name_row, brdb_step(*name_stmt));
-    std::string name = *name_row ? column_text(*name_stmt, 0) : std::string();
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    const std::int64_t id = sqlite_column_int64(*stmt, 0);
+    sqlite_rewind(*name_stmt);
+    KOVEL_CHECK(sqlite_bind_int64(*name_stmt, 1, id));
+    KOVEL_TRY(name_row, sqlite_step(*name_stmt));
+    std::string name = *name_row ? sqlite_column_text(*name_stmt, 0) : std::string();
     positions.try_emplace(id, static_cast<std::int32_t>(folders.size()));
-    parent_ids.push_back(column_is_null(*stmt, 1) ? -1 : column_int64(*stmt, 1));
+    parent_ids.push_back(sqlite_column_is_null(*stmt, 1) ? -1 : sqlite_column_int64(*stmt, 1));
     folders.push_back(vfs_folder{-1, std::move(name)});
     return {};
   }));
@@ -96,11 +96,11 @@ save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t 
   KOVEL_TRY(stmt, prepare_table_query(db, "SELECT parent_id, content_id, name, created_at FROM files WHERE "
                                     "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id",
                                 "missing files table"));
-  KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
+  KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
   std::vector<vfs_file> files;
-  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] {
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {
     files.push_back(vfs_file{position_of(*stmt, 0, refs.folders), position_of(*stmt, 1, refs.blobs),
-                             column_text(*stmt, 2), column_int64(*stmt, 3)});
+                             sqlite_column_text(*stmt, 2), sqlite_column_int64(*stmt, 3)});
   }));
   return files;
 }
@@ -109,15 +109,15 @@ save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t 
 // the first of equals gives the same answer every time.
 save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_db& db, std::int64_t t,
                                                                    references refs) {
-  KOVEL_TRY(stmt, brdb_prepare(db, "SELECT parent_id, content_id, name, created_at, deleted_at FROM files WHERE name "
+  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT parent_id, content_id, name, created_at, deleted_at FROM files WHERE name "
                              "LIKE '%.schema' AND deleted_at IS NOT NULL AND deleted_at <= ?1 "
                              "ORDER BY created_at, file_id"));
-  KOVEL_CHECK(brdb_bind_int64(*stmt, 1, t));
+  KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
   std::vector<deleted_schema_file> list;
-  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] {
-    list.push_back(deleted_schema_file{position_of(*stmt, 0, refs.folders), column_text(*stmt, 2),
-                                       position_of(*stmt, 1, refs.blobs), column_int64(*stmt, 3),
-                                       column_int64(*stmt, 4)});
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {
+    list.push_back(deleted_schema_file{position_of(*stmt, 0, refs.folders), sqlite_column_text(*stmt, 2),
+                                       position_of(*stmt, 1, refs.blobs), sqlite_column_int64(*stmt, 3),
+                                       sqlite_column_int64(*stmt, 4)});
   }));
   return list;
 }
@@ -125,7 +125,7 @@ save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_
 }  // namespace
 
 save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
-  KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
   if (t == 0) {
     KOVEL_TRY(newest, newest_revision_time(*db));
     t = *newest;
@@ -146,20 +146,20 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
 save_result<virtual_fs> open_brdb(const std::string& path) { return read_brdb_at(path, 0); }
 
 save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id) {
-  KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READONLY));
-  KOVEL_TRY(stmt, brdb_prepare(*db, "SELECT created_at FROM revisions WHERE revision_id = ?1"));
-  KOVEL_CHECK(brdb_bind_int64(*stmt, 1, revision_id));
-  KOVEL_TRY(row, brdb_step(*stmt));
+  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(stmt, sqlite_prepare(*db, "SELECT created_at FROM revisions WHERE revision_id = ?1"));
+  KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, revision_id));
+  KOVEL_TRY(row, sqlite_step(*stmt));
   if (!*row) return fail(error_code::no_revision, fmt::format("{}", revision_id));
-  return read_brdb_at(path, column_int64(*stmt, 0));
+  return read_brdb_at(path, sqlite_column_int64(*stmt, 0));
 }
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
-  KOVEL_TRY(db, brdb_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
   KOVEL_TRY(stmt, prepare_table_query(*db, "SELECT revision_id FROM revisions ORDER BY revision_id",
                                 "missing revisions table"));
   std::vector<std::int64_t> ids;
-  KOVEL_CHECK(brdb_for_each_row(*stmt, [&] { ids.push_back(column_int64(*stmt, 0)); }));
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] { ids.push_back(sqlite_column_int64(*stmt, 0)); }));
   return ids;
 }
 

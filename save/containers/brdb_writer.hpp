@@ -16,7 +16,7 @@ struct brdb_write_options {
 
 // Writes the whole tree as a new .brdb world of one revision. The database is built in a new file next to
 // the target and replaces it only after everything succeeded, so a failure leaves an existing file as it
-// was. The tree is checked first: a parent or blob position outside its table is 504 "invalid path".
+// was. The tree is checked first: a parent or blob position outside its table is invalid_path "invalid path".
 save_result<void> write_brdb(const std::string& path, const virtual_fs& fs, const brdb_write_options& options);
 
 }  // namespace kovel

@@ -11,7 +11,7 @@
 
 namespace kovel {
 
-// A cursor over borrowed bytes. Every read checks what is left first, so a short input becomes error 100
+// A cursor over borrowed bytes. Every read checks what is left first, so a short input becomes error unexpected_end_of_input
 // instead of a read past the end; a failed read consumes nothing (except read_string, see there).
 struct byte_reader {
   const std::uint8_t* data = nullptr;
@@ -34,7 +34,7 @@ struct byte_reader {
 
   save_result<void> seek(std::uint64_t p);
 
-  // n bytes as a string; invalid UTF-8 fails with 101 and leaves the position after the bytes.
+  // n bytes as a string; invalid UTF-8 fails with invalid_utf8 and leaves the position after the bytes.
   save_result<std::string> read_string(std::uint64_t n);
 
   save_result<std::uint8_t> read_u8() { return read_fixed<std::uint8_t>(byte_order::big); }

@@ -14,7 +14,7 @@ namespace kovel {
 // that fails at any step leaves whatever was at the target as it was.
 class replacement_file {
  public:
-  // Creates a fresh, empty file next to `target`, open for binary writing. 102 "cannot write " + target.
+  // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " + target.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;
@@ -26,7 +26,7 @@ class replacement_file {
   save_result<void> write_and_close(byte_view bytes);
   // Closes the file without writing, for a writer that opens the path itself.
   void close();
-  // Moves the file over the target. 102 "write failed for " + target.
+  // Moves the file over the target. io_failure "write failed for " + target.
   save_result<void> commit();
 
  private:
@@ -40,7 +40,7 @@ class replacement_file {
 };
 
 // Writes all bytes to `file` and closes it in every case; a short write or a failing flush or close is
-// error 102 "write failed for " + target.
+// error io_failure "write failed for " + target.
 save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::string_view target);
 
 }  // namespace kovel

@@ -33,7 +33,7 @@ save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std
 
 }  // namespace
 
-save_result<sqlite_db> brdb_open(const std::string& path, int flags) {
+save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
   const std::string file_name = is_uri_lookalike(path) ? "./" + path : path;
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(file_name.c_str(), &handle, flags, nullptr);
@@ -43,7 +43,7 @@ save_result<sqlite_db> brdb_open(const std::string& path, int flags) {
   return fail(error_code::sqlite_error, fmt::format("{}: {}", path, message));
 }
 
-save_result<sqlite_stmt> brdb_prepare(const sqlite_db& db, std::string_view sql) {
+save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sql) {
   sqlite3_stmt* handle = nullptr;
   const int rc = sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
   sqlite_stmt stmt(handle);
@@ -51,14 +51,14 @@ save_result<sqlite_stmt> brdb_prepare(const sqlite_db& db, std::string_view sql)
   return stmt;
 }
 
-save_result<bool> brdb_step(const sqlite_stmt& stmt) {
+save_result<bool> sqlite_step(const sqlite_stmt& stmt) {
   const int rc = sqlite3_step(stmt.get());
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
   return fail(error_code::sqlite_error, sqlite3_errstr(rc));
 }
 
-save_result<void> brdb_exec(const sqlite_db& db, const char* sql) {
+save_result<void> sqlite_exec(const sqlite_db& db, const char* sql) {
   char* message = nullptr;
   const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, &message);
   if (rc == SQLITE_OK) return {};
@@ -67,22 +67,22 @@ save_result<void> brdb_exec(const sqlite_db& db, const char* sql) {
   return std::unexpected(std::move(error));
 }
 
-save_result<void> brdb_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value) {
+save_result<void> sqlite_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value) {
   return checked(sqlite3_bind_int64(stmt.get(), index, value));
 }
 
-save_result<void> brdb_bind_null(const sqlite_stmt& stmt, int index) {
+save_result<void> sqlite_bind_null(const sqlite_stmt& stmt, int index) {
   return checked(sqlite3_bind_null(stmt.get(), index));
 }
 
-save_result<void> brdb_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes) {
+save_result<void> sqlite_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes) {
   auto length = checked_length(stmt, bytes.size(), "blob");
   if (!length) return std::unexpected(std::move(length.error()));
   const void* data = bytes.empty() ? nullptr : bytes.data();
   return checked(sqlite3_bind_blob(stmt.get(), index, data, *length, SQLITE_TRANSIENT));
 }
 
-save_result<void> brdb_bind_text(const sqlite_stmt& stmt, int index, std::string_view text) {
+save_result<void> sqlite_bind_text(const sqlite_stmt& stmt, int index, std::string_view text) {
   auto length = checked_length(stmt, text.size(), "text");
   if (!length) return std::unexpected(std::move(length.error()));
   // Never a null pointer: that would store NULL where an empty text belongs.
@@ -90,24 +90,24 @@ save_result<void> brdb_bind_text(const sqlite_stmt& stmt, int index, std::string
   return checked(sqlite3_bind_text(stmt.get(), index, data, *length, SQLITE_TRANSIENT));
 }
 
-void brdb_rewind(const sqlite_stmt& stmt) {
+void sqlite_rewind(const sqlite_stmt& stmt) {
   sqlite3_reset(stmt.get());
   sqlite3_clear_bindings(stmt.get());
 }
 
-bool column_is_null(const sqlite_stmt& stmt, int column) {
+bool sqlite_column_is_null(const sqlite_stmt& stmt, int column) {
   return sqlite3_column_type(stmt.get(), column) == SQLITE_NULL;
 }
 
-std::int64_t column_int64(const sqlite_stmt& stmt, int column) { return sqlite3_column_int64(stmt.get(), column); }
+std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column) { return sqlite3_column_int64(stmt.get(), column); }
 
-std::string column_text(const sqlite_stmt& stmt, int column) {
+std::string sqlite_column_text(const sqlite_stmt& stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));
   const int length = sqlite3_column_bytes(stmt.get(), column);
   return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
 }
 
-byte_view column_blob(const sqlite_stmt& stmt, int column) {
+byte_view sqlite_column_blob(const sqlite_stmt& stmt, int column) {
   const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt.get(), column));
   const int length = sqlite3_column_bytes(stmt.get(), column);
   return data ? byte_view(data, static_cast<std::size_t>(length)) : byte_view();

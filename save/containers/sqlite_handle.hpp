@@ -27,26 +27,26 @@ using sqlite_stmt = std::unique_ptr<sqlite3_stmt, sqlite_finalizer>;
 
 // Opens a database file. A relative path that begins with "file:" is opened as "./" + path, so that
 // SQLite never reads a file name as a URI: the file named is the file opened. Errors name `path`.
-save_result<sqlite_db> brdb_open(const std::string& path, int flags);
-save_result<sqlite_stmt> brdb_prepare(const sqlite_db& db, std::string_view sql);
+save_result<sqlite_db> sqlite_open(const std::string& path, int flags);
+save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sql);
 // True when a row is ready, false when the statement is done.
-save_result<bool> brdb_step(const sqlite_stmt& stmt);
+save_result<bool> sqlite_step(const sqlite_stmt& stmt);
 // Runs a script of one or more statements.
-save_result<void> brdb_exec(const sqlite_db& db, const char* sql);
+save_result<void> sqlite_exec(const sqlite_db& db, const char* sql);
 
-// Binding with every result checked: a value SQLite refuses (too long, bad index) fails with 700 instead
+// Binding with every result checked: a value SQLite refuses (too long, bad index) fails with sqlite_error instead
 // of being stored as NULL. Parameters are numbered from 1.
-save_result<void> brdb_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value);
-save_result<void> brdb_bind_null(const sqlite_stmt& stmt, int index);
+save_result<void> sqlite_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value);
+save_result<void> sqlite_bind_null(const sqlite_stmt& stmt, int index);
 // An empty byte run is stored as NULL; an empty text as an empty text.
-save_result<void> brdb_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes);
-save_result<void> brdb_bind_text(const sqlite_stmt& stmt, int index, std::string_view text);
+save_result<void> sqlite_bind_blob(const sqlite_stmt& stmt, int index, byte_view bytes);
+save_result<void> sqlite_bind_text(const sqlite_stmt& stmt, int index, std::string_view text);
 // Steps a statement to its end, calling on_row for each row; on_row may return a save_result<void> to stop
 // with an error.
 template <typename OnRow>
-save_result<void> brdb_for_each_row(const sqlite_stmt& stmt, OnRow&& on_row) {
+save_result<void> sqlite_for_each_row(const sqlite_stmt& stmt, OnRow&& on_row) {
   while (true) {
-    KOVEL_TRY(row, brdb_step(stmt));
+    KOVEL_TRY(row, sqlite_step(stmt));
     if (!*row) return {};
     if constexpr (std::is_void_v<std::invoke_result_t<OnRow&>>) {
       on_row();
@@ -57,12 +57,12 @@ save_result<void> brdb_for_each_row(const sqlite_stmt& stmt, OnRow&& on_row) {
 }
 
 // Resets a statement for its next row and clears its bindings.
-void brdb_rewind(const sqlite_stmt& stmt);
+void sqlite_rewind(const sqlite_stmt& stmt);
 
 // Column readers; the byte length always comes from SQLite.
-bool column_is_null(const sqlite_stmt& stmt, int column);
-std::int64_t column_int64(const sqlite_stmt& stmt, int column);
-std::string column_text(const sqlite_stmt& stmt, int column);  // NULL gives ""
-byte_view column_blob(const sqlite_stmt& stmt, int column);     // NULL gives no bytes; valid until the next step
+bool sqlite_column_is_null(const sqlite_stmt& stmt, int column);
+std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column);
+std::string sqlite_column_text(const sqlite_stmt& stmt, int column);  // NULL gives ""
+byte_view sqlite_column_blob(const sqlite_stmt& stmt, int column);     // NULL gives no bytes; valid until the next step
 
 }  // namespace kovel

@@ -47,7 +47,7 @@ void virtual_fs::assign_tables(std::vector<vfs_folder> new_folders, std::vector<
   folders = std::move(new_folders);
   files = std::move(new_files);
   blobs = std::move(new_blobs);
-  indexes_built = false;
+  indexes_built_ = false;
 }
 
 void virtual_fs::set_deleted_schema_files(std::vector<deleted_schema_file> list) {
@@ -55,20 +55,20 @@ void virtual_fs::set_deleted_schema_files(std::vector<deleted_schema_file> list)
 }
 
 void virtual_fs::build_child_indexes() const {
-  if (indexes_built) return;
-  fill_index(folder_index, folders);
-  fill_index(file_index, files);
-  indexes_built = true;
+  if (indexes_built_) return;
+  fill_index(folder_index_, folders);
+  fill_index(file_index_, files);
+  indexes_built_ = true;
 }
 
 std::optional<std::int32_t> virtual_fs::find_folder_child(std::int32_t parent, std::string_view name) const {
   build_child_indexes();
-  return find_in(folder_index, parent, name);
+  return find_in(folder_index_, parent, name);
 }
 
 std::optional<std::int32_t> virtual_fs::find_file_child(std::int32_t parent, std::string_view name) const {
   build_child_indexes();
-  return find_in(file_index, parent, name);
+  return find_in(file_index_, parent, name);
 }
 
 std::optional<std::int32_t> virtual_fs::resolve_folder(std::string_view path) const {

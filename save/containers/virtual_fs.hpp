@@ -45,22 +45,20 @@ struct deleted_schema_file {
 // Components of a '/'-separated path; empty and "." components are skipped, ".." is an ordinary name.
 std::vector<std::string_view> split_path(std::string_view path);
 
-// An opened save. The tables are public and read directly; the two indexes are caches that the first
-// lookup builds. Once built, and while nobody edits, every read operation only reads the object, so any
-// number of threads may read at once.
+// An opened save. The tables are public and read directly; the two lookup indexes are private caches that
+// the first lookup builds and that the editing operations keep current (a caller that appends to the tables
+// itself must call assign_tables instead). Once built, and while nobody edits, every read operation only
+// reads the object, so any number of threads may read at once.
 struct virtual_fs {
   std::vector<vfs_folder> folders;
   std::vector<vfs_file> files;
   std::vector<vfs_blob> blobs;
   std::vector<deleted_schema_file> deleted_schema_files;
-  mutable child_index folder_index;
-  mutable child_index file_index;
-  mutable bool indexes_built = false;
-
   void assign_tables(std::vector<vfs_folder> new_folders, std::vector<vfs_file> new_files,
                      std::vector<vfs_blob> new_blobs);
   void set_deleted_schema_files(std::vector<deleted_schema_file> list);
   void build_child_indexes() const;
+  bool lookup_indexes_built() const { return indexes_built_; }
 
   std::optional<std::int32_t> find_folder_child(std::int32_t parent, std::string_view name) const;
   std::optional<std::int32_t> find_file_child(std::int32_t parent, std::string_view name) const;
@@ -85,6 +83,10 @@ struct virtual_fs {
   std::string listing_text() const;
 
  private:
+  mutable child_index folder_index_;
+  mutable child_index file_index_;
+  mutable bool indexes_built_ = false;
+
   save_result<std::pair<std::int32_t, std::string_view>> prepare_new_file(std::string_view path);
   void append_file(std::int32_t parent, std::string_view name, std::int32_t blob);
 };

@@ -34,7 +34,7 @@ class flat_sizer {
  private:
   static constexpr std::uint64_t unknown = std::numeric_limits<std::uint64_t>::max();
   static constexpr std::uint64_t visiting = unknown - 1;
-  // Far above the layout depth limit, so that a deep chain still reaches build_flat_tree's own 103.
+  // Far above the layout depth limit, so that a deep chain still reaches build_flat_tree's own out_of_range.
   static constexpr std::int32_t recursion_limit = 1024;
 
   std::uint64_t struct_size(std::uint64_t type_id, std::int32_t depth) {

@@ -12,7 +12,7 @@
 namespace kovel {
 
 // Readers of the MessagePack subset a save uses. Each consumes the marker and its payload and accepts a
-// fixed set of encodings; any other marker fails with 300 "<what> expected, got <marker>". No reader takes
+// fixed set of encodings; any other marker fails with unexpected_msgpack_marker "<what> expected, got <marker>". No reader takes
 // nil, the reserved byte, ext or fixext. Nothing is restored on failure. Multi-byte payloads are big-endian.
 
 // Reads and classifies one byte; a caller that only peeks seeks back by one.
@@ -42,7 +42,7 @@ save_result<bool> msgpack_read_bool(byte_reader& reader);
 save_result<std::string> msgpack_read_str(byte_reader& reader);  // strict UTF-8
 
 // Guards a declared count before anything is reserved for it: every entry takes at least one byte, so a
-// count above the bytes left in the reader fails with 301. The reader is not moved.
+// count above the bytes left in the reader fails with invalid_msgpack_length. The reader is not moved.
 save_result<void> check_entry_count(const byte_reader& reader, std::uint64_t count, std::string_view label);
 
 }  // namespace kovel

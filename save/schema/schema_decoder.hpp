@@ -26,11 +26,11 @@ save_result<decoded_root> decode_root(const schema_registry& registry, std::stri
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name, byte_view bytes,
                                        const std::vector<asset_reference>* asset_table = nullptr);
 
-// Values built per input byte (plus a small allowance) before a decode gives up with 301.
+// Values built per input byte (plus a small allowance) before a decode gives up with invalid_msgpack_length.
 inline constexpr std::uint64_t decode_values_per_byte = 8;
 inline constexpr std::uint64_t decode_values_allowance = 256;
 
-// 401 "tag <t>": a wire variant tag the flavour does not accept.
+// unknown_wire_variant_tag "tag <t>": a wire variant tag the flavour does not accept.
 save_error wire_tag_error(std::uint64_t tag);
 
 }  // namespace kovel

@@ -17,14 +17,12 @@ std::unexpected<save_error> malformed(std::string detail) {
 template <typename Item>
 save_result<std::vector<Item>> read_list(byte_reader& reader, save_result<std::uint32_t> (*read_header)(byte_reader&),
                                          std::string_view label, save_result<Item> (*read_item)(byte_reader&)) {
-  auto count = read_header(reader);
-  if (!count) return std::unexpected(std::move(count.error()));
-  if (auto fits = check_entry_count(reader, *count, label); !fits) return std::unexpected(std::move(fits.error()));
+  KOVEL_TRY(count, read_header(reader));
+  KOVEL_CHECK(check_entry_count(reader, *count, label));
   std::vector<Item> items;
   items.reserve(*count);
   for (std::uint32_t i = 0; i < *count; ++i) {
-    auto item = read_item(reader);
-    if (!item) return std::unexpected(std::move(item.error()));
+    KOVEL_TRY(item, read_item(reader));
     items.push_back(std::move(*item));
   }
   return items;
@@ -34,24 +32,19 @@ save_result<std::vector<Item>> read_list(byte_reader& reader, save_result<std::u
 template <typename Decl, typename Item>
 save_result<Decl> read_declaration(byte_reader& reader, save_result<std::uint32_t> (*read_header)(byte_reader&),
                                    std::string_view label, save_result<Item> (*read_item)(byte_reader&)) {
-  auto name = msgpack_read_str(reader);
-  if (!name) return std::unexpected(std::move(name.error()));
-  auto items = read_list(reader, read_header, label, read_item);
-  if (!items) return std::unexpected(std::move(items.error()));
+  KOVEL_TRY(name, msgpack_read_str(reader));
+  KOVEL_TRY(items, read_list(reader, read_header, label, read_item));
   return Decl{std::move(*name), std::move(*items)};
 }
 
 save_result<enum_value_decl> read_enum_value(byte_reader& reader) {
-  auto name = msgpack_read_str(reader);
-  if (!name) return std::unexpected(std::move(name.error()));
-  auto value = msgpack_read_int(reader);
-  if (!value) return std::unexpected(std::move(value.error()));
+  KOVEL_TRY(name, msgpack_read_str(reader));
+  KOVEL_TRY(value, msgpack_read_int(reader));
   return enum_value_decl{std::move(*name), static_cast<std::int32_t>(*value)};
 }
 
 save_result<field_decl> read_field(byte_reader& reader) {
-  auto name = msgpack_read_str(reader);
-  if (!name) return std::unexpected(std::move(name.error()));
+  KOVEL_TRY(name, msgpack_read_str(reader));
   auto property = read_property(reader);
   if (!property) return std::unexpected(error_with_context(property.error(), "field " + *name));
   return field_decl{std::move(*name), std::move(*property)};
@@ -70,22 +63,18 @@ save_result<struct_decl> read_struct(byte_reader& reader) {
 }
 
 save_result<property_desc> read_value_property(byte_reader& reader) {
-  auto type = msgpack_read_str(reader);
-  if (!type) return std::unexpected(std::move(type.error()));
+  KOVEL_TRY(type, msgpack_read_str(reader));
   return property_desc{property_kind::value, std::move(*type), {}};
 }
 
 // [T] or [T, nil].
 save_result<property_desc> read_array_property(byte_reader& reader) {
-  auto header = msgpack_read_array_header(reader);
-  if (!header) return std::unexpected(std::move(header.error()));
+  KOVEL_TRY(header, msgpack_read_array_header(reader));
   const std::uint32_t length = *header;
   if (length != 1 && length != 2) return malformed(fmt::format("property array of length {}", length));
-  auto type = msgpack_read_str(reader);
-  if (!type) return std::unexpected(std::move(type.error()));
+  KOVEL_TRY(type, msgpack_read_str(reader));
   if (length == 1) return property_desc{property_kind::array, std::move(*type), {}};
-  auto marker = msgpack_read_marker(reader);
-  if (!marker) return std::unexpected(std::move(marker.error()));
+  KOVEL_TRY(marker, msgpack_read_marker(reader));
   if (marker->kind != marker_kind::nil) {
     return malformed("flat array marker expects nil, got " + describe_marker(*marker));
   }
@@ -94,13 +83,10 @@ save_result<property_desc> read_array_property(byte_reader& reader) {
 
 // {K: V}.
 save_result<property_desc> read_map_property(byte_reader& reader) {
-  auto length = msgpack_read_map_header(reader);
-  if (!length) return std::unexpected(std::move(length.error()));
+  KOVEL_TRY(length, msgpack_read_map_header(reader));
   if (*length != 1) return malformed(fmt::format("property map of length {}", *length));
-  auto key = msgpack_read_str(reader);
-  if (!key) return std::unexpected(std::move(key.error()));
-  auto value = msgpack_read_str(reader);
-  if (!value) return std::unexpected(std::move(value.error()));
+  KOVEL_TRY(key, msgpack_read_str(reader));
+  KOVEL_TRY(value, msgpack_read_str(reader));
   return property_desc{property_kind::map, std::move(*value), std::move(*key)};
 }
 
@@ -108,8 +94,7 @@ save_result<property_desc> read_map_property(byte_reader& reader) {
 
 save_result<property_desc> read_property(byte_reader& reader) {
   const std::uint64_t start = reader.position;
-  auto marker = msgpack_read_marker(reader);
-  if (!marker) return std::unexpected(std::move(marker.error()));
+  KOVEL_TRY(marker, msgpack_read_marker(reader));
   reader.position = start;  // each form is read whole, header included, by the reader of its family
   switch (marker->kind) {
     case marker_kind::fixstr:
@@ -128,22 +113,18 @@ save_result<property_desc> read_property(byte_reader& reader) {
 
 save_result<schema_document> parse_schema_document(byte_view bytes) {
   byte_reader reader(bytes);
-  auto tables = msgpack_read_array_header(reader);
-  if (!tables) return std::unexpected(std::move(tables.error()));
+  KOVEL_TRY(tables, msgpack_read_array_header(reader));
   if (*tables != 2 && *tables != 3) {
     return malformed(fmt::format("schema must be a 2- or 3-element array, got {}", *tables));
   }
   schema_document document;
-  auto enums = read_list(reader, msgpack_read_map_header, "enum table", read_enum);
-  if (!enums) return std::unexpected(std::move(enums.error()));
+  KOVEL_TRY(enums, read_list(reader, msgpack_read_map_header, "enum table", read_enum));
   document.enums = std::move(*enums);
   if (*tables == 3) {
-    auto variants = read_list(reader, msgpack_read_map_header, "variant table", read_variant);
-    if (!variants) return std::unexpected(std::move(variants.error()));
+    KOVEL_TRY(variants, read_list(reader, msgpack_read_map_header, "variant table", read_variant));
     document.variants = std::move(*variants);
   }
-  auto structs = read_list(reader, msgpack_read_map_header, "struct table", read_struct);
-  if (!structs) return std::unexpected(std::move(structs.error()));
+  KOVEL_TRY(structs, read_list(reader, msgpack_read_map_header, "struct table", read_struct));
   document.structs = std::move(*structs);
   return document;
 }

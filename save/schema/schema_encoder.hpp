@@ -19,7 +19,7 @@ save_result<byte_vector> encode_value(const schema_registry& registry, std::stri
                                       const schema_value& value,
                                       const std::vector<asset_reference>* asset_table = nullptr);
 
-// 407 "expected <type>, got <kind>".
+// unexpected_type "expected <type>, got <kind>".
 save_error type_mismatch_error(std::string_view type_name, const schema_value& value);
 
 }  // namespace kovel

@@ -180,7 +180,7 @@ inline bool operator==(const schema_value& a, const schema_value& b) {
 }
 
 // Typed reads. Integers come back sign- or zero-extended by their kind, without range checks; a float is
-// never an integer. A refusal is 407 naming the value's kind.
+// never an integer. A refusal is unexpected_type naming the value's kind.
 save_result<std::int64_t> as_integer(const schema_value& value);
 save_result<std::int64_t> as_integer_or_enum(const schema_value& value);  // an enum as its position
 save_result<double> as_number(const schema_value& value);

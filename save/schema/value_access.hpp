@@ -14,8 +14,8 @@
 namespace kovel {
 
 // Reads of decoded values by member name and field path. Names are looked up in the name table of the
-// registry that decoded the value; a name the table lacks names no member. Failures are 406 (no such
-// member) or 407 (wrong kind); nothing is written.
+// registry that decoded the value; a name the table lacks names no member. Failures are missing_struct_field (no such
+// member) or unexpected_type (wrong kind); nothing is written.
 
 using field_path = std::span<const std::string_view>;
 

@@ -20,7 +20,7 @@ using cell_columns = std::array<integer_cells, N>;
 using column_getter = save_result<integer_cells> (*)(const name_table&, const schema_value&, field_path);
 
 // The members `leaves` of every element of the array of structs `member`. A missing member keeps the
-// getter's error; any unreadable column gives 802 with `malformed`.
+// getter's error; any unreadable column gives invalid_chunk with `malformed`.
 template <std::size_t N>
 save_result<cell_columns<N>> read_struct_columns(const name_table& names, const schema_value& chunk_value,
                                                  std::string_view member, const std::array<std::string_view, N>& leaves,

@@ -24,7 +24,7 @@ struct type_run {
 };
 
 // The runs of the array of structs `member` with integer "TypeIndex" and `count_member`; the member's own
-// error unchanged, 802 `malformed` when a column cannot be read.
+// error unchanged, invalid_chunk `malformed` when a column cannot be read.
 save_result<std::vector<type_run>> read_type_runs(const schema_registry& registry, const schema_value& chunk_value,
                                                   std::string_view member, std::string_view count_member,
                                                   std::string_view malformed);
@@ -56,7 +56,7 @@ class data_struct_reader {
 
   // The next struct; a failure carries `context` + " " + the struct name.
   save_result<schema_value> next(std::string_view struct_name, std::string_view context);
-  // 802 "<kind> extra data left <n> trailing bytes" unless every byte was used.
+  // invalid_chunk "<kind> extra data left <n> trailing bytes" unless every byte was used.
   save_result<void> finish(std::string_view kind) const;
 
  private:

@@ -24,7 +24,7 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields);
 
-// "X", "Y", "Z" of every element of the member as floats; empty when absent, 802 naming the member when a
+// "X", "Y", "Z" of every element of the member as floats; empty when absent, invalid_chunk naming the member when a
 // column cannot be read.
 save_result<std::vector<std::array<float, 3>>> read_vector_column(const schema_registry& registry,
                                                                   const schema_value& chunk_value,

@@ -43,7 +43,7 @@ save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const s
 // The ports of the member; empty when absent; a malformed one names the member as context.
 save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& registry,
                                                          const schema_value& chunk_value, std::string_view member);
-// The ports of one port member's value: 802 "malformed wire port" when a column cannot be read.
+// The ports of one port member's value: invalid_chunk "malformed wire port" when a column cannot be read.
 save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& registry, const schema_value& ports);
 
 }  // namespace kovel

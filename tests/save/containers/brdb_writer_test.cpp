@@ -194,36 +194,36 @@ TEST_F(brdb_writer, a_missing_folder_is_reported_and_nothing_is_made) {
 
 // Binding never stores NULL in place of a value SQLite refuses.
 TEST(brdb_bind, refusals_are_errors) {
-  auto db = brdb_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  auto db = sqlite_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   ASSERT_TRUE(db);
-  auto stmt = brdb_prepare(*db, "SELECT ?1");
+  auto stmt = sqlite_prepare(*db, "SELECT ?1");
   ASSERT_TRUE(stmt);
   sqlite3_limit(db->get(), SQLITE_LIMIT_LENGTH, 100);
-  EXPECT_TRUE(brdb_bind_blob(*stmt, 1, byte_vector(100, 1)));
-  EXPECT_EQ(brdb_bind_blob(*stmt, 1, byte_vector(101, 1)).error(),
+  EXPECT_TRUE(sqlite_bind_blob(*stmt, 1, byte_vector(100, 1)));
+  EXPECT_EQ(sqlite_bind_blob(*stmt, 1, byte_vector(101, 1)).error(),
             make_error(error_code::sqlite_error, "blob of 101 bytes is longer than sqlite's limit of 100 bytes"));
-  EXPECT_EQ(brdb_bind_text(*stmt, 1, std::string(101, 'a')).error(),
+  EXPECT_EQ(sqlite_bind_text(*stmt, 1, std::string(101, 'a')).error(),
             make_error(error_code::sqlite_error, "text of 101 bytes is longer than sqlite's limit of 100 bytes"));
-  EXPECT_EQ(brdb_bind_int64(*stmt, 2, 5).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
-  EXPECT_EQ(brdb_bind_null(*stmt, 0).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
+  EXPECT_EQ(sqlite_bind_int64(*stmt, 2, 5).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
+  EXPECT_EQ(sqlite_bind_null(*stmt, 0).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
 
   // An empty text stays an empty text; empty bytes become NULL.
-  ASSERT_TRUE(brdb_bind_text(*stmt, 1, ""));
-  ASSERT_TRUE(*brdb_step(*stmt));
-  EXPECT_FALSE(column_is_null(*stmt, 0));
-  brdb_rewind(*stmt);
-  ASSERT_TRUE(brdb_bind_blob(*stmt, 1, {}));
-  ASSERT_TRUE(*brdb_step(*stmt));
-  EXPECT_TRUE(column_is_null(*stmt, 0));
+  ASSERT_TRUE(sqlite_bind_text(*stmt, 1, ""));
+  ASSERT_TRUE(*sqlite_step(*stmt));
+  EXPECT_FALSE(sqlite_column_is_null(*stmt, 0));
+  sqlite_rewind(*stmt);
+  ASSERT_TRUE(sqlite_bind_blob(*stmt, 1, {}));
+  ASSERT_TRUE(*sqlite_step(*stmt));
+  EXPECT_TRUE(sqlite_column_is_null(*stmt, 0));
 }
 
-TEST(brdb_exec, reports_sqlite_text) {
-  auto db = brdb_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+TEST(sqlite_exec, reports_sqlite_text) {
+  auto db = sqlite_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   ASSERT_TRUE(db);
-  EXPECT_TRUE(brdb_exec(*db, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"));
-  EXPECT_EQ(brdb_exec(*db, "INSERT INTO missing VALUES (1)").error(),
+  EXPECT_TRUE(sqlite_exec(*db, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"));
+  EXPECT_EQ(sqlite_exec(*db, "INSERT INTO missing VALUES (1)").error(),
             make_error(error_code::sqlite_error, "no such table: missing"));
-  EXPECT_EQ(brdb_prepare(*db, "SELEC 1").error(),
+  EXPECT_EQ(sqlite_prepare(*db, "SELEC 1").error(),
             make_error(error_code::sqlite_error, "prepare: near \"SELEC\": syntax error"));
 }
 

@@ -49,7 +49,7 @@ TEST(parse_brz, reads_a_literal_archive) {
   EXPECT_EQ(fs->blobs[1].size, 5u);
   EXPECT_EQ(fs->blobs[1].data.size(), 14u);
   EXPECT_TRUE(fs->deleted_schema_files.empty());
-  EXPECT_FALSE(fs->indexes_built);
+  EXPECT_FALSE(fs->lookup_indexes_built());
 
   EXPECT_EQ(fs->list_paths(), (std::vector<std::string>{"README", "World/0/Empty", "World/0/Owners.mps"}));
   EXPECT_EQ(*fs->read_file("World/0/Owners.mps"), text_bytes("abc"));

@@ -70,7 +70,7 @@ TEST(virtual_fs_edit, write_file_shares_blobs_by_content) {
 TEST(virtual_fs_edit, lookups_and_edits_mix) {
   virtual_fs fs;
   ASSERT_TRUE(fs.write_file("World/0/Owners.mps", text_bytes("o"), 0));
-  EXPECT_TRUE(fs.indexes_built);
+  EXPECT_TRUE(fs.lookup_indexes_built());
   ASSERT_TRUE(fs.write_file("World/0/GlobalData.mps", text_bytes("g"), 0));
   EXPECT_EQ(fs.resolve_file("World/0/GlobalData.mps"), 1);
   EXPECT_EQ(fs.resolve_folder("World/0"), 1);

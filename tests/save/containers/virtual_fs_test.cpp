@@ -175,9 +175,9 @@ TEST(virtual_fs, folder_path_survives_broken_parent_chains) {
 TEST(virtual_fs, assign_tables_replaces_built_indexes) {
   virtual_fs fs = small_world();
   ASSERT_EQ(fs.resolve_file("World/0/Owners.mps"), 0);
-  EXPECT_TRUE(fs.indexes_built);
+  EXPECT_TRUE(fs.lookup_indexes_built());
   fs.assign_tables({{-1, "Other"}}, {{0, -1, "Owners.mps", 0}}, {});
-  EXPECT_FALSE(fs.indexes_built);
+  EXPECT_FALSE(fs.lookup_indexes_built());
   EXPECT_FALSE(fs.resolve_file("World/0/Owners.mps"));
   EXPECT_EQ(fs.resolve_file("Other/Owners.mps"), 0);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -66,15 +68,25 @@ TEST(build_shape_meshes, box_and_wedge_indices) {
   EXPECT_EQ(catalogue.vertices[8 + 6].offset, (vec3{0, 0, 2}));
 }
 
-TEST(build_shape_meshes, is_the_same_on_every_build) {
-  const shape_catalogue a = build_shape_meshes();
-  const shape_catalogue b = build_shape_meshes();
-  ASSERT_EQ(a.vertices.size(), b.vertices.size());
-  for (std::size_t i = 0; i < a.vertices.size(); ++i) {
-    EXPECT_EQ(a.vertices[i].corner, b.vertices[i].corner);
-    EXPECT_EQ(a.vertices[i].offset, b.vertices[i].offset);
+// FNV-1a over every vertex's bits and every index: the whole catalogue pinned, so that any change of a corner,
+// an offset or a triangle shows up here even where the finer tests above do not look.
+std::uint64_t fingerprint(const shape_catalogue& catalogue) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](std::uint32_t word) {
+    for (int b = 0; b < 4; ++b) hash = (hash ^ ((word >> (8 * b)) & 0xff)) * 1099511628211ull;
+  };
+  for (const mesh_vertex& v : catalogue.vertices) {
+    for (float f : v.corner) mix(std::bit_cast<std::uint32_t>(f));
+    for (float f : v.offset) mix(std::bit_cast<std::uint32_t>(f));
   }
-  EXPECT_EQ(a.indices, b.indices);
+  for (std::uint16_t i : catalogue.indices) mix(i);
+  return hash;
+}
+
+TEST(build_shape_meshes, gives_the_same_catalogue_on_every_build) {
+  const shape_catalogue catalogue = build_shape_meshes();
+  EXPECT_EQ(fingerprint(catalogue), 16336188190809088072ull);
+  EXPECT_EQ(fingerprint(build_shape_meshes()), fingerprint(catalogue));
 }
 
 TEST(shape_catalogue, add_vertex_merges_equal_vertices_of_the_current_shape_only) {
