@@ -1,6 +1,5 @@
 #include "viewer/app/control_commands.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <span>
@@ -58,9 +57,7 @@ std::string shader(control_target& target, word_list words) {
 // Zero stops the camera; infinities and NaN would carry it off, so only finite values pass.
 std::optional<float> parse_speed(std::string_view text) {
   float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end || !std::isfinite(value) || value < 0.0f) return std::nullopt;
+  if (!parse_decimal_float(text, value) || !std::isfinite(value) || value < 0.0f) return std::nullopt;
   return value;
 }
 

@@ -101,9 +101,7 @@ std::uint32_t parse_option_uint(std::string_view text, std::string_view name) {
 
 float parse_option_float(std::string_view text, std::string_view name) {
   float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end) fail_not_a_number(name, text);
+  if (!parse_decimal_float(text, value)) fail_not_a_number(name, text);
   if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));  // also nan, -inf
   // "inf" parses, but is no usable speed or rate.
   if (std::isinf(value)) fail_not_a_number(name, text);
@@ -116,6 +114,12 @@ bool parse_decimal_u32(std::string_view text, std::uint32_t& out) {
     if (c < '0' || c > '9') return false;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && stop == text.data() + text.size();
+}
+
+bool parse_decimal_float(std::string_view text, float& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  return error == std::errc() && stop == end;
 }
 
 }  // namespace zinta

@@ -54,4 +54,7 @@ float parse_option_float(std::string_view text, std::string_view name);
 // The digit rule of parse_option_uint without an error text; `out` is meaningful only on success.
 bool parse_decimal_u32(std::string_view text, std::uint32_t& out);
 
+// The whole text as a decimal float in general notation (inf and nan included), without an error text.
+bool parse_decimal_float(std::string_view text, float& out);
+
 }  // namespace zinta
