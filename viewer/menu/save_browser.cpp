@@ -18,9 +18,10 @@ bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_ca
   return std::ranges::equal(text, lower_case, [](char a, char b) { return ascii_lower(a) == b; });
 }
 
+// The last component of an entry's path, viewed in place rather than built as a new path.
 std::string_view file_name_of(const std::filesystem::path& path) {
   const std::string_view native = path.native();
-  const std::size_t slash = native.rfind('/');
+  const std::size_t slash = native.rfind(std::filesystem::path::preferred_separator);
   return slash == std::string_view::npos ? native : native.substr(slash + 1);
 }
 
@@ -104,13 +105,17 @@ void menu_state::list_folder(std::filesystem::path folder) {
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
     std::error_code type_error;  // an entry that cannot be examined is neither a folder nor a file
     const std::filesystem::path& path = entry->path();
+    const std::string_view name = file_name_of(path);
     if (entry->is_directory(type_error)) {
-      items.push_back(make_menu_item(path.filename().string(), menu_item_kind::folder, path));
+      items.push_back(make_menu_item(std::string(name), menu_item_kind::folder, path));
       continue;
     }
-    if (!save_source_accepts(source, file_name_extension(file_name_of(path)))) continue;
-    if (entry->is_regular_file(type_error))
-      items.push_back(make_menu_item(path.stem().string(), menu_item_kind::save_file, path));
+    const std::string_view extension = file_name_extension(name);
+    if (!save_source_accepts(source, extension)) continue;
+    if (entry->is_regular_file(type_error)) {
+      const std::string_view stem = name.substr(0, name.size() - extension.size());
+      items.push_back(make_menu_item(std::string(stem), menu_item_kind::save_file, path));
+    }
   }
   if (error) read_error = true;
 

@@ -14,10 +14,10 @@ namespace zinta {
 
 // Pushed before every scene draw, with that draw's rotation.
 struct scene_push {
-  matrix4 view_projection;               // world to clip space
-  std::array<float, 3> light_direction;  // the direction the light travels
+  matrix4 view_projection{};               // world to clip space
+  std::array<float, 3> light_direction{};  // the direction the light travels
   float reserved = 0.0f;
-  std::array<float, 4> rotation;  // the batch's unit quaternion (x, y, z, w)
+  std::array<float, 4> rotation{};  // the batch's unit quaternion (x, y, z, w)
   std::uint32_t shading_mode = 0;
 };
 static_assert(sizeof(scene_push) == 100);
@@ -28,9 +28,9 @@ static_assert(offsetof(scene_push, rotation) == 80);
 static_assert(offsetof(scene_push, shading_mode) == 96);
 
 struct post_push {
-  matrix4 inverse_view_projection;  // clip space (x, y in -1..1, depth 0..1) to world
-  std::array<float, 2> texel_size;  // 1 / scene width, 1 / scene height
-  float ao_radius = 0.0f;           // pixels
+  matrix4 inverse_view_projection{};  // clip space (x, y in -1..1, depth 0..1) to world
+  std::array<float, 2> texel_size{};  // 1 / scene width, 1 / scene height
+  float ao_radius = 0.0f;             // pixels
   float ao_strength = 0.0f;
   std::uint32_t shading_mode = 0;  // toon outlines for 3, ambient occlusion otherwise
 };
@@ -42,7 +42,7 @@ static_assert(offsetof(post_push, ao_strength) == 76);
 static_assert(offsetof(post_push, shading_mode) == 80);
 
 struct overlay_push {
-  std::array<float, 2> inverse_size;  // 1 / output width, 1 / output height
+  std::array<float, 2> inverse_size{};  // 1 / output width, 1 / output height
 };
 static_assert(sizeof(overlay_push) == 8);
 static_assert(offsetof(overlay_push, inverse_size) == 0);
