@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <exception>
 #include <span>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -9,6 +8,7 @@
 #include "viewer/app/options.hpp"
 #include "viewer/app/stdin_reader.hpp"
 #include "viewer/app/usage_text.hpp"
+#include "viewer/app/viewer_run.hpp"
 #include "viewer/scene/brick_dump.hpp"
 
 namespace {
@@ -23,7 +23,8 @@ int run(std::span<const char* const> arguments) {
     zinta::dump_bricks(options.save);
     return 0;
   }
-  throw std::runtime_error("rendering is not available yet: only -h and --dump-bricks work in this build");
+  zinta::run_viewer(options);
+  return 0;
 }
 
 }  // namespace
