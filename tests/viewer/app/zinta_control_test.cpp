@@ -223,6 +223,29 @@ TEST_F(control_test, without_a_save_the_menu_opens) {
   EXPECT_NE(loaded.out.find(" menu=closed "), std::string::npos) << loaded.out;
 }
 
+// Keys sent over the channel drive the menu, which opens at start without a save: LOAD, then the
+// Downloads folder, then its first save. The load runs in the main loop after the commands.
+TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported) {
+  const std::string choose_first_download =
+      "key down down\nkey down down\nkey enter down\nkey down down\nkey down down\nkey enter down\n"
+      "key enter down\nframe\n";
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string broken = (downloads / "broken.brdb").string();
+  write_bytes(broken, text_bytes("not a database"));
+  const zinta_result failed = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(failed.status, 0) << failed.err;
+  EXPECT_TRUE(failed.err.starts_with("load failed: reading " + broken + ": ")) << failed.err;
+  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+
+  std::filesystem::remove(broken);
+  std::filesystem::copy_file(save_path(), downloads / "good.brdb");
+  const zinta_result loaded = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(loaded.status, 0) << loaded.err;
+  EXPECT_EQ(loaded.err, "");
+  EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+}
+
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
   zinta_run run;
   run.arguments = {"--headless", "--save", save_path(),    "--size",       "96x54",
