@@ -37,6 +37,16 @@ std::vector<std::string> environment_for(const zinta_run& run) {
     const std::size_t equals = text.find('=');
     if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
   }
+  if (run.validate) {
+    // The Vulkan driver and the layer are unloaded at exit with memory still held by their own state,
+    // which a sanitizer build would report as leaks of every run that made a device. Address errors are
+    // still caught; the program's own code is leak-checked by the in-process tests.
+    std::string& asan = variables["ASAN_OPTIONS"];
+    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+  } else {
+    // An earlier validated run of this process left the layer switched on in its environment.
+    variables.erase("VK_INSTANCE_LAYERS");
+  }
   for (const auto& [name, value] : run.environment) {
     if (value)
       variables[name] = *value;
