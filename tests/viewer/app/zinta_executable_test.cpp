@@ -71,6 +71,14 @@ TEST(zinta, help_prints_the_usage_text_and_nothing_else) {
   }
 }
 
+// Without a window, a frame limit or control input, nothing would draw a frame or end the run.
+TEST(zinta, a_headless_run_that_would_never_end_is_refused) {
+  const testing::zinta_result r = run_zinta({"--headless", "--frames", "0"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "fatal: --frames 0: a headless run without --control needs a frame limit to end\n");
+}
+
 TEST(zinta, a_bad_option_is_fatal) {
   const testing::zinta_result r = run_zinta({"-h", "--bogus"});
   EXPECT_EQ(r.status, 1);
