@@ -10,7 +10,7 @@
 
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
-#include "tests/viewer/render/png_reading.hpp"
+#include "tests/viewer/support/png_reading.hpp"
 #include "tests/viewer/support/virtual_display.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"

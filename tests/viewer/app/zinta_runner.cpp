@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "tests/support/scratch_folder.hpp"
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 
 extern char** environ;
 
