@@ -58,12 +58,16 @@ fuzz-smoke:
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
-# Writes the sample world and lists its bricks with `zinta --dump-bricks` (rendering is not available yet).
+# Writes the sample world and renders it headless in the five shading modes, driven by the control script
+# docs/demo_script.txt (any Vulkan 1.3 device will do; Mesa's lavapipe runs it on the CPU).
 demo: build
 	build/tools/sample_world build/sample.brdb
-	build/viewer/app/zinta --dump-bricks --save build/sample.brdb > build/sample-bricks.txt
-	@head -n 12 build/sample-bricks.txt
-	@echo "... $$(wc -l < build/sample-bricks.txt) bricks in build/sample.brdb (all listed in build/sample-bricks.txt)"
+	@mkdir -p build/demo
+	@cd build/demo && ../viewer/app/zinta --headless --control --save ../sample.brdb --size 640x360 \
+	  --fixed-step 60 < ../../docs/demo_script.txt > zinta.log || { cat zinta.log; exit 1; }
+	@if grep '^err' build/demo/zinta.log; then exit 1; fi
+	@head -n 3 build/demo/zinta.log
+	@echo "the sample world in each shading mode: $(foreach mode,basic retro dithered toon ssao,build/demo/$(mode).png)"
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

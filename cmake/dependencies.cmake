@@ -8,6 +8,10 @@ find_package(PkgConfig QUIET)
 find_package(ZLIB QUIET)
 zinta_require(ZLIB_FOUND zlib1g-dev "zlib")
 
+# Tests decode the PNG files the viewer writes with libpng, never with the viewer's own code.
+find_package(PNG QUIET)
+zinta_require(PNG_FOUND libpng-dev "libpng")
+
 find_package(GTest QUIET)
 zinta_require(GTest_FOUND libgtest-dev "GoogleTest")
 

@@ -18,16 +18,16 @@ std::uint32_t scene_side(std::uint32_t output_side, std::uint32_t scale) {
   return output_side < scale ? 1 : output_side / scale;
 }
 
+}  // namespace
+
 // Sizes come from the command line and the control protocol: an image beyond the device's limit is
 // invalid, and some drivers would accept it and then write out of bounds.
-void check_image_limit(const gpu_context& context, const render_target_sizes& sizes) {
+void check_render_size(const gpu_context& context, std::uint32_t width, std::uint32_t height) {
   const std::uint32_t limit = context.physical_device.getProperties().limits.maxImageDimension2D;
-  if (sizes.output_width > limit || sizes.output_height > limit)
-    throw std::runtime_error(fmt::format("render size {}x{} exceeds the device's largest image side of {} pixels",
-                                         sizes.output_width, sizes.output_height, limit));
+  if (width > limit || height > limit)
+    throw std::runtime_error(
+        fmt::format("render size {}x{} exceeds the device's largest image side of {} pixels", width, height, limit));
 }
-
-}  // namespace
 
 render_target_sizes plan_render_targets(vk::Extent2D extent, std::uint32_t pixel_scale, bool post) {
   const std::uint32_t width = extent.width == 0 ? 1 : extent.width;
@@ -54,7 +54,7 @@ std::uint64_t render_targets::output_byte_size() const {
 void render_targets::create_attachments(vk::Extent2D extent, std::uint32_t pixel_scale, bool post) {
   const render_target_sizes wanted = plan_render_targets(extent, pixel_scale, post);
   if (wanted == sizes_) return;
-  check_image_limit(*context_, wanted);
+  check_render_size(*context_, wanted.output_width, wanted.output_height);
 
   const vk::Extent2D output_extent{wanted.output_width, wanted.output_height};
   const vk::Extent2D scene_extent{wanted.scene_width, wanted.scene_height};

@@ -1,4 +1,4 @@
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 
 #include "viewer/render/vulkan.hpp"
 
@@ -36,10 +36,13 @@ validation_log::validation_log() : number_(next_log_number()), path_(log_file(nu
   setenv("VK_KHRONOS_VALIDATION_LOG_FILENAME", path_.c_str(), 1);
   setenv("VK_KHRONOS_VALIDATION_DEBUG_ACTION", "VK_DBG_LAYER_ACTION_LOG_MSG", 1);
   setenv("VK_KHRONOS_VALIDATION_REPORT_FLAGS", "error,warn", 1);
+  // Synchronisation validation reports missing barriers between commands, within and across submissions.
+  setenv("VK_LAYER_ENABLES", "VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT", 1);
   const std::filesystem::path settings = log_file(number_, ".txt");
   std::ofstream(settings) << "khronos_validation.debug_action = VK_DBG_LAYER_ACTION_LOG_MSG\n"
                           << "khronos_validation.log_filename = " << path_ << "\n"
-                          << "khronos_validation.report_flags = error,warn\n";
+                          << "khronos_validation.report_flags = error,warn\n"
+                          << "khronos_validation.enables = VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT\n";
   setenv("VK_LAYER_SETTINGS_PATH", settings.c_str(), 1);
 }
 

@@ -1,0 +1,123 @@
+// Host cost of recording one frame for generated worlds of 10k, 100k and 1M bricks, with the camera framing
+// everything and turned away: the work is per draw record (one box test each, one push and one draw per
+// merged run), never per instance. Then whole headless frames on the CPU rasteriser at 1280 x 720 in each
+// shading mode, for the sample world and the million-brick world.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "save/world/world_loader.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "viewer/menu/shading_mode.hpp"
+#include "viewer/render/draw_culling.hpp"
+#include "viewer/render/gpu_context.hpp"
+#include "viewer/render/renderer.hpp"
+#include "viewer/scene/scene_builder.hpp"
+#include "viewer/scene/shape_meshes.hpp"
+
+namespace {
+
+using zinta::renderer;
+
+const zinta::scene& generated_scene(std::uint64_t bricks) {
+  static std::map<std::uint64_t, zinta::scene> scenes;
+  auto found = scenes.find(bricks);
+  if (found == scenes.end()) {
+    const kovel::support::test_save save =
+        kovel::support::generate_world(kovel::support::benchmark_world_shape(bricks));
+    const kovel::virtual_fs fs = kovel::support::place_save(save.files(), 0);
+    found = scenes.emplace(bricks, zinta::build_scene(*kovel::load_world(fs))).first;
+  }
+  return found->second;
+}
+
+const zinta::scene& sample_scene() {
+  static const zinta::scene scene = [] {
+    kovel::support::scratch_folder folder;
+    const std::string path = folder.file("sample.brdb");
+    kovel::support::write_save_brdb(kovel::support::sample_world().files(), path);
+    return zinta::build_scene(path);
+  }();
+  return scene;
+}
+
+zinta::gpu_context& context() {
+  static const std::unique_ptr<zinta::gpu_context> instance = zinta::gpu_context::create_headless();
+  return *instance;
+}
+
+void record_frame_host_time(benchmark::State& state) {
+  const auto bricks = static_cast<std::uint64_t>(state.range(0));
+  const bool turned_away = state.range(1) != 0;
+  const auto r = renderer::create_headless(context(), generated_scene(bricks), {1280, 720});
+  if (turned_away) r->camera.target[0] += 1e7f;
+  vk::raii::CommandBuffers spare(
+      context().device, vk::CommandBufferAllocateInfo(*r->command_pool, vk::CommandBufferLevel::ePrimary, 1));
+  for (auto _ : state) {
+    spare.front().reset();
+    r->record_frame(spare.front(), std::nullopt);
+  }
+  const double records = static_cast<double>(r->draws.size());
+  state.counters["records"] = records;
+  state.counters["draw_calls"] = r->draw_calls;
+  state.counters["instances"] = static_cast<double>(r->drawn_instances);
+  state.counters["ns_per_record"] = benchmark::Counter(
+      records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(record_frame_host_time)
+    ->ArgNames({"bricks", "away"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The box tests alone over the million-brick draw list, for comparison with the recording turned away.
+void box_tests_only(benchmark::State& state) {
+  std::vector<zinta::draw_record> draws;
+  const zinta::scene& shown = generated_scene(1'000'000);
+  const zinta::shape_catalogue catalogue = zinta::build_shape_meshes();
+  zinta::fill_draw_records(draws, shown.batches, catalogue);
+  zinta::camera away = zinta::camera::frame_scene(shown);
+  away.target[0] += 1e7f;
+  const zinta::frustum_planes planes = zinta::frustum_planes_of(away.view_projection(1280, 720));
+  for (auto _ : state) {
+    const zinta::draw_totals totals =
+        zinta::cull_and_merge(draws, planes, [](const zinta::draw_record&, std::uint32_t) {});
+    benchmark::DoNotOptimize(totals);
+  }
+  state.counters["records"] = static_cast<double>(draws.size());
+  state.counters["ns_per_record"] =
+      benchmark::Counter(static_cast<double>(draws.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(box_tests_only)->Unit(benchmark::kMicrosecond);
+
+// A whole frame on the CPU rasteriser: recorded, submitted and finished.
+void headless_frame(benchmark::State& state) {
+  const bool million = state.range(0) != 0;
+  const auto mode = static_cast<zinta::shading_mode>(state.range(1));
+  const auto r = renderer::create_headless(context(), million ? generated_scene(1'000'000) : sample_scene(),
+                                           {1280, 720});
+  r->set_shading_mode(mode);
+  r->draw_frame();
+  context().device.waitIdle();
+  for (auto _ : state) {
+    r->draw_frame();
+    context().device.waitIdle();
+  }
+  state.SetLabel(std::string(million ? "1M bricks " : "sample world ") +
+                 std::string(zinta::shading_mode_name(mode)));
+  state.counters["instances"] = static_cast<double>(r->drawn_instances);
+}
+BENCHMARK(headless_frame)
+    ->ArgNames({"million", "mode"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(0.5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,132 @@
+#include "viewer/render/draw_culling.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace zinta {
+namespace {
+
+// With the identity as view-projection the frustum is the box x, y in [-1, 1], z in [0, 1].
+constexpr matrix4 identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+draw_record visible(std::uint32_t first_index, std::uint32_t first_instance, std::uint32_t count,
+                    std::array<float, 4> rotation = {0, 0, 0, 1}) {
+  return {first_index, 36, 0, first_instance, count, rotation, {-0.5f, -0.5f, 0.25f}, {0.5f, 0.5f, 0.75f}};
+}
+
+draw_record culled(std::uint32_t first_index, std::uint32_t first_instance, std::uint32_t count) {
+  draw_record record = visible(first_index, first_instance, count);
+  record.bounds_min = {5, 5, 0.25f};
+  record.bounds_max = {6, 6, 0.75f};
+  return record;
+}
+
+struct issued {
+  std::uint32_t first_instance;
+  std::uint32_t count;
+  friend bool operator==(const issued&, const issued&) = default;
+};
+
+void PrintTo(const issued& draw, std::ostream* out) { *out << draw.first_instance << "+" << draw.count; }
+
+struct merge_case {
+  std::string name;
+  std::vector<draw_record> draws;
+  std::vector<issued> expected;
+};
+
+TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
+  const std::vector<merge_case> cases{
+      {"touching ranges merge", {visible(0, 0, 3), visible(0, 3, 2)}, {{0, 5}}},
+      {"three records merge", {visible(0, 0, 1), visible(0, 1, 1), visible(0, 2, 4)}, {{0, 6}}},
+      {"a gap splits", {visible(0, 0, 3), visible(0, 4, 2)}, {{0, 3}, {4, 2}}},
+      {"another rotation splits", {visible(0, 0, 3), visible(0, 3, 2, {0, 0, 1, 0})}, {{0, 3}, {3, 2}}},
+      {"another shape splits", {visible(0, 0, 3), visible(36, 3, 2)}, {{0, 3}, {3, 2}}},
+      {"a culled record between splits",
+       {visible(0, 0, 3), culled(0, 3, 1), visible(0, 4, 2)},
+       {{0, 3}, {4, 2}}},
+      {"a NaN rotation splits",
+       {visible(0, 0, 3, {nan, 0, 0, 1}), visible(0, 3, 2, {nan, 0, 0, 1})},
+       {{0, 3}, {3, 2}}},
+      {"culled at both ends", {culled(0, 0, 1), visible(0, 1, 2), culled(0, 3, 1)}, {{1, 2}}},
+      {"everything culled", {culled(0, 0, 1), culled(0, 1, 2)}, {}},
+      {"no records", {}, {}},
+  };
+  const frustum_planes planes = frustum_planes_of(identity);
+  for (const merge_case& c : cases) {
+    std::vector<issued> draws;
+    const draw_totals totals =
+        cull_and_merge(c.draws, planes, [&](const draw_record& first, std::uint32_t count) {
+          draws.push_back({first.first_instance, count});
+        });
+    EXPECT_EQ(draws, c.expected) << c.name;
+    std::uint64_t instances = 0;
+    for (const issued& draw : c.expected) instances += draw.count;
+    EXPECT_EQ(totals.draw_calls, c.expected.size()) << c.name;
+    EXPECT_EQ(totals.instances, instances) << c.name;
+  }
+}
+
+TEST(cull_and_merge, issued_draw_keeps_the_first_record_of_its_run) {
+  const std::vector<draw_record> draws{visible(72, 10, 1, {0, 0, 1, 0}), visible(72, 11, 1, {0, 0, 1, 0})};
+  std::vector<draw_record> firsts;
+  cull_and_merge(draws, frustum_planes_of(identity),
+                 [&](const draw_record& first, std::uint32_t) { firsts.push_back(first); });
+  ASSERT_EQ(firsts.size(), 1u);
+  EXPECT_EQ(firsts[0].first_index, 72u);
+  EXPECT_EQ(firsts[0].first_instance, 10u);
+  EXPECT_EQ(firsts[0].rotation, (std::array<float, 4>{0, 0, 1, 0}));
+}
+
+TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {
+  struct box_case {
+    vec3 min, max;
+    bool visible;
+  };
+  const box_case cases[]{
+      {{-0.5f, -0.5f, 0.2f}, {0.5f, 0.5f, 0.8f}, true},  // inside
+      {{0.9f, 0.9f, 0.9f}, {3, 3, 3}, true},             // straddles the corner
+      {{-3, -3, -3}, {3, 3, 3}, true},                   // holds the whole frustum
+      {{1, 0, 0.5f}, {2, 0.1f, 0.6f}, true},             // touches x = 1
+      {{-3, 0, 0.5f}, {-1.01f, 0.1f, 0.6f}, false},      // left
+      {{1.01f, 0, 0.5f}, {3, 0.1f, 0.6f}, false},        // right
+      {{0, -3, 0.5f}, {0.1f, -1.01f, 0.6f}, false},      // bottom
+      {{0, 1.01f, 0.5f}, {0.1f, 3, 0.6f}, false},        // top
+      {{0, 0, -2}, {0.1f, 0.1f, -0.01f}, false},         // before the near plane
+      {{0, 0, 1.01f}, {0.1f, 0.1f, 2}, false},           // beyond the far plane
+  };
+  const frustum_planes planes = frustum_planes_of(identity);
+  for (const box_case& c : cases) {
+    draw_record record;
+    record.bounds_min = c.min;
+    record.bounds_max = c.max;
+    EXPECT_EQ(box_visible(record, planes), c.visible)
+        << c.min[0] << " " << c.min[1] << " " << c.min[2] << " / " << c.max[0] << " " << c.max[1] << " "
+        << c.max[2];
+  }
+}
+
+TEST(frustum_planes_of, combines_the_rows_of_the_matrix) {
+  // Column-major: element (row r, column c) = 10 r + c + 1.
+  matrix4 m{};
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) m[static_cast<std::size_t>(c * 4 + r)] = static_cast<float>(10 * r + c + 1);
+  const plane r0{1, 2, 3, 4}, r1{11, 12, 13, 14}, r2{21, 22, 23, 24}, r3{31, 32, 33, 34};
+  const frustum_planes planes = frustum_planes_of(m);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(planes[0][i], r3[i] + r0[i]);
+    EXPECT_EQ(planes[1][i], r3[i] - r0[i]);
+    EXPECT_EQ(planes[2][i], r3[i] + r1[i]);
+    EXPECT_EQ(planes[3][i], r3[i] - r1[i]);
+    EXPECT_EQ(planes[4][i], r2[i]);
+    EXPECT_EQ(planes[5][i], r3[i] - r2[i]);
+  }
+}
+
+}  // namespace
+}  // namespace zinta

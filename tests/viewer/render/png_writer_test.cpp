@@ -1,0 +1,184 @@
+#include "viewer/render/png_writer.hpp"
+
+#include "tests/support/scratch_folder.hpp"
+#include "tests/viewer/support/png_reading.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zinta {
+namespace {
+
+using kovel::support::scratch_folder;
+using testing::file_bytes;
+using testing::read_png;
+
+std::uint32_t be32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+  return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
+         std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+}
+
+std::string thrown_by(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "nothing thrown";
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+// Runs `action` in a child process and returns its exit status; the child may change its limits and
+// identity without touching the test process.
+int in_child(const std::function<int()>& action) {
+  const pid_t child = fork();
+  if (child == 0) _exit(action());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+}
+
+// Bytes that deflate cannot shrink much.
+std::vector<std::uint8_t> noise(std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  std::uint32_t state = 12345;
+  for (std::uint8_t& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(state >> 24);
+  }
+  return bytes;
+}
+
+TEST(png_writer, one_pixel_file_has_the_fixed_layout_and_decodes) {
+  scratch_folder folder;
+  const std::string path = folder.file("one.png");
+  const std::vector<std::uint8_t> pixel{10, 200, 30, 128};
+  write_png(path, pixel, 1, 1);
+
+  const std::vector<std::uint8_t> bytes = file_bytes(path);
+  ASSERT_GT(bytes.size(), 57u);
+  const std::uint32_t n = be32_at(bytes, 33);
+  EXPECT_EQ(bytes.size(), 57u + n);
+  EXPECT_EQ(be32_at(bytes, 8), 13u);
+  EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 41), "IDAT");
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.end() - 4, bytes.end()),
+            (std::vector<std::uint8_t>{0xAE, 0x42, 0x60, 0x82}));
+
+  std::string error;
+  const auto image = read_png(path, &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 1u);
+  EXPECT_EQ(image->height, 1u);
+  EXPECT_EQ(image->pixels, pixel);
+}
+
+TEST(png_writer, every_pixel_survives_a_round_trip_through_libpng) {
+  scratch_folder folder;
+  const std::string path = folder.file("gradient.png");
+  constexpr std::uint32_t width = 37, height = 5;
+  std::vector<std::uint8_t> pixels(width * height * 4);
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 + i / 13);
+  write_png(path, pixels, width, height);
+
+  const auto image = read_png(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, width);
+  EXPECT_EQ(image->height, height);
+  EXPECT_EQ(image->pixels, pixels);
+}
+
+TEST(png_writer, wrong_pixel_count_throws_before_any_file_exists) {
+  scratch_folder folder;
+  const std::string path = folder.file("short.png");
+  const std::vector<std::uint8_t> pixels(3 * 2 * 4 - 1);
+  EXPECT_EQ(thrown_by([&] { write_png(path, pixels, 3, 2); }), "png: pixel buffer does not match 3x2");
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(png_writer, missing_folder_cannot_be_opened_and_nothing_is_created) {
+  scratch_folder folder;
+  const std::string path = folder.file("absent/shot.png");
+  const std::vector<std::uint8_t> pixel(4);
+  EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }), "cannot open " + path + " for writing");
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(png_writer, existing_file_is_replaced_whole) {
+  scratch_folder folder;
+  const std::string path = folder.file("shot.png");
+  write_text(path, std::string(10000, 'x'));
+  const std::vector<std::uint8_t> pixels(2 * 2 * 4, 77);
+  write_png(path, pixels, 2, 2);
+
+  const auto image = read_png(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixels, pixels);
+  EXPECT_LT(file_bytes(path).size(), 200u);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
+}
+
+TEST(png_writer, failed_write_to_a_device_is_reported_and_leaves_the_device) {
+  const std::vector<std::uint8_t> pixel(4);
+  EXPECT_EQ(thrown_by([&] { write_png("/dev/full", pixel, 1, 1); }), "failed writing /dev/full");
+  struct stat status {};
+  ASSERT_EQ(stat("/dev/full", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// The old file stays byte for byte and no temporary file is left behind.
+class png_writer_failure : public ::testing::Test {
+ protected:
+  void SetUp() override { write_text(path, old_contents); }
+  void expect_old_file_kept() {
+    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), old_contents);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
+  }
+
+  scratch_folder folder;
+  const std::string path = folder.file("shot.png");
+  const std::string old_contents = "the previous screenshot";
+  const std::vector<std::uint8_t> pixels = noise(64 * 64 * 4);
+};
+
+TEST_F(png_writer_failure, read_only_folder_keeps_the_old_file) {
+  const std::filesystem::path folder_path = std::filesystem::path(path).parent_path();
+  const int status = in_child([&] {
+    chmod(folder_path.c_str(), 0555);
+    // Permissions bind nobody but an ordinary user.
+    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
+    return message == "cannot open " + path + " for writing" ? 0 : 1;
+  });
+  chmod(folder_path.c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  expect_old_file_kept();
+}
+
+TEST_F(png_writer_failure, write_cut_short_keeps_the_old_file) {
+  const int status = in_child([&] {
+    // The file system refuses anything beyond 100 bytes, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
+    return message == "failed writing " + path ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  expect_old_file_kept();
+}
+
+}  // namespace
+}  // namespace zinta

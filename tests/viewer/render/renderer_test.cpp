@@ -1,0 +1,311 @@
+#include "viewer/render/renderer.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "tests/viewer/render/render_checks.hpp"
+#include "viewer/window/input_state.hpp"
+#include "viewer/window/mouse_input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace zinta {
+namespace {
+
+using testing::is_background;
+using testing::rgba_image;
+
+constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+
+// Within one step of a stored level: the GPU's sRGB encoding may round the other way.
+bool on_a_level(std::uint8_t value) {
+  for (const std::uint8_t level : testing::quantised_levels())
+    if (std::abs(int{value} - int{level}) <= 1) return true;
+  return false;
+}
+
+class headless_renderer : public testing::headless_render_test {
+ protected:
+  std::unique_ptr<renderer> make(const scene& shown, render_size size = {64, 64}) {
+    return renderer::create_headless(*context, shown, size);
+  }
+
+  rgba_image screenshot(renderer& r) {
+    const std::string path = folder.file("shot.png");
+    r.take_screenshot(path);
+    testing::keep_for_inspection(path);
+    std::string error;
+    auto image = testing::read_png(path, &error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : rgba_image{};
+  }
+
+  void press(renderer& r, std::initializer_list<key_code> keys) {
+    input_state input;
+    for (const key_code key : keys) input.key_down(key);
+    r.update_frame(input, {}, 0.0f);
+  }
+
+  // Renders the sample world close up in a quantising mode; every drawn channel must lie on one of the
+  // five levels, and at least 500 pixels must be drawn.
+  rgba_image quantised(renderer& r, shading_mode mode);
+
+  kovel::support::scratch_folder folder;
+};
+
+void expect_pixel_near(const rgba_image& image, std::uint32_t x, std::uint32_t y, std::array<int, 3> rgb,
+                       int tolerance = 3) {
+  const std::uint8_t* p = image.at(x, y);
+  for (std::size_t c = 0; c < 3; ++c)
+    EXPECT_NEAR(p[c], rgb[c], tolerance) << "pixel " << x << "," << y << " channel " << c;
+  EXPECT_EQ(p[3], 255) << "pixel " << x << "," << y;
+}
+
+TEST_F(headless_renderer, empty_scene_shows_only_the_cleared_background) {
+  const auto r = make(scene{}, {32, 16});
+  EXPECT_FALSE(r->instance_buffer);
+  EXPECT_TRUE(r->draws.empty());
+  EXPECT_TRUE(r->size_pinned);
+  EXPECT_TRUE(r->render_finished.empty());
+  const rgba_image image = screenshot(*r);
+  ASSERT_EQ(image.width, 32u);
+  ASSERT_EQ(image.height, 16u);
+  for (std::uint32_t y = 0; y < 16; ++y)
+    for (std::uint32_t x = 0; x < 32; ++x) ASSERT_TRUE(is_background(image, x, y)) << x << "," << y;
+  EXPECT_EQ(r->draw_calls, 0u);
+  EXPECT_EQ(r->drawn_instances, 0u);
+}
+
+// A white box of side 100 framed by the default camera: the top face (normal +z) gets
+// 0.5 + 0.1 + 0.4 x 0.64 = 0.856 linear, sRGB 238; the two visible sides face away from the light and get
+// 0.5, sRGB 188. The top face lies above the centre, the -x side to the lower right, the -y side to the
+// lower left. A normal of the wrong sign would give the top face 0.4 (sRGB 170).
+TEST_F(headless_renderer, white_box_shows_the_lit_top_and_two_shaded_sides) {
+  const auto r = make(testing::single_box_scene(50, white));
+  const rgba_image image = screenshot(*r);
+  expect_pixel_near(image, 32, 18, {238, 238, 238});
+  expect_pixel_near(image, 45, 40, {188, 188, 188});
+  expect_pixel_near(image, 19, 40, {188, 188, 188});
+  EXPECT_TRUE(is_background(image, 1, 1));
+  EXPECT_TRUE(is_background(image, 62, 62));
+  EXPECT_EQ(r->draw_calls, 1u);
+  EXPECT_EQ(r->drawn_instances, 1u);
+}
+
+TEST_F(headless_renderer, records_outside_the_view_are_not_drawn) {
+  const auto r = make(testing::single_box_scene(50, white));
+  r->draw_frame();
+  EXPECT_EQ(r->draw_calls, 1u);
+  r->camera.target = {100000, 0, 0};
+  r->draw_frame();
+  EXPECT_EQ(r->draw_calls, 0u);
+  EXPECT_EQ(r->drawn_instances, 0u);
+  const rgba_image image = screenshot(*r);
+  EXPECT_TRUE(is_background(image, 32, 18));
+}
+
+rgba_image headless_renderer::quantised(renderer& r, shading_mode mode) {
+  r.camera = testing::sample_world_close_up();
+  r.set_shading_mode(mode);
+  const rgba_image image = screenshot(r);
+  int drawn = 0;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x) {
+      if (is_background(image, x, y)) continue;
+      ++drawn;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_TRUE(on_a_level(image.at(x, y)[c])) << x << "," << y << ": " << int{image.at(x, y)[c]};
+    }
+  EXPECT_GT(drawn, 500);
+  return image;
+}
+
+TEST_F(headless_renderer, retro_pixels_come_in_uniform_four_by_four_blocks_on_five_levels) {
+  const auto r = make(testing::sample_world_scene(), {96, 64});
+  const rgba_image image = quantised(*r, shading_mode::retro);
+  ASSERT_EQ(image.width, 96u);
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x)
+      ASSERT_TRUE(std::equal(image.at(x, y), image.at(x, y) + 4, image.at(x & ~3u, y & ~3u)))
+          << x << "," << y;
+}
+
+TEST_F(headless_renderer, dithered_channels_lie_on_five_levels) {
+  const auto r = make(testing::sample_world_scene(), {96, 64});
+  quantised(*r, shading_mode::dithered);
+}
+
+// Toon shading of the white box: the sides get the band 0.55 (the top 0.85); a side's outline pixels, next
+// to the background, are darkened by the post pass far below the side's inside, while the background keeps
+// its colour exactly.
+TEST_F(headless_renderer, toon_outlines_the_silhouette_and_keeps_the_background) {
+  const auto r = make(testing::single_box_scene(50, white));
+  r->set_shading_mode(shading_mode::toon);
+  const rgba_image image = screenshot(*r);
+  EXPECT_TRUE(is_background(image, 1, 1));
+  EXPECT_TRUE(is_background(image, 1, 40));
+  // Along the row through the two sides, the first drawn pixel from the left is on the silhouette.
+  std::uint32_t x = 0;
+  while (x < 32 && is_background(image, x, 40)) ++x;
+  ASSERT_LT(x, 24u);
+  const std::uint8_t inside = image.at(x + 8, 40)[0];
+  EXPECT_LE(inside, testing::linear_to_srgb(0.55f) + 2);
+  EXPECT_GT(inside, testing::linear_to_srgb(0.55f * 0.6f));
+  EXPECT_LT(image.at(x, 40)[0] + 100, inside) << "silhouette at " << x;
+  EXPECT_GT(image.at(32, 18)[0], inside) << "the top is in a brighter band";
+}
+
+TEST_F(headless_renderer, ambient_occlusion_darkens_by_at_most_seventy_percent) {
+  const auto r = make(testing::sample_world_scene(), {96, 64});
+  r->camera = testing::sample_world_close_up();
+  const rgba_image basic = screenshot(*r);
+  r->set_shading_mode(shading_mode::ssao);
+  const rgba_image occluded = screenshot(*r);
+  bool darkened = false;
+  for (std::uint32_t y = 0; y < basic.height; ++y)
+    for (std::uint32_t x = 0; x < basic.width; ++x) {
+      if (is_background(basic, x, y)) {
+        EXPECT_TRUE(is_background(occluded, x, y)) << x << "," << y;
+        continue;
+      }
+      for (int c = 0; c < 3; ++c) {
+        const float before = testing::srgb_to_linear(basic.at(x, y)[c]);
+        const float after = testing::srgb_to_linear(occluded.at(x, y)[c]);
+        EXPECT_GE(after, 0.3f * before - 0.004f) << x << "," << y << " channel " << c;
+        darkened = darkened || after < before - 0.02f;
+      }
+    }
+  EXPECT_TRUE(darkened) << "no pixel was occluded";
+}
+
+TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_pass_change) {
+  const auto r = make(testing::single_box_scene(50, white));
+  r->draw_frame();
+  const vk::Image first = *r->targets.output().image;
+
+  r->pin_render_size({64, 64});
+  r->set_shading_mode(shading_mode::dithered);
+  EXPECT_EQ(*r->targets.output().image, first);
+  EXPECT_TRUE(r->frame_drawn);
+
+  r->set_shading_mode(shading_mode::basic);
+  r->set_shading_mode(shading_mode::retro);
+  EXPECT_NE(*r->targets.output().image, first);
+  EXPECT_EQ(r->pixel_scale, 4u);
+  EXPECT_EQ(r->targets.sizes().scene_width, 16u);
+  EXPECT_FALSE(r->frame_drawn);
+
+  r->set_shading_mode(shading_mode::basic);
+  r->draw_frame();
+  const vk::Image before_toon = *r->targets.output().image;
+  r->set_shading_mode(shading_mode::toon);
+  EXPECT_NE(*r->targets.output().image, before_toon);
+  EXPECT_TRUE(r->post_enabled);
+  EXPECT_FALSE(r->targets.scene_colour().empty());
+  EXPECT_FALSE(r->frame_drawn);
+}
+
+TEST_F(headless_renderer, pinning_a_size_beyond_the_device_changes_nothing) {
+  const auto r = make(scene{});
+  const std::uint32_t limit = context->physical_device.getProperties().limits.maxImageDimension2D;
+  const vk::Image before = *r->targets.output().image;
+  EXPECT_THROW(r->pin_render_size({limit + 1, 64}), std::runtime_error);
+  EXPECT_EQ(r->render_width, 64u);
+  EXPECT_EQ(r->render_height, 64u);
+  EXPECT_EQ(*r->targets.output().image, before);
+
+  r->pin_render_size({40, 24});
+  const rgba_image image = screenshot(*r);
+  EXPECT_EQ(image.width, 40u);
+  EXPECT_EQ(image.height, 24u);
+}
+
+TEST_F(headless_renderer, a_new_scene_keeps_the_meshes_and_the_speed_and_asks_for_a_fresh_frame) {
+  const auto r = make(testing::single_box_scene(50, white));
+  const vk::Buffer vertices = *r->vertex_buffer->buffer;
+  const vk::Buffer indices = *r->index_buffer->buffer;
+  r->camera.set_speed(2.5f);
+  r->draw_frame();
+  const std::uint64_t frames = r->frame_count;
+
+  r->set_scene(testing::single_box_scene(500, {255, 0, 0, 255}));
+  EXPECT_EQ(*r->vertex_buffer->buffer, vertices);
+  EXPECT_EQ(*r->index_buffer->buffer, indices);
+  EXPECT_EQ(r->camera.speed, 2.5f);
+  EXPECT_FALSE(r->frame_drawn);
+  EXPECT_EQ(r->draw_calls, 0u);
+
+  const rgba_image image = screenshot(*r);
+  EXPECT_EQ(r->frame_count, frames + 1);
+  // The red box is framed as the white one was: its top face is at the same place.
+  EXPECT_GT(image.at(32, 18)[0], 200);
+  EXPECT_LT(image.at(32, 18)[1], 10);
+
+  r->set_scene(scene{});
+  EXPECT_FALSE(r->instance_buffer);
+  EXPECT_TRUE(is_background(screenshot(*r), 32, 18));
+}
+
+TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {
+  const auto r = make(scene{});
+  screenshot(*r);
+  EXPECT_EQ(r->frame_count, 1u);
+  screenshot(*r);
+  EXPECT_EQ(r->frame_count, 1u);
+  r->draw_frame();
+  r->draw_frame();
+  EXPECT_EQ(r->frame_count, 3u);
+  EXPECT_EQ(r->frame_slot, 1u);
+}
+
+TEST_F(headless_renderer, the_open_menu_is_part_of_the_screenshot) {
+  const auto r = make(scene{}, {160, 120});
+  press(*r, {keys::escape});
+  EXPECT_TRUE(r->menu.is_open);
+  const rgba_image image = screenshot(*r);
+  int menu_pixels = 0;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x) menu_pixels += is_background(image, x, y) ? 0 : 1;
+  EXPECT_GT(menu_pixels, 1000);
+}
+
+TEST_F(headless_renderer, menu_actions_apply_in_the_frame_update) {
+  const auto r = make(testing::single_box_scene(50, white));
+  // Escape opens the menu, Enter the shader page (on basic), Down moves to retro, Enter chooses it.
+  press(*r, {keys::escape, keys::enter, keys::down, keys::enter});
+  EXPECT_EQ(r->shading_mode, shading_mode::retro);
+  EXPECT_EQ(r->pixel_scale, 4u);
+
+  // While the menu is open, held keys and drags do not move the camera.
+  const vec3 target = r->camera.target;
+  input_state held;
+  held.held.insert('w');
+  r->update_frame(held, mouse_input{{30, 0}, {}, 0}, 1.0f);
+  EXPECT_EQ(r->camera.target, target);
+
+  // Back to the main page, Up wraps to QUIT.
+  press(*r, {keys::escape, keys::up, keys::enter});
+  EXPECT_TRUE(r->quit_requested);
+  EXPECT_FALSE(r->menu.is_open);
+  r->update_frame(held, {}, 1.0f);
+  EXPECT_NE(r->camera.target, target);
+  EXPECT_FALSE(r->take_pending_load());
+}
+
+// A drag of the whole picture height pans by one view height whatever the render height is.
+TEST_F(headless_renderer, pan_is_measured_in_picture_heights) {
+  for (const std::uint32_t height : {64u, 256u}) {
+    const auto r = make(testing::single_box_scene(50, white), {64, height});
+    const vec3 before = r->camera.target;
+    const float view_height = r->camera.view_height;
+    input_state none;
+    r->update_frame(none, mouse_input{{0, static_cast<float>(height)}, {}, 0}, 0.0f);
+    const float moved = std::hypot(r->camera.target[0] - before[0], r->camera.target[1] - before[1]);
+    EXPECT_NEAR(moved, view_height, view_height * 1e-4f) << height;
+  }
+}
+
+}  // namespace
+}  // namespace zinta

@@ -1,0 +1,38 @@
+#include "viewer/render/draw_culling.hpp"
+
+namespace zinta {
+
+namespace {
+
+float element(const matrix4& m, int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
+
+plane row_of(const matrix4& m, int row) {
+  return {element(m, row, 0), element(m, row, 1), element(m, row, 2), element(m, row, 3)};
+}
+
+plane add(const plane& a, const plane& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]}; }
+plane subtract(const plane& a, const plane& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+}
+
+}  // namespace
+
+frustum_planes frustum_planes_of(const matrix4& view_projection) {
+  const plane r0 = row_of(view_projection, 0);
+  const plane r1 = row_of(view_projection, 1);
+  const plane r2 = row_of(view_projection, 2);
+  const plane r3 = row_of(view_projection, 3);
+  return {add(r3, r0), subtract(r3, r0), add(r3, r1), subtract(r3, r1), r2, subtract(r3, r2)};
+}
+
+bool box_visible(const draw_record& record, const frustum_planes& planes) {
+  for (const plane& p : planes) {
+    const float x = p[0] >= 0 ? record.bounds_max[0] : record.bounds_min[0];
+    const float y = p[1] >= 0 ? record.bounds_max[1] : record.bounds_min[1];
+    const float z = p[2] >= 0 ? record.bounds_max[2] : record.bounds_min[2];
+    if (p[0] * x + p[1] * y + p[2] * z + p[3] < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace zinta

@@ -1,0 +1,159 @@
+#include "viewer/render/frame_objects.hpp"
+#include "viewer/render/gpu_context.hpp"
+#include "viewer/render/one_shot_commands.hpp"
+#include "viewer/render/renderer.hpp"
+#include "viewer/render/screenshot.hpp"
+#include "viewer/window/input_state.hpp"
+#include "viewer/window/mouse_input.hpp"
+#include "viewer/window/window.hpp"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace zinta {
+
+namespace {
+
+constexpr std::uint64_t no_timeout = std::numeric_limits<std::uint64_t>::max();
+
+// A frame can be skipped (an out-of-date window) or undone (a rebuild of the render targets after it);
+// a few tries get past both.
+constexpr int screenshot_draw_attempts = 4;
+
+}  // namespace
+
+void renderer::draw_frame() {
+  const std::uint64_t slot = frame_slot;
+  try {
+    wait_for_fence(context->device, frame_fences[slot]);
+    std::optional<std::uint32_t> image_index;
+    if (swapchain) {
+      const auto [result, index] = swapchain->handle().acquireNextImage(no_timeout, *image_available[slot]);
+      if (result == vk::Result::eNotReady || result == vk::Result::eTimeout) return;
+      image_index = index;
+    }
+    const vk::raii::CommandBuffer& commands = command_buffers[slot];
+    commands.reset();
+    record_frame(commands, image_index);
+
+    const vk::CommandBufferSubmitInfo command_info(*commands, 0);
+    vk::SubmitInfo2 submit({}, {}, command_info, {});
+    vk::SemaphoreSubmitInfo wait_acquired;
+    vk::SemaphoreSubmitInfo signal_finished;
+    if (image_index) {
+      // The blit into the swapchain image is the image's first use.
+      wait_acquired =
+          vk::SemaphoreSubmitInfo(*image_available[slot], 0, vk::PipelineStageFlagBits2::eTransfer, 0);
+      signal_finished = vk::SemaphoreSubmitInfo(*render_finished[*image_index], 0,
+                                                vk::PipelineStageFlagBits2::eAllCommands, 0);
+      submit.setWaitSemaphoreInfos(wait_acquired).setSignalSemaphoreInfos(signal_finished);
+    }
+    // Reset only once the frame is recorded: a recording that throws leaves the fence signalled, so the
+    // next frame in this slot does not wait forever for a submit that never came.
+    context->device.resetFences(*frame_fences[slot]);
+    context->graphics_queue.submit2(submit, *frame_fences[slot]);
+    ++frame_count;
+    frame_drawn = true;
+    frame_slot = (slot + 1) % frames_in_flight;
+
+    if (image_index) {
+      const bool resized = window->take_resized();
+      const vk::SwapchainKHR handle = *swapchain->handle();
+      const vk::Semaphore finished = *render_finished[*image_index];
+      const vk::Result result =
+          context->present_queue.presentKHR(vk::PresentInfoKHR(finished, handle, *image_index));
+      if (result == vk::Result::eSuboptimalKHR || resized) rebuild_swapchain();
+    }
+  } catch (const vk::OutOfDateKHRError&) {
+    rebuild_swapchain();
+  }
+}
+
+void renderer::rebuild_swapchain() {
+  if (!window || !swapchain) return;
+  // Nothing to draw into while minimised; a close request ends the wait and the program.
+  if (!window->wait_while_minimized()) return;
+  context->device.waitIdle();
+  const framebuffer_extent framebuffer = window->framebuffer_size();
+  swapchain->recreate(vk::Extent2D{framebuffer.width, framebuffer.height});
+  if (!size_pinned && (framebuffer.width != render_width || framebuffer.height != render_height)) {
+    render_width = framebuffer.width;
+    render_height = framebuffer.height;
+    resize_targets();
+  }
+  render_finished =
+      create_semaphores(context->device, static_cast<std::uint32_t>(swapchain->images().size()));
+}
+
+void renderer::update_frame(input_state& input, const mouse_input& mouse, float dt) {
+  for (const key_code key : input.take_presses()) {
+    const bool fullscreen = window && window->is_fullscreen();
+    const menu_action action = menu.handle_key(key, shading_mode, camera.speed, fullscreen);
+    if (action.shading_mode && *action.shading_mode != shading_mode) {
+      shading_mode = *action.shading_mode;
+      resize_targets();
+    }
+    if (action.speed) camera.set_speed(*action.speed);
+    if (action.fullscreen && window) window->set_fullscreen(*action.fullscreen);
+    if (action.load_path) pending_load = *action.load_path;
+    if (action.quit_requested) {
+      quit_requested = true;
+      if (window) window->request_close();
+    }
+  }
+  if (menu.is_open) return;
+  // In picture heights, so a drag pans by the same share of the view at any render size.
+  const float height = render_height == 0 ? 1.0f : static_cast<float>(render_height);
+  mouse_input scaled = mouse;
+  scaled.pan.x /= height;
+  scaled.pan.y /= height;
+  camera.update(input, scaled, dt);
+}
+
+void renderer::set_shading_mode(zinta::shading_mode mode) {
+  if (mode == shading_mode) return;
+  shading_mode = mode;
+  resize_targets();
+}
+
+void renderer::pin_render_size(render_size size) {
+  check_render_size(*context, size.width, size.height);
+  size_pinned = true;
+  if (size.width == render_width && size.height == render_height) return;
+  render_width = size.width;
+  render_height = size.height;
+  resize_targets();
+}
+
+void renderer::resize_targets() {
+  const std::uint32_t scale = zinta::pixel_scale(shading_mode);
+  const bool post = uses_post_pass(shading_mode);
+  const render_target_sizes& built = targets.sizes();
+  if (built.output_width == render_width && built.output_height == render_height && scale == pixel_scale &&
+      post == post_enabled)
+    return;
+  context->device.waitIdle();
+  targets.resize(vk::Extent2D{render_width, render_height}, scale, post);
+  pixel_scale = scale;
+  post_enabled = post;
+  update_descriptors();
+  frame_drawn = false;
+}
+
+std::optional<std::filesystem::path> renderer::take_pending_load() {
+  return std::exchange(pending_load, std::nullopt);
+}
+
+void renderer::take_screenshot(const std::filesystem::path& path) {
+  for (int attempt = 0; !frame_drawn && attempt < screenshot_draw_attempts; ++attempt) draw_frame();
+  // Without a drawn frame the output image holds nothing defined.
+  if (!frame_drawn)
+    throw std::runtime_error(
+        fmt::format("screenshot: no frame could be drawn after {} attempts", screenshot_draw_attempts));
+  context->device.waitIdle();
+  read_back_frame(*context, targets, command_pool, path);
+}
+
+}  // namespace zinta

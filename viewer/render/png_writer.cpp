@@ -1,0 +1,132 @@
+#include "viewer/render/png_writer.hpp"
+
+#include <fmt/format.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <array>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace zinta {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> png_signature{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+
+std::string utf8(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
+// Filter type 0 (none) before every row.
+std::vector<std::uint8_t> filtered_rows(std::span<const std::uint8_t> pixels, std::uint32_t width,
+                                        std::uint32_t height) {
+  const std::size_t row_bytes = std::size_t{width} * 4;
+  std::vector<std::uint8_t> rows;
+  rows.reserve(height + row_bytes * height);
+  for (std::uint32_t row = 0; row < height; ++row) {
+    rows.push_back(0);
+    const auto start = pixels.begin() + static_cast<std::ptrdiff_t>(row * row_bytes);
+    rows.insert(rows.end(), start, start + static_cast<std::ptrdiff_t>(row_bytes));
+  }
+  return rows;
+}
+
+std::vector<std::uint8_t> deflate_fast(const std::vector<std::uint8_t>& data) {
+  uLongf length = compressBound(static_cast<uLong>(data.size()));
+  std::vector<std::uint8_t> stream(length);
+  if (compress2(stream.data(), &length, data.data(), static_cast<uLong>(data.size()), 1) != Z_OK)
+    throw std::runtime_error("zlib compress2 failed");
+  stream.resize(length);
+  return stream;
+}
+
+std::vector<std::uint8_t> encode_png(std::span<const std::uint8_t> pixels, std::uint32_t width,
+                                     std::uint32_t height) {
+  std::vector<std::uint8_t> header;
+  append_be32(header, width);
+  append_be32(header, height);
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter choice, no interlace
+
+  std::vector<std::uint8_t> file(png_signature.begin(), png_signature.end());
+  write_png_chunk(file, "IHDR", header);
+  write_png_chunk(file, "IDAT", deflate_fast(filtered_rows(pixels, width, height)));
+  write_png_chunk(file, "IEND", {});
+  return file;
+}
+
+// Writes all of `bytes` to `path`, checking the write, the flush and the close.
+void write_whole_file(const std::filesystem::path& path, const std::filesystem::path& shown,
+                      const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) throw std::runtime_error("cannot open " + utf8(shown) + " for writing");
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.flush();
+  file.close();
+  if (file.fail()) throw std::runtime_error("failed writing " + utf8(shown));
+}
+
+bool replaceable(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
+// A name in the target's own folder, so that the final rename never crosses file systems.
+std::filesystem::path temporary_name(const std::filesystem::path& path) {
+  std::filesystem::path temporary = path;
+  temporary += fmt::format(".{}.tmp", getpid());
+  return temporary;
+}
+
+}  // namespace
+
+void append_be32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  bytes.insert(bytes.end(), {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+                             static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
+}
+
+void write_png_chunk(std::vector<std::uint8_t>& file, std::string_view type,
+                     std::span<const std::uint8_t> data) {
+  append_be32(file, static_cast<std::uint32_t>(data.size()));
+  const std::size_t type_start = file.size();
+  file.insert(file.end(), type.begin(), type.end());
+  file.insert(file.end(), data.begin(), data.end());
+  uLong crc = crc32(0, nullptr, 0);
+  crc = crc32(crc, file.data() + type_start, static_cast<uInt>(file.size() - type_start));
+  append_be32(file, static_cast<std::uint32_t>(crc));
+}
+
+void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> pixels, std::uint32_t width,
+               std::uint32_t height) {
+  const std::uint64_t expected = std::uint64_t{width} * height * 4;
+  if (expected != pixels.size())
+    throw std::runtime_error(fmt::format("png: pixel buffer does not match {}x{}", width, height));
+  // zlib counts in 32 bits: the filtered rows must stay below 4 GiB.
+  if (expected + height > std::numeric_limits<std::uint32_t>::max())
+    throw std::runtime_error(fmt::format("png: {}x{} is too large to compress", width, height));
+
+  const std::vector<std::uint8_t> file = encode_png(pixels, width, height);
+  if (!replaceable(path)) {
+    write_whole_file(path, path, file);
+    return;
+  }
+  const std::filesystem::path temporary = temporary_name(path);
+  try {
+    write_whole_file(temporary, path, file);
+    std::filesystem::rename(temporary, path);
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(path), error.code().message()));
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw;
+  }
+}
+
+}  // namespace zinta

@@ -1,0 +1,145 @@
+#include "viewer/render/renderer.hpp"
+
+#include "viewer/render/frame_objects.hpp"
+#include "viewer/render/gpu_context.hpp"
+#include "viewer/render/pipeline_descs.hpp"
+#include "viewer/scene/scene.hpp"
+#include "viewer/scene/shape_meshes.hpp"
+#include "viewer/window/window.hpp"
+
+#include <array>
+#include <span>
+#include <utility>
+
+namespace zinta {
+
+namespace {
+
+template <class T>
+std::span<const std::uint8_t> byte_span(const std::vector<T>& items) {
+  return {reinterpret_cast<const std::uint8_t*>(items.data()), items.size() * sizeof(T)};
+}
+
+vk::SamplerCreateInfo nearest_clamped_sampler() {
+  return vk::SamplerCreateInfo({}, vk::Filter::eNearest, vk::Filter::eNearest,
+                               vk::SamplerMipmapMode::eNearest, vk::SamplerAddressMode::eClampToEdge,
+                               vk::SamplerAddressMode::eClampToEdge, vk::SamplerAddressMode::eClampToEdge,
+                               0.0f, VK_FALSE, 0.0f, VK_FALSE, vk::CompareOp::eNever, 0.0f, 0.0f,
+                               vk::BorderColor::eFloatTransparentBlack, VK_FALSE);
+}
+
+// Room for the post pass's one set of three sampled images.
+vk::raii::DescriptorPool create_post_descriptor_pool(const vk::raii::Device& device) {
+  const vk::DescriptorPoolSize size(vk::DescriptorType::eCombinedImageSampler, 3);
+  return {device,
+          vk::DescriptorPoolCreateInfo(vk::DescriptorPoolCreateFlagBits::eFreeDescriptorSet, 1, size)};
+}
+
+std::optional<swapchain> create_window_swapchain(const gpu_context& context, const zinta::window* target) {
+  if (!target) return std::nullopt;
+  const framebuffer_extent framebuffer = target->framebuffer_size();
+  return std::optional<swapchain>(std::in_place, context,
+                                  vk::Extent2D{framebuffer.width, framebuffer.height});
+}
+
+}  // namespace
+
+std::unique_ptr<renderer> renderer::create_headless(const gpu_context& context, const scene& shown,
+                                                    render_size size) {
+  return std::unique_ptr<renderer>(new renderer(nullptr, context, shown, size, true));
+}
+
+std::unique_ptr<renderer> renderer::create_windowed(zinta::window& target, const gpu_context& context,
+                                                    const scene& shown,
+                                                    std::optional<render_size> requested_size) {
+  const render_size size = requested_size ? *requested_size : target.framebuffer_size();
+  return std::unique_ptr<renderer>(new renderer(&target, context, shown, size, requested_size.has_value()));
+}
+
+renderer::renderer(zinta::window* target, const gpu_context& gpu, const scene& shown, render_size size,
+                   bool pinned)
+    : window(target),
+      context(&gpu),
+      size_pinned(pinned),
+      render_width(size.width),
+      render_height(size.height),
+      targets(gpu, vk::Extent2D{size.width, size.height}, 1, false),
+      scene_pipeline(create_pipeline(gpu.device, scene_pipeline_desc())),
+      overlay_pipeline(create_pipeline(gpu.device, overlay_pipeline_desc())),
+      post_set_layout(create_post_set_layout(gpu.device)),
+      post_sampler(gpu.device, nearest_clamped_sampler()),
+      descriptor_pool(create_post_descriptor_pool(gpu.device)),
+      post_sets(gpu.device, vk::DescriptorSetAllocateInfo(*descriptor_pool, *post_set_layout)),
+      post_pipeline(create_pipeline(gpu.device, post_pipeline_desc(*post_set_layout))),
+      swapchain(create_window_swapchain(gpu, target)),
+      command_pool(gpu.device, vk::CommandPoolCreateInfo(vk::CommandPoolCreateFlagBits::eResetCommandBuffer,
+                                                         gpu.graphics_family)),
+      camera(camera::frame_scene(shown)),
+      command_buffers(allocate_frame_command_buffers(gpu.device, command_pool)),
+      image_available(create_semaphores(gpu.device, frames_in_flight)),
+      render_finished(
+          swapchain ? create_semaphores(gpu.device, static_cast<std::uint32_t>(swapchain->images().size()))
+                    : std::vector<vk::raii::Semaphore>{}),
+      frame_fences(create_frame_fences(gpu.device)),
+      overlay_buffers(create_overlay_buffers(gpu)) {
+  update_descriptors();
+  upload_scene(shown);
+}
+
+renderer::~renderer() {
+  // Frames in flight may still read any of the members.
+  context->device.waitIdle();
+}
+
+void renderer::upload_scene(const scene& shown) {
+  const shape_catalogue catalogue = build_shape_meshes();
+  if (!vertex_buffer) {
+    // Both or neither: a failed index upload must not leave a vertex buffer that skips the next attempt.
+    gpu_buffer vertices = upload_buffer(*context, command_pool, byte_span(catalogue.vertices),
+                                        vk::BufferUsageFlagBits::eVertexBuffer);
+    gpu_buffer indices = upload_buffer(*context, command_pool, byte_span(catalogue.indices),
+                                       vk::BufferUsageFlagBits::eIndexBuffer);
+    vertex_buffer.emplace(std::move(vertices));
+    index_buffer.emplace(std::move(indices));
+  }
+  if (shown.instances.empty()) {
+    instance_buffer.reset();
+  } else {
+    gpu_buffer instances = upload_buffer(*context, command_pool, byte_span(shown.instances),
+                                         vk::BufferUsageFlagBits::eVertexBuffer);
+    instance_buffer.reset();
+    instance_buffer.emplace(std::move(instances));
+  }
+  fill_draw_records(draws, shown.batches, catalogue);
+}
+
+void renderer::set_scene(const scene& shown) {
+  context->device.waitIdle();
+  const float speed = camera.speed;
+  instance_buffer.reset();
+  draws.clear();
+  upload_scene(shown);
+  camera = camera::frame_scene(shown);
+  camera.set_speed(speed);
+  frame_drawn = false;
+  drawn_instances = 0;
+  draw_calls = 0;
+}
+
+void renderer::update_descriptors() {
+  const render_attachment& scene_colour =
+      targets.scene_colour().empty() ? targets.output() : targets.scene_colour();
+  const std::array<vk::DescriptorImageInfo, 3> images{
+      vk::DescriptorImageInfo(*post_sampler, *scene_colour.view, vk::ImageLayout::eShaderReadOnlyOptimal),
+      vk::DescriptorImageInfo(*post_sampler, *targets.depth().view, vk::ImageLayout::eDepthReadOnlyOptimal),
+      vk::DescriptorImageInfo(*post_sampler, *targets.normals().view,
+                              vk::ImageLayout::eShaderReadOnlyOptimal),
+  };
+  std::array<vk::WriteDescriptorSet, 3> writes;
+  for (std::uint32_t binding = 0; binding < 3; ++binding)
+    writes[binding] = vk::WriteDescriptorSet(*post_sets.front(), binding, 0,
+                                             vk::DescriptorType::eCombinedImageSampler, images[binding]);
+  context->device.updateDescriptorSets(writes, {});
+}
+
+}  // namespace zinta

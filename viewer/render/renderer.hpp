@@ -1,0 +1,132 @@
+#pragma once
+
+#include "viewer/camera/camera.hpp"
+#include "viewer/menu/menu_state.hpp"
+#include "viewer/menu/overlay_batch.hpp"
+#include "viewer/menu/shading_mode.hpp"
+#include "viewer/render/draw_record.hpp"
+#include "viewer/render/gpu_buffer.hpp"
+#include "viewer/render/pipeline.hpp"
+#include "viewer/render/render_targets.hpp"
+#include "viewer/render/swapchain.hpp"
+#include "viewer/render/vulkan.hpp"
+#include "viewer/window/window_waits.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace zinta {
+
+class gpu_context;
+class window;
+struct scene;
+struct input_state;
+struct mouse_input;
+
+// Render sizes in pixels, width then height.
+using render_size = framebuffer_extent;
+
+// Toon and ssao finish the picture in a post pass that reads the scene's colour, depth and normals.
+inline bool uses_post_pass(shading_mode mode) {
+  return mode == shading_mode::toon || mode == shading_mode::ssao;
+}
+
+// The viewer's drawing object: every GPU object drawing needs, the camera, the menu and its overlay, and
+// the frame counters. Built once by `main` after the context (and the window) and destroyed before them.
+// Members are released in reverse order after the device has gone idle. Everything runs on the main
+// thread. Construction and scene upload live in renderer.cpp, the frame loop in frame_loop.cpp, the
+// recording of one frame in frame_recording.cpp and screenshots in screenshot.cpp.
+class renderer {
+ public:
+  // Headless: no window and no swapchain; the render size is pinned to `size`.
+  static std::unique_ptr<renderer> create_headless(const gpu_context& context, const scene& shown,
+                                                   render_size size);
+  // Presents into `target`. With a requested size the render size is pinned to it; otherwise it follows
+  // the window's framebuffer.
+  static std::unique_ptr<renderer> create_windowed(zinta::window& target, const gpu_context& context,
+                                                   const scene& shown,
+                                                   std::optional<render_size> requested_size);
+  ~renderer();
+  renderer(const renderer&) = delete;
+  renderer& operator=(const renderer&) = delete;
+
+  // Replaces the drawn scene; the camera is framed on it but keeps its speed. A failed upload leaves no
+  // scene drawn until the next one is set.
+  void set_scene(const scene& shown);
+
+  // Feeds the queued key presses to the menu, applies its actions and, while the menu is closed, moves the
+  // camera by the held keys and the mouse.
+  void update_frame(input_state& input, const mouse_input& mouse, float dt);
+  // Waits for the frame slot, acquires a window image, records, submits and presents one frame. An
+  // out-of-date swapchain is rebuilt and the frame skipped.
+  void draw_frame();
+
+  void set_shading_mode(zinta::shading_mode mode);
+  // Stops the render size from following the window and makes it `size`. A size beyond the device's
+  // largest image is refused before anything changes.
+  void pin_render_size(render_size size);
+  std::optional<std::filesystem::path> take_pending_load();
+
+  // Writes the last frame's output image as a PNG file, drawing a frame first when none was drawn since the
+  // scene or the render targets last changed. Throws when no frame can be drawn.
+  void take_screenshot(const std::filesystem::path& path);
+
+  // Recording of one frame; they set `drawn_instances` and `draw_calls`.
+  void record_frame(const vk::raii::CommandBuffer& commands, std::optional<std::uint32_t> image_index);
+  void record_output_copy(const vk::raii::CommandBuffer& commands);
+  void record_post_pass(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
+  void record_overlay(const vk::raii::CommandBuffer& commands);
+
+  void upload_scene(const scene& shown);
+  void update_descriptors();
+  void rebuild_swapchain();
+  void resize_targets();
+
+  // Not owned: they outlive the renderer. `window` is null when headless.
+  zinta::window* window = nullptr;
+  const gpu_context* context = nullptr;
+  bool size_pinned = false;
+  zinta::shading_mode shading_mode = shading_mode::basic;
+  std::uint32_t render_width = 0;
+  std::uint32_t render_height = 0;
+  std::uint32_t pixel_scale = 1;  // the render targets as last built
+  bool post_enabled = false;
+  render_targets targets;
+  pipeline scene_pipeline;
+  pipeline overlay_pipeline;
+  vk::raii::DescriptorSetLayout post_set_layout;
+  vk::raii::Sampler post_sampler;
+  vk::raii::DescriptorPool descriptor_pool;
+  vk::raii::DescriptorSets post_sets;  // exactly one
+  pipeline post_pipeline;
+  std::optional<zinta::swapchain> swapchain;  // only when windowed
+  vk::raii::CommandPool command_pool;
+  zinta::camera camera;
+  std::optional<gpu_buffer> vertex_buffer;  // uploaded once, kept for the renderer's life
+  std::optional<gpu_buffer> index_buffer;
+  std::optional<gpu_buffer> instance_buffer;  // absent while the scene has no instance
+  std::vector<draw_record> draws;
+  vk::raii::CommandBuffers command_buffers;          // one per frame slot
+  std::vector<vk::raii::Semaphore> image_available;  // one per frame slot
+  std::vector<vk::raii::Semaphore> render_finished;  // one per swapchain image
+  std::vector<vk::raii::Fence> frame_fences;         // one per frame slot, created signalled
+  std::uint64_t frame_slot = 0;
+  std::uint64_t frame_count = 0;
+  std::uint64_t drawn_instances = 0;  // of the last recorded frame that drew a scene
+  std::uint32_t draw_calls = 0;
+  bool frame_drawn = false;  // since the last scene change or render-target rebuild
+  bool quit_requested = false;
+  std::optional<std::filesystem::path> pending_load;
+  menu_state menu;
+  overlay_batch overlay;
+  std::vector<gpu_buffer> overlay_buffers;  // one mapped buffer per frame slot
+
+ private:
+  renderer(zinta::window* target, const gpu_context& context, const scene& shown, render_size size,
+           bool pinned);
+};
+
+}  // namespace zinta
