@@ -19,13 +19,13 @@ build-asan: deps
 	cmake -S . -B build-asan $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
-# ThreadSanitizer covers only the code that starts threads: the world model's test program, and of it the
-# tests that decode grids on worker threads.
-TSAN_TESTS := ^(read_grids|load_world)\.
+# ThreadSanitizer covers only the code that starts threads: of the world model's test program the tests that
+# decode grids on worker threads, of scene building's the brick dump, which formats on helper threads.
+TSAN_TESTS := ^(read_grids|load_world|write_brick_dump)\.
 
 build-tsan: deps
 	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
-	cmake --build build-tsan -j $(JOBS) --target save_world_tests
+	cmake --build build-tsan -j $(JOBS) --target save_world_tests viewer_scene_tests
 
 test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
