@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   sqlite3_finalize(stmt);
   sqlite3_close(db);
   if (status != 0) std::fprintf(stderr, "load_floor: a damaged blob\n");
-  std::fprintf(stderr, "%llu blobs, %llu plain bytes\n", static_cast<unsigned long long>(blobs),
-               static_cast<unsigned long long>(bytes));
+  std::printf("%llu blobs, %llu plain bytes\n", static_cast<unsigned long long>(blobs),
+              static_cast<unsigned long long>(bytes));
   return status;
 }

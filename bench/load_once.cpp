@@ -24,6 +24,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", kovel::error_message(world.error()).c_str());
     return 1;
   }
-  std::fprintf(stderr, "%llu bricks\n", static_cast<unsigned long long>(world->brick_count()));
+  std::printf("%llu bricks\n", static_cast<unsigned long long>(world->brick_count()));
   return 0;
 }
