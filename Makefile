@@ -19,13 +19,13 @@ build-asan: deps
 	cmake -S . -B build-asan $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
-# ThreadSanitizer covers only the code that starts threads: the world model's test program, and of it the
-# tests that decode grids on worker threads.
-TSAN_TESTS := ^(read_grids|load_world)\.
+# ThreadSanitizer covers only the code that starts threads: of the world model's test program the tests that
+# decode grids on worker threads, of scene building's the brick dump, which formats on helper threads.
+TSAN_TESTS := ^(read_grids|load_world|write_brick_dump)\.
 
 build-tsan: deps
 	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
-	cmake --build build-tsan -j $(JOBS) --target save_world_tests
+	cmake --build build-tsan -j $(JOBS) --target save_world_tests viewer_scene_tests
 
 test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -58,12 +58,16 @@ fuzz-smoke:
 fuzz:
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
-# Writes the sample world and lists its bricks with `zinta --dump-bricks` (rendering is not available yet).
+# Writes the sample world and renders it headless in the five shading modes, driven by the control script
+# docs/demo_script.txt (any Vulkan 1.3 device will do; Mesa's lavapipe runs it on the CPU).
 demo: build
 	build/tools/sample_world build/sample.brdb
-	build/viewer/app/zinta --dump-bricks --save build/sample.brdb > build/sample-bricks.txt
-	@head -n 12 build/sample-bricks.txt
-	@echo "... $$(wc -l < build/sample-bricks.txt) bricks in build/sample.brdb (all listed in build/sample-bricks.txt)"
+	@mkdir -p build/demo
+	@cd build/demo && ../viewer/app/zinta --headless --control --save ../sample.brdb --size 640x360 \
+	  --fixed-step 60 < ../../docs/demo_script.txt > zinta.log || { cat zinta.log; exit 1; }
+	@if grep '^err' build/demo/zinta.log; then exit 1; fi
+	@head -n 3 build/demo/zinta.log
+	@echo "the sample world in each shading mode: $(foreach mode,basic retro dithered toon ssao,build/demo/$(mode).png)"
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

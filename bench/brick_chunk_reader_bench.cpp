@@ -1,6 +1,6 @@
 // Brick chunk decoding as a grid load does it: the column pass that turns decoded chunk values into bricks,
-// and whole chunk files read, decoded and turned into bricks on one thread and on four sharing one registry
-// and one set of asset names, in both column encodings.
+// and whole chunk files decoded to their columns and built into one array, on one thread and on four
+// sharing one registry, in both column encodings.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,7 +19,7 @@ using namespace kovel;
 constexpr int chunk_count = 16;
 constexpr int bricks_per_chunk = 20000;
 
-// One generated grid, opened as a load would open it, with its work items ready.
+// One generated grid, opened as a load would open it, with its files' bytes ready.
 struct grid_under_test {
   explicit grid_under_test(support::column_encoding encoding) {
     const support::test_save save = support::generate_world(
@@ -31,16 +31,16 @@ struct grid_under_test {
     tables.procedural_brick_asset_names.assign(64, "PB_Procedural");
     names = build_brick_asset_names(tables);
     for (const auto& [chunk, file] : save.grids.at(0).bricks) {
-      items.push_back({"World/0/Bricks/Grids/1/Chunks/" + support::chunk_file_stem(chunk) + ".mps", &registry});
+      files.push_back(*fs.read_file("World/0/Bricks/Grids/1/Chunks/" + support::chunk_file_stem(chunk) + ".mps"));
       chunks.push_back({chunk.x, chunk.y, chunk.z});
-      values.push_back(*decode_value(registry, "BRSavedBrickChunkSoA", *fs.read_file(items.back().path)));
+      values.push_back(*decode_value(registry, "BRSavedBrickChunkSoA", files.back()));
     }
   }
 
   virtual_fs fs;
   schema_registry registry;
   brick_asset_names names;
-  std::vector<grid_work_item> items;
+  std::vector<byte_vector> files;
   std::vector<chunk_coord> chunks;
   std::vector<schema_value> values;
 };
@@ -71,16 +71,27 @@ void decode_bricks_columns(benchmark::State& state) {
 }
 BENCHMARK(decode_bricks_columns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Whole files: read (stored blobs, so no decompression), decode, bricks. Each thread takes the whole grid,
-// so four threads contend for the registry and the shared names as the grid reader's workers do.
+// Whole files: decoded to columns, counted, then built into one array as the grid reader does. Each thread
+// takes the whole grid, so four threads share the registry as the grid reader's workers do.
 void read_brick_chunks(benchmark::State& state) {
   const grid_under_test& g = grid(encoding_of(state));
   std::size_t bricks = 0;
   for (auto _ : state) {
-    std::vector<brick_chunk> slots(g.items.size());
-    const grid_read_context context{g.items, slots, &g.fs, g.chunks, &g.names};
-    for (std::size_t i = 0; i < g.items.size(); ++i) read_brick_chunk(context, i);
-    for (const brick_chunk& slot : slots) bricks += slot.bricks->size();
+    std::vector<brick_chunk_columns> decoded;
+    std::uint64_t total = 0;
+    for (const byte_vector& file : g.files) {
+      std::optional<std::int32_t> start;
+      decoded.push_back(*brick_chunk_columns::decode(g.registry, file, g.names, start));
+      total += decoded.back().brick_count();
+    }
+    std::vector<brick> all(total);
+    std::uint64_t offset = 0;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+      decoded[i].build(std::span(all).subspan(offset, decoded[i].brick_count()), g.chunks[i], g.names);
+      offset += decoded[i].brick_count();
+    }
+    bricks += all.size();
+    benchmark::DoNotOptimize(all);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(bricks));
 }

@@ -4,17 +4,21 @@
 #include <cstdint>
 
 #include "save/world/chunk_coord.hpp"
-#include "save/world/shared_name.hpp"
 
 namespace kovel {
 
-// One brick of a grid: a plain value of 56 bytes whose copy shares its name.
+// A brick's asset when it names none.
+inline constexpr std::uint32_t no_brick_asset = 0xffffffff;
+
+// One brick of a grid: a plain value of 44 bytes, copied and freed as bytes. Its asset is a position in the
+// world's brick asset names (world_tables::brick_asset_name), so that millions of bricks neither hold nor
+// count references to their names.
 struct brick {
-  shared_name asset;                       // a basic or procedural brick asset name
+  std::uint32_t asset = no_brick_asset;    // basic asset names first, then the procedural ones
   std::array<std::uint16_t, 3> size{};     // a procedural brick's half extents; zero for a basic brick
   std::uint8_t has_size = 0;               // 1 for a procedural brick
-  grid_position position{};                // in grid units
   std::uint8_t orientation = 0;            // 0 to 23 in a well-formed save; not range-checked
+  grid_position position{};                // in grid units
   std::int32_t owner_index = 0;            // into the owner table
   std::int32_t original_owner_index = 0;
   std::int32_t material_index = 0;         // into the material asset names
@@ -26,6 +30,6 @@ struct brick {
   friend bool operator==(const brick&, const brick&) = default;
 };
 
-static_assert(sizeof(brick) == 56, "millions of bricks: keep the record compact");
+static_assert(sizeof(brick) == 44, "millions of bricks: keep the record compact");
 
 }  // namespace kovel

@@ -37,56 +37,41 @@ save_result<cell_columns<N>> read_struct_columns(const name_table& names, const 
 
 constexpr std::array<std::string_view, 3> xyz = {"X", "Y", "Z"};
 
-// Which procedural asset each size slot belongs to: counter k covers the slots below its running sum of
-// sizes that no earlier counter covers. Sums wrap in 32 bits as the counts are stored.
+// Which procedural asset each size slot belongs to: the first counter whose running sum of sizes passes
+// the slot. Sums wrap in 32 bits as the counts are stored, so they need not rise; one sweep with the largest
+// sum so far still gives every slot its first counter, in time linear in counters plus slots.
 class size_counters {
  public:
   static save_result<size_counters> read(const name_table& names, const schema_value& chunk_value) {
     KOVEL_TRY(columns, read_struct_columns(names, chunk_value, "BrickSizeCounters",
                                            std::array<std::string_view, 2>{"AssetIndex", "NumSizes"},
                                            unsigned_column_cells, "malformed brick size counter"));
-    const auto& [assets, counts] = *columns;
     size_counters counters;
-    counters.assets_.reserve(assets.size());
-    counters.ends_.reserve(assets.size());
-    std::uint32_t sum = 0;
-    for (std::uint64_t k = 0; k < assets.size(); ++k) {
-      const std::uint32_t next = sum + static_cast<std::uint32_t>(counts[k]);
-      if (next < sum) counters.sums_rise_ = false;
-      sum = next;
-      counters.assets_.push_back(static_cast<std::uint32_t>(assets[k]));
-      counters.ends_.push_back(sum);
-    }
+    counters.columns_ = std::move(*columns);
     return counters;
   }
 
-  // While no sum wraps, counter k covers exactly the slots from the previous sum up to its own: one entry
-  // per slot (`slot_count`, the number of sizes, bounds the slots ever looked up) then answers every brick.
+  // Gives each of the first `slot_count` slots (the number of sizes: no other slot is ever looked up) its
+  // counter's asset.
   void index_slots(std::uint64_t slot_count) {
-    if (!sums_rise_) return;
-    std::uint64_t slot = 0;
-    for (std::size_t k = 0; k < ends_.size() && slot < slot_count; ++k) {
-      const std::uint64_t end = std::min<std::uint64_t>(ends_[k], slot_count);
-      for (; slot < end; ++slot) slot_assets_.push_back(assets_[k]);
+    const auto& [assets, counts] = columns_;
+    std::uint32_t sum = 0;
+    std::uint64_t covered = 0;  // every slot below is given to its counter
+    for (std::uint64_t k = 0; k < assets.size() && covered < slot_count; ++k) {
+      sum += static_cast<std::uint32_t>(counts[k]);
+      const std::uint64_t end = std::min<std::uint64_t>(sum, slot_count);
+      for (; covered < end; ++covered) slot_assets_.push_back(static_cast<std::uint32_t>(assets[k]));
     }
-    by_slot_ = true;
   }
 
   // The asset of the first counter whose running sum passes `slot`, or none.
   std::optional<std::uint32_t> asset_of(std::uint32_t slot) const {
-    if (by_slot_) return slot < slot_assets_.size() ? std::optional(slot_assets_[slot]) : std::nullopt;
-    for (std::size_t k = 0; k < ends_.size(); ++k) {
-      if (slot < ends_[k]) return assets_[k];
-    }
-    return std::nullopt;
+    return slot < slot_assets_.size() ? std::optional(slot_assets_[slot]) : std::nullopt;
   }
 
  private:
-  std::vector<std::uint32_t> assets_;
-  std::vector<std::uint32_t> ends_;         // running sums after each counter
-  bool sums_rise_ = true;
-  bool by_slot_ = false;
-  std::vector<std::uint32_t> slot_assets_;  // when by_slot_: the asset of every covered slot
+  cell_columns<2> columns_;                 // AssetIndex, NumSizes
+  std::vector<std::uint32_t> slot_assets_;  // the asset of every slot some counter covers
 };
 
 // Every column of a chunk, read in place where packed; all but the types may be shorter than the bricks.
@@ -158,41 +143,69 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
 }
 
 // The asset and size of type index `type`: basic below the procedural start, else a size slot.
-save_result<void> resolve_asset(const brick_columns& c, const brick_asset_names& names, std::uint32_t type,
-                                brick& out) {
+struct resolved_type {
+  std::uint32_t asset = no_brick_asset;
+  std::optional<std::uint32_t> slot;  // a procedural brick's size slot
+};
+
+save_result<resolved_type> resolve_type(const brick_columns& c, const brick_asset_names& names, std::uint32_t type) {
   if (type < c.procedural_start) {
-    if (type >= names.basic.size()) return std::unexpected(unknown_asset(fmt::format("basic brick index {}", type)));
-    out.asset = names.basic[type];
-    return {};
+    if (type >= names.basic) return std::unexpected(unknown_asset(fmt::format("basic brick index {}", type)));
+    return resolved_type{type, std::nullopt};
   }
   const std::uint32_t slot = type - c.procedural_start;
   if (slot >= c.sizes[0].size()) return std::unexpected(unknown_asset(fmt::format("size slot {}", slot)));
   const auto asset = c.counters.asset_of(slot);
   if (!asset) return std::unexpected(unknown_asset(fmt::format("size slot {} is outside every counter", slot)));
-  if (*asset >= names.procedural.size()) {
+  if (*asset >= names.procedural) {
     return std::unexpected(unknown_asset(fmt::format("procedural brick index {}", *asset)));
   }
-  out.asset = names.procedural[*asset];
-  for (std::size_t axis = 0; axis < 3; ++axis) out.size[axis] = static_cast<std::uint16_t>(c.sizes[axis][slot]);
-  out.has_size = 1;
+  return resolved_type{static_cast<std::uint32_t>(names.basic + *asset), slot};
+}
+
+// The first brick whose type index names no asset, as "brick <i>" around the reason.
+save_result<void> check_types(const brick_columns& c, const brick_asset_names& names) {
+  std::optional<save_error> failure;
+  std::uint64_t failed_at = 0;
+  c.types.for_each(c.types.size(), [&](std::uint64_t i, std::int64_t type) {
+    if (failure) return;
+    if (auto resolved = resolve_type(c, names, static_cast<std::uint32_t>(type)); !resolved) {
+      failure = std::move(resolved.error());
+      failed_at = i;
+    }
+  });
+  if (failure) return std::unexpected(error_with_context(*failure, fmt::format("brick {}", failed_at)));
   return {};
 }
 
 // Writes field(brick, cell) for every brick the column reaches.
 template <typename Write>
-void fill_column(std::vector<brick>& bricks, const integer_cells& cells, Write write) {
+void fill_column(std::span<brick> bricks, const integer_cells& cells, Write write) {
   cells.for_each(bricks.size(), [&](std::uint64_t i, std::int64_t cell) { write(bricks[i], cell); });
 }
 
 // Sets `flag` of brick i from bit i of the flag bytes; bricks past the bytes keep their default.
 template <typename Write>
-void fill_flags(std::vector<brick>& bricks, const std::vector<std::uint8_t>& flags, Write write) {
+void fill_flags(std::span<brick> bricks, const std::vector<std::uint8_t>& flags, Write write) {
   const std::size_t count = std::min<std::size_t>(bricks.size(), flags.size() * 8);
   for (std::size_t i = 0; i < count; ++i) write(bricks[i], (flags[i / 8] >> (i % 8)) & 1u);
 }
 
-// The columns after the asset, one typed pass each over the bricks; a short column leaves the defaults.
-void fill_fields(std::vector<brick>& bricks, const brick_columns& c, chunk_coord chunk) {
+// Every field of default-made bricks, one typed pass per column; a short column leaves the defaults. The
+// types were checked: every one resolves.
+void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord chunk, const brick_asset_names& names) {
+  c.types.for_each(bricks.size(), [&](std::uint64_t i, std::int64_t type) {
+    brick& b = bricks[i];
+    b.colors_are_linear = c.colors_are_linear;
+    const resolved_type resolved = *resolve_type(c, names, static_cast<std::uint32_t>(type));
+    b.asset = resolved.asset;
+    if (resolved.slot) {
+      for (std::size_t axis = 0; axis < 3; ++axis) {
+        b.size[axis] = static_cast<std::uint16_t>(c.sizes[axis][*resolved.slot]);
+      }
+      b.has_size = 1;
+    }
+  });
   fill_column(bricks, c.owners, [](brick& b, std::int64_t v) { b.owner_index = static_cast<std::int32_t>(v); });
   if (c.original_owners) {
     const std::uint64_t given = std::min<std::uint64_t>(c.original_owners->size(), bricks.size());
@@ -229,57 +242,46 @@ void fill_fields(std::vector<brick>& bricks, const brick_columns& c, chunk_coord
 }  // namespace
 
 brick_asset_names build_brick_asset_names(const world_tables& tables) {
-  brick_asset_names names;
-  names.basic.reserve(tables.basic_brick_asset_names.size());
-  for (const std::string& name : tables.basic_brick_asset_names) names.basic.emplace_back(name);
-  names.procedural.reserve(tables.procedural_brick_asset_names.size());
-  for (const std::string& name : tables.procedural_brick_asset_names) names.procedural.emplace_back(name);
-  return names;
+  return {tables.basic_brick_asset_names.size(), tables.procedural_brick_asset_names.size()};
 }
 
 save_result<std::vector<brick>> decode_bricks(const schema_registry& registry, const schema_value& chunk_value,
                                               chunk_coord chunk, const brick_asset_names& asset_names,
                                               std::optional<std::int32_t>& procedural_start) {
   KOVEL_TRY(columns, read_columns(registry.names(), chunk_value, procedural_start));
-  const brick_columns& c = *columns;
-  std::vector<brick> bricks;
-  bricks.reserve(c.types.size());
-  std::optional<save_error> failure;
-  c.types.for_each(c.types.size(), [&](std::uint64_t i, std::int64_t type) {
-    if (failure) return;
-    brick& b = bricks.emplace_back();
-    b.colors_are_linear = c.colors_are_linear;
-    if (auto resolved = resolve_asset(c, asset_names, static_cast<std::uint32_t>(type), b); !resolved) {
-      failure = error_with_context(resolved.error(), fmt::format("brick {}", i));
-    }
-  });
-  if (failure) return std::unexpected(std::move(*failure));
-  fill_fields(bricks, c, chunk);
+  KOVEL_CHECK(check_types(*columns, asset_names));
+  std::vector<brick> bricks(columns->types.size());
+  fill_bricks(bricks, *columns, chunk, asset_names);
   return bricks;
 }
 
-void read_brick_chunk(const grid_read_context& context, std::size_t index) {
-  const grid_work_item& item = context.items[index];
-  brick_chunk& slot = context.slots[index];
-  if (!item.schema) return;
-  save_result<byte_vector> read_now;
-  if (!item.bytes) {
-    read_now = context.fs->read_file(item.path);
-    if (!read_now) return;  // an unreadable chunk file leaves the chunk out, as a missing one does
-  }
-  const byte_view bytes = item.bytes ? *item.bytes : *read_now;
-  const auto value = decode_value(*item.schema, "BRSavedBrickChunkSoA", bytes);
-  if (!value) {
-    slot.error = error_with_context(value.error(), item.path);
-    return;
-  }
-  auto bricks = decode_bricks(*item.schema, *value, context.chunk_list[index], *context.asset_names,
-                              slot.procedural_start);
-  if (!bricks) {
-    slot.error = error_with_context(bricks.error(), item.path);
-    return;
-  }
-  slot.bricks = std::move(*bricks);
+struct brick_chunk_columns::parts {
+  schema_value value;
+  brick_columns columns;  // read from `value`, which stays where it is
+};
+
+brick_chunk_columns::brick_chunk_columns() = default;
+brick_chunk_columns::brick_chunk_columns(brick_chunk_columns&&) noexcept = default;
+brick_chunk_columns& brick_chunk_columns::operator=(brick_chunk_columns&&) noexcept = default;
+brick_chunk_columns::~brick_chunk_columns() = default;
+
+save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_registry& registry, byte_view bytes,
+                                                             const brick_asset_names& asset_names,
+                                                             std::optional<std::int32_t>& procedural_start) {
+  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes));
+  brick_chunk_columns decoded;
+  decoded.parts_ = std::make_unique<parts>(parts{std::move(*value), {}});
+  KOVEL_TRY(columns, read_columns(registry.names(), decoded.parts_->value, procedural_start));
+  KOVEL_CHECK(check_types(*columns, asset_names));
+  decoded.parts_->columns = std::move(*columns);
+  return decoded;
+}
+
+std::uint64_t brick_chunk_columns::brick_count() const { return parts_ ? parts_->columns.types.size() : 0; }
+
+void brick_chunk_columns::build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const {
+  std::ranges::fill(out, brick{});
+  if (parts_) fill_bricks(out, parts_->columns, chunk, asset_names);
 }
 
 }  // namespace kovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,7 +15,6 @@
 #include "save/schema/schema_value.hpp"
 #include "save/world/brick.hpp"
 #include "save/world/chunk_coord.hpp"
-#include "save/world/shared_name.hpp"
 #include "save/world/world_tables.hpp"
 
 namespace kovel {
@@ -25,40 +25,39 @@ inline constexpr std::array<std::string_view, 8> collision_columns = {
     "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics",
 };
 
-// The outcome of one brick chunk file. All empty: the file had no schema or could not be read.
-struct brick_chunk {
-  std::optional<save_error> error;
-  std::optional<std::int32_t> procedural_start;  // set once read, even when decoding fails later
-  std::optional<std::vector<brick>> bricks;      // set when the whole file decoded
-};
-
-// Brick asset names shared by every brick that uses them, one string per table entry.
+// How many brick asset names of each kind the world has: a brick's asset is a number within them, the basic
+// names first (world_tables::brick_asset_name).
 struct brick_asset_names {
-  std::vector<shared_name> basic;
-  std::vector<shared_name> procedural;
+  std::uint64_t basic = 0;
+  std::uint64_t procedural = 0;
 };
 
 brick_asset_names build_brick_asset_names(const world_tables& tables);
 
-// One brick chunk file of a grid and the schema it was written with (null when no file has the path).
-struct grid_work_item {
-  std::string path;
-  const schema_registry* schema = nullptr;
-  const byte_vector* bytes = nullptr;  // the file as read and verified already; null: read it from the save
-};
+// One brick chunk file decoded down to its columns, before any brick is made: the brick count is known and
+// every type index has been resolved once, so building the bricks cannot fail. It holds the decoded value
+// the columns are read from; several chunks that share one file build from one of these.
+class brick_chunk_columns {
+ public:
+  // The bytes as "BRSavedBrickChunkSoA"; errors carry no path. `procedural_start` is set as soon as it has
+  // been read, even when a later step fails.
+  static save_result<brick_chunk_columns> decode(const schema_registry& registry, byte_view bytes,
+                                                 const brick_asset_names& asset_names,
+                                                 std::optional<std::int32_t>& procedural_start);
 
-// What the decoders of one grid share: item i decodes into slot i, in chunk `chunk_list[i]`. Only the
-// slots are written, each by the one decoder that took its index.
-struct grid_read_context {
-  std::span<const grid_work_item> items;
-  std::span<brick_chunk> slots;
-  const virtual_fs* fs = nullptr;
-  std::span<const chunk_coord> chunk_list;
-  const brick_asset_names* asset_names = nullptr;
-};
+  std::uint64_t brick_count() const;
+  // Writes the bricks lying in `chunk` over `out` (brick_count() bricks, written or not).
+  void build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const;
 
-// Decodes item `index` into its slot; never fails otherwise. Errors carry the file's path as context.
-void read_brick_chunk(const grid_read_context& context, std::size_t index);
+  brick_chunk_columns();
+  brick_chunk_columns(brick_chunk_columns&&) noexcept;
+  brick_chunk_columns& operator=(brick_chunk_columns&&) noexcept;
+  ~brick_chunk_columns();
+
+ private:
+  struct parts;
+  std::unique_ptr<parts> parts_;
+};
 
 // The bricks of one decoded "BRSavedBrickChunkSoA" value lying in `chunk`; `procedural_start` is set as
 // soon as it has been read.

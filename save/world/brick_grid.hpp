@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "save/world/brick.hpp"
+#include "save/world/brick_list.hpp"
 #include "save/world/chunk_coord.hpp"
 #include "save/world/component_chunk_reader.hpp"
 #include "save/world/extra_fields.hpp"
@@ -24,11 +26,12 @@ struct chunk_info {
 // One grid folder: "1" is the main grid, any other name is the persistent index of the entity carrying it.
 struct brick_grid {
   std::string name;
-  std::vector<brick> bricks;             // chunk by chunk in chunk-index order, each in file order
+  brick_list bricks;                     // chunk by chunk in chunk-index order, each in file order
   std::vector<chunk_coord> chunk_list;   // the chunk index in file order, repeats included
   std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;  // one entry per distinct chunk
-  std::vector<component_chunk> component_chunks;
-  std::vector<wire_chunk> wire_chunks;
+  // One per readable file in chunk-list order; a chunk listed again shares the chunk read the first time.
+  std::vector<std::shared_ptr<const component_chunk>> component_chunks;
+  std::vector<std::shared_ptr<const wire_chunk>> wire_chunks;
   field_map index_extra_fields;  // chunk index members no reader interprets
 
   // The grid placed without an entity transform: named exactly "1".

@@ -1,12 +1,19 @@
 #include "save/world/grid_reader.hpp"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <iterator>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -68,12 +75,6 @@ std::int32_t count_at(const std::vector<std::int64_t>& counts, std::size_t i) {
   return i < counts.size() ? static_cast<std::int32_t>(counts[i]) : 0;
 }
 
-void read_grids_worker(std::atomic<std::uint64_t>* counter, const grid_read_context* context) {
-  for (std::uint64_t i = counter->fetch_add(1); i < context->items.size(); i = counter->fetch_add(1)) {
-    read_brick_chunk(*context, i);
-  }
-}
-
 // Worker threads joined on every way out, a failed start included (std::jthread is missing from some
 // standard libraries, libc++ 16 among them).
 struct joined_threads {
@@ -83,24 +84,85 @@ struct joined_threads {
   }
 };
 
-// Decodes every item into its slot: on this thread when one worker is enough, else on joining threads fed
-// by one counter, so a thread done with a small chunk takes the next file at once. A thread that cannot be
-// started throws, after the ones already running were joined.
-void decode_brick_chunks(const grid_read_context& context, std::size_t workers) {
+// Calls task(worker, i) once for every i below `count`: on this thread as worker 0 when one worker is
+// enough, else on `workers` joining threads fed by one counter, so a thread done with a small task takes
+// the next at once. A thread that cannot be started throws, after the ones already running were joined.
+template <typename Task>
+void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   if (workers <= 1) {
-    for (std::size_t i = 0; i < context.items.size(); ++i) read_brick_chunk(context, i);
+    for (std::size_t i = 0; i < count; ++i) task(0, i);
     return;
   }
-  std::atomic<std::uint64_t> counter{0};
+  std::atomic<std::size_t> counter{0};
+  const auto work = [&](std::size_t worker) {
+    for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
+  };
   joined_threads threads;
   threads.list.reserve(workers);
-  for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(read_grids_worker, &counter, &context);
-}  // the threads are joined here, before any slot is read
+  for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
+}  // the threads are joined here, before anything they wrote is read
+
+[[gnu::cold]] save_error cannot_hold(std::string_view what) {
+  return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
+}
+
+// Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
+void prefer_huge_pages(void* data, std::size_t bytes) {
+  constexpr std::uintptr_t huge_page = 2 << 20;
+  const auto start = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge_page - 1);
+  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// The chunk list with each coordinate once, in order of first listing: files are looked up, read and decoded
+// per distinct chunk, whatever the number of listings.
+struct distinct_chunks {
+  std::vector<chunk_coord> coords;
+  std::vector<std::uint32_t> of_entry;     // per chunk-list entry, its distinct chunk
+  std::vector<std::uint32_t> first_entry;  // per distinct chunk, its first listing
+
+  explicit distinct_chunks(const std::vector<chunk_coord>& list) : of_entry(list.size()) {
+    // Listings sorted by coordinate, keeping listing order among equals, give each listing its coordinate's
+    // first listing: a few bytes per listing, however many there are.
+    std::vector<std::uint32_t> order(list.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::ranges::stable_sort(order, chunk_coord_less{}, [&](std::uint32_t k) { return list[k]; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      const bool starts_run = i == 0 || chunk_coord_less{}(list[order[i - 1]], list[order[i]]);
+      of_entry[order[i]] = starts_run ? order[i] : of_entry[order[i - 1]];
+    }
+    // First listings, in listing order, become the distinct chunks; every later listing takes its first's.
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (of_entry[k] == k) {
+        of_entry[k] = static_cast<std::uint32_t>(coords.size());
+        coords.push_back(list[k]);
+        first_entry.push_back(static_cast<std::uint32_t>(k));
+      } else {
+        of_entry[k] = of_entry[of_entry[k]];
+      }
+    }
+  }
+};
+
+// One brick chunk file to decode: distinct chunks whose files hold one blob and were written under one
+// schema version decode to the same columns.
+struct brick_decode {
+  std::int32_t blob = -1;
+  const schema_registry* schema = nullptr;
+  bool read = false;  // the blob was read and verified
+  std::optional<std::int32_t> procedural_start;
+  std::uint64_t brick_count = 0;
+  save_result<brick_chunk_columns> columns = brick_chunk_columns{};
+  std::atomic<std::uint32_t> builds_left{0};  // distinct chunks still to build from the columns
+};
 
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
-      : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}}, asset_names_(build_brick_asset_names(tables)),
+      : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}},
+        own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
+        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers),
+        asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
@@ -127,53 +189,143 @@ class grid_reader {
                               chunk_info{count_at(num_components, i), count_at(num_wires, i), {}});
     }
 
-    KOVEL_CHECK(read_bricks(prefix, grid));
-    KOVEL_CHECK(read_components(prefix, grid));
-    KOVEL_CHECK(read_wires(prefix, grid));
+    const distinct_chunks distinct(grid.chunk_list);
+    KOVEL_CHECK(read_bricks(prefix, distinct, grid));
+    KOVEL_CHECK(read_components(prefix, distinct, grid));
+    KOVEL_CHECK(read_wires(prefix, distinct, grid));
     return grid;
   }
 
  private:
-  // Every brick chunk file of the index, repeats included, decoded in parallel and merged in index order.
-  save_result<void> read_bricks(std::string_view prefix, brick_grid& grid) {
-    std::vector<grid_work_item> items(grid.chunk_list.size());
-    std::vector<std::int32_t> kept_files;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      grid_work_item& item = items[i];
-      item.path = chunk_file_path(prefix, "Chunks", grid.chunk_list[i]);
-      const auto file = fs_.resolve_file(item.path);
+  static constexpr std::size_t max_workers = 4;
+
+  std::size_t workers_for(std::size_t tasks) const { return grid_worker_count(tasks, options_.hardware_threads); }
+
+  // What decoding a grid's brick chunk files takes: the decode of each distinct chunk (none when no file has
+  // its path), and the decodes grouped by blob, so that a blob is read once however many files name it.
+  struct brick_plan {
+    std::vector<std::optional<std::uint32_t>> decode_of;  // per distinct chunk
+    std::vector<brick_decode> decodes;
+    std::vector<std::vector<std::uint32_t>> by_blob;
+
+    // The decode of chunk-list entry k when its file was read.
+    brick_decode* read_decode(const distinct_chunks& distinct, std::size_t k) {
+      const auto u = decode_of[distinct.of_entry[k]];
+      return u && decodes[*u].read ? &decodes[*u] : nullptr;
+    }
+  };
+
+  // Looks up each distinct chunk's file and its schema version, in listing order (so the first schema error
+  // in that order comes back, unchanged).
+  save_result<brick_plan> plan_bricks(std::string_view prefix, const distinct_chunks& distinct) {
+    brick_plan plan;
+    plan.decode_of.resize(distinct.coords.size());
+    std::map<std::pair<std::int32_t, const schema_registry*>, std::uint32_t> seen;
+    std::vector<std::pair<std::int32_t, const schema_registry*>> keys;
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+      const auto file = fs_.resolve_file(chunk_file_path(prefix, "Chunks", distinct.coords[d]));
       if (!file) continue;
-      const std::int64_t created_at = fs_.files[static_cast<std::size_t>(*file)].created_at;
-      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, created_at));
-      item.schema = *schema;
-      if (options_.verified) {
-        if (auto kept = options_.verified->find(*file); kept != options_.verified->end()) {
-          item.bytes = &kept->second;
-          kept_files.push_back(*file);
-        }
+      const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
+      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
+      const auto [at, added] = seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
+      if (added) keys.emplace_back(found.blob, *schema);
+      plan.decode_of[d] = at->second;
+    }
+    plan.decodes = std::vector<brick_decode>(keys.size());
+    std::unordered_map<std::int32_t, std::uint32_t> group_of_blob;
+    for (std::size_t u = 0; u < keys.size(); ++u) {
+      plan.decodes[u].blob = keys[u].first;
+      plan.decodes[u].schema = keys[u].second;
+      const auto [group, added] =
+          group_of_blob.try_emplace(keys[u].first, static_cast<std::uint32_t>(plan.by_blob.size()));
+      if (added) plan.by_blob.emplace_back();
+      plan.by_blob[group->second].push_back(static_cast<std::uint32_t>(u));
+    }
+    return plan;
+  }
+
+  // Every brick chunk file of the index decoded once, in parallel; then the grid's array sized once and each
+  // distinct chunk built into its slice by the workers, repeated listings copied from the first.
+  save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
+    KOVEL_TRY(plan, plan_bricks(prefix, distinct));
+    run_tasks(plan->by_blob.size(), workers_for(plan->by_blob.size()), [&](std::size_t worker, std::size_t g) {
+      decode_blob(plan->by_blob[g], plan->decodes, worker);
+    });
+
+    // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
+    std::vector<std::uint64_t> offsets(grid.chunk_list.size());
+    std::uint64_t total = 0;
+    for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
+      brick_decode* decode = plan->read_decode(distinct, k);
+      if (!decode) continue;  // a missing or unreadable file: no bricks
+      if (!decode->columns) {
+        return std::unexpected(error_with_context(decode->columns.error(),
+                                                  chunk_file_path(prefix, "Chunks", grid.chunk_list[k])));
+      }
+      if (decode->procedural_start) grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
+      offsets[k] = total;
+      total += decode->brick_count;
+    }
+
+    const std::size_t workers = workers_for(distinct.coords.size());
+    try {
+      grid.bricks.reserve(total);
+      prefer_huge_pages(grid.bricks.data(), total * sizeof(brick));
+      const unwritten_bricks unwritten;  // the workers write every brick, each its own pages first
+      grid.bricks.resize(total);
+    } catch (const std::bad_alloc&) {
+      return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));
+    }
+    const auto slice = [&](std::size_t k, const brick_decode& decode) {
+      return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
+    };
+
+    // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is built.
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+      if (brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d])) ++decode->builds_left;
+    }
+    run_tasks(distinct.coords.size(), workers, [&](std::size_t, std::size_t d) {
+      const std::size_t k = distinct.first_entry[d];
+      brick_decode* decode = plan->read_decode(distinct, k);
+      if (!decode) return;
+      decode->columns->build(slice(k, *decode), distinct.coords[d], asset_names_);
+      if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1) *decode->columns = brick_chunk_columns{};
+    });
+
+    // Listings after the first take a copy of the first one's bricks.
+    std::vector<std::uint32_t> repeats;
+    for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
+      if (distinct.first_entry[distinct.of_entry[k]] != k && plan->read_decode(distinct, k)) {
+        repeats.push_back(static_cast<std::uint32_t>(k));
       }
     }
-
-    std::vector<brick_chunk> slots(items.size());
-    const grid_read_context context{items, slots, &fs_, grid.chunk_list, &asset_names_};
-    decode_brick_chunks(context, grid_worker_count(items.size(), options_.hardware_threads));
-    for (std::int32_t file : kept_files) options_.verified->erase(file);
-
-    std::size_t total = 0;
-    for (const brick_chunk& slot : slots) {
-      if (slot.error) return std::unexpected(*slot.error);  // the first failing chunk in index order
-      if (slot.bricks) total += slot.bricks->size();
-    }
-    grid.bricks.reserve(total);
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-      brick_chunk& slot = slots[k];
-      if (!slot.bricks) continue;
-      if (slot.procedural_start) grid.chunks[grid.chunk_list[k]].procedural_start = slot.procedural_start;
-      grid.bricks.insert(grid.bricks.end(), std::make_move_iterator(slot.bricks->begin()),
-                         std::make_move_iterator(slot.bricks->end()));
-      slot.bricks.reset();
-    }
+    run_tasks(repeats.size(), workers_for(repeats.size()), [&](std::size_t, std::size_t r) {
+      const std::size_t k = repeats[r];
+      const brick_decode& decode = *plan->read_decode(distinct, k);
+      std::ranges::copy(slice(distinct.first_entry[distinct.of_entry[k]], decode), slice(k, decode).begin());
+    });
     return {};
+  }
+
+  // Reads one blob and decodes it for every schema version its files were written under. A blob that
+  // cannot be read leaves its decodes unread (the load learns of it through the blob record); memory that
+  // runs out is an error of the decode, never a file passed over.
+  void decode_blob(const std::vector<std::uint32_t>& group, std::vector<brick_decode>& decodes, std::size_t worker) {
+    try {
+      const auto bytes = blobs_.read(decodes[group.front()].blob, readers_[worker]);
+      if (!bytes) return;
+      for (const std::uint32_t u : group) {
+        brick_decode& decode = decodes[u];
+        decode.read = true;
+        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_, decode.procedural_start);
+        if (decode.columns) decode.brick_count = decode.columns->brick_count();
+      }
+    } catch (const std::bad_alloc&) {
+      for (const std::uint32_t u : group) {
+        decodes[u].read = true;
+        decodes[u].columns = std::unexpected(cannot_hold("the decoded brick chunk"));
+      }
+    }
   }
 
   struct chunk_file {
@@ -183,53 +335,68 @@ class grid_reader {
     const schema_registry& registry;  // the schema as of the file's creation time
   };
 
-  // Each readable file of one chunk folder of the grid, in chunk-list order (repeats read again); files
-  // that cannot be read are passed over. A schema error comes back unchanged, one of `read` with the
-  // file's path as context.
-  template <typename Read>
-  save_result<void> for_each_chunk_file(std::string_view prefix, const brick_grid& grid, std::string_view kind,
-                                        std::string_view schema_path, Read read) {
-    for (const chunk_coord chunk : grid.chunk_list) {
-      const std::string path = chunk_file_path(prefix, kind, chunk);
-      const auto bytes = fs_.read_file(path);
-      if (!bytes) continue;
-      const std::int64_t created_at = creation_time(fs_, path);
-      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, created_at));
-      if (auto done = read(chunk_file{chunk, *bytes, created_at, **schema}); !done) {
-        return std::unexpected(error_with_context(done.error(), path));
+  // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
+  // what `read` made of it the first time, and files that cannot be read are passed over. A schema error
+  // comes back unchanged, one of `read` (running out of memory included) with the file's path as context.
+  template <typename Chunk, typename Read>
+  save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct, std::string_view kind,
+                                     std::string_view schema_path, std::vector<std::shared_ptr<const Chunk>>& out,
+                                     Read read) {
+    std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
+    for (std::size_t k = 0; k < distinct.of_entry.size(); ++k) {
+      const std::uint32_t d = distinct.of_entry[k];
+      if (distinct.first_entry[d] != k) {
+        if (made[d]) out.push_back(made[d]);
+        continue;
       }
+      const std::string path = chunk_file_path(prefix, kind, distinct.coords[d]);
+      const auto file = fs_.resolve_file(path);
+      if (!file) continue;
+      const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
+      const auto bytes = blobs_.read(found.blob, readers_[0]);
+      if (!bytes) continue;
+      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
+      save_result<Chunk> chunk = std::unexpected(save_error{});
+      try {
+        chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema});
+        if (chunk) made[d] = std::make_shared<const Chunk>(std::move(*chunk));
+      } catch (const std::bad_alloc&) {
+        chunk = std::unexpected(cannot_hold(fmt::format("the decoded {} chunk", kind)));
+      }
+      if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
+      out.push_back(made[d]);
     }
     return {};
   }
 
-  save_result<void> read_components(std::string_view prefix, brick_grid& grid) {
+  save_result<void> read_components(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     if (!has_components_) return {};
-    const auto read = [&](const chunk_file& file) -> save_result<void> {
+    const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
       KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes));
       KOVEL_TRY(components, read_component_chunk(file.registry, root->value, file.bytes.subspan(root->consumed),
                                                  tables_, file.chunk, file.bytes.size()));
       components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
-      grid.component_chunks.push_back(std::move(*components));
-      return {};
+      return components;
     };
-    return for_each_chunk_file(prefix, grid, "Components", components_schema, read);
+    return read_chunk_files(prefix, distinct, "Components", components_schema, grid.component_chunks, read);
   }
 
-  save_result<void> read_wires(std::string_view prefix, brick_grid& grid) {
+  save_result<void> read_wires(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     if (!has_wires_) return {};
-    const auto read = [&](const chunk_file& file) -> save_result<void> {
+    const auto read = [&](const chunk_file& file) -> save_result<wire_chunk> {
       KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes));
-      KOVEL_TRY(wires, read_wire_chunk(file.registry, *value, file.chunk));
-      grid.wire_chunks.push_back(std::move(*wires));
-      return {};
+      return read_wire_chunk(file.registry, *value, file.chunk);
     };
-    return for_each_chunk_file(prefix, grid, "Wires", wires_schema, read);
+    return read_chunk_files(prefix, distinct, "Wires", wires_schema, grid.wire_chunks, read);
   }
 
   const virtual_fs& fs_;
   const world_tables& tables_;
   const grid_read_options& options_;
   schema_cache cache_;
+  std::unique_ptr<blob_checks> own_blobs_;
+  blob_checks& blobs_;
+  std::vector<blob_reader> readers_;             // one per worker; the first also serves this thread
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

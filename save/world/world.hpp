@@ -11,6 +11,7 @@
 #include "save/world/brick_grid.hpp"
 #include "save/world/entity.hpp"
 #include "save/world/extra_fields.hpp"
+#include "save/world/shared_bytes.hpp"
 #include "save/world/world_tables.hpp"
 
 namespace kovel {
@@ -44,8 +45,8 @@ struct world {
   std::int32_t components_schema_blob = -1;
   std::string bundle_json;  // "Meta/Bundle.json" as text, unparsed
   std::string world_json;   // "Meta/World.json" as text, unparsed
-  ordered_map<std::string, byte_vector> schema_files;  // every ".schema" document by path
-  ordered_map<std::string, byte_vector> other_files;   // every file no reader interprets, by path
+  ordered_map<std::string, shared_bytes> schema_files;  // every ".schema" document by path
+  ordered_map<std::string, shared_bytes> other_files;   // every file no reader interprets, by path
 
   // Counts over every grid or entity chunk; hidden bricks count.
   std::uint64_t brick_count() const;

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
+#include "save/world/blob_reader.hpp"
 #include "save/world/chunk_index.hpp"
 #include "save/world/entity_chunk_reader.hpp"
 #include "save/world/grid_reader.hpp"
@@ -24,31 +26,81 @@ constexpr std::array<std::string_view, 3> interpreted_entity_index_members = {"N
 
 bool ends_with_schema(std::string_view path) { return path.ends_with(".schema"); }
 
-// "World/0/Bricks/Grids/<grid>/Chunks/<file>": the files the grid reader decodes on its workers.
-bool is_brick_chunk_file(std::string_view path) {
-  if (!path.starts_with(grids_prefix)) return false;
-  const std::string_view rest = path.substr(grids_prefix.size());
-  const std::size_t slash = rest.find('/');
-  if (slash == std::string_view::npos) return false;
-  const std::string_view in_grid = rest.substr(slash + 1);
-  return in_grid.starts_with("Chunks/") && in_grid.find('/', 7) == std::string_view::npos;
+// Files of a grid's chunk folders, which the grid reader reads (and so verifies) on its workers anyway: they
+// are verified there, not beforehand on this thread, and the ones no grid names are verified at the end.
+bool is_verified_by_grid_reader(std::string_view path) {
+  return path.starts_with(grids_prefix) && is_world_file(path) && !path.ends_with("/ChunkIndex.mps");
 }
 
-std::string text_of(const byte_vector& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string text_of(byte_view bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// Every file in path order, read and verified, so a damaged blob stops the load before anything decodes.
-// Brick chunk files are kept for the grid reader, which would otherwise read them a second time.
-save_result<void> read_every_file(const virtual_fs& fs, world& out, verified_files& brick_chunks) {
+struct deferred_file {
+  std::string path;
+  std::int32_t blob = -1;
+};
+
+// What a load knows of its files: every blob verified at most once, whoever reads it first.
+struct file_checks {
+  explicit file_checks(const virtual_fs& fs) : blobs(fs) {}
+
+  // The verified bytes of the file at `path`, valid until the next read; errors as virtual_fs::read_file.
+  save_result<byte_view> read(std::string_view path) {
+    const auto file = blobs.fs().resolve_file(path);
+    if (!file) return fail(error_code::path_not_found, std::string(path));
+    return read_blob(blobs.fs().files[static_cast<std::size_t>(*file)].blob);
+  }
+
+  save_result<byte_view> read_blob(std::int32_t blob) {
+    if (blobs.of(blob) == blob_checks::state::failed) return std::unexpected(blobs.error_of(blob));
+    return blobs.read(blob, reader);
+  }
+
+  // The first of `files` (in path order) whose blob does not verify, reading those no one has read yet.
+  save_result<void> first_failure(const std::vector<deferred_file>& files) {
+    for (const deferred_file& file : files) {
+      if (blobs.of(file.blob) == blob_checks::state::unread) (void)blobs.read(file.blob, reader);
+      if (blobs.of(file.blob) == blob_checks::state::failed) {
+        return std::unexpected(error_with_context(blobs.error_of(file.blob), file.path));
+      }
+    }
+    return {};
+  }
+
+  blob_checks blobs;
+  blob_reader reader;
+  std::vector<deferred_file> deferred;  // in path order
+};
+
+// Every file in path order, read and verified, so a damaged blob stops the load before anything decodes
+// (grid chunk files wait for the grid reader, and load_world settles them at its end). Files sharing a blob
+// share one copy of its bytes.
+save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks& checks) {
+  std::unordered_map<std::int32_t, shared_bytes> kept;
   for (std::string& path : fs.list_paths()) {
-    auto bytes = fs.read_file(path);
-    if (!bytes) return std::unexpected(error_with_context(bytes.error(), path));
-    if (ends_with_schema(path)) {
-      out.schema_files.insert_or_assign(std::move(path), std::move(*bytes));
-    } else if (is_world_file(path)) {
-      if (!is_brick_chunk_file(path)) continue;
-      if (const auto file = fs.resolve_file(path)) brick_chunks.insert_or_assign(*file, std::move(*bytes));
+    const bool schema = ends_with_schema(path);
+    const bool interpreted = !schema && is_world_file(path);
+    const auto file = fs.resolve_file(path);
+    const std::int32_t blob = file ? fs.files[static_cast<std::size_t>(*file)].blob : -1;
+    if (file && interpreted && is_verified_by_grid_reader(path)) {
+      checks.deferred.push_back({path, blob});
+      continue;
+    }
+    if (file && interpreted && checks.blobs.of(blob) == blob_checks::state::verified) continue;
+    const auto shared = file ? kept.find(blob) : kept.end();
+    if (shared == kept.end()) {
+      auto bytes = checks.read(path);
+      if (!bytes) {
+        KOVEL_CHECK(checks.first_failure(checks.deferred));
+        return std::unexpected(error_with_context(bytes.error(), path));
+      }
+      if (interpreted) continue;
+      kept.try_emplace(blob, byte_vector(bytes->begin(), bytes->end()));
+    }
+    const shared_bytes& bytes = kept.at(blob);
+    if (schema) {
+      out.schema_files.insert_or_assign(std::move(path), bytes);
     } else {
-      out.other_files.insert_or_assign(std::move(path), std::move(*bytes));
+      out.other_files.insert_or_assign(std::move(path), bytes);
     }
   }
   return {};
@@ -152,21 +204,35 @@ bool is_world_file(std::string_view path) {
          path.find("/Components/") != std::string_view::npos || path.find("/Wires/") != std::string_view::npos;
 }
 
-save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
-  world out;
-  if (auto bundle = fs.read_file("Meta/Bundle.json")) out.bundle_json = text_of(*bundle);
-  if (auto world_json = fs.read_file("Meta/World.json")) out.world_json = text_of(*world_json);
+namespace {
 
-  verified_files brick_chunks;
-  KOVEL_CHECK(read_every_file(fs, out, brick_chunks));
+// Steps after every file was read: the tables, owners, entities and grids.
+save_result<void> load_contents(const virtual_fs& fs, world& out, file_checks& checks, unsigned hardware_threads) {
   KOVEL_TRY(tables, read_global_data(fs));
   out.tables = std::move(*tables);
   KOVEL_TRY(owners, read_owners(fs));
   out.owners = std::move(*owners);
   KOVEL_TRY(entity_chunks, read_entity_index(fs, out));
   KOVEL_CHECK(read_entity_chunks(fs, *entity_chunks, out));
-  KOVEL_TRY(grids, read_grids(fs, out.tables, out.components_schema_blob, {hardware_threads, &brick_chunks}));
+  KOVEL_TRY(grids, read_grids(fs, out.tables, out.components_schema_blob, {hardware_threads, &checks.blobs}));
   out.grids = std::move(*grids);
+  return {};
+}
+
+}  // namespace
+
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
+  world out;
+  file_checks checks(fs);
+  if (auto bundle = checks.read("Meta/Bundle.json")) out.bundle_json = text_of(*bundle);
+  if (auto world_json = checks.read("Meta/World.json")) out.world_json = text_of(*world_json);
+
+  KOVEL_CHECK(read_every_file(fs, out, checks));
+  const auto loaded = load_contents(fs, out, checks, hardware_threads);
+  // A grid chunk file that fails to verify fails the load as it would have while every file was read first,
+  // whatever happened after: the grid reader has tried those it reads, the rest are tried now.
+  KOVEL_CHECK(checks.first_failure(checks.deferred));
+  if (!loaded) return std::unexpected(loaded.error());
   return out;
 }
 

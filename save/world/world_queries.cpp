@@ -22,7 +22,7 @@ std::uint64_t world::entity_count() const {
 std::uint64_t world::component_count() const {
   std::uint64_t count = 0;
   for (const brick_grid& grid : grids) {
-    for (const component_chunk& chunk : grid.component_chunks) count += chunk.components.size();
+    for (const auto& chunk : grid.component_chunks) count += chunk->components.size();
   }
   return count;
 }
@@ -30,8 +30,8 @@ std::uint64_t world::component_count() const {
 std::uint64_t world::wire_count() const {
   std::uint64_t count = 0;
   for (const brick_grid& grid : grids) {
-    for (const wire_chunk& chunk : grid.wire_chunks) {
-      count += chunk.remote_wire_sources.size() + chunk.local_wire_sources.size();
+    for (const auto& chunk : grid.wire_chunks) {
+      count += chunk->remote_wire_sources.size() + chunk->local_wire_sources.size();
     }
   }
   return count;
@@ -52,9 +52,9 @@ const entity* world::find_entity(std::string_view text) const {
 }
 
 std::uint32_t world::declared_collision_columns() const {
-  const byte_vector* document = schema_files.find("World/0/Bricks/ChunksShared.schema");
+  const shared_bytes* document = schema_files.find("World/0/Bricks/ChunksShared.schema");
   if (!document) return 0;
-  const auto registry = load_schema(*document);
+  const auto registry = load_schema(document->bytes());
   if (!registry) return 0;
   const struct_def* chunk = registry->find_struct("BRSavedBrickChunkSoA");
   if (!chunk) return 0;

@@ -26,6 +26,15 @@ struct world_tables {
   std::vector<std::string> component_wire_port_names;
   std::vector<asset_reference> external_asset_references;
   field_map other_fields;  // every other member, in member order
+
+  // The name of brick asset `asset`: the basic names are numbered first, the procedural ones after them.
+  // Empty for no_brick_asset and any other number past both lists.
+  std::string_view brick_asset_name(std::uint32_t asset) const {
+    if (asset < basic_brick_asset_names.size()) return basic_brick_asset_names[asset];
+    const std::uint64_t procedural = std::uint64_t{asset} - basic_brick_asset_names.size();
+    if (procedural < procedural_brick_asset_names.size()) return procedural_brick_asset_names[procedural];
+    return {};
+  }
 };
 
 save_result<world_tables> read_global_data(const virtual_fs& fs);

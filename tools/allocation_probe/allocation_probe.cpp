@@ -23,7 +23,10 @@ void allocation_probe::record(std::size_t size) {
 
 // The test program's global allocation functions: plain malloc and free, plus the probe's record.
 void* operator new(std::size_t size) {
-  if (kovel::active_probe) kovel::active_probe->record(size);
+  if (kovel::active_probe) {
+    if (kovel::active_probe->refuses(size)) throw std::bad_alloc();
+    kovel::active_probe->record(size);
+  }
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }

@@ -1,13 +1,14 @@
 #include <cstdio>
 #include <exception>
 #include <span>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/options.hpp"
+#include "viewer/app/stdin_reader.hpp"
 #include "viewer/app/usage_text.hpp"
+#include "viewer/app/viewer_run.hpp"
 #include "viewer/scene/brick_dump.hpp"
 
 namespace {
@@ -22,13 +23,15 @@ int run(std::span<const char* const> arguments) {
     zinta::dump_bricks(options.save);
     return 0;
   }
-  throw std::runtime_error("rendering is not available yet: only -h and --dump-bricks work in this build");
+  zinta::run_viewer(options);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   zinta::keep_freed_memory();
+  zinta::ignore_broken_pipe_signal();
   try {
     return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
   } catch (const std::exception& e) {

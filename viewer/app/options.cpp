@@ -81,6 +81,9 @@ options parse_options(std::span<const char* const> arguments) {
   }
   // A plain headless run draws one frame and ends.
   if (!frames_given && result.headless && !result.control) result.frames = 1;
+  // Without a window, a frame limit or commands, nothing would draw a frame or end the run.
+  if (result.headless && !result.control && result.frames == 0 && !result.help && !result.dump_bricks)
+    throw option_error("--frames 0: a headless run without --control needs a frame limit to end");
   return result;
 }
 
@@ -98,9 +101,7 @@ std::uint32_t parse_option_uint(std::string_view text, std::string_view name) {
 
 float parse_option_float(std::string_view text, std::string_view name) {
   float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end) fail_not_a_number(name, text);
+  if (!parse_decimal_float(text, value)) fail_not_a_number(name, text);
   if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));  // also nan, -inf
   // "inf" parses, but is no usable speed or rate.
   if (std::isinf(value)) fail_not_a_number(name, text);
@@ -113,6 +114,12 @@ bool parse_decimal_u32(std::string_view text, std::uint32_t& out) {
     if (c < '0' || c > '9') return false;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
   return error == std::errc() && stop == text.data() + text.size();
+}
+
+bool parse_decimal_float(std::string_view text, float& out) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  return error == std::errc() && stop == end;
 }
 
 }  // namespace zinta

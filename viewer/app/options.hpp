@@ -19,7 +19,7 @@ struct options {
   bool dump_bricks = false;
   std::uint32_t width = 1280;
   std::uint32_t height = 720;
-  bool size_given = false;  // pins the render size to width x height
+  bool size_given = false;   // pins the render size to width x height
   std::uint64_t frames = 0;  // 0: no limit
   std::optional<std::filesystem::path> screenshot;
   zinta::shading_mode shading_mode = zinta::shading_mode::basic;
@@ -53,5 +53,8 @@ float parse_option_float(std::string_view text, std::string_view name);
 
 // The digit rule of parse_option_uint without an error text; `out` is meaningful only on success.
 bool parse_decimal_u32(std::string_view text, std::uint32_t& out);
+
+// The whole text as a decimal float in general notation (inf and nan included), without an error text.
+bool parse_decimal_float(std::string_view text, float& out);
 
 }  // namespace zinta

@@ -34,7 +34,6 @@ void renderer::draw_frame() {
       if (result == vk::Result::eNotReady || result == vk::Result::eTimeout) return;
       image_index = index;
     }
-    context->device.resetFences(*frame_fences[slot]);
     const vk::raii::CommandBuffer& commands = command_buffers[slot];
     commands.reset();
     record_frame(commands, image_index);
@@ -51,6 +50,9 @@ void renderer::draw_frame() {
                                                 vk::PipelineStageFlagBits2::eAllCommands, 0);
       submit.setWaitSemaphoreInfos(wait_acquired).setSignalSemaphoreInfos(signal_finished);
     }
+    // Reset only once the frame is recorded: a recording that throws leaves the fence signalled, so the
+    // next frame in this slot does not wait forever for a submit that never came.
+    context->device.resetFences(*frame_fences[slot]);
     context->graphics_queue.submit2(submit, *frame_fences[slot]);
     ++frame_count;
     frame_drawn = true;

@@ -77,9 +77,10 @@ std::optional<std::int32_t> find_json_integer(std::string_view text, std::string
 }
 
 std::array<std::int32_t, 3> prefab_offset(const kovel::world& world) {
-  const kovel::byte_vector* prefab = world.other_files.find(std::string_view("Meta/Prefab.json"));
+  const kovel::shared_bytes* prefab = world.other_files.find(std::string_view("Meta/Prefab.json"));
   if (prefab == nullptr) return {};
-  const std::string_view text(reinterpret_cast<const char*>(prefab->data()), prefab->size());
+  const kovel::byte_vector& bytes = *prefab;
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::array<std::int32_t, 3> offset = stated_offset(text);
   const kovel::brick_grid* main_grid = first_main_grid(world);
   if (main_grid != nullptr && !main_grid->bricks.empty() && is_recentred(*main_grid, offset)) {

@@ -100,7 +100,7 @@ class rotation_matrix {
   matrix3 m_{};
 };
 
-// Shape and size of a brick asset without a size of its own, looked up once per distinct name.
+// Shape and size of each brick asset without a size of its own, looked up once per asset of the world.
 class asset_cache {
  public:
   struct entry {
@@ -108,19 +108,15 @@ class asset_cache {
     std::array<std::uint16_t, 3> half_extents;
   };
 
-  const entry& find(std::string_view name) {
-    // A few names alternate within a chunk: a small cache by address catches nearly every brick.
-    recent& slot = recent_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 4) % recent_.size()];
-    if (slot.found != nullptr && name.data() == slot.name.data() && name.size() == slot.name.size())
-      return *slot.found;
-    const entry*& by_address = by_address_[name];
-    if (by_address == nullptr) {
-      auto found = by_text_.find(name);
-      if (found == by_text_.end()) found = by_text_.emplace(std::string(name), make_entry(name)).first;
-      by_address = &found->second;
-    }
-    slot = {name, by_address};
-    return *by_address;
+  explicit asset_cache(const kovel::world_tables& tables)
+      : tables_(tables),
+        entries_(tables.basic_brick_asset_names.size() + tables.procedural_brick_asset_names.size() + 1) {}
+
+  const entry& find(std::uint32_t asset) {
+    // Every number past the names (no_brick_asset among them) has the empty name: one last entry serves all.
+    std::optional<entry>& slot = entries_[std::min<std::size_t>(asset, entries_.size() - 1)];
+    if (!slot) slot = make_entry(tables_.brick_asset_name(asset));
+    return *slot;
   }
 
  private:
@@ -132,25 +128,8 @@ class asset_cache {
     return e;
   }
 
-  // Names shared by many bricks are one text in memory: look each text up once by its address.
-  struct address_hash {
-    std::size_t operator()(std::string_view name) const noexcept {
-      return std::hash<const char*>{}(name.data()) ^ name.size();
-    }
-  };
-  struct same_address {
-    bool operator()(std::string_view a, std::string_view b) const noexcept {
-      return a.data() == b.data() && a.size() == b.size();
-    }
-  };
-
-  asset_table<entry> by_text_;
-  std::unordered_map<std::string_view, const entry*, address_hash, same_address> by_address_;
-  struct recent {
-    std::string_view name;
-    const entry* found = nullptr;
-  };
-  std::array<recent, 64> recent_{};
+  const kovel::world_tables& tables_;
+  std::vector<std::optional<entry>> entries_;
 };
 
 // sRGB encodings of the 256 linear byte values.
@@ -181,7 +160,8 @@ entity_shape shape_of_entity(std::string_view type_name) {
 class instance_walk {
  public:
   explicit instance_walk(const kovel::world& world)
-      : world_(world), placed_(place_grids(world)), main_grid_{prefab_offset(world), quaternion{}, vec3{}, 0} {}
+      : world_(world), placed_(place_grids(world)), main_grid_{prefab_offset(world), quaternion{}, vec3{}, 0},
+        assets_(world.tables) {}
 
   // Calls sink.begin_group(group, rotation) and sink.add(kind, instance) for every instance; returns the
   // hidden bricks and standalone entities met.
@@ -210,7 +190,7 @@ class instance_walk {
         ++hidden;
         continue;
       }
-      const asset_cache::entry& asset = assets_.find(b.asset.text());
+      const asset_cache::entry& asset = assets_.find(b.asset);
       instance item;
       item.half_extents = b.has_size ? b.size : asset.half_extents;
       item.color = b.color;

@@ -1,5 +1,7 @@
 #include "save/world/brick_chunk_reader.hpp"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,10 +25,18 @@ world_tables tables_with(std::size_t basic_count, std::size_t procedural_count) 
   return tables;
 }
 
+const world_tables& test_tables() {
+  static const world_tables tables = tables_with(10, 10);
+  return tables;
+}
+
 const brick_asset_names& test_names() {
-  static const brick_asset_names names = build_brick_asset_names(tables_with(10, 10));
+  static const brick_asset_names names = build_brick_asset_names(test_tables());
   return names;
 }
+
+// The name of a brick's asset among the ten basic and ten procedural test names.
+std::string_view name_of(const brick& b) { return test_tables().brick_asset_name(b.asset); }
 
 save_result<std::vector<brick>> decode(const support::record& chunk_record, const brick_asset_names& names = test_names(),
                                        chunk_coord chunk = test_chunk) {
@@ -49,7 +59,13 @@ support::brick_chunk full_chunk() {
 
 brick expected_brick(std::string_view name, std::array<std::uint16_t, 3> size, grid_position position) {
   brick b;
-  b.asset = shared_name(std::string(name));
+  const auto& names = test_tables().basic_brick_asset_names;
+  const auto& procedural = test_tables().procedural_brick_asset_names;
+  if (const auto basic = std::find(names.begin(), names.end(), name); basic != names.end()) {
+    b.asset = static_cast<std::uint32_t>(basic - names.begin());
+  } else {
+    b.asset = static_cast<std::uint32_t>(names.size() + (std::find(procedural.begin(), procedural.end(), name) - procedural.begin()));
+  }
   b.size = size;
   b.has_size = size == std::array<std::uint16_t, 3>{} ? 0 : 1;
   b.position = position;
@@ -160,12 +176,12 @@ TEST(decode_bricks, walks_the_size_counters_to_name_procedural_bricks) {
   const auto bricks = decode(support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), column_encoding::packed));
   ASSERT_TRUE(bricks) << message_of(bricks);
   ASSERT_EQ(bricks->size(), 4u);
-  EXPECT_EQ((*bricks)[0].asset.text(), "B_9");
+  EXPECT_EQ(name_of((*bricks)[0]), "B_9");
   EXPECT_EQ((*bricks)[0].has_size, 0);
-  EXPECT_EQ((*bricks)[1].asset.text(), "PB_3");
-  EXPECT_EQ((*bricks)[2].asset.text(), "PB_3");
+  EXPECT_EQ(name_of((*bricks)[1]), "PB_3");
+  EXPECT_EQ(name_of((*bricks)[2]), "PB_3");
   EXPECT_EQ((*bricks)[2].size, (std::array<std::uint16_t, 3>{2, 2, 2}));
-  EXPECT_EQ((*bricks)[3].asset.text(), "PB_7");
+  EXPECT_EQ(name_of((*bricks)[3]), "PB_7");
   EXPECT_EQ((*bricks)[3].has_size, 1);
 }
 
@@ -174,8 +190,8 @@ TEST(decode_bricks, follows_running_sums_that_wrap_in_32_bits) {
   chunk.size_counters = {{1, 2}, {2, 0xffffffff}, {5, 3}};  // running sums 2, 1, 4
   const auto bricks = decode(support::brick_chunk_record(chunk, column_encoding::packed));
   ASSERT_TRUE(bricks) << message_of(bricks);
-  EXPECT_EQ((*bricks)[1].asset.text(), "PB_1");
-  EXPECT_EQ((*bricks)[2].asset.text(), "PB_5");
+  EXPECT_EQ(name_of((*bricks)[1]), "PB_1");
+  EXPECT_EQ(name_of((*bricks)[2]), "PB_5");
 }
 
 support::record with_member(support::record r, std::string_view name, support::type_ref type, support::test_value value) {
@@ -257,11 +273,11 @@ struct grid_fixture {
     names = build_brick_asset_names(tables_with(250, 10));
   }
 
-  std::vector<brick_chunk> read(const std::vector<grid_work_item>& items, const std::vector<chunk_coord>& chunks) {
-    std::vector<brick_chunk> slots(items.size());
-    const grid_read_context context{items, slots, &fs, chunks, &names};
-    for (std::size_t i = 0; i < items.size(); ++i) read_brick_chunk(context, i);
-    return slots;
+  // The columns of one chunk file of the grid, and the start index as far as it was read.
+  save_result<brick_chunk_columns> decode(std::string_view file, std::optional<std::int32_t>& start) {
+    const auto bytes = fs.read_file("World/0/Bricks/Grids/1/Chunks/" + std::string(file));
+    EXPECT_TRUE(bytes);
+    return brick_chunk_columns::decode(registry, *bytes, names, start);
   }
 
   virtual_fs fs;
@@ -269,38 +285,35 @@ struct grid_fixture {
   brick_asset_names names;
 };
 
-TEST(read_brick_chunk, fills_each_slot_with_the_outcome_of_its_file) {
+TEST(brick_chunk_columns, counts_the_bricks_of_a_sound_file_and_builds_them_in_any_chunk) {
   grid_fixture grid;
-  const std::string folder = "World/0/Bricks/Grids/1/Chunks/";
-  const std::vector<grid_work_item> items = {
-      {folder + "-1_0_2.mps", nullptr},             // no schema: the file is not looked at
-      {folder + "5_5_5.mps", &grid.registry},       // no such file
-      {folder + "-1_0_2.mps", &grid.registry},
-      {folder + "0_0_0.mps", &grid.registry},
-      {folder + "2_0_0.mps", &grid.registry},
-  };
-  const auto slots = grid.read(items, {{-1, 0, 2}, {5, 5, 5}, {-1, 0, 2}, {0, 0, 0}, {2, 0, 0}});
-  for (std::size_t i : {0u, 1u}) {
-    EXPECT_FALSE(slots[i].error || slots[i].procedural_start || slots[i].bricks) << i;
-  }
-  ASSERT_TRUE(slots[2].bricks);
-  EXPECT_EQ(slots[2].bricks->size(), 3u);
-  EXPECT_EQ((*slots[2].bricks)[0].position, (grid_position{-1023, 1026, 5123}));
-  EXPECT_EQ(slots[2].procedural_start, 2);
-  EXPECT_FALSE(slots[2].error);
-
-  ASSERT_TRUE(slots[3].error);
-  EXPECT_EQ(error_message(*slots[3].error),
-            "unknown world asset: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (brick 12 (basic brick index 300))");
-  EXPECT_EQ(slots[3].procedural_start, 400);
-  EXPECT_FALSE(slots[3].bricks);
-
-  ASSERT_TRUE(slots[4].error);
-  EXPECT_THAT(slots[4].error->detail, ::testing::StartsWith(folder + "2_0_0.mps ("));
-  EXPECT_FALSE(slots[4].procedural_start);
+  std::optional<std::int32_t> start;
+  const auto columns = grid.decode("-1_0_2.mps", start);
+  ASSERT_TRUE(columns) << error_message(columns.error());
+  EXPECT_EQ(start, 2);
+  ASSERT_EQ(columns->brick_count(), 3u);
+  std::vector<brick> bricks(3);
+  columns->build(bricks, {-1, 0, 2}, grid.names);
+  EXPECT_EQ(bricks[0].position, (grid_position{-1023, 1026, 5123}));
+  EXPECT_EQ(bricks[2].asset, 250u + 4u);  // procedural name 4, after the 250 basic names
+  columns->build(bricks, {0, 0, 0}, grid.names);  // the same columns serve a chunk listed elsewhere
+  EXPECT_EQ(bricks[0].position, (grid_position{1025, 1026, 1027}));
 }
 
-TEST(read_brick_chunk, gives_an_empty_brick_list_for_a_chunk_without_bricks) {
+TEST(brick_chunk_columns, reports_an_unknown_asset_and_a_file_that_does_not_decode) {
+  grid_fixture grid;
+  std::optional<std::int32_t> start;
+  const auto unknown = grid.decode("0_0_0.mps", start);
+  ASSERT_FALSE(unknown);
+  EXPECT_EQ(error_message(unknown.error()), "unknown world asset: brick 12 (basic brick index 300)");
+  EXPECT_EQ(start, 400);
+
+  start.reset();
+  EXPECT_FALSE(grid.decode("2_0_0.mps", start));
+  EXPECT_FALSE(start);
+}
+
+TEST(brick_chunk_columns, counts_no_brick_in_a_chunk_without_bricks) {
   support::test_save save;
   support::brick_chunk empty;
   empty.procedural_start = 7;
@@ -308,13 +321,12 @@ TEST(read_brick_chunk, gives_an_empty_brick_list_for_a_chunk_without_bricks) {
   const virtual_fs fs = support::place_save(save.files());
   const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
   const brick_asset_names names;
-  const std::vector<grid_work_item> items = {{"World/0/Bricks/Grids/1/Chunks/0_0_0.mps", &registry}};
-  const std::vector<chunk_coord> chunks = {{0, 0, 0}};
-  std::vector<brick_chunk> slots(1);
-  read_brick_chunk({items, slots, &fs, chunks, &names}, 0);
-  ASSERT_TRUE(slots[0].bricks);
-  EXPECT_TRUE(slots[0].bricks->empty());
-  EXPECT_EQ(slots[0].procedural_start, 7);
+  std::optional<std::int32_t> start;
+  const auto columns =
+      brick_chunk_columns::decode(registry, *fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps"), names, start);
+  ASSERT_TRUE(columns);
+  EXPECT_EQ(columns->brick_count(), 0u);
+  EXPECT_EQ(start, 7);
 }
 
 }  // namespace

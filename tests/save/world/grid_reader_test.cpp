@@ -111,12 +111,12 @@ TEST(read_grids, reads_component_and_wire_chunks_in_chunk_list_order) {
   ASSERT_TRUE(grids) << message_of(grids);
   const brick_grid& read = grids->at(0);
   ASSERT_EQ(read.component_chunks.size(), 2u);
-  EXPECT_EQ(read.component_chunks[0].components.size(), 2u);
+  EXPECT_EQ(read.component_chunks[0]->components.size(), 2u);
   EXPECT_EQ(blob, fs.files[static_cast<std::size_t>(*fs.resolve_file("World/0/Bricks/ComponentsShared.schema"))].blob);
-  EXPECT_EQ(read.component_chunks[0].schema_blob, blob);
+  EXPECT_EQ(read.component_chunks[0]->schema_blob, blob);
   ASSERT_EQ(read.wire_chunks.size(), 3u);
-  EXPECT_EQ(read.wire_chunks[1].chunk, (chunk_coord{1, 0, 0}));
-  EXPECT_EQ(read.wire_chunks[2].chunk, (chunk_coord{0, 0, 0}));
+  EXPECT_EQ(read.wire_chunks[1]->chunk, (chunk_coord{1, 0, 0}));
+  EXPECT_EQ(read.wire_chunks[2]->chunk, (chunk_coord{0, 0, 0}));
 
   world w;
   w.grids = std::move(*grids);
@@ -210,6 +210,27 @@ TEST(read_grids, reports_a_missing_chunk_schema_and_a_malformed_index) {
   save.grid("1").index_file = support::data_file{support::brick_chunk_index_record({}, column_encoding::msgpack)};
   save.grid("1").index_file->body.remove("Chunk3DIndices").member("Chunk3DIndices", "u8", 1);
   EXPECT_EQ(message_of(read_placed(support::place_save(save.files()), 1)), "invalid chunk: malformed chunk index");
+}
+
+}  // namespace
+}  // namespace kovel
+
+namespace kovel {
+namespace {
+
+// The grid reader's way of sizing an array without writing it stays inside its scope.
+TEST(brick_list, grows_with_default_bricks_outside_an_unwritten_scope) {
+  brick_list list(2);
+  EXPECT_EQ(list[1], brick{});
+  {
+    const unwritten_bricks unwritten;
+    list.resize(4);
+    list[2] = list[3] = list[0];
+  }
+  list.emplace_back();
+  EXPECT_EQ(list[4], brick{});
+  EXPECT_EQ(list[4].asset, no_brick_asset);
+  EXPECT_EQ(list[4].visible, 1);
 }
 
 }  // namespace

@@ -50,10 +50,20 @@ support::test_save multi_grid_save() {
   return save;
 }
 
+// A brick's asset among the fixture's names: the basic ones first, then the procedural ones.
+std::string fixture_asset_name(std::uint32_t asset) {
+  const support::global_tables tables = fixture_tables();
+  world_tables names;
+  names.basic_brick_asset_names.assign(tables.basic_brick_asset_names.begin(), tables.basic_brick_asset_names.end());
+  names.procedural_brick_asset_names.assign(tables.procedural_brick_asset_names.begin(),
+                                            tables.procedural_brick_asset_names.end());
+  return std::string(names.brick_asset_name(asset));
+}
+
 std::vector<std::string> brick_lines(const brick_grid& grid) {
   std::vector<std::string> lines;
   for (const brick& b : grid.bricks) {
-    lines.push_back(fmt::format("{} {} {} o{} {}/{} m{} {} linear{} vis{} col{:#x}", b.asset.text(),
+    lines.push_back(fmt::format("{} {} {} o{} {}/{} m{} {} linear{} vis{} col{:#x}", fixture_asset_name(b.asset),
                                 fmt::join(b.size, "x"), fmt::join(b.position, ","), b.orientation, b.owner_index,
                                 b.original_owner_index, b.material_index, fmt::join(b.color, "."),
                                 b.colors_are_linear, b.visible, b.collision_flags));

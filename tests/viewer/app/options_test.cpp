@@ -52,13 +52,19 @@ TEST(parse_options, accepts_every_option) {
       {{"--dump-bricks"}, [](const options& o) { EXPECT_TRUE(o.dump_bricks); }},
       {{"--headless"}, [](const options& o) { EXPECT_EQ(o.frames, 1u); }},
       {{"--headless", "--control"}, [](const options& o) { EXPECT_EQ(o.frames, 0u); }},
-      {{"--control", "--headless"}, [](const options& o) { EXPECT_TRUE(o.control && o.headless && o.frames == 0); }},
-      {{"--headless", "--frames", "0"}, [](const options& o) { EXPECT_EQ(o.frames, 0u); }},
+      {{"--control", "--headless"},
+       [](const options& o) { EXPECT_TRUE(o.control && o.headless && o.frames == 0); }},
+      {{"--headless", "--frames", "0", "--control"}, [](const options& o) { EXPECT_EQ(o.frames, 0u); }},
+      // Help and the brick dump never reach the loop that would not end.
+      {{"--headless", "--frames", "0", "-h"}, [](const options& o) { EXPECT_TRUE(o.help); }},
+      {{"--headless", "--frames", "0", "--dump-bricks"},
+       [](const options& o) { EXPECT_TRUE(o.dump_bricks); }},
       {{"--frames", "4294967295"}, [](const options& o) { EXPECT_EQ(o.frames, 4294967295u); }},
       {{"--frames", "007"}, [](const options& o) { EXPECT_EQ(o.frames, 7u); }},
       {{"--size", "1920x1080"},
        [](const options& o) { EXPECT_TRUE(o.width == 1920 && o.height == 1080 && o.size_given); }},
-      {{"--size", "10x20", "--size", "30x40"}, [](const options& o) { EXPECT_TRUE(o.width == 30 && o.height == 40); }},
+      {{"--size", "10x20", "--size", "30x40"},
+       [](const options& o) { EXPECT_TRUE(o.width == 30 && o.height == 40); }},
       {{"--save", "a b.brz"},
        [](const options& o) { EXPECT_TRUE(o.save == std::filesystem::path("a b.brz") && o.save_given); }},
       {{"--save", "--headless"},
@@ -101,6 +107,8 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--size", "4294967296x1"}, "--size: not a number: 4294967296"},
       {{"--size", "1280x720x2"}, "--size: not a number: 720x2"},
       {{"--size", "-1x2"}, "--size: not a number: -1"},
+      {{"--headless", "--frames", "0"},
+       "--frames 0: a headless run without --control needs a frame limit to end"},
       {{"--frames", "+1"}, "--frames: not a number: +1"},
       {{"--frames", " 1"}, "--frames: not a number:  1"},
       {{"--frames", "1.0"}, "--frames: not a number: 1.0"},
@@ -132,7 +140,8 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--fixed-step", "1e-45"}, "--fixed-step: not a number: 1e-45"},
       {{"--speed", "0", "--bogus"}, "--speed: must be positive"},
   };
-  for (const auto& c : cases) EXPECT_EQ(parse_error(c.arguments), c.error) << ::testing::PrintToString(c.arguments);
+  for (const auto& c : cases)
+    EXPECT_EQ(parse_error(c.arguments), c.error) << ::testing::PrintToString(c.arguments);
 }
 
 TEST(parse_decimal_u32, accepts_only_whole_32_bit_decimals) {

@@ -1,16 +1,15 @@
 // The program end to end: its output streams and exit status for help, the brick dump and failures.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.hpp"
+#include "tests/viewer/app/zinta_runner.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "tools/save_builder/test_save.hpp"
 #include "viewer/app/usage_text.hpp"
 
@@ -19,25 +18,11 @@ namespace {
 
 using namespace kovel::support;
 
-struct run_result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string text_of(const std::string& path) {
-  const kovel::byte_vector bytes = read_bytes(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
-// Arguments are single-quoted for the shell; none of the tests' arguments holds a quote.
-run_result run_zinta(const std::vector<std::string>& arguments) {
-  scratch_folder streams;
-  std::string command = "'" ZINTA_EXECUTABLE "'";
-  for (const std::string& argument : arguments) command += " '" + argument + "'";
-  command += " >'" + streams.file("out") + "' 2>'" + streams.file("err") + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text_of(streams.file("out")), text_of(streams.file("err"))};
+// The program with these arguments, no standard input and no GPU.
+testing::zinta_result run_zinta(const std::vector<std::string>& arguments) {
+  testing::zinta_run run;
+  run.arguments = arguments;
+  return testing::run_zinta(run);
 }
 
 // Bricks whose dump lines the tests know: sized and unsized, hidden, negative, in one grid of its own
@@ -52,14 +37,15 @@ save_files dump_save() {
       {
           {.position = {100, 200, 6}, .procedural_asset = 0, .size = {5, 5, 6}},
           {.position = {10, 20, 30}, .basic_index = 0, .fields = {.orientation = 3}},
-          {.position = {50, 60, 70}, .procedural_asset = 1, .size = {10, 20, 2},
+          {.position = {50, 60, 70},
+           .procedural_asset = 1,
+           .size = {10, 20, 2},
            .fields = {.orientation = 23, .visible = false}},
           {.position = {-5, -2048, -1}, .basic_index = 0},
       },
       1);
-  save.grid("17").add_bricks_at({{.position = {1, 2, 3}, .procedural_asset = 0, .size = {1, 1, 1},
-                                  .fields = {.visible = false}}},
-                                1);
+  save.grid("17").add_bricks_at(
+      {{.position = {1, 2, 3}, .procedural_asset = 0, .size = {1, 1, 1}, .fields = {.visible = false}}}, 1);
   save.grid("4").add_bricks_at({{.position = {7, 8, 9}, .basic_index = 0}}, 1);
   entity_chunk carriers;
   carriers.add({.type_index = 0, .persistent_index = 4, .location = {1000, 0, 0}});
@@ -76,28 +62,39 @@ const std::string dump_lines =
     "B_1x1_Round 7 8 9 16 0 0 0\n";
 
 TEST(zinta, help_prints_the_usage_text_and_nothing_else) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--dump-bricks", "-h"}}) {
-    const run_result r = run_zinta(arguments);
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{"-h"}, {"--help"}, {"--dump-bricks", "-h"}}) {
+    const testing::zinta_result r = run_zinta(arguments);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, usage_text());
     EXPECT_EQ(r.err, "");
   }
 }
 
+// Without a window, a frame limit or control input, nothing would draw a frame or end the run.
+TEST(zinta, a_headless_run_that_would_never_end_is_refused) {
+  const testing::zinta_result r = run_zinta({"--headless", "--frames", "0"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "fatal: --frames 0: a headless run without --control needs a frame limit to end\n");
+}
+
 TEST(zinta, a_bad_option_is_fatal) {
-  const run_result r = run_zinta({"-h", "--bogus"});
+  const testing::zinta_result r = run_zinta({"-h", "--bogus"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_TRUE(r.err.starts_with("fatal: ")) << r.err;
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
-TEST(zinta, without_help_or_dump_says_rendering_is_not_available) {
-  scratch_folder folder;
-  write_save_brdb(dump_save(), folder.file("city.brdb"));
-  const run_result r = run_zinta({"--save", folder.file("city.brdb")});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "fatal: rendering is not available yet: only -h and --dump-bricks work in this build\n");
+// A reader that closes its end makes writes fail; that never kills the program with a signal.
+TEST(zinta, output_to_a_closed_pipe_raises_no_signal) {
+  testing::zinta_run run;
+  run.arguments = {"-h"};
+  run.output_closed = true;
+  const testing::zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
@@ -106,7 +103,7 @@ TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
   write_save_brdb(save, folder.file("city.brdb"));
   write_save_brz(save, folder.file("build.brz"));
   for (const std::string name : {"city.brdb", "build.brz"}) {
-    const run_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
+    const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
     EXPECT_EQ(r.out, dump_lines) << name;
     EXPECT_EQ(r.err, "") << name;
@@ -117,16 +114,17 @@ TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
 TEST(zinta, the_extension_decides_the_container) {
   scratch_folder folder;
   const save_files save = dump_save();
-  for (const std::string name : {"build.BRZ", "build", ".brz", "a.b.brdb"}) write_save_brdb(save, folder.file(name));
+  for (const std::string name : {"build.BRZ", "build", ".brz", "a.b.brdb"})
+    write_save_brdb(save, folder.file(name));
   write_save_brz(save, folder.file("a.b.brz"));
   for (const std::string name : {"build.BRZ", "build", ".brz", "a.b.brdb", "a.b.brz"}) {
-    const run_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
+    const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
     EXPECT_EQ(r.out, dump_lines) << name;
   }
   // A prefab archive not named .brz is read as a database, and fails as one.
   write_save_brz(save, folder.file("prefab.Brz"));
-  const run_result r = run_zinta({"--dump-bricks", "--save", folder.file("prefab.Brz")});
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("prefab.Brz")});
   EXPECT_EQ(r.status, 1);
   EXPECT_TRUE(r.err.starts_with("fatal: reading " + folder.file("prefab.Brz") + ": ")) << r.err;
 }
@@ -134,12 +132,12 @@ TEST(zinta, the_extension_decides_the_container) {
 TEST(zinta, a_missing_save_fails_while_reading) {
   scratch_folder folder;
   for (const std::string name : {"missing.brz", "missing.brdb"}) {
-    const run_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
+    const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_EQ(r.out, "") << name;
     EXPECT_TRUE(r.err.starts_with("fatal: reading " + folder.file(name) + ": ")) << r.err;
   }
-  const run_result r = run_zinta({"--dump-bricks", "--save", folder.file("missing.brz")});
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("missing.brz")});
   EXPECT_EQ(r.err, "fatal: reading " + folder.file("missing.brz") + ": io failure: cannot open " +
                        folder.file("missing.brz") + "\n");
 }
@@ -159,7 +157,7 @@ TEST(zinta, a_damaged_blob_fails_while_decoding_and_prints_no_brick) {
   *found = 'd';
   write_bytes(path, bytes);
 
-  const run_result r = run_zinta({"--dump-bricks", "--save", path});
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", path});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_TRUE(r.err.starts_with("fatal: decoding " + path + ": hash mismatch")) << r.err;
@@ -168,7 +166,7 @@ TEST(zinta, a_damaged_blob_fails_while_decoding_and_prints_no_brick) {
 TEST(zinta, dumps_the_sample_world) {
   scratch_folder folder;
   write_save_brdb(sample_world().files(), folder.file("sample.brdb"));
-  const run_result r = run_zinta({"--dump-bricks", "--save", folder.file("sample.brdb")});
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("sample.brdb")});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 61);
 }

@@ -1,6 +1,6 @@
 #include "tests/support/scratch_folder.hpp"
-#include "tests/viewer/render/png_reading.hpp"
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/png_reading.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/image_barrier.hpp"

@@ -1,4 +1,4 @@
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/gpu_context.hpp"

@@ -1,5 +1,5 @@
 #include "viewer/render/pipeline.hpp"
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
 

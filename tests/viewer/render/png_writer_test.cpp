@@ -1,7 +1,7 @@
 #include "viewer/render/png_writer.hpp"
 
 #include "tests/support/scratch_folder.hpp"
-#include "tests/viewer/render/png_reading.hpp"
+#include "tests/viewer/support/png_reading.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/viewer/render/png_reading.hpp"
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/png_reading.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 #include "viewer/camera/camera.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/scene/scene.hpp"

@@ -1,5 +1,5 @@
 #include "tests/viewer/support/virtual_display.hpp"
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 #include "viewer/window/window.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,9 +20,18 @@ namespace {
 
 using position3 = std::array<std::int32_t, 3>;
 
-kovel::brick brick_at(position3 position, std::string asset = "PB_DefaultBrick") {
+// The brick asset names of every test world: a brick names its asset by its position in them.
+const std::vector<std::string>& asset_names() {
+  static const std::vector<std::string> names = {"PB_DefaultBrick", "PB_DefaultRamp",       "PB_DefaultWedge",
+                                                 "B_1x1_Round",     "B_2x2F_Octo",          "B_1x1F_Octo",
+                                                 "PB_DefaultMicroWedge", "Unknown_Asset"};
+  return names;
+}
+
+kovel::brick brick_at(position3 position, std::string_view asset = "PB_DefaultBrick") {
   kovel::brick b;
-  b.asset = kovel::shared_name(std::move(asset));
+  const auto& names = asset_names();
+  b.asset = static_cast<std::uint32_t>(std::find(names.begin(), names.end(), asset) - names.begin());
   b.size = {5, 5, 6};
   b.has_size = 1;
   b.position = position;
@@ -41,9 +51,10 @@ kovel::entity entity_of(std::uint32_t persistent_index, std::string type = "Enti
 }
 
 kovel::brick_grid& add_grid(kovel::world& w, std::string name, std::vector<kovel::brick> bricks = {}) {
+  w.tables.basic_brick_asset_names = asset_names();
   kovel::brick_grid& grid = w.grids.emplace_back();
   grid.name = std::move(name);
-  grid.bricks = std::move(bricks);
+  grid.bricks.assign(bricks.begin(), bricks.end());
   return grid;
 }
 
@@ -142,7 +153,7 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
       {"a brick without an asset name is a box",
        [](kovel::world& w) {
          kovel::brick nameless = brick_at({3, 4, 5});
-         nameless.asset = kovel::shared_name();
+         nameless.asset = kovel::no_brick_asset;
          add_grid(w, "1", {nameless, nameless});
        },
        {{box, {3, 4, 5}}, {box, {3, 4, 5}}}, 0, 0, 1},

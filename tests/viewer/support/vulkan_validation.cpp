@@ -1,4 +1,4 @@
-#include "tests/viewer/render/vulkan_validation.hpp"
+#include "tests/viewer/support/vulkan_validation.hpp"
 
 #include "viewer/render/vulkan.hpp"
 

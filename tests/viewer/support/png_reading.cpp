@@ -1,4 +1,4 @@
-#include "tests/viewer/render/png_reading.hpp"
+#include "tests/viewer/support/png_reading.hpp"
 
 #include <png.h>
 

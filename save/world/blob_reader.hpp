@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "save/containers/bytes.hpp"
+#include "save/containers/error.hpp"
+#include "save/containers/virtual_fs.hpp"
+
+namespace kovel {
+
+// Reads blobs one after another with one zstd decoder and one output buffer, both reused, so that once the
+// buffer has grown to the largest file a blob costs no allocation. Only the ordinary case is done here: a
+// frame that decodes to exactly the size the blob claims, a claim the stored bytes can plausibly hold, and
+// the right hash. Anything else goes through virtual_fs::read_blob, whose errors are the library's own.
+class blob_reader {
+ public:
+  blob_reader();
+  ~blob_reader();
+  blob_reader(blob_reader&&) noexcept;
+  blob_reader& operator=(blob_reader&&) noexcept;
+
+  // The verified bytes of `blob` (-1: empty); valid until the next read.
+  save_result<byte_view> read(const virtual_fs& fs, std::int32_t blob);
+
+ private:
+  struct decoder;
+  std::unique_ptr<decoder> decoder_;
+  byte_vector buffer_;
+};
+
+// What one load has learnt about each blob of the save, so that no blob is decompressed twice to verify it
+// and a failure found by any reader is known to the loader. Threads may record different blobs at once.
+class blob_checks {
+ public:
+  enum class state : std::uint8_t { unread, verified, failed };
+
+  explicit blob_checks(const virtual_fs& fs) : fs_(fs), states_(fs.blobs.size()) {}
+
+  const virtual_fs& fs() const { return fs_; }
+  state of(std::int32_t blob) const;
+  // Reads `blob` through `reader` and records the outcome.
+  save_result<byte_view> read(std::int32_t blob, blob_reader& reader);
+  // The error a failed blob gave when it was read.
+  save_error error_of(std::int32_t blob) const;
+
+ private:
+  void record(std::int32_t blob, const save_result<byte_view>& outcome);
+
+  const virtual_fs& fs_;
+  std::vector<std::atomic<state>> states_;  // one per blob of the save
+  mutable std::mutex errors_lock_;
+  std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs
+};
+
+}  // namespace kovel

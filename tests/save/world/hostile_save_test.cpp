@@ -1,0 +1,120 @@
+// Saves shaped to multiply the work or the memory of a load: each costs what its bytes cost, or fails with
+// one clear error.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "save/world/world_loader.hpp"
+#include "tests/save/world/decoded_file.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
+
+namespace kovel {
+namespace {
+
+TEST(hostile_save, files_naming_one_blob_share_one_copy_of_its_bytes) {
+  support::test_save save;
+  const byte_vector contents(1 << 20, 'x');
+  constexpr int copies = 200;
+  for (int i = 0; i < copies; ++i) save.extra_files.push_back({fmt::format("Meta/Copy{}.bin", i), contents});
+  const virtual_fs fs = support::place_save(save.files());
+
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  const shared_bytes* first = loaded->other_files.find(std::string_view("Meta/Copy0.bin"));
+  const shared_bytes* last = loaded->other_files.find(fmt::format("Meta/Copy{}.bin", copies - 1));
+  ASSERT_TRUE(first && last);
+  EXPECT_EQ(first->bytes(), contents);
+  EXPECT_EQ(&first->bytes(), &last->bytes());
+  EXPECT_LT(probe.total(), 8u << 20);  // a few copies of one MiB at most, never one per file
+}
+
+// K counters of no size, one of one size, then one whose size wraps the running sum back to 0: every brick
+// of size slot 0 belongs to counter K, found without walking the counters again for each brick.
+TEST(hostile_save, size_counters_whose_running_sum_wraps_resolve_in_one_pass) {
+  constexpr std::uint32_t counters = 20000, bricks = 20000;
+  support::test_save save;
+  save.set_tables({.procedural_brick_asset_names = {"PB_Empty", "PB_DefaultBrick"}});
+  support::brick_chunk chunk;
+  chunk.size_counters.assign(counters, {0, 0});
+  chunk.size_counters.push_back({1, 1});
+  chunk.size_counters.push_back({0, 0xffffffff});
+  chunk.sizes = {{5, 5, 6}};
+  chunk.type_indices.assign(bricks, 0);
+  save.grid("1").add_bricks({0, 0, 0}, chunk);
+
+  const auto loaded = load_world(support::place_save(save.files()), 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  const brick_list& read = loaded->grids.at(0).bricks;
+  ASSERT_EQ(read.size(), bricks);
+  for (const brick& b : {read.front(), read.back()}) {
+    EXPECT_EQ(loaded->tables.brick_asset_name(b.asset), "PB_DefaultBrick");
+    EXPECT_EQ(b.size, (std::array<std::uint16_t, 3>{5, 5, 6}));
+  }
+}
+
+// A save whose grid lists one chunk (its bricks and its components) `listings` times.
+virtual_fs chunk_listed(std::size_t listings) {
+  support::test_save save;
+  save.set_tables({.basic_brick_asset_names = {"B_Plate"},
+                   .component_type_names = {"Component_Button"},
+                   .component_data_struct_names = {"None"}});
+  support::brick_chunk bricks;
+  bricks.procedural_start = 1;
+  for (std::int32_t i = 0; i < 200; ++i) bricks.add_basic(0, {.relative_position = {i, 0, 0}});
+  support::component_chunk components;
+  for (std::uint32_t i = 0; i < 200; ++i) components.add(0, i);
+  support::test_grid& grid = save.grid("1");
+  grid.add_bricks({0, 0, 0}, bricks);
+  grid.add_components({0, 0, 0}, components);
+  grid.index.resize(listings, grid.index.front());
+  return support::place_save(save.files());
+}
+
+// The grid gets every listing's bricks and components, as the index says, but the chunk's files are read
+// and decoded once: what a listing adds is its copy of the bricks and a few words of bookkeeping.
+TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
+  constexpr std::size_t listings = 500;
+  const virtual_fs once = chunk_listed(1), many = chunk_listed(listings);
+  std::size_t allocated_once = 0;
+  {
+    allocation_probe probe;
+    ASSERT_TRUE(load_world(once, 1));
+    allocated_once = probe.total();
+  }
+  allocation_probe probe;
+  const auto loaded = load_world(many, 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  const std::size_t allocated_many = probe.total();
+
+  const brick_grid& grid = loaded->grids.at(0);
+  ASSERT_EQ(grid.bricks.size(), listings * 200);
+  EXPECT_EQ(grid.bricks[199].position, grid.bricks[listings * 200 - 1].position);
+  ASSERT_EQ(grid.component_chunks.size(), listings);
+  EXPECT_EQ(grid.component_chunks.front(), grid.component_chunks.back());
+  EXPECT_EQ(loaded->component_count(), listings * 200);
+  const std::size_t copies = (listings - 1) * 200 * sizeof(brick);
+  EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
+}
+
+// Memory that runs out while a component chunk file is decoded ends the load with an error naming the file;
+// the chunk is never passed over as an unreadable file.
+TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the_load) {
+  support::test_save save;
+  save.set_tables({.component_type_names = {"Component_Button"}, .component_data_struct_names = {"None"}});
+  support::component_chunk components;
+  for (std::uint32_t i = 0; i < 50000; ++i) components.add(0, i);
+  save.grid("1").add_components({0, 0, 0}, components);
+  const virtual_fs fs = support::place_save(save.files());
+
+  allocation_probe probe;
+  probe.refuse_above(1 << 20);  // the file fits; its 50,000 decoded components do not
+  const auto loaded = load_world(fs, 1);
+  EXPECT_EQ(message_of(loaded),
+            "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
+}
+
+}  // namespace
+}  // namespace kovel

@@ -1,0 +1,304 @@
+// The whole program driven headless over standard input on the GPU, under the validation layer: the
+// replies to a script, the pictures it writes, start-up without a save, and the window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tests/support/scratch_folder.hpp"
+#include "tests/viewer/app/zinta_runner.hpp"
+#include "tests/viewer/support/png_reading.hpp"
+#include "tests/viewer/support/virtual_display.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
+
+namespace zinta {
+namespace {
+
+using namespace kovel::support;
+using testing::script_input;
+using testing::zinta_result;
+using testing::zinta_run;
+
+// The replies of a run: every standard output line that answers a command.
+std::vector<std::string> replies_of(const std::string& out) {
+  std::vector<std::string> replies;
+  for (const std::string& line : testing::lines_of(out))
+    if (line.starts_with("ok ") || line.starts_with("err ")) replies.push_back(line);
+  return replies;
+}
+
+// A status line with its counts of drawn instances and draw calls blanked: they depend on the culling.
+std::string without_draw_counts(const std::string& status) {
+  return std::regex_replace(status, std::regex(" drawn=[0-9]+ calls=[0-9]+ "), " drawn=* calls=* ");
+}
+
+// A scratch folder holding the sample world, with the home folder (and so the default save) inside it.
+class control_test : public ::testing::Test {
+ protected:
+  control_test() { write_save_brdb(sample_world().files(), save_path()); }
+
+  std::string save_path() const { return folder_.file("sample.brdb"); }
+  std::string file(const std::string& name) const { return folder_.file(name); }
+
+  // Headless with the control channel at a small size, the validation layer on, the home folder in the
+  // scratch folder, and the sample world unless `with_save` is false.
+  zinta_result run(const std::string& script, const std::vector<std::string>& arguments = {},
+                   script_input input = script_input::file, bool with_save = true) const {
+    zinta_run run;
+    run.arguments = {"--headless", "--control", "--size", "160x90"};
+    if (with_save) run.arguments.insert(run.arguments.end(), {"--save", save_path()});
+    run.arguments.insert(run.arguments.end(), arguments.begin(), arguments.end());
+    run.script = script;
+    run.input = input;
+    // Headless runs need no display: the window system is never started.
+    run.environment = {
+        {"USERPROFILE", folder_.file("home")}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    run.validate = true;
+    zinta_result result = testing::run_zinta(run);
+    EXPECT_EQ(result.validation, "") << "validation messages";
+    return result;
+  }
+
+  scratch_folder folder_;
+};
+
+TEST_F(control_test, answers_every_command_and_error_of_a_script) {
+  const std::string missing_folder = file("missing") + "/shot.png";
+  struct exchange {
+    std::string line;
+    std::string reply;  // empty: no reply
+  };
+  const std::vector<exchange> script = {
+      {"status",
+       "ok status frames=0 render=160x90 scene=160x90 window=none keys=[] drawn=0 calls=0 shader=basic "
+       "menu=closed speed=1 step=0.016666668"},
+      {"", ""},
+      {"   ", ""},
+      {"Quit", "err unknown command: Quit"},
+      {"frame 0", "ok frame 0"},
+      {"frame", "ok frame 1"},
+      {"frame 2\r", "ok frame 3"},
+      {"frame 1 2", "err frame: expected at most a count"},
+      {"frame x", "err frame: expected a count"},
+      {"resize 0 600", "err resize: expected two positive integers"},
+      {"resize 320 180", "ok resize 320 180"},
+      {"resize 100000 90", "err resize: render size 100000x90 exceeds the device's largest image side"},
+      {"key A down", "ok key a down"},
+      {"key shift down", "ok key shift down"},
+      {"key f1 down", "err key: unknown key f1"},
+      {"key a push", "err key: expected down or up"},
+      {"key a up", "ok key a up"},
+      {"shader SSAO", "ok shader ssao"},
+      {"shader cel", "err shader: unknown mode cel"},
+      {"speed -1", "err speed: expected a non-negative number"},
+      {"speed inf", "err speed: expected a non-negative number"},
+      {"speed nan", "err speed: expected a non-negative number"},
+      {"speed 400000", "ok speed 4e+05"},
+      {"speed 0", "ok speed 0"},
+      {"screenshot " + missing_folder, "err screenshot: "},
+      {"screenshot " + file("shot.png"), "ok screenshot " + file("shot.png")},
+      {"key escape down", "ok key escape down"},
+      {"frame", "ok frame 5"},
+      {"status extra",
+       "ok status frames=5 render=320x180 scene=320x180 window=none keys=[escape shift] drawn=0 calls=0 "
+       "shader=ssao menu=open speed=0 step=0.016666668"},
+      {"quit now", "ok quit"},
+      {"frame", ""},
+  };
+  std::string text;
+  std::vector<std::string> expected;
+  for (const exchange& e : script) {
+    text += e.line + "\n";
+    if (!e.reply.empty()) expected.push_back(e.reply);
+  }
+  const zinta_result r = run(text);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), expected.size()) << r.out;
+  for (std::size_t i = 0; i < replies.size(); ++i) {
+    SCOPED_TRACE(expected[i]);
+    // Messages from the device and the file system are only checked for how they begin.
+    if (expected[i].starts_with("err resize: render") || expected[i].starts_with("err screenshot: "))
+      EXPECT_TRUE(replies[i].starts_with(expected[i])) << replies[i];
+    else if (expected[i].starts_with("ok status"))
+      EXPECT_EQ(without_draw_counts(replies[i]), without_draw_counts(expected[i]));
+    else
+      EXPECT_EQ(replies[i], expected[i]);
+  }
+  const std::optional<testing::rgba_image> shot = testing::read_png(file("shot.png"));
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 320u);
+  EXPECT_EQ(shot->height, 180u);
+  EXPECT_FALSE(std::filesystem::exists(missing_folder));
+}
+
+TEST_F(control_test, the_first_status_of_a_headless_run_with_a_save) {
+  const zinta_result r = run("status\n", {"--size", "1280x720"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 1u) << r.out;
+  EXPECT_TRUE(
+      replies[0].starts_with("ok status frames=0 render=1280x720 scene=1280x720 window=none keys=[] drawn=0 "
+                             "calls=0 shader=basic menu=closed speed=1 step=0.016666668"))
+      << replies[0];
+}
+
+// The end of the input runs a last line without a newline and ends the program, from a file or a pipe.
+TEST_F(control_test, the_end_of_input_runs_the_last_line_and_ends) {
+  for (const script_input input : {script_input::file, script_input::pipe}) {
+    const zinta_result r = run("frame\r\nframe 2", {}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(replies_of(r.out), (std::vector<std::string>{"ok frame 1", "ok frame 3"}));
+  }
+}
+
+TEST_F(control_test, the_same_script_writes_the_same_pictures) {
+  const std::string moving = "key d down\nkey e down\n";
+  run(moving + "frame 30\nscreenshot " + file("a.png") + "\n");
+  run(moving + "frame 30\nscreenshot " + file("b.png") + "\n");
+  run(moving + "frame 15\nframe 15\nscreenshot " + file("c.png") + "\n");
+  run(moving + "frame 14\nscreenshot " + file("d.png") + "\n");
+  const std::vector<std::uint8_t> a = testing::file_bytes(file("a.png"));
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(testing::file_bytes(file("b.png")), a);
+  EXPECT_EQ(testing::file_bytes(file("c.png")), a);
+  EXPECT_NE(testing::file_bytes(file("d.png")), a) << "the held keys move the camera";
+}
+
+// The animated loop steps by exactly the fixed step: three loop frames match three commanded ones.
+TEST_F(control_test, a_fixed_step_advances_the_camera_by_whole_steps) {
+  const std::string keys = "key d down\nkey e down\n";
+  const zinta_result looped =
+      run(keys, {"--fixed-step", "30", "--frames", "3", "--screenshot", file("looped.png")},
+          script_input::open_pipe);
+  EXPECT_EQ(looped.status, 0) << looped.err;
+  EXPECT_NE(looped.out.find("screenshot: " + file("looped.png") + "\n"), std::string::npos) << looped.out;
+  const zinta_result commanded =
+      run(keys + "frame 3\nscreenshot " + file("commanded.png") + "\n", {"--fixed-step", "30"});
+  EXPECT_EQ(commanded.status, 0) << commanded.err;
+  EXPECT_NE(replies_of(commanded.out), std::vector<std::string>{});
+  EXPECT_EQ(testing::file_bytes(file("looped.png")), testing::file_bytes(file("commanded.png")));
+  run(keys + "frame 2\nscreenshot " + file("short.png") + "\n", {"--fixed-step", "30"});
+  EXPECT_NE(testing::file_bytes(file("short.png")), testing::file_bytes(file("looped.png")));
+}
+
+TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
+  zinta_run run;
+  run.arguments = {"--save", file("missing.brdb")};
+  run.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("fatal: reading " + file("missing.brdb") + ": ")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(control_test, without_a_save_the_menu_opens) {
+  const zinta_result empty = run("status\n", {}, script_input::file, false);
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.err, "");
+  ASSERT_EQ(replies_of(empty.out).size(), 1u) << empty.out;
+  EXPECT_NE(replies_of(empty.out)[0].find(" menu=open "), std::string::npos) << empty.out;
+
+  // A damaged default save warns and starts the same way.
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string default_save = (downloads / "brickadia-city-ea2-2881.brdb").string();
+  write_bytes(default_save, text_bytes("not a database"));
+  const zinta_result damaged = run("status\n", {}, script_input::file, false);
+  EXPECT_EQ(damaged.status, 0) << damaged.err;
+  EXPECT_TRUE(damaged.err.starts_with("warning: could not load default save " + default_save + ": "))
+      << damaged.err;
+  ASSERT_EQ(replies_of(damaged.out).size(), 1u) << damaged.out;
+  EXPECT_NE(replies_of(damaged.out)[0].find(" menu=open "), std::string::npos);
+
+  // A sound default save is loaded and the menu stays closed.
+  std::filesystem::copy_file(save_path(), default_save, std::filesystem::copy_options::overwrite_existing);
+  const zinta_result loaded = run("status\n", {}, script_input::file, false);
+  EXPECT_EQ(loaded.err, "");
+  EXPECT_NE(loaded.out.find(" menu=closed "), std::string::npos) << loaded.out;
+}
+
+// Keys sent over the channel drive the menu, which opens at start without a save: LOAD, then the
+// Downloads folder, then its first save. The load runs in the main loop after the commands.
+TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported) {
+  const std::string choose_first_download =
+      "key down down\nkey down down\nkey enter down\nkey down down\nkey down down\nkey enter down\n"
+      "key enter down\nframe\n";
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string broken = (downloads / "broken.brdb").string();
+  write_bytes(broken, text_bytes("not a database"));
+  const zinta_result failed = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(failed.status, 0) << failed.err;
+  EXPECT_TRUE(failed.err.starts_with("load failed: reading " + broken + ": ")) << failed.err;
+  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
+
+  std::filesystem::remove(broken);
+  std::filesystem::copy_file(save_path(), downloads / "good.brdb");
+  const zinta_result loaded = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(loaded.status, 0) << loaded.err;
+  EXPECT_EQ(loaded.err, "");
+  EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+}
+
+TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
+  zinta_run run;
+  run.arguments = {"--headless", "--save", save_path(),    "--size",       "96x54",
+                   "--shader",   "toon",   "--screenshot", file("one.png")};
+  run.validate = true;
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.validation, "");
+  EXPECT_TRUE(r.out.ends_with("screenshot: " + file("one.png") + "\n")) << r.out;
+  const std::optional<testing::rgba_image> shot = testing::read_png(file("one.png"));
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 96u);
+}
+
+// Windowed runs: the window system needs a display, and without one the program says so and ends.
+TEST_F(control_test, a_window_without_a_display_is_one_fatal_line) {
+  zinta_run run;
+  run.arguments = {"--save", save_path(), "--frames", "1"};
+  run.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_TRUE(r.err.starts_with("fatal: ")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+TEST_F(control_test, a_window_draws_its_frames_and_follows_a_resize) {
+  const testing::virtual_display display;
+  zinta_run run;
+  run.arguments = {"--save",   save_path(), "--size",       "200x150",
+                   "--frames", "3",         "--screenshot", file("window.png")};
+  run.environment = {{"USERPROFILE", file("home")}};
+  run.validate = true;
+  const zinta_result framed = testing::run_zinta(run);
+  EXPECT_EQ(framed.status, 0) << framed.err;
+  EXPECT_EQ(framed.validation, "");
+  EXPECT_TRUE(framed.out.ends_with("screenshot: " + file("window.png") + "\n")) << framed.out;
+  const std::optional<testing::rgba_image> shot = testing::read_png(file("window.png"));
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 200u);
+  EXPECT_EQ(shot->height, 150u);
+
+  run.arguments = {"--save", save_path(), "--size", "200x150", "--control"};
+  run.script = "resize 320 240\nstatus\n";
+  const zinta_result resized = testing::run_zinta(run);
+  EXPECT_EQ(resized.status, 0) << resized.err;
+  EXPECT_EQ(resized.validation, "");
+  const std::vector<std::string> replies = replies_of(resized.out);
+  ASSERT_EQ(replies.size(), 2u) << resized.out;
+  EXPECT_EQ(replies[0], "ok resize 320 240");
+  EXPECT_NE(replies[1].find(" render=320x240 scene=320x240 window=320x240 "), std::string::npos)
+      << replies[1];
+}
+
+}  // namespace
+}  // namespace zinta

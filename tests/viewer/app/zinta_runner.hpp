@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zinta::testing {
+
+// How a script reaches the program's standard input.
+enum class script_input {
+  file,       // a regular file, read to its end at once
+  pipe,       // a pipe whose writer closes after the script
+  open_pipe,  // a pipe whose writer stays open until the program has ended
+};
+
+struct zinta_run {
+  std::vector<std::string> arguments;
+  std::optional<std::string> script;  // standard input; /dev/null without one
+  script_input input = script_input::file;
+  // Variables to set (a value) or remove (none) for the program.
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+  // Standard output is a pipe whose reader has already gone.
+  bool output_closed = false;
+  // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
+  // Vulkan device; a sanitizer build then checks them for address errors but not for leaks.
+  bool validate = false;
+};
+
+struct zinta_result {
+  int status = -1;  // the exit code; -1 when killed or not ended in time
+  int signal = 0;   // the signal that ended the program, if one did
+  std::string out;
+  std::string err;
+  std::string validation;  // the layer's messages
+};
+
+zinta_result run_zinta(const zinta_run& run);
+
+// The lines of a text, without their newlines.
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace zinta::testing

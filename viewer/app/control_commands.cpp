@@ -1,0 +1,118 @@
+#include "viewer/app/control_commands.hpp"
+
+#include <cmath>
+#include <exception>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "viewer/app/control_text.hpp"
+#include "viewer/app/options.hpp"
+#include "viewer/window/key_code.hpp"
+
+namespace zinta {
+namespace {
+
+using word_list = std::span<const std::string_view>;
+
+std::string screenshot(control_target& target, word_list words) {
+  if (words.size() != 2) return "err screenshot: expected a path";
+  target.take_screenshot(std::filesystem::path(std::string(words[1])));
+  return fmt::format("ok screenshot {}", words[1]);
+}
+
+std::string resize(control_target& target, word_list words) {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  if (words.size() != 3 || !parse_decimal_u32(words[1], width) || !parse_decimal_u32(words[2], height) ||
+      width == 0 || height == 0)
+    return "err resize: expected two positive integers";
+  target.resize(width, height);
+  return fmt::format("ok resize {} {}", width, height);
+}
+
+std::string key(control_target& target, word_list words) {
+  if (words.size() != 3) return "err key: expected NAME down|up";
+  const std::optional<key_code> code = key_from_name(words[1]);
+  if (!code) return fmt::format("err key: unknown key {}", words[1]);
+  if (words[2] == "down") {
+    target.input().key_down(*code);
+  } else if (words[2] == "up") {
+    target.input().key_up(*code);
+  } else {
+    return "err key: expected down or up";
+  }
+  return fmt::format("ok key {} {}", key_name(*code), words[2]);
+}
+
+std::string shader(control_target& target, word_list words) {
+  if (words.size() != 2) return "err shader: expected a mode name";
+  const std::optional<shading_mode> mode = parse_shading_mode(words[1]);
+  if (!mode) return fmt::format("err shader: unknown mode {}", words[1]);
+  target.set_shading_mode(*mode);
+  return fmt::format("ok shader {}", shading_mode_name(*mode));
+}
+
+// Zero stops the camera; infinities and NaN would carry it off, so only finite values pass.
+std::optional<float> parse_speed(std::string_view text) {
+  float value = 0.0f;
+  if (!parse_decimal_float(text, value) || !std::isfinite(value) || value < 0.0f) return std::nullopt;
+  return value;
+}
+
+std::string speed(control_target& target, word_list words) {
+  if (words.size() != 2) return "err speed: expected a multiplier";
+  const std::optional<float> value = parse_speed(words[1]);
+  if (!value) return "err speed: expected a non-negative number";
+  return fmt::format("ok speed {}", float_text(target.set_speed(*value)));
+}
+
+std::string frame(control_target& target, word_list words) {
+  if (words.size() > 2) return "err frame: expected at most a count";
+  std::uint32_t count = 1;
+  if (words.size() == 2 && !parse_decimal_u32(words[1], count)) return "err frame: expected a count";
+  return fmt::format("ok frame {}", target.draw_frames(count));
+}
+
+std::string dispatch(control_target& target, word_list words) {
+  const std::string_view command = words[0];
+  if (command == "quit") {
+    target.request_quit();
+    return "ok quit";
+  }
+  if (command == "screenshot") return screenshot(target, words);
+  if (command == "resize") return resize(target, words);
+  if (command == "key") return key(target, words);
+  if (command == "shader") return shader(target, words);
+  if (command == "speed") return speed(target, words);
+  if (command == "frame") return frame(target, words);
+  if (command == "status") return status_line(target.status());
+  return fmt::format("err unknown command: {}", command);
+}
+
+}  // namespace
+
+std::string status_line(const control_status& status) {
+  const std::string window =
+      status.window ? fmt::format("{}x{}", status.window->width, status.window->height) : "none";
+  return fmt::format(
+      "ok status frames={} render={}x{} scene={}x{} window={} keys=[{}] drawn={} calls={} shader={} menu={} "
+      "speed={} step={}",
+      status.frames, status.render_width, status.render_height, status.scene_width, status.scene_height,
+      window, status.held_keys, status.drawn_instances, status.draw_calls,
+      shading_mode_name(status.shading_mode), status.menu_open ? "open" : "closed", float_text(status.speed),
+      float_text(status.step));
+}
+
+std::optional<std::string> run_control_command(control_target& target, std::string_view line) {
+  const std::vector<std::string_view> words = split_words(line);
+  if (words.empty()) return std::nullopt;
+  try {
+    return dispatch(target, words);
+  } catch (const std::exception& e) {
+    return fmt::format("err {}: {}", words[0], e.what());
+  }
+}
+
+}  // namespace zinta

@@ -1,0 +1,124 @@
+#include "viewer/app/viewer_run.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "viewer/app/control_channel.hpp"
+#include "viewer/app/start_up_scene.hpp"
+#include "viewer/render/gpu_context.hpp"
+#include "viewer/render/renderer.hpp"
+#include "viewer/scene/load_report.hpp"
+#include "viewer/scene/open_save.hpp"
+#include "viewer/window/window.hpp"
+
+namespace zinta {
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+constexpr float wall_clock_step_cap = 0.1f;  // seconds: a stall never makes the camera jump further
+constexpr int headless_poll_timeout_ms = 50;
+
+// Performs the load chosen in the menu, if any. A failure leaves the old scene drawn and the menu open
+// with its notice.
+void run_pending_load(renderer& renderer, clock::time_point& last_frame_time) {
+  const std::optional<std::filesystem::path> path = renderer.take_pending_load();
+  if (!path) return;
+  try {
+    renderer.set_scene(load_and_report(*path));
+    renderer.menu.close();
+    last_frame_time = clock::now();  // the load's time is not the next frame's step
+  } catch (const std::exception& e) {
+    renderer.menu.mark_load_failed();
+    std::fflush(stdout);
+    fmt::print(stderr, "load failed: {}\n", e.what());
+  }
+}
+
+float frame_step(const options& options, clock::time_point& last_frame_time) {
+  const clock::time_point now = clock::now();
+  const std::int64_t elapsed =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(now - last_frame_time).count();
+  last_frame_time = now;
+  if (options.fixed_step) return *options.fixed_step;
+  const float seconds = static_cast<float>(elapsed) / 1'000'000'000.0f;
+  return seconds > wall_clock_step_cap ? wall_clock_step_cap : seconds;
+}
+
+void run_main_loop(const options& options, renderer& renderer, window* window, control_channel& channel,
+                   control_context& context) {
+  const bool animated = options.frames != 0 || window != nullptr;
+  const int poll_timeout = window != nullptr ? 0 : headless_poll_timeout_ms;
+  clock::time_point last_frame_time = clock::now();
+  for (;;) {
+    if (*context.quit_flag) return;
+    if (window != nullptr) {
+      window->poll_events();
+      if (window->should_close()) return;
+    }
+    channel.poll(context, poll_timeout);
+    run_pending_load(renderer, last_frame_time);
+    if (*context.quit_flag) return;
+    if (animated) {
+      const float dt = frame_step(options, last_frame_time);
+      const mouse_input mouse = window != nullptr ? window->take_mouse_input() : mouse_input{};
+      renderer.update_frame(*context.input, mouse, dt);
+      run_pending_load(renderer, last_frame_time);
+      renderer.draw_frame();
+      if (options.frames != 0 && renderer.frame_count >= options.frames) return;
+    }
+    if (renderer.quit_requested) return;
+  }
+}
+
+}  // namespace
+
+void run_viewer(const options& options) {
+  std::optional<scene> start_up = load_start_up_scene(options);
+  const bool nothing_loaded = !start_up.has_value();
+  if (!start_up) start_up.emplace();
+
+  // Declared in creation order, so that they are destroyed renderer first, window last, on every path.
+  std::unique_ptr<window> window;
+  std::unique_ptr<gpu_context> context;
+  std::unique_ptr<renderer> renderer;
+  if (options.headless) {
+    context = gpu_context::create_headless();
+    renderer = zinta::renderer::create_headless(*context, *start_up, {options.width, options.height});
+  } else {
+    window = std::make_unique<zinta::window>(static_cast<std::int32_t>(options.width),
+                                             static_cast<std::int32_t>(options.height), "zinta");
+    context = gpu_context::create_windowed(*window);
+    const std::optional<render_size> requested =
+        options.size_given ? std::optional<render_size>({options.width, options.height}) : std::nullopt;
+    renderer = zinta::renderer::create_windowed(*window, *context, *start_up, requested);
+  }
+  start_up.reset();  // the renderer holds its own copy on the GPU
+
+  renderer->set_shading_mode(options.shading_mode);
+  renderer->camera.set_speed(options.speed);
+  if (nothing_loaded) renderer->menu.open();
+
+  input_state headless_input;
+  bool quit = false;
+  control_channel channel(options.control);
+  control_context control{.renderer = renderer.get(),
+                          .window = window.get(),
+                          .input = window ? &window->input() : &headless_input,
+                          .quit_flag = &quit,
+                          .step = options.fixed_step.value_or(1.0f / 60.0f)};
+  run_main_loop(options, *renderer, window.get(), channel, control);
+
+  if (options.screenshot) {
+    renderer->take_screenshot(*options.screenshot);
+    fmt::print("screenshot: {}\n", utf8_text(*options.screenshot));
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace zinta
