@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/tree_check.hpp"
@@ -27,12 +28,14 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
   return found == positions.end() ? -1 : found->second;
 }
 
-// A read-only connection hardened against damaged files: SQLite checks every b-tree cell's size as it
+// A read-only connection hardened against damaged files: the schema's records claim no more than the
+// file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
 // best effort: a file it cannot run on fails at the first query with SQLite's own message.
 save_result<sqlite_db> open_for_reading(const std::string& path) {
   KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_CHECK(check_schema_records(path));
   (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(path, failed);
