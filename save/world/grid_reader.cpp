@@ -174,12 +174,12 @@ class grid_reader {
     if (!index_bytes) return std::nullopt;
     KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
-    const auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
+    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
 
     brick_grid grid;
     grid.name = folder.name;
-    collect_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
+    take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
     grid.chunk_list = std::move(*chunk_list);
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
@@ -373,7 +373,7 @@ class grid_reader {
     if (!has_components_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
       KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes));
-      KOVEL_TRY(components, read_component_chunk(file.registry, root->value, file.bytes.subspan(root->consumed),
+      KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value), file.bytes.subspan(root->consumed),
                                                  tables_, file.chunk, file.bytes.size()));
       components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
       return components;
@@ -385,7 +385,7 @@ class grid_reader {
     if (!has_wires_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<wire_chunk> {
       KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes));
-      return read_wire_chunk(file.registry, *value, file.chunk);
+      return read_wire_chunk(file.registry, std::move(*value), file.chunk);
     };
     return read_chunk_files(prefix, distinct, "Wires", wires_schema, grid.wire_chunks, read);
   }

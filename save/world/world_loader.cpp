@@ -160,13 +160,13 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  const auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes);
+  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
   if (const auto next = get_integer_field(names, *index, "NextPersistentIndex")) {
     out.next_persistent_index = static_cast<std::int32_t>(*next);
   }
-  collect_extra_fields(*registry, *index, interpreted_entity_index_members, out.entity_index_extra);
+  take_extra_fields(*registry, *index, interpreted_entity_index_members, out.entity_index_extra);
 
   return read_chunk_indices(names, *index, "malformed entity chunk index");
 }
@@ -178,10 +178,10 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
     const auto bytes = fs.read_file(path);
     if (!bytes) continue;  // a listed chunk without a readable file is skipped
-    const auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes);
+    auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes);
     if (!root) return std::unexpected(error_with_context(root.error(), path));
     entity_chunk read{chunk, {}, {}};
-    auto entities = read_entity_chunk(*registry, root->value, byte_view(*bytes).subspan(root->consumed), out.tables,
+    auto entities = read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed), out.tables,
                                       nullptr, read.extra_fields);
     if (!entities) return std::unexpected(error_with_context(entities.error(), path));
     read.entities = std::move(*entities);
