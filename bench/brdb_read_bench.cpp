@@ -20,7 +20,9 @@ constexpr std::size_t file_size = 128 << 10;
 
 // A world of brick-chunk-like files, zstd level 3, until the stored blobs reach about 100 MB.
 struct world_file {
-  std::string path = (std::filesystem::temp_directory_path() / fmt::format("zinta-bench-{:08x}.brdb", std::random_device{}())).string();
+  std::string path = (std::filesystem::temp_directory_path() /
+                      fmt::format("zinta-bench-{:08x}.brdb", std::random_device{}()))
+                         .string();
   std::uint64_t plain_bytes = 0;
   std::uint64_t stored_bytes = 0;
   std::size_t files = 0;
@@ -29,7 +31,8 @@ struct world_file {
     virtual_fs fs;
     for (std::uint32_t i = 0; stored_bytes < target_stored_bytes; ++i) {
       const byte_vector plain = zinta_bench::typical_save_bytes(file_size, i + 1);
-      if (!fs.write_file(fmt::format("World/0/Bricks/Grids/{}/Chunks/{}.mps", i % 16, i), plain, 0)) std::abort();
+      if (!fs.write_file(fmt::format("World/0/Bricks/Grids/{}/Chunks/{}.mps", i % 16, i), plain, 0))
+        std::abort();
       plain_bytes += plain.size();
       stored_bytes += compress_blob(plain, 3)->bytes.size();
       ++files;

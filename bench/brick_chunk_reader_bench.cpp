@@ -31,7 +31,8 @@ struct grid_under_test {
     tables.procedural_brick_asset_names.assign(64, "PB_Procedural");
     names = build_brick_asset_names(tables);
     for (const auto& [chunk, file] : save.grids.at(0).bricks) {
-      files.push_back(*fs.read_file("World/0/Bricks/Grids/1/Chunks/" + support::chunk_file_stem(chunk) + ".mps"));
+      files.push_back(
+          *fs.read_file("World/0/Bricks/Grids/1/Chunks/" + support::chunk_file_stem(chunk) + ".mps"));
       chunks.push_back({chunk.x, chunk.y, chunk.z});
       values.push_back(*decode_value(registry, "BRSavedBrickChunkSoA", files.back()));
     }
@@ -95,7 +96,13 @@ void read_brick_chunks(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(bricks));
 }
-BENCHMARK(read_brick_chunks)->Arg(0)->Arg(1)->Threads(1)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(read_brick_chunks)
+    ->Arg(0)
+    ->Arg(1)
+    ->Threads(1)
+    ->Threads(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // per command the median wall time, the median of its per-round ratio to the first command, and the
 // median peak resident set that the kernel reports for the child.
 //
-//   process_bench ROUNDS 'floor=build/bench/load_floor w.brdb' 'dump=build/viewer/app/zinta --dump-bricks ...'
+//   process_bench ROUNDS 'floor=build/bench/load_floor w.brdb' 'dump=build/viewer/app/zinta --dump-bricks
+//   ...'
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -16,8 +16,8 @@ inline kovel::byte_vector typical_save_bytes(std::size_t size, std::uint32_t see
   while (out.size() < size) {
     x += static_cast<std::int32_t>(rng() % 20) - 5;
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(x >> (8 * i)));
-    out.push_back(static_cast<std::uint8_t>(rng() % 24));      // orientation
-    out.push_back(static_cast<std::uint8_t>(rng() % 6));       // asset index
+    out.push_back(static_cast<std::uint8_t>(rng() % 24));  // orientation
+    out.push_back(static_cast<std::uint8_t>(rng() % 6));   // asset index
     const std::uint8_t colour = static_cast<std::uint8_t>(rng() % 8 * 30);
     out.insert(out.end(), {colour, colour, 200, 255});
   }

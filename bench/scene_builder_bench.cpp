@@ -3,9 +3,9 @@
 // the instances it produces.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <atomic>
 #include <cstdlib>
-#include <malloc.h>
 #include <new>
 
 #include "save/world/world_loader.hpp"
@@ -51,7 +51,8 @@ void build_scene_million_bricks(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * world.brick_count()));
   state.counters["instances_MB"] = static_cast<double>(instance_bytes) / 1e6;
   state.counters["peak_MB"] = static_cast<double>(peak_over_base) / 1e6;
-  state.counters["peak_per_instance_bytes"] = static_cast<double>(peak_over_base) / static_cast<double>(instance_bytes);
+  state.counters["peak_per_instance_bytes"] =
+      static_cast<double>(peak_over_base) / static_cast<double>(instance_bytes);
 }
 BENCHMARK(build_scene_million_bricks)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -24,11 +24,13 @@ using namespace kovel;
 constexpr int brick_count = 5000;
 
 const char* const collision_columns[] = {
-    "CollisionFlags_Player", "CollisionFlags_Player1", "CollisionFlags_Player2", "CollisionFlags_Player3",
-    "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool", "CollisionFlags_Physics",
+    "CollisionFlags_Player", "CollisionFlags_Player1",     "CollisionFlags_Player2", "CollisionFlags_Player3",
+    "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics",
 };
 
-field_decl field(std::string name, std::string type, property_kind kind) { return {std::move(name), {kind, std::move(type), {}}}; }
+field_decl field(std::string name, std::string type, property_kind kind) {
+  return {std::move(name), {kind, std::move(type), {}}};
+}
 
 // The brick chunk schema; `columns` is the form of every per-brick column (array or packed). Both forms
 // intern the same names in the same order, so one value tree serves both.
@@ -37,12 +39,14 @@ schema_registry brick_chunk_schema(property_kind columns) {
   schema_registry registry;
   const std::vector<field_decl> counter{field("AssetIndex", "u32", value), field("NumSizes", "u32", value)};
   registry.add_struct("BRSavedBrickSizeCounter", counter);
-  const std::vector<field_decl> size{field("X", "u16", value), field("Y", "u16", value), field("Z", "u16", value)};
+  const std::vector<field_decl> size{field("X", "u16", value), field("Y", "u16", value),
+                                     field("Z", "u16", value)};
   registry.add_struct("BRSavedBrickSize", size);
-  const std::vector<field_decl> position{field("X", "i16", value), field("Y", "i16", value), field("Z", "i16", value)};
+  const std::vector<field_decl> position{field("X", "i16", value), field("Y", "i16", value),
+                                         field("Z", "i16", value)};
   registry.add_struct("BRSavedRelativePosition", position);
-  const std::vector<field_decl> colour{field("R", "u8", value), field("G", "u8", value), field("B", "u8", value),
-                                       field("A", "u8", value)};
+  const std::vector<field_decl> colour{field("R", "u8", value), field("G", "u8", value),
+                                       field("B", "u8", value), field("A", "u8", value)};
   registry.add_struct("BRSavedColor", colour);
   const std::vector<field_decl> flags{field("Flags", "u8", columns)};
   registry.add_struct("BRSavedBitFlags", flags);
@@ -75,11 +79,13 @@ schema_value brick_chunk(const name_table& names) {
   std::mt19937 rng(5);
   std::vector<schema_value> counters, sizes, types, owners, orientations, materials, positions, colours;
   for (std::uint32_t i = 0; i < 16; ++i) {
-    counters.push_back(record("BRSavedBrickSizeCounter", {{id("AssetIndex"), i}, {id("NumSizes"), std::uint32_t{4}}}));
+    counters.push_back(
+        record("BRSavedBrickSizeCounter", {{id("AssetIndex"), i}, {id("NumSizes"), std::uint32_t{4}}}));
   }
   for (int i = 0; i < 64; ++i) {
     auto extent = [&] { return static_cast<std::uint16_t>(5 + rng() % 200); };
-    sizes.push_back(record("BRSavedBrickSize", {{id("X"), extent()}, {id("Y"), extent()}, {id("Z"), extent()}}));
+    sizes.push_back(
+        record("BRSavedBrickSize", {{id("X"), extent()}, {id("Y"), extent()}, {id("Z"), extent()}}));
   }
   for (int i = 0; i < brick_count; ++i) {
     types.emplace_back(static_cast<std::uint32_t>(rng() % 100));
@@ -87,11 +93,12 @@ schema_value brick_chunk(const name_table& names) {
     orientations.emplace_back(static_cast<std::uint8_t>(rng() % 24));
     materials.emplace_back(static_cast<std::uint8_t>(rng() % 6));
     auto coordinate = [&] { return static_cast<std::int16_t>(static_cast<int>(rng() % 4096) - 2048); };
-    positions.push_back(
-        record("BRSavedRelativePosition", {{id("X"), coordinate()}, {id("Y"), coordinate()}, {id("Z"), coordinate()}}));
+    positions.push_back(record("BRSavedRelativePosition",
+                               {{id("X"), coordinate()}, {id("Y"), coordinate()}, {id("Z"), coordinate()}}));
     const auto shade = static_cast<std::uint8_t>(rng() % 8 * 32);
-    colours.push_back(record("BRSavedColor", {{id("R"), shade}, {id("G"), shade}, {id("B"), std::uint8_t{200}},
-                                              {id("A"), std::uint8_t{255}}}));
+    colours.push_back(record(
+        "BRSavedColor",
+        {{id("R"), shade}, {id("G"), shade}, {id("B"), std::uint8_t{200}}, {id("A"), std::uint8_t{255}}}));
   }
   auto flag_bytes = [&] {
     std::vector<schema_value> bytes;
@@ -137,7 +144,8 @@ const encoded_chunk& chunk(property_kind columns) {
 void report(benchmark::State& state, const byte_vector& bytes) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.SetItemsProcessed(state.iterations() * brick_count);
-  state.counters["chunk_bytes"] = benchmark::Counter(static_cast<double>(bytes.size()), benchmark::Counter::kAvgThreads);
+  state.counters["chunk_bytes"] =
+      benchmark::Counter(static_cast<double>(bytes.size()), benchmark::Counter::kAvgThreads);
 }
 
 void decode_chunk(benchmark::State& state, property_kind columns) {
@@ -160,7 +168,8 @@ void decode_chunk_columns(benchmark::State& state, property_kind columns) {
     const schema_value& colours = **get_field(names, *value, "ColorsAndAlphas");
     benchmark::DoNotOptimize(get_integer_array_field(names, *value, "BrickTypeIndices"));
     benchmark::DoNotOptimize(get_integer_array_field(names, *value, "Orientations"));
-    for (std::string_view axis : {"X", "Y", "Z"}) benchmark::DoNotOptimize(integer_column_list(names, positions, {axis}));
+    for (std::string_view axis : {"X", "Y", "Z"})
+      benchmark::DoNotOptimize(integer_column_list(names, positions, {axis}));
     for (std::string_view channel : {"R", "G", "B", "A"}) {
       benchmark::DoNotOptimize(unsigned_column_list(names, colours, {channel}));
     }
@@ -176,7 +185,8 @@ void msgpack_c_unpack(benchmark::State& state, property_kind columns) {
   for (auto _ : state) {
     msgpack::zone zone;
     std::size_t offset = 0;
-    while (offset < data.bytes.size()) benchmark::DoNotOptimize(msgpack::unpack(zone, text, data.bytes.size(), offset));
+    while (offset < data.bytes.size())
+      benchmark::DoNotOptimize(msgpack::unpack(zone, text, data.bytes.size(), offset));
   }
   report(state, data.bytes);
 }
@@ -189,13 +199,17 @@ void msgpack_c_visit(benchmark::State& state, property_kind columns) {
     std::size_t offset = 0;
     msgpack::null_visitor visitor;
     while (offset < data.bytes.size()) {
-      if (!msgpack::parse(text, data.bytes.size(), offset, visitor)) state.SkipWithError("msgpack-c parse failed");
+      if (!msgpack::parse(text, data.bytes.size(), offset, visitor))
+        state.SkipWithError("msgpack-c parse failed");
     }
   }
   report(state, data.bytes);
 }
 
-BENCHMARK_CAPTURE(decode_chunk, array_of_structs, property_kind::array)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK_CAPTURE(decode_chunk, array_of_structs, property_kind::array)
+    ->Threads(1)
+    ->Threads(4)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(decode_chunk, packed, property_kind::flat_array)->Threads(1)->Threads(4)->UseRealTime();
 BENCHMARK_CAPTURE(decode_chunk_columns, array_of_structs, property_kind::array);
 BENCHMARK_CAPTURE(decode_chunk_columns, packed, property_kind::flat_array);

@@ -37,12 +37,24 @@ struct world_size {
 
 // Several grids, hundreds of chunks, packed columns, a few components and wires per chunk.
 const world_size sizes[] = {
-    {"10k", {.grids = 4, .chunks_per_grid = 25, .bricks_per_chunk = 100, .components_per_chunk = 4,
-             .wires_per_chunk = 2}},
-    {"100k", {.grids = 4, .chunks_per_grid = 50, .bricks_per_chunk = 500, .components_per_chunk = 8,
-              .wires_per_chunk = 4}},
-    {"1M", {.grids = 8, .chunks_per_grid = 50, .bricks_per_chunk = 2500, .components_per_chunk = 16,
-            .wires_per_chunk = 8}},
+    {"10k",
+     {.grids = 4,
+      .chunks_per_grid = 25,
+      .bricks_per_chunk = 100,
+      .components_per_chunk = 4,
+      .wires_per_chunk = 2}},
+    {"100k",
+     {.grids = 4,
+      .chunks_per_grid = 50,
+      .bricks_per_chunk = 500,
+      .components_per_chunk = 8,
+      .wires_per_chunk = 4}},
+    {"1M",
+     {.grids = 8,
+      .chunks_per_grid = 50,
+      .bricks_per_chunk = 2500,
+      .components_per_chunk = 16,
+      .wires_per_chunk = 8}},
 };
 
 [[noreturn]] void die(const std::string& what) {
@@ -96,7 +108,8 @@ void measure_all(const std::filesystem::path& folder) {
     const double floor_time = best_time([&] { read_floor(path); });
     fmt::print("{:>5} {:>9} {:>7} {:>9.1f} {:>9.1f} {:>6.2f} {:>12.3g} {:>9.1f}\n", size.label, bricks,
                size.shape.grids * size.shape.chunks_per_grid, load_time * 1e3, floor_time * 1e3,
-               load_time / floor_time, static_cast<double>(bricks) / load_time, static_cast<double>(peak_kib) / 1024.0);
+               load_time / floor_time, static_cast<double>(bricks) / load_time,
+               static_cast<double>(peak_kib) / 1024.0);
   }
 }
 

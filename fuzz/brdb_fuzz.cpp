@@ -63,7 +63,8 @@ save_result<byte_vector> read_and_remove(const std::string& path) {
 save_result<byte_vector> write_seed(const std::string& path, const virtual_fs& fs, std::int32_t level,
                                     bool history) {
   std::filesystem::remove(path);
-  KOVEL_CHECK(write_brdb(path, fs, brdb_write_options{.level = level, .description = "seed", .created_at = 1000}));
+  KOVEL_CHECK(
+      write_brdb(path, fs, brdb_write_options{.level = level, .description = "seed", .created_at = 1000}));
   {
     KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READWRITE));
     if (history) KOVEL_CHECK(sqlite_exec(*db, add_history_sql));

@@ -30,9 +30,11 @@ std::optional<byte_vector> with_index_hash_fixed(byte_view input) {
   const auto size = header.read_i32(byte_order::little);
   const auto stored_size = header.read_i32(byte_order::little);
   if (!method || !size || !stored_size || *size < 0 || *stored_size < 0) return std::nullopt;
-  const std::uint64_t stored = *method == 1 ? static_cast<std::uint64_t>(*stored_size) : static_cast<std::uint64_t>(*size);
+  const std::uint64_t stored =
+      *method == 1 ? static_cast<std::uint64_t>(*stored_size) : static_cast<std::uint64_t>(*size);
   if (input.size() - index_offset < stored) return std::nullopt;
-  byte_vector index(input.begin() + index_offset, input.begin() + static_cast<std::ptrdiff_t>(index_offset + stored));
+  byte_vector index(input.begin() + index_offset,
+                    input.begin() + static_cast<std::ptrdiff_t>(index_offset + stored));
   if (*method == 1) {
     auto plain = decompress_zstd(index, static_cast<std::uint64_t>(*size));
     if (!plain) return std::nullopt;
@@ -84,7 +86,8 @@ void fuzz_one(byte_view input) {
     if (const auto fixed = with_index_hash_fixed(input)) {
       fs = parse_brz(*fixed);
       expect_valid(fs, "parse_brz with the index hash fixed");
-      if (!fs && fs.error().code == error_code::brz_index_hash_mismatch) violated("the fixed index hash matches");
+      if (!fs && fs.error().code == error_code::brz_index_hash_mismatch)
+        violated("the fixed index hash matches");
     }
   }
   if (fs) check_opened_save(*fs);

@@ -97,7 +97,8 @@ void fuzz_one(byte_view input) {
   const auto decoded = decode_value(*registry, type, framed.data);
   expect_valid(decoded, "decode_value");
   if (!decoded) return;
-  const byte_vector encoded = expect_success(encode_value(*registry, type, *decoded), "a decoded value encodes");
+  const byte_vector encoded =
+      expect_success(encode_value(*registry, type, *decoded), "a decoded value encodes");
   auto decoded_again = decode_value(*registry, type, encoded);
   // Structs without members take no bytes, while an array's count is held to the bytes after it: an array
   // of them near the end of a value encodes, but does not decode again.
@@ -105,7 +106,8 @@ void fuzz_one(byte_view input) {
       has_empty_struct(*registry))
     return;
   const schema_value redecoded = expect_success(std::move(decoded_again), "an encoded value decodes");
-  const byte_vector reencoded = expect_success(encode_value(*registry, type, redecoded), "a redecoded value encodes");
+  const byte_vector reencoded =
+      expect_success(encode_value(*registry, type, redecoded), "a redecoded value encodes");
   if (reencoded != encoded) violated("encoding a decoded value again gives the same bytes");
   if (registry->variants().empty() && !holds_nan(*decoded) && redecoded != *decoded)
     violated("a value decodes to itself after encoding");
@@ -149,10 +151,16 @@ void write_hostile_seeds(seed_folder& seeds) {
 void write_seeds(seed_folder& seeds) {
   std::vector<std::pair<std::string, support::test_save>> saves;
   saves.emplace_back("sample", support::sample_world());
-  for (const support::column_encoding encoding : {support::column_encoding::packed, support::column_encoding::msgpack}) {
-    const support::world_shape shape{.grids = 2, .chunks_per_grid = 2, .bricks_per_chunk = 6,
-                                      .components_per_chunk = 3, .wires_per_chunk = 2, .encoding = encoding};
-    saves.emplace_back(encoding == support::column_encoding::packed ? "packed" : "msgpack", support::generate_world(shape));
+  for (const support::column_encoding encoding :
+       {support::column_encoding::packed, support::column_encoding::msgpack}) {
+    const support::world_shape shape{.grids = 2,
+                                     .chunks_per_grid = 2,
+                                     .bricks_per_chunk = 6,
+                                     .components_per_chunk = 3,
+                                     .wires_per_chunk = 2,
+                                     .encoding = encoding};
+    saves.emplace_back(encoding == support::column_encoding::packed ? "packed" : "msgpack",
+                       support::generate_world(shape));
   }
   for (const auto& [save_name, save] : saves) {
     const support::save_files files = save.files();

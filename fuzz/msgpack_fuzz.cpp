@@ -32,15 +32,32 @@ constexpr int max_depth = 64;
 std::optional<value_type> type_of(marker_kind kind) {
   using enum marker_kind;
   switch (kind) {
-    case positive_fixint: case uint8: case uint16: case uint32: case uint64: return value_type::uint;
-    case negative_fixint: case int8: case int16: case int32: case int64: return value_type::int_;
+    case positive_fixint:
+    case uint8:
+    case uint16:
+    case uint32:
+    case uint64: return value_type::uint;
+    case negative_fixint:
+    case int8:
+    case int16:
+    case int32:
+    case int64: return value_type::int_;
     case float32: return value_type::f32;
     case float64: return value_type::f64;
     case boolean: return value_type::boolean;
-    case fixstr: case str8: case str16: case str32: return value_type::str;
-    case bin8: case bin16: case bin32: return value_type::bin;
-    case fixarray: case array16: case array32: return value_type::array;
-    case fixmap: case map16: case map32: return value_type::map;
+    case fixstr:
+    case str8:
+    case str16:
+    case str32: return value_type::str;
+    case bin8:
+    case bin16:
+    case bin32: return value_type::bin;
+    case fixarray:
+    case array16:
+    case array32: return value_type::array;
+    case fixmap:
+    case map16:
+    case map32: return value_type::map;
     default: return std::nullopt;  // nil, reserved, ext: no reader takes them
   }
 }
@@ -57,7 +74,8 @@ std::optional<T> checked(save_result<T> result, const byte_reader& reader, std::
 std::optional<value> read_as(value_type type, byte_reader& reader, int depth);
 
 std::optional<value> read_container(value_type type, byte_reader& reader, int depth) {
-  const auto header = type == value_type::array ? msgpack_read_array_header(reader) : msgpack_read_map_header(reader);
+  const auto header =
+      type == value_type::array ? msgpack_read_array_header(reader) : msgpack_read_map_header(reader);
   const auto count = checked(header, reader, "container header");
   if (!count) return std::nullopt;
   const std::uint64_t entries = type == value_type::map ? 2ull * *count : *count;
@@ -98,7 +116,8 @@ std::optional<value> read_as(value_type type, byte_reader& reader, int depth) {
     case value_type::int_: return read_scalar(type, reader, msgpack_read_int, "msgpack_read_int", number);
     case value_type::f32: return read_scalar(type, reader, msgpack_read_f32, "msgpack_read_f32", real);
     case value_type::f64: return read_scalar(type, reader, msgpack_read_f64, "msgpack_read_f64", real);
-    case value_type::boolean: return read_scalar(type, reader, msgpack_read_bool, "msgpack_read_bool", number);
+    case value_type::boolean:
+      return read_scalar(type, reader, msgpack_read_bool, "msgpack_read_bool", number);
     case value_type::str:
       return read_scalar(type, reader, msgpack_read_str, "msgpack_read_str",
                          [](value& v, std::string text) { v.bytes = std::move(text); });
@@ -134,7 +153,8 @@ void write(msgpack_writer& writer, const value& v) {
 }
 
 bool same(const value& a, const value& b) {
-  if (a.type != b.type || a.number != b.number || a.bytes != b.bytes || a.items.size() != b.items.size()) return false;
+  if (a.type != b.type || a.number != b.number || a.bytes != b.bytes || a.items.size() != b.items.size())
+    return false;
   if (a.real != b.real && !(std::isnan(a.real) && std::isnan(b.real))) return false;
   for (std::size_t i = 0; i < a.items.size(); ++i) {
     if (!same(a.items[i], b.items[i])) return false;
@@ -152,7 +172,8 @@ bool read_back(const value& original, byte_reader& reader) {
   }
   const auto count = original.type == value_type::array ? msgpack_read_array_header(reader)
                                                         : msgpack_read_map_header(reader);
-  const std::uint64_t entries = original.type == value_type::map ? 2ull * count.value_or(0) : count.value_or(0);
+  const std::uint64_t entries =
+      original.type == value_type::map ? 2ull * count.value_or(0) : count.value_or(0);
   if (!count || entries != original.items.size()) return false;
   for (const value& item : original.items) {
     if (!read_back(item, reader)) return false;
@@ -165,7 +186,8 @@ void check_round_trip(const value& v) {
   write(writer, v);
   const byte_vector& bytes = expect_success(std::move(writer).finish(), "msgpack_writer finishes");
   byte_reader reader(bytes);
-  if (!read_back(v, reader) || reader.remaining() != 0) violated("a value read writes back and reads the same");
+  if (!read_back(v, reader) || reader.remaining() != 0)
+    violated("a value read writes back and reads the same");
 }
 
 // Every typed reader on the input's first bytes: a value or a known error, never a read past the end.
@@ -209,9 +231,11 @@ void write_seeds(seed_folder& seeds) {
     seeds.add(name, std::move(writer).finish());
   };
   add("integers.msgpack", [](msgpack_writer& w) {
-    const std::uint64_t uints[] = {0, 127, 128, 255, 256, 65535, 65536, 0xffffffff, 0x100000000,
-                                   std::numeric_limits<std::uint64_t>::max()};
-    const std::int64_t ints[] = {-1, -31, -32, -128, -129, -32768, -32769, std::numeric_limits<std::int64_t>::min()};
+    const std::uint64_t uints[] = {
+        0,     127,   128,        255,         256,
+        65535, 65536, 0xffffffff, 0x100000000, std::numeric_limits<std::uint64_t>::max()};
+    const std::int64_t ints[] = {-1,   -31,    -32,    -128,
+                                 -129, -32768, -32769, std::numeric_limits<std::int64_t>::min()};
     w.write_array_header(std::size(uints) + std::size(ints));
     for (std::uint64_t n : uints) w.write_uint(n);
     for (std::int64_t n : ints) w.write_int(n);

@@ -20,14 +20,15 @@ bool read_every_blob(const virtual_fs& fs) {
     if (!plain) {
       all_read = false;
     } else if (plain->size() != fs.blobs[i].size) {
-      violated("read_blob gives the declared size", fs.file_path(fs.files.empty() ? vfs_file{} : fs.files[0]));
+      violated("read_blob gives the declared size",
+               fs.file_path(fs.files.empty() ? vfs_file{} : fs.files[0]));
     }
   }
   return all_read;
 }
 
-// Every listed path reads, or fails with an error; a blob that many files name is read through the first of them only, so
-// that the check costs what the save holds, however often its files share a blob.
+// Every listed path reads, or fails with an error; a blob that many files name is read through the first of
+// them only, so that the check costs what the save holds, however often its files share a blob.
 void read_every_path(const virtual_fs& fs) {
   constexpr std::int64_t times[] = {0, 1, std::numeric_limits<std::int64_t>::max()};
   std::vector<bool> read(fs.blobs.size() + 1, false);

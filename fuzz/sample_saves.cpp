@@ -8,7 +8,9 @@ namespace kovel::fuzz {
 
 namespace {
 
-byte_view text(std::string_view s) { return byte_view(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()); }
+byte_view text(std::string_view s) {
+  return byte_view(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+}
 
 void write(virtual_fs& fs, std::string_view path, byte_view contents, std::int32_t level) {
   expect_success(fs.write_file(path, contents, level), "sample save");

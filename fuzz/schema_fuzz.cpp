@@ -17,7 +17,8 @@ namespace {
 // A member's type as names, comparable across registries.
 std::string type_text(const schema_registry& registry, const type_ref& type) {
   const name_table& names = registry.names();
-  std::string text = std::to_string(static_cast<int>(type.kind)) + ":" + std::string(names.name_of_id(type.element_type()));
+  std::string text =
+      std::to_string(static_cast<int>(type.kind)) + ":" + std::string(names.name_of_id(type.element_type()));
   if (const auto key = type.key_type()) text += "<-" + std::string(names.name_of_id(*key));
   return text;
 }
@@ -27,7 +28,8 @@ std::vector<std::string> enum_lines(const schema_registry& registry) {
   for (const auto& [id, values] : registry.enums()) {
     lines.emplace_back(registry.names().name_of_id(id));
     for (const auto& [value_id, number] : values)
-      lines.push_back("  " + std::string(registry.names().name_of_id(value_id)) + "=" + std::to_string(number));
+      lines.push_back("  " + std::string(registry.names().name_of_id(value_id)) + "=" +
+                      std::to_string(number));
   }
   return lines;
 }
@@ -36,7 +38,8 @@ std::vector<std::string> variant_lines(const schema_registry& registry) {
   std::vector<std::string> lines;
   for (const auto& [id, members] : registry.variants()) {
     lines.emplace_back(registry.names().name_of_id(id));
-    for (std::uint64_t member : members) lines.push_back("  " + std::string(registry.names().name_of_id(member)));
+    for (std::uint64_t member : members)
+      lines.push_back("  " + std::string(registry.names().name_of_id(member)));
   }
   return lines;
 }
@@ -75,10 +78,12 @@ void fuzz_one(byte_view input) {
   const byte_vector& written = expect_success(write_schema(*registry), "a loaded schema writes back");
   const schema_registry& reloaded = expect_success(load_schema(written), "a written schema loads again");
   if (enum_lines(reloaded) != enum_lines(*registry)) violated("the enums survive writing and loading");
-  if (variant_lines(reloaded) != variant_lines(*registry)) violated("the variants survive writing and loading");
+  if (variant_lines(reloaded) != variant_lines(*registry))
+    violated("the variants survive writing and loading");
   if (!same_structs(*registry, reloaded)) violated("the structs survive writing and loading");
   const byte_vector& rewritten = expect_success(write_schema(reloaded), "a reloaded schema writes back");
-  if (rewritten.size() != written.size()) violated("writing a reloaded schema gives a document of the same size");
+  if (rewritten.size() != written.size())
+    violated("writing a reloaded schema gives a document of the same size");
 }
 
 void write_seeds(seed_folder& seeds) {
@@ -88,18 +93,23 @@ void write_seeds(seed_folder& seeds) {
   world.enums = {{"EOrientation", {{"Up", 0}, {"Down", 1}, {"Far", -7}, {"Big", 100000}}}};
   world.variants = {{"Component", {"Light", "Door"}}};
   world.structs = {
-      {"Chunk", {field("Bricks", property_kind::flat_array, "Brick"), field("Owners", property_kind::array, "str"),
-                 field("Props", property_kind::map, "Component", "str"), field("Index", property_kind::value, "u32")}},
-      {"Brick", {field("Position", property_kind::value, "Vector3i"), field("Facing", property_kind::value, "EOrientation")}},
-      {"Vector3i", {field("X", property_kind::value, "i32"), field("Y", property_kind::value, "i32"),
-                    field("Z", property_kind::value, "i32")}},
+      {"Chunk",
+       {field("Bricks", property_kind::flat_array, "Brick"), field("Owners", property_kind::array, "str"),
+        field("Props", property_kind::map, "Component", "str"), field("Index", property_kind::value, "u32")}},
+      {"Brick",
+       {field("Position", property_kind::value, "Vector3i"),
+        field("Facing", property_kind::value, "EOrientation")}},
+      {"Vector3i",
+       {field("X", property_kind::value, "i32"), field("Y", property_kind::value, "i32"),
+        field("Z", property_kind::value, "i32")}},
       {"Light", {field("Brightness", property_kind::value, "f32")}},
       {"Door", {field("Open", property_kind::value, "bool")}},
   };
   seeds.add("world.schema", write_schema(schema_registry(world)));
 
   schema_document cycle;
-  cycle.structs = {{"A", {field("b", property_kind::array, "B")}}, {"B", {field("a", property_kind::map, "A", "A")}}};
+  cycle.structs = {{"A", {field("b", property_kind::array, "B")}},
+                   {"B", {field("a", property_kind::map, "A", "A")}}};
   seeds.add("cycle.schema", write_schema(schema_registry(cycle)));
 
   // The older form of two tables, enums and structs, with a duplicate struct that replaces the first.

@@ -27,7 +27,8 @@ void seed_folder::add(std::string_view name, const save_result<byte_vector>& byt
 }
 
 std::string seed_folder::scratch_path(std::string_view name) const {
-  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + std::string(name))).string();
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + std::string(name)))
+      .string();
 }
 
 void seed_folder::report_failure(std::string_view name, std::string_view why) {

@@ -21,8 +21,11 @@ namespace {
 // hundred loads a second under the sanitizers.
 const virtual_fs& seed_save() {
   static const virtual_fs fs = [] {
-    const support::world_shape shape{.grids = 2, .chunks_per_grid = 2, .bricks_per_chunk = 6,
-                                      .components_per_chunk = 3, .wires_per_chunk = 2};
+    const support::world_shape shape{.grids = 2,
+                                     .chunks_per_grid = 2,
+                                     .bricks_per_chunk = 6,
+                                     .components_per_chunk = 3,
+                                     .wires_per_chunk = 2};
     virtual_fs placed = support::place_save(support::generate_world(shape).files(), 0);
     placed.build_child_indexes();
     return placed;
@@ -31,7 +34,9 @@ const virtual_fs& seed_save() {
 }
 
 void replace_contents(virtual_fs& fs, std::size_t file, byte_view contents) {
-  fs.blobs.push_back({.compressed = false, .size = contents.size(), .hash = blake3_digest(contents),
+  fs.blobs.push_back({.compressed = false,
+                      .size = contents.size(),
+                      .hash = blake3_digest(contents),
                       .data = byte_vector(contents.begin(), contents.end())});
   fs.files[file].blob = static_cast<std::int32_t>(fs.blobs.size() - 1);
 }
@@ -49,7 +54,8 @@ void fuzz_one(byte_view input) {
   virtual_fs fs = seed_save();
   while (input.size() >= 3) {
     const std::size_t file = input[0] % fs.files.size();
-    const std::size_t length = std::min<std::size_t>(input[1] | (std::size_t{input[2]} << 8), input.size() - 3);
+    const std::size_t length =
+        std::min<std::size_t>(input[1] | (std::size_t{input[2]} << 8), input.size() - 3);
     replace_contents(fs, file, input.subspan(3, length));
     input = input.subspan(3 + length);
   }
@@ -59,7 +65,8 @@ void fuzz_one(byte_view input) {
 // The unchanged save, and each file edited to its own contents, so that mutations start from real bytes.
 void write_seeds(seed_folder& seeds) {
   const virtual_fs& fs = seed_save();
-  if (const auto loaded = load_world(fs, 1); !loaded) seeds.report_failure("the seed save", error_message(loaded.error()));
+  if (const auto loaded = load_world(fs, 1); !loaded)
+    seeds.report_failure("the seed save", error_message(loaded.error()));
   seeds.add("unchanged.seed", byte_view());
   for (std::size_t i = 0; i < fs.files.size() && i < 256; ++i) {
     const auto contents = fs.read_blob(fs.files[i].blob);

@@ -74,7 +74,8 @@ save_result<std::size_t> decompress_growing(byte_view input, std::size_t capacit
     if (ZSTD_isError(pending)) return zstd_failure(ZSTD_getErrorCode(pending));
     produced = out.pos;
     // All input taken, room left, yet the frame is unfinished: it was cut short.
-    if (pending != 0 && in.pos == in.size && produced < output.size()) return zstd_failure(ZSTD_error_srcSize_wrong);
+    if (pending != 0 && in.pos == in.size && produced < output.size())
+      return zstd_failure(ZSTD_error_srcSize_wrong);
   }
   return produced;
 }
@@ -105,7 +106,8 @@ save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected
   // Up front only what an honest blob of this many stored bytes plausibly holds: a larger claim (a frame
   // header or a size field saying gigabytes over a few kilobytes) is believed only as far as the frame
   // really decodes.
-  const std::uint64_t first_buffer = std::min(capacity, std::max(min_first_buffer, input.size() * plausible_ratio));
+  const std::uint64_t first_buffer =
+      std::min(capacity, std::max(min_first_buffer, input.size() * plausible_ratio));
   byte_vector output;
   KOVEL_CHECK(resize_output(output, static_cast<std::size_t>(first_buffer)));
   std::size_t n = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());

@@ -81,7 +81,8 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
   return blobs;
 }
 
-save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int64_t t, id_positions& positions) {
+save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int64_t t,
+                                                  id_positions& positions) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_folders_table,
                                       "SELECT folder_id, parent_id FROM folders WHERE created_at <= ?1 AND "
                                       "(deleted_at IS NULL OR deleted_at > ?1) ORDER BY folder_id"));
@@ -133,9 +134,11 @@ save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t 
 // the first of equals gives the same answer every time.
 save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_db& db, std::int64_t t,
                                                                    references refs) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT parent_id, content_id, name, created_at, deleted_at FROM files WHERE name "
-                             "LIKE '%.schema' AND deleted_at IS NOT NULL AND deleted_at <= ?1 "
-                             "ORDER BY created_at, file_id"));
+  KOVEL_TRY(stmt,
+            sqlite_prepare(db,
+                           "SELECT parent_id, content_id, name, created_at, deleted_at FROM files WHERE name "
+                           "LIKE '%.schema' AND deleted_at IS NOT NULL AND deleted_at <= ?1 "
+                           "ORDER BY created_at, file_id"));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
   std::vector<deleted_schema_file> list;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {

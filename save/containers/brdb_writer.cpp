@@ -27,9 +27,11 @@ save_result<void> insert_revision(const sqlite_db& db, const brdb_write_options&
 }
 
 // Every blob re-read (decompressed and verified) and encoded at the writer's level, one at a time.
-save_result<std::vector<std::int64_t>> insert_blobs(const sqlite_db& db, const virtual_fs& fs, std::int32_t level) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "INSERT INTO blobs (compression, size_uncompressed, size_compressed, "
-                                   "delta_base_id, hash, content) VALUES (?1, ?2, ?3, NULL, ?4, ?5)"));
+save_result<std::vector<std::int64_t>> insert_blobs(const sqlite_db& db, const virtual_fs& fs,
+                                                    std::int32_t level) {
+  KOVEL_TRY(stmt, sqlite_prepare(db,
+                                 "INSERT INTO blobs (compression, size_uncompressed, size_compressed, "
+                                 "delta_base_id, hash, content) VALUES (?1, ?2, ?3, NULL, ?4, ?5)"));
   std::vector<std::int64_t> row_ids;
   row_ids.reserve(fs.blobs.size());
   for (std::size_t i = 0; i < fs.blobs.size(); ++i) {
@@ -42,7 +44,7 @@ save_result<std::vector<std::int64_t>> insert_blobs(const sqlite_db& db, const v
       stored.bytes = std::move(*plain);
     }
     const std::uint64_t plain_size = fs.blobs[i].size;  // read_blob has verified the plain length
-    const digest hash = fs.blobs[i].hash;              // and the hash, so both are the plain bytes' own
+    const digest hash = fs.blobs[i].hash;               // and the hash, so both are the plain bytes' own
     sqlite_rewind(*stmt);
     KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, stored.compressed ? 1 : 0));
     KOVEL_CHECK(sqlite_bind_int64(*stmt, 2, static_cast<std::int64_t>(plain_size)));
@@ -56,9 +58,11 @@ save_result<std::vector<std::int64_t>> insert_blobs(const sqlite_db& db, const v
 }
 
 // Parents go in before their children: sweeps over the table insert each folder once its parent is in.
-save_result<std::vector<std::int64_t>> insert_folders(const sqlite_db& db, const virtual_fs& fs, std::int64_t t) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "INSERT INTO folders (parent_id, name, created_at, deleted_at) "
-                                   "VALUES (?1, ?2, ?3, NULL)"));
+save_result<std::vector<std::int64_t>> insert_folders(const sqlite_db& db, const virtual_fs& fs,
+                                                      std::int64_t t) {
+  KOVEL_TRY(stmt, sqlite_prepare(db,
+                                 "INSERT INTO folders (parent_id, name, created_at, deleted_at) "
+                                 "VALUES (?1, ?2, ?3, NULL)"));
   const std::size_t count = fs.folders.size();
   std::vector<std::int64_t> row_ids(count, 0);
   std::vector<bool> inserted(count, false);
@@ -67,7 +71,8 @@ save_result<std::vector<std::int64_t>> insert_folders(const sqlite_db& db, const
     std::size_t inserted_this_sweep = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const vfs_folder& folder = fs.folders[i];
-      if (inserted[i] || (folder.parent != -1 && !inserted[static_cast<std::size_t>(folder.parent)])) continue;
+      if (inserted[i] || (folder.parent != -1 && !inserted[static_cast<std::size_t>(folder.parent)]))
+        continue;
       sqlite_rewind(*stmt);
       KOVEL_CHECK(bind_reference(*stmt, 1, folder.parent, row_ids));
       KOVEL_CHECK(sqlite_bind_text(*stmt, 2, folder.name));
@@ -86,8 +91,9 @@ save_result<std::vector<std::int64_t>> insert_folders(const sqlite_db& db, const
 save_result<void> insert_files(const sqlite_db& db, const virtual_fs& fs, std::int64_t t,
                                const std::vector<std::int64_t>& folder_rows,
                                const std::vector<std::int64_t>& blob_rows) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) "
-                                   "VALUES (?1, ?2, ?3, ?4, NULL)"));
+  KOVEL_TRY(stmt, sqlite_prepare(db,
+                                 "INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) "
+                                 "VALUES (?1, ?2, ?3, ?4, NULL)"));
   for (const vfs_file& file : fs.files) {
     sqlite_rewind(*stmt);
     KOVEL_CHECK(bind_reference(*stmt, 1, file.parent, folder_rows));
@@ -115,7 +121,8 @@ save_result<void> write_database(const std::string& file_name, const virtual_fs&
 
 }  // namespace
 
-save_result<void> write_brdb(const std::string& path, const virtual_fs& fs, const brdb_write_options& options) {
+save_result<void> write_brdb(const std::string& path, const virtual_fs& fs,
+                             const brdb_write_options& options) {
   KOVEL_CHECK(check_tree_references(fs));
   KOVEL_TRY(replacement, replacement_file::create(path));
   replacement->close();

@@ -17,7 +17,8 @@ constexpr std::uint64_t brz_hash_size = 32;
 // Counts come from the file: never reserve more entries than the bytes left could hold, so a short
 // archive that claims billions of records fails at its first missing value, not in the allocator.
 template <typename T>
-void reserve_for(std::vector<T>& column, std::uint64_t n, const byte_reader& reader, std::uint64_t min_bytes) {
+void reserve_for(std::vector<T>& column, std::uint64_t n, const byte_reader& reader,
+                 std::uint64_t min_bytes) {
   column.reserve(static_cast<std::size_t>(std::min(n, reader.remaining() / min_bytes)));
 }
 
@@ -75,12 +76,13 @@ save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, 
 }
 
 save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::uint64_t n) {
-  return read_fixed_column<std::int32_t>(reader, n, [](byte_reader& r) { return r.read_i32(byte_order::little); });
+  return read_fixed_column<std::int32_t>(reader, n,
+                                         [](byte_reader& r) { return r.read_i32(byte_order::little); });
 }
 
 save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n) {
-  KOVEL_TRY(lengths, read_fixed_column<std::uint16_t>(reader, n,
-                                                      [](byte_reader& r) { return r.read_u16(byte_order::little); }));
+  KOVEL_TRY(lengths, read_fixed_column<std::uint16_t>(
+                         reader, n, [](byte_reader& r) { return r.read_u16(byte_order::little); }));
   std::vector<std::string> names;
   names.reserve(lengths->size());
   for (std::uint16_t length : *lengths) {
@@ -99,7 +101,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   if (*version != 0) return fail(error_code::invalid_brz_version, fmt::format("{}", *version));
   KOVEL_TRY(index_method, archive.read_u8());
   KOVEL_TRY(index_compressed, parse_compression(*index_method));
-  KOVEL_TRY(index_size, read_brz_count(archive, error_code::invalid_brz_index_length, "index uncompressed size"));
+  KOVEL_TRY(index_size,
+            read_brz_count(archive, error_code::invalid_brz_index_length, "index uncompressed size"));
   KOVEL_TRY(index_stored_size,
             read_brz_count(archive, error_code::invalid_brz_index_length, "index compressed size"));
   KOVEL_TRY(index_hash, read_hash(archive));

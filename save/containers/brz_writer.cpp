@@ -16,15 +16,16 @@ constexpr std::uint64_t max_i32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::uint64_t max_name_length = std::numeric_limits<std::uint16_t>::max();
 
 save_result<void> check_fits_i32(std::uint64_t value, std::string_view what) {
-  if (value > max_i32) return fail(error_code::out_of_range, fmt::format("{} {} is above {}", what, value, max_i32));
+  if (value > max_i32)
+    return fail(error_code::out_of_range, fmt::format("{} {} is above {}", what, value, max_i32));
   return {};
 }
 
 // A name the archive's reader would refuse or misread is refused here, before anything is written.
 save_result<void> check_name(std::string_view name, std::string_view record, std::size_t position) {
   if (name.size() > max_name_length)
-    return fail(error_code::out_of_range, fmt::format("{} {} name is {} bytes, more than {}", record, position,
-                                                      name.size(), max_name_length));
+    return fail(error_code::out_of_range, fmt::format("{} {} name is {} bytes, more than {}", record,
+                                                      position, name.size(), max_name_length));
   if (!is_valid_utf8(byte_view(reinterpret_cast<const std::uint8_t*>(name.data()), name.size())))
     return fail(error_code::invalid_utf8, fmt::format("{} {} name is not valid utf-8", record, position));
   return {};
@@ -48,7 +49,8 @@ void put_u16(byte_writer& out, std::size_t value) {
 template <typename Record>
 void put_names(byte_writer& out, const std::vector<Record>& records) {
   for (const Record& record : records) put_u16(out, record.name.size());
-  for (const Record& record : records) out.append(byte_view(reinterpret_cast<const std::uint8_t*>(record.name.data()), record.name.size()));
+  for (const Record& record : records)
+    out.append(byte_view(reinterpret_cast<const std::uint8_t*>(record.name.data()), record.name.size()));
 }
 
 struct encoded_entry {

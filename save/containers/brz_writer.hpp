@@ -15,8 +15,8 @@ struct brz_write_options {
 };
 
 // The whole archive in memory. Every blob is re-read (decompressed and verified) and encoded again. Input
-// the format cannot hold is refused: counts or sizes of 2^31 or more (out_of_range), names longer than 65,535 bytes
-// (out_of_range) or not valid UTF-8 (invalid_utf8).
+// the format cannot hold is refused: counts or sizes of 2^31 or more (out_of_range), names longer than 65,535
+// bytes (out_of_range) or not valid UTF-8 (invalid_utf8).
 save_result<byte_vector> build_brz(const virtual_fs& fs, const brz_write_options& options);
 
 // build_brz, then the bytes replace the file at path only once all of them are written; on any failure

@@ -7,7 +7,8 @@
 namespace kovel {
 
 save_error byte_reader::short_input(std::uint64_t wanted, std::uint64_t left) {
-  return make_error(error_code::unexpected_end_of_input, fmt::format("wanted {} bytes, {} remain", wanted, left));
+  return make_error(error_code::unexpected_end_of_input,
+                    fmt::format("wanted {} bytes, {} remain", wanted, left));
 }
 
 save_result<void> byte_reader::seek(std::uint64_t p) {

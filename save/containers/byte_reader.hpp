@@ -11,8 +11,9 @@
 
 namespace kovel {
 
-// A cursor over borrowed bytes. Every read checks what is left first, so a short input becomes error unexpected_end_of_input
-// instead of a read past the end; a failed read consumes nothing (except read_string, see there).
+// A cursor over borrowed bytes. Every read checks what is left first, so a short input becomes error
+// unexpected_end_of_input instead of a read past the end; a failed read consumes nothing (except read_string,
+// see there).
 struct byte_reader {
   const std::uint8_t* data = nullptr;
   std::uint64_t size = 0;
@@ -53,9 +54,10 @@ struct byte_reader {
   save_result<T> read_fixed(byte_order order) {
     constexpr std::uint64_t width = sizeof(T);
     if (size - position < width) return std::unexpected(short_input(width, size - position));
-    using bits_t = std::conditional_t<width == 1, std::uint8_t,
-                   std::conditional_t<width == 2, std::uint16_t,
-                   std::conditional_t<width == 4, std::uint32_t, std::uint64_t>>>;
+    using bits_t =
+        std::conditional_t<width == 1, std::uint8_t,
+                           std::conditional_t<width == 2, std::uint16_t,
+                                              std::conditional_t<width == 4, std::uint32_t, std::uint64_t>>>;
     bits_t bits;
     std::memcpy(&bits, data + position, width);
     position += width;

@@ -27,7 +27,9 @@ struct child_key_hash {
     const std::uint64_t h = std::hash<std::string_view>{}(key.name);
     return static_cast<std::size_t>(p ^ (h + 0x9e3779b97f4a7c15ull + (p << 6) + (p >> 2)));
   }
-  std::size_t operator()(const child_key& key) const noexcept { return (*this)(child_key_view{key.parent, key.name}); }
+  std::size_t operator()(const child_key& key) const noexcept {
+    return (*this)(child_key_view{key.parent, key.name});
+  }
 };
 
 struct child_key_equal {

@@ -102,10 +102,9 @@ inline std::unexpected<save_error> fail(error_code code, std::string detail = {}
 
 #define KOVEL_CHECK(expr) KOVEL_CHECK_AS(KOVEL_JOIN(kovel_checked_, __COUNTER__), expr)
 // A name of its own per use, so checks nest (a check inside a lambda inside a check) without shadowing.
-#define KOVEL_CHECK_AS(name, expr)                     \
-  do {                                                 \
-    if (auto name = (expr); !name)                     \
-      return std::unexpected(std::move(name.error())); \
+#define KOVEL_CHECK_AS(name, expr)                                                  \
+  do {                                                                              \
+    if (auto name = (expr); !name) return std::unexpected(std::move(name.error())); \
   } while (false)
 #define KOVEL_JOIN(a, b) KOVEL_JOIN_EXPANDED(a, b)
 #define KOVEL_JOIN_EXPANDED(a, b) a##b

@@ -9,17 +9,10 @@ namespace {
 void append_escape(std::string& out, std::uint8_t byte) {
   static constexpr char hex[] = "0123456789abcdef";
   switch (byte) {
-    case '\n':
-      out += "\\n";
-      return;
-    case '\r':
-      out += "\\r";
-      return;
-    case '\t':
-      out += "\\t";
-      return;
-    default:
-      break;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
   }
   out += "\\x";
   out += hex[byte >> 4];

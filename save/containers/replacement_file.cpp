@@ -29,7 +29,8 @@ save_result<replacement_file> replacement_file::create(const std::string& target
   // "x": create only, never open a file that exists.
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = candidate_name(target);
-    if (std::FILE* file = std::fopen(path.c_str(), "wbx")) return replacement_file(target, std::move(path), file);
+    if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
+      return replacement_file(target, std::move(path), file);
     if (errno != EEXIST) break;
   }
   return fail(error_code::io_failure, fmt::format("cannot write {}", target));

@@ -14,7 +14,8 @@ namespace kovel {
 // that fails at any step leaves whatever was at the target as it was.
 class replacement_file {
  public:
-  // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " + target.
+  // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " +
+  // target.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;

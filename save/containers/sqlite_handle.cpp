@@ -47,7 +47,8 @@ save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sq
   sqlite3_stmt* handle = nullptr;
   const int rc = sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
   sqlite_stmt stmt(handle);
-  if (rc != SQLITE_OK) return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
+  if (rc != SQLITE_OK)
+    return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
   return stmt;
 }
 
@@ -99,7 +100,9 @@ bool sqlite_column_is_null(const sqlite_stmt& stmt, int column) {
   return sqlite3_column_type(stmt.get(), column) == SQLITE_NULL;
 }
 
-std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column) { return sqlite3_column_int64(stmt.get(), column); }
+std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column) {
+  return sqlite3_column_int64(stmt.get(), column);
+}
 
 std::string sqlite_column_text(const sqlite_stmt& stmt, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), column));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <memory>
 #include <type_traits>
 
 #include "save/containers/bytes.hpp"
@@ -34,8 +34,8 @@ save_result<bool> sqlite_step(const sqlite_stmt& stmt);
 // Runs a script of one or more statements.
 save_result<void> sqlite_exec(const sqlite_db& db, const char* sql);
 
-// Binding with every result checked: a value SQLite refuses (too long, bad index) fails with sqlite_error instead
-// of being stored as NULL. Parameters are numbered from 1.
+// Binding with every result checked: a value SQLite refuses (too long, bad index) fails with sqlite_error
+// instead of being stored as NULL. Parameters are numbered from 1.
 save_result<void> sqlite_bind_int64(const sqlite_stmt& stmt, int index, std::int64_t value);
 save_result<void> sqlite_bind_null(const sqlite_stmt& stmt, int index);
 // An empty byte run is stored as NULL; an empty text as an empty text.
@@ -63,6 +63,7 @@ void sqlite_rewind(const sqlite_stmt& stmt);
 bool sqlite_column_is_null(const sqlite_stmt& stmt, int column);
 std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column);
 std::string sqlite_column_text(const sqlite_stmt& stmt, int column);  // NULL gives ""
-byte_view sqlite_column_blob(const sqlite_stmt& stmt, int column);     // NULL gives no bytes; valid until the next step
+byte_view sqlite_column_blob(const sqlite_stmt& stmt,
+                             int column);  // NULL gives no bytes; valid until the next step
 
 }  // namespace kovel

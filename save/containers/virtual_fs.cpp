@@ -147,7 +147,8 @@ std::string virtual_fs::folder_path(std::int32_t folder) const {
   std::vector<std::string_view> names;
   std::int64_t current = folder;
   // One name more than there are folders proves a loop; stop there.
-  while (current >= 0 && static_cast<std::size_t>(current) < folders.size() && names.size() <= folders.size()) {
+  while (current >= 0 && static_cast<std::size_t>(current) < folders.size() &&
+         names.size() <= folders.size()) {
     const vfs_folder& f = folders[static_cast<std::size_t>(current)];
     names.push_back(f.name);
     current = f.parent;

@@ -84,7 +84,8 @@ std::string virtual_fs::listing_text() const {
     // A path that does not lead back to a file (a broken tree) or a blob outside the table lists as 0.
     if (auto file = resolve_file(path)) {
       const std::int32_t blob = files[static_cast<std::size_t>(*file)].blob;
-      if (blob >= 0 && static_cast<std::size_t>(blob) < blobs.size()) size = blobs[static_cast<std::size_t>(blob)].size;
+      if (blob >= 0 && static_cast<std::size_t>(blob) < blobs.size())
+        size = blobs[static_cast<std::size_t>(blob)].size;
     }
     text += fmt::format("{}\t{}\n", size, path);
   }

@@ -10,7 +10,18 @@ namespace kovel {
 // same name is never used. The order of the enumerators is the order in which names are tested.
 enum class builtin_type : std::uint8_t {
   none,  // not built in: the registry decides
-  boolean, str, f32, f64, u8, u16, u32, u64, i8, i16, i32, i64,
+  boolean,
+  str,
+  f32,
+  f64,
+  u8,
+  u16,
+  u32,
+  u64,
+  i8,
+  i16,
+  i32,
+  i64,
   asset,              // "class", "object", "weak_object"
   wire_variant,       // "wire_graph_variant"
   prim_math_variant,  // "wire_graph_prim_math_variant"

@@ -80,9 +80,11 @@ save_result<flat_node> build_node(const schema_registry& registry, std::string_v
   node.children.reserve(definition->size());
   for (const struct_member& member : *definition) {
     if (member.value.kind != property_kind::value) {
-      return fail(error_code::invalid_flat_array_type, fmt::format("{}.{}", name, names.name_of_id(member.key)));
+      return fail(error_code::invalid_flat_array_type,
+                  fmt::format("{}.{}", name, names.name_of_id(member.key)));
     }
-    auto child = build_node(registry, names.name_of_id(member.value.element_type()), depth + 1, limit, nodes_left);
+    auto child =
+        build_node(registry, names.name_of_id(member.value.element_type()), depth + 1, limit, nodes_left);
     if (!child) return child;
     node.member_ids.push_back(member.key);
     node.children.push_back(std::move(*child));
@@ -116,7 +118,7 @@ T load_little(const std::uint8_t* at) {
   std::memcpy(&value, at, sizeof(T));
   if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) {
     using bits_t = std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                   std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
+                                      std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>;
     value = std::bit_cast<T>(std::byteswap(std::bit_cast<bits_t>(value)));
   }
   return value;
@@ -156,9 +158,12 @@ template <typename R>
 R read_primitive(const std::uint8_t* at, flat_elem_type type) {
   auto integer = [](auto v) { return static_cast<R>(v); };
   auto floating = [](double v) -> R {
-    if constexpr (std::is_same_v<R, double>) return v;
-    else if constexpr (std::is_same_v<R, std::int64_t>) return float_to_i64(v);
-    else return float_to_u64(v);
+    if constexpr (std::is_same_v<R, double>)
+      return v;
+    else if constexpr (std::is_same_v<R, std::int64_t>)
+      return float_to_i64(v);
+    else
+      return float_to_u64(v);
   };
   switch (type) {
     case flat_elem_type::u8: return integer(load_little<std::uint8_t>(at));
@@ -176,7 +181,8 @@ R read_primitive(const std::uint8_t* at, flat_elem_type type) {
 }
 
 template <typename R>
-R read_flat(byte_view bytes, std::uint64_t size, std::uint64_t offset, flat_elem_type type, std::uint64_t index) {
+R read_flat(byte_view bytes, std::uint64_t size, std::uint64_t offset, flat_elem_type type,
+            std::uint64_t index) {
   const std::uint8_t* at = locate(bytes, size, offset, type, index);
   return at ? read_primitive<R>(at, type) : R{};
 }
@@ -205,7 +211,8 @@ flat_array packed_vector(byte_view payload) {
   if constexpr (std::endian::native == std::endian::little) {
     if (!elements.empty()) std::memcpy(elements.data(), payload.data(), elements.size() * sizeof(T));
   } else {
-    for (std::size_t i = 0; i < elements.size(); ++i) elements[i] = load_little<T>(payload.data() + i * sizeof(T));
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      elements[i] = load_little<T>(payload.data() + i * sizeof(T));
   }
   return flat_array{std::move(elements)};
 }
@@ -293,9 +300,10 @@ schema_value flat_struct_at(byte_view bytes, std::uint64_t size, std::uint64_t i
   struct_value result{type_id, {}};
   result.members.reserve(layout.size());
   for (const flat_field& field : layout) {
-    schema_value member = field.elem == flat_elem_type::none
-                              ? flat_struct_at(bytes, size, index, field.type_id, field.children)
-                              : primitive_value(locate(bytes, size, field.offset, field.elem, index), field.elem);
+    schema_value member =
+        field.elem == flat_elem_type::none
+            ? flat_struct_at(bytes, size, index, field.type_id, field.children)
+            : primitive_value(locate(bytes, size, field.offset, field.elem, index), field.elem);
     result.members.push_back({field.name_id, std::move(member)});
   }
   return result;
@@ -314,7 +322,8 @@ schema_value flat_struct_element(const flat_struct_array& array, std::uint64_t i
   return flat_struct_at(array.bytes, array.element_size, index, array.type_id, array.layout);
 }
 
-std::optional<flat_leaf> find_flat_field(const flat_struct_array& array, std::span<const std::uint64_t> path) {
+std::optional<flat_leaf> find_flat_field(const flat_struct_array& array,
+                                         std::span<const std::uint64_t> path) {
   std::span<const flat_field> fields = array.layout;
   for (std::size_t step = 0; step < path.size(); ++step) {
     const flat_field* found = nullptr;

@@ -39,9 +39,11 @@ std::string_view flat_type_name_of(const flat_array& array);
 // of packable value members, a struct containing itself, or a size beyond 64 bits).
 std::uint64_t flat_size(const schema_registry& registry, std::string_view type_name);
 
-// Fails with out_of_range above depth 128, invalid_flat_array_type for an unpackable type, invalid_msgpack_length past `node_limit` nodes.
+// Fails with out_of_range above depth 128, invalid_flat_array_type for an unpackable type,
+// invalid_msgpack_length past `node_limit` nodes.
 save_result<flat_node> build_flat_tree(const schema_registry& registry, std::string_view type_name,
-                                       std::int32_t depth, std::uint64_t node_limit = default_flat_node_limit);
+                                       std::int32_t depth,
+                                       std::uint64_t node_limit = default_flat_node_limit);
 // The same, drawing nodes from a running budget that it lowers by the nodes it builds.
 save_result<flat_node> build_flat_tree_within(const schema_registry& registry, std::string_view type_name,
                                               std::int32_t depth, std::uint64_t& nodes_left);

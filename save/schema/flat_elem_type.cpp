@@ -6,7 +6,7 @@ namespace kovel {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> type_names{"u8", "u16", "u32", "u64", "i8",
+constexpr std::array<std::string_view, 10> type_names{"u8",  "u16", "u32", "u64", "i8",
                                                       "i16", "i32", "i64", "f32", "f64"};
 constexpr std::array<std::uint64_t, 10> packed_sizes{1, 2, 4, 8, 1, 2, 4, 8, 4, 8};
 

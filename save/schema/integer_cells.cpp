@@ -38,7 +38,9 @@ struct integer_cells_access {
 
 namespace {
 
-bool is_integer(flat_elem_type type) { return flat_elem_size(type) != 0 && type != flat_elem_type::f32 && type != flat_elem_type::f64; }
+bool is_integer(flat_elem_type type) {
+  return flat_elem_size(type) != 0 && type != flat_elem_type::f32 && type != flat_elem_type::f64;
+}
 
 template <typename T>
 save_result<integer_cells> gather(save_result<std::vector<T>> values) {
@@ -58,8 +60,8 @@ std::optional<integer_cells> packed_column(const name_table& names, const flat_s
     ids.push_back(*id);
   }
   const auto leaf = find_flat_field(packed, ids);
-  if (!leaf || !is_integer(leaf->elem) || packed.element_size == 0 ||
-      leaf->offset > packed.element_size || packed.element_size - leaf->offset < flat_elem_size(leaf->elem)) {
+  if (!leaf || !is_integer(leaf->elem) || packed.element_size == 0 || leaf->offset > packed.element_size ||
+      packed.element_size - leaf->offset < flat_elem_size(leaf->elem)) {
     return std::nullopt;
   }
   return integer_cells_access::packed(packed.bytes.data() + leaf->offset, packed.element_size, leaf->elem,

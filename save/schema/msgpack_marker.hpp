@@ -7,6 +7,7 @@ namespace kovel {
 
 // The kind of a MessagePack marker byte, named after the format's own names. The numbering is fixed:
 // from 0xc4 to 0xdf the kind is the marker byte minus 0xbd.
+// clang-format off
 enum class marker_kind : std::uint8_t {
   positive_fixint, fixmap, fixarray, fixstr, nil, reserved, boolean,
   bin8, bin16, bin32, ext8, ext16, ext32, float32, float64,
@@ -15,6 +16,7 @@ enum class marker_kind : std::uint8_t {
   str8, str16, str32, array16, array32, map16, map32,
   negative_fixint,
 };
+// clang-format on
 
 // A classified marker. `payload` is what the marker byte itself holds: a fixint's value, a fix container's
 // count or length, 1 for true; 0 for every kind whose length or value follows the marker.

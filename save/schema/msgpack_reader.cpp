@@ -12,7 +12,8 @@ namespace {
 // The hot paths below read straight from the reader's bytes and keep every error in a cold function, so
 // that a successful read is a bounds test, a load and a switch.
 
-[[gnu::cold, gnu::noinline]] std::unexpected<save_error> refuse(std::string_view expected, msgpack_marker marker) {
+[[gnu::cold, gnu::noinline]] std::unexpected<save_error> refuse(std::string_view expected,
+                                                                msgpack_marker marker) {
   return fail(error_code::unexpected_msgpack_marker,
               fmt::format("{} expected, got {}", expected, describe_marker(marker)));
 }
@@ -31,9 +32,10 @@ inline bool next_marker(byte_reader& reader, msgpack_marker& marker) {
 // A big-endian payload of type From, converted to the reader's result type To.
 template <typename From, typename To>
 inline save_result<To> payload(byte_reader& reader) {
-  using bits_t = std::conditional_t<sizeof(From) == 1, std::uint8_t,
-                 std::conditional_t<sizeof(From) == 2, std::uint16_t,
-                 std::conditional_t<sizeof(From) == 4, std::uint32_t, std::uint64_t>>>;
+  using bits_t = std::conditional_t<
+      sizeof(From) == 1, std::uint8_t,
+      std::conditional_t<sizeof(From) == 2, std::uint16_t,
+                         std::conditional_t<sizeof(From) == 4, std::uint32_t, std::uint64_t>>>;
   if (reader.size - reader.position < sizeof(From)) return cut_short(reader, sizeof(From));
   bits_t bits;
   std::memcpy(&bits, reader.data + reader.position, sizeof(From));
@@ -42,8 +44,10 @@ inline save_result<To> payload(byte_reader& reader) {
   return static_cast<To>(std::bit_cast<From>(bits));
 }
 
-constexpr msgpack_header_forms bin_forms{std::nullopt, marker_kind::bin8, marker_kind::bin16, marker_kind::bin32};
-constexpr msgpack_header_forms map_forms{marker_kind::fixmap, std::nullopt, marker_kind::map16, marker_kind::map32};
+constexpr msgpack_header_forms bin_forms{std::nullopt, marker_kind::bin8, marker_kind::bin16,
+                                         marker_kind::bin32};
+constexpr msgpack_header_forms map_forms{marker_kind::fixmap, std::nullopt, marker_kind::map16,
+                                         marker_kind::map32};
 constexpr msgpack_header_forms str_forms{marker_kind::fixstr, marker_kind::str8, marker_kind::str16,
                                          marker_kind::str32};
 constexpr msgpack_header_forms array_forms{marker_kind::fixarray, std::nullopt, marker_kind::array16,

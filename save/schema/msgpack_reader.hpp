@@ -12,8 +12,9 @@
 namespace kovel {
 
 // Readers of the MessagePack subset a save uses. Each consumes the marker and its payload and accepts a
-// fixed set of encodings; any other marker fails with unexpected_msgpack_marker "<what> expected, got <marker>". No reader takes
-// nil, the reserved byte, ext or fixext. Nothing is restored on failure. Multi-byte payloads are big-endian.
+// fixed set of encodings; any other marker fails with unexpected_msgpack_marker "<what> expected, got
+// <marker>". No reader takes nil, the reserved byte, ext or fixext. Nothing is restored on failure.
+// Multi-byte payloads are big-endian.
 
 // Reads and classifies one byte; a caller that only peeks seeks back by one.
 save_result<msgpack_marker> msgpack_read_marker(byte_reader& reader);

@@ -13,9 +13,10 @@ namespace {
 // A marker, then its payload most significant byte first.
 template <typename T>
 void put(byte_vector& bytes, std::uint8_t marker, T payload) {
-  using bits_t = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                 std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                 std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+  using bits_t = std::conditional_t<
+      sizeof(T) == 1, std::uint8_t,
+      std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
   const auto bits = std::bit_cast<bits_t>(payload);
   bytes.push_back(marker);
   for (int shift = 8 * static_cast<int>(sizeof(T)) - 8; shift >= 0; shift -= 8) {
@@ -141,7 +142,8 @@ void msgpack_writer::write_f64(double value) {
 }
 
 void msgpack_writer::write_str(std::string_view text) {
-  if (put_length(bytes_, failure_, text.size(), str_forms)) bytes_.insert(bytes_.end(), text.begin(), text.end());
+  if (put_length(bytes_, failure_, text.size(), str_forms))
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
 void msgpack_writer::write_bin_header(std::uint64_t length) {
@@ -152,9 +154,7 @@ void msgpack_writer::write_array_header(std::uint64_t count) {
   put_length(bytes_, failure_, count, array_forms);
 }
 
-void msgpack_writer::write_map_header(std::uint64_t count) {
-  put_length(bytes_, failure_, count, map_forms);
-}
+void msgpack_writer::write_map_header(std::uint64_t count) { put_length(bytes_, failure_, count, map_forms); }
 
 save_result<byte_vector> msgpack_writer::finish() && {
   if (failure_) return std::unexpected(std::move(*failure_));

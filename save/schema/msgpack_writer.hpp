@@ -24,7 +24,7 @@ class msgpack_writer {
   void write_i8(std::int8_t value);         // the low 8 bits of a "u8" field, taken as signed
   void write_f32(float value);              // integral values in range are written as integers
   void write_f64(double value);
-  void write_str(std::string_view text);    // written as it is, without a UTF-8 test
+  void write_str(std::string_view text);  // written as it is, without a UTF-8 test
   void write_bin_header(std::uint64_t length);
   void write_array_header(std::uint64_t count);
   void write_map_header(std::uint64_t count);

@@ -83,8 +83,7 @@ class decoder {
     if (depth > max_depth) return too_deep(type_id);
     const type_rule& type = rule_of(type_id);
     switch (type.how) {
-      case type_rule::form::builtin:
-        return decode_builtin(type.builtin, type_id, out);
+      case type_rule::form::builtin: return decode_builtin(type.builtin, type_id, out);
       case type_rule::form::variant:
         return decode_variant(type_id, registry_.variants()[type.position].value, depth, out);
       case type_rule::form::structure:
@@ -122,8 +121,10 @@ class decoder {
         return true;
       }
     }
-    if constexpr (std::is_signed_v<T>) return read_as<T>(msgpack_read_int, out);
-    else return read_as<T>(msgpack_read_uint, out);
+    if constexpr (std::is_signed_v<T>)
+      return read_as<T>(msgpack_read_int, out);
+    else
+      return read_as<T>(msgpack_read_uint, out);
   }
 
   bool decode_builtin(builtin_type builtin, std::uint64_t type_id, schema_value& out) {
@@ -153,7 +154,8 @@ class decoder {
     if (index >= 0) {
       const auto n = static_cast<std::uint64_t>(index);
       if (asset_table_ && n >= asset_table_->size()) {
-        return failed(make_error(error_code::unknown_asset_reference, fmt::format("{} index {}", name_of(type_id), n)));
+        return failed(
+            make_error(error_code::unknown_asset_reference, fmt::format("{} index {}", name_of(type_id), n)));
       }
       reference.index = n;
     }
@@ -189,11 +191,13 @@ class decoder {
     return true;
   }
 
-  bool decode_variant(std::uint64_t type_id, const variant_def& definition, std::int32_t depth, schema_value& out) {
+  bool decode_variant(std::uint64_t type_id, const variant_def& definition, std::int32_t depth,
+                      schema_value& out) {
     std::uint64_t tag = 0;
     if (!take(msgpack_read_uint(reader_), tag)) return false;
     if (tag >= definition.size()) {
-      return failed(make_error(error_code::unknown_wire_variant_tag, fmt::format("{} tag {}", name_of(type_id), tag)));
+      return failed(
+          make_error(error_code::unknown_wire_variant_tag, fmt::format("{} tag {}", name_of(type_id), tag)));
     }
     return decode_node(definition[tag], depth + 1, out);
   }
@@ -202,14 +206,15 @@ class decoder {
     std::uint64_t index = 0;
     if (!take(msgpack_read_uint(reader_), index)) return false;
     if (index >= definition.size()) {
-      return failed(
-          make_error(error_code::enum_index_out_of_bounds, fmt::format("{} index {}", name_of(type_id), index)));
+      return failed(make_error(error_code::enum_index_out_of_bounds,
+                               fmt::format("{} index {}", name_of(type_id), index)));
     }
     set_payload<enum_value>(out, enum_value{type_id, index});
     return true;
   }
 
-  bool decode_struct(std::uint64_t type_id, const struct_def& definition, std::int32_t depth, schema_value& out) {
+  bool decode_struct(std::uint64_t type_id, const struct_def& definition, std::int32_t depth,
+                     schema_value& out) {
     if (!charge(definition.size(), sizeof(member_value))) return false;
     set_payload<struct_value>(out, struct_value{type_id, {}});
     std::vector<member_value>& members = std::get_if<struct_value>(&out.payload)->members;
@@ -217,7 +222,8 @@ class decoder {
     for (std::size_t i = 0; i < definition.size(); ++i) {
       const struct_member& member = definition[i];
       members[i].name_id = member.key;
-      if (!decode_member(member.value, depth, members[i].value)) return add_member_context(type_id, member.key);
+      if (!decode_member(member.value, depth, members[i].value))
+        return add_member_context(type_id, member.key);
     }
     return true;
   }
@@ -234,7 +240,8 @@ class decoder {
   bool decode_array(std::uint64_t element_type, std::int32_t depth, schema_value& out) {
     std::uint32_t count = 0;
     if (!take(msgpack_read_array_header(reader_), count)) return false;
-    if (auto checked = check_entry_count(reader_, count, "array"); !checked) return failed(std::move(checked.error()));
+    if (auto checked = check_entry_count(reader_, count, "array"); !checked)
+      return failed(std::move(checked.error()));
     if (!charge(count, sizeof(schema_value))) return false;
     set_payload<std::vector<schema_value>>(out);
     auto& elements = *std::get_if<std::vector<schema_value>>(&out.payload);
@@ -248,13 +255,15 @@ class decoder {
   bool decode_map(std::uint64_t key_type, std::uint64_t value_type, std::int32_t depth, schema_value& out) {
     std::uint64_t count = 0;
     if (!take(msgpack_read_uint(reader_), count)) return false;
-    if (auto checked = check_entry_count(reader_, count, "map"); !checked) return failed(std::move(checked.error()));
+    if (auto checked = check_entry_count(reader_, count, "map"); !checked)
+      return failed(std::move(checked.error()));
     if (!charge(count, sizeof(map_pair))) return false;
     set_payload<std::vector<map_pair>>(out);
     auto& pairs = *std::get_if<std::vector<map_pair>>(&out.payload);
     pairs.resize(count);
     for (map_pair& pair : pairs) {
-      if (!decode_node(key_type, depth + 2, pair.key) || !decode_node(value_type, depth + 2, pair.value)) return false;
+      if (!decode_node(key_type, depth + 2, pair.key) || !decode_node(value_type, depth + 2, pair.value))
+        return false;
     }
     return true;
   }
@@ -277,7 +286,8 @@ class decoder {
     flat_node root;
     if (!take(build_flat_tree_within(registry_, name, depth + 2, nodes_left), root)) return false;
     memory_left_ -= (nodes_allowed - nodes_left) * flat_node_cost;
-    new (&out) schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
+    new (&out)
+        schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
     return true;
   }
 
@@ -287,7 +297,8 @@ class decoder {
   }
 
   [[gnu::cold, gnu::noinline]] bool too_deep(std::uint64_t type_id) {
-    return failed(make_error(error_code::out_of_range, fmt::format("schema nesting too deep at {}", name_of(type_id))));
+    return failed(
+        make_error(error_code::out_of_range, fmt::format("schema nesting too deep at {}", name_of(type_id))));
   }
 
   [[gnu::cold, gnu::noinline]] bool over_budget() {
@@ -322,13 +333,13 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name, byte_view bytes,
-                                      const std::vector<asset_reference>* asset_table) {
+save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name,
+                                      byte_view bytes, const std::vector<asset_reference>* asset_table) {
   return decoder(registry, bytes, asset_table).decode_root_value(type_name);
 }
 
-save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name, byte_view bytes,
-                                       const std::vector<asset_reference>* asset_table) {
+save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
+                                       byte_view bytes, const std::vector<asset_reference>* asset_table) {
   auto root = decode_root(registry, type_name, bytes, asset_table);
   if (!root) return std::unexpected(std::move(root.error()));
   return std::move(root->value);

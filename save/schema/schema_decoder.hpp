@@ -21,9 +21,11 @@ struct decoded_root {
 // enums) from the start of `bytes`. The registry is only read, so any number of decodes may share it. An
 // asset table, when given, bounds asset indexes. Nesting is limited to depth 128, and a decode builds at
 // most a fixed multiple of the input's length in memory, so a hostile schema cannot make it run away.
-save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name, byte_view bytes,
+save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name,
+                                      byte_view bytes,
                                       const std::vector<asset_reference>* asset_table = nullptr);
-save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name, byte_view bytes,
+save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
+                                       byte_view bytes,
                                        const std::vector<asset_reference>* asset_table = nullptr);
 
 // Bytes of memory a decode may build per input byte (plus a small allowance) before it gives up with

@@ -15,8 +15,10 @@ std::unexpected<save_error> malformed(std::string detail) {
 // A counted list: its header, the count guarded against the bytes left before anything is reserved for
 // it, then each item.
 template <typename Item>
-save_result<std::vector<Item>> read_list(byte_reader& reader, save_result<std::uint32_t> (*read_header)(byte_reader&),
-                                         std::string_view label, save_result<Item> (*read_item)(byte_reader&)) {
+save_result<std::vector<Item>> read_list(byte_reader& reader,
+                                         save_result<std::uint32_t> (*read_header)(byte_reader&),
+                                         std::string_view label,
+                                         save_result<Item> (*read_item)(byte_reader&)) {
   KOVEL_TRY(count, read_header(reader));
   KOVEL_CHECK(check_entry_count(reader, *count, label));
   std::vector<Item> items;
@@ -30,7 +32,8 @@ save_result<std::vector<Item>> read_list(byte_reader& reader, save_result<std::u
 
 // A declaration: its name, then its counted list of values, members or fields.
 template <typename Decl, typename Item>
-save_result<Decl> read_declaration(byte_reader& reader, save_result<std::uint32_t> (*read_header)(byte_reader&),
+save_result<Decl> read_declaration(byte_reader& reader,
+                                   save_result<std::uint32_t> (*read_header)(byte_reader&),
                                    std::string_view label, save_result<Item> (*read_item)(byte_reader&)) {
   KOVEL_TRY(name, msgpack_read_str(reader));
   KOVEL_TRY(items, read_list(reader, read_header, label, read_item));
@@ -55,7 +58,8 @@ save_result<enum_decl> read_enum(byte_reader& reader) {
 }
 
 save_result<variant_decl> read_variant(byte_reader& reader) {
-  return read_declaration<variant_decl>(reader, msgpack_read_array_header, "variant members", msgpack_read_str);
+  return read_declaration<variant_decl>(reader, msgpack_read_array_header, "variant members",
+                                        msgpack_read_str);
 }
 
 save_result<struct_decl> read_struct(byte_reader& reader) {

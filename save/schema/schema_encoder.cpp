@@ -48,8 +48,9 @@ std::unexpected<save_error> member_error(error_code code, std::string_view type_
 save_result<void> reserve_packed(byte_vector& buffer, std::uint64_t size, std::uint64_t count) {
   std::uint64_t total;
   if (__builtin_mul_overflow(size, count, &total) || total > std::numeric_limits<std::uint32_t>::max()) {
-    return fail(error_code::invalid_msgpack_length,
-                fmt::format("{} packed elements of {} bytes do not fit a 32-bit msgpack length", count, size));
+    return fail(
+        error_code::invalid_msgpack_length,
+        fmt::format("{} packed elements of {} bytes do not fit a 32-bit msgpack length", count, size));
   }
   buffer.reserve(total);
   return {};
@@ -71,7 +72,8 @@ class element_repacker {
                     fmt::format("expected {}, got a floating-point element", type_name_));
       }
     }
-    if (declared_ == flat_elem_type::none) return fail(error_code::invalid_flat_array_type, std::string(type_name_));
+    if (declared_ == flat_elem_type::none)
+      return fail(error_code::invalid_flat_array_type, std::string(type_name_));
     for (T element : elements) {
       if (declared_ == flat_elem_type::f32) {
         append_little(buffer_, static_cast<float>(element));
@@ -79,8 +81,8 @@ class element_repacker {
         append_little(buffer_, static_cast<double>(element));
       } else if constexpr (std::is_integral_v<T>) {
         // Zero- or sign-extended to 64 bits by the element's own type, then cut to the declared width.
-        const auto bits = static_cast<std::uint64_t>(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t,
-                                                                                   std::uint64_t>>(element));
+        const auto bits = static_cast<std::uint64_t>(
+            static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(element));
         append_low_bytes(buffer_, bits, flat_elem_size(declared_));
       }
     }
@@ -117,7 +119,8 @@ class encoder {
       const auto* item = value.get_if<enum_value>();
       if (!item) return std::unexpected(type_mismatch_error(type_name, value));
       if (item->value_index >= definition->size()) {
-        return fail(error_code::enum_index_out_of_bounds, fmt::format("{} index {}", type_name, item->value_index));
+        return fail(error_code::enum_index_out_of_bounds,
+                    fmt::format("{} index {}", type_name, item->value_index));
       }
       out.write_uint(item->value_index);
       return {};
@@ -146,8 +149,10 @@ class encoder {
       case builtin_type::f64: {
         auto number = as_number(value);
         if (!number) return mismatch();
-        if (builtin == builtin_type::f32) out.write_f32(static_cast<float>(*number));
-        else out.write_f64(*number);
+        if (builtin == builtin_type::f32)
+          out.write_f32(static_cast<float>(*number));
+        else
+          out.write_f64(*number);
         return {};
       }
       case builtin_type::u8:
@@ -156,8 +161,10 @@ class encoder {
       case builtin_type::u64: {
         auto integer = as_integer_or_enum(value);
         if (!integer) return mismatch();
-        if (builtin == builtin_type::u8) out.write_i8(static_cast<std::int8_t>(*integer));
-        else out.write_uint(static_cast<std::uint64_t>(*integer));
+        if (builtin == builtin_type::u8)
+          out.write_i8(static_cast<std::int8_t>(*integer));
+        else
+          out.write_uint(static_cast<std::uint64_t>(*integer));
         return {};
       }
       case builtin_type::i8:
@@ -177,7 +184,8 @@ class encoder {
           return {};
         }
         if (asset_table_ && *reference->index >= asset_table_->size()) {
-          return fail(error_code::unknown_asset_reference, fmt::format("{} index {}", type_name, *reference->index));
+          return fail(error_code::unknown_asset_reference,
+                      fmt::format("{} index {}", type_name, *reference->index));
         }
         out.write_uint(*reference->index);
         return {};
@@ -244,7 +252,8 @@ class encoder {
       case property_kind::value: return encode_node(out, element_name, entry, depth + 1);
       case property_kind::array: {
         const auto* elements = entry.get_if<std::vector<schema_value>>();
-        if (!elements || entry.attribute != 0) return std::unexpected(type_mismatch_error(element_name, entry));
+        if (!elements || entry.attribute != 0)
+          return std::unexpected(type_mismatch_error(element_name, entry));
         out.write_array_header(elements->size());
         for (const schema_value& element : *elements) {
           if (auto written = encode_node(out, element_name, element, depth + 2); !written) return written;
@@ -272,16 +281,19 @@ class encoder {
     if (size == 0) return fail(error_code::invalid_flat_array_type, std::string(element_name));
     byte_vector buffer;
     if (const auto* flat = entry.get_if<flat_array>()) {
-      const std::uint64_t count = std::visit([](const auto& elements) { return elements.size(); }, flat->elements);
+      const std::uint64_t count =
+          std::visit([](const auto& elements) { return elements.size(); }, flat->elements);
       if (auto reserved = reserve_packed(buffer, size, count); !reserved) return reserved;
       element_repacker repack(buffer, element_name, flat_type_of(element_name));
       if (auto repacked = std::visit(repack, flat->elements); !repacked) return repacked;
     } else if (const auto* packed = entry.get_if<flat_struct_array>()) {
-      if (auto filled = repack_struct_array(buffer, element_name, size, *packed, depth); !filled) return filled;
+      if (auto filled = repack_struct_array(buffer, element_name, size, *packed, depth); !filled)
+        return filled;
     } else if (const auto* elements = entry.get_if<std::vector<schema_value>>()) {
       if (auto reserved = reserve_packed(buffer, size, elements->size()); !reserved) return reserved;
       for (const schema_value& element : *elements) {
-        if (auto appended = encode_flat_array(buffer, element_name, element, depth + 2); !appended) return appended;
+        if (auto appended = encode_flat_array(buffer, element_name, element, depth + 2); !appended)
+          return appended;
       }
     } else {
       return std::unexpected(type_mismatch_error(element_name, entry));
@@ -295,8 +307,9 @@ class encoder {
                                     const flat_struct_array& packed, std::int32_t depth) {
     if (size == packed.element_size && flat_layout_matches(registry_, element_name, packed.layout)) {
       if (packed.bytes.size() % size != 0) {
-        return fail(error_code::invalid_flat_array_data_size,
-                    fmt::format("{}: {} bytes is not a multiple of {}", element_name, packed.bytes.size(), size));
+        return fail(
+            error_code::invalid_flat_array_data_size,
+            fmt::format("{}: {} bytes is not a multiple of {}", element_name, packed.bytes.size(), size));
       }
       buffer = packed.bytes;
       return {};
@@ -304,8 +317,10 @@ class encoder {
     const std::uint64_t count = packed.element_size == 0 ? 0 : packed.bytes.size() / packed.element_size;
     if (auto reserved = reserve_packed(buffer, size, count); !reserved) return reserved;
     for (std::uint64_t i = 0; i < count; ++i) {
-      const schema_value element = flat_struct_at(packed.bytes, packed.element_size, i, packed.type_id, packed.layout);
-      if (auto appended = encode_flat_array(buffer, element_name, element, depth + 2); !appended) return appended;
+      const schema_value element =
+          flat_struct_at(packed.bytes, packed.element_size, i, packed.type_id, packed.layout);
+      if (auto appended = encode_flat_array(buffer, element_name, element, depth + 2); !appended)
+        return appended;
     }
     return {};
   }
@@ -317,8 +332,10 @@ class encoder {
     if (type == flat_elem_type::f32 || type == flat_elem_type::f64) {
       auto number = as_number(value);
       if (!number) return std::unexpected(type_mismatch_error(type_name, value));
-      if (type == flat_elem_type::f32) append_little(buffer, static_cast<float>(*number));
-      else append_little(buffer, *number);
+      if (type == flat_elem_type::f32)
+        append_little(buffer, static_cast<float>(*number));
+      else
+        append_little(buffer, *number);
       return {};
     }
     if (type != flat_elem_type::none) {
@@ -338,7 +355,8 @@ class encoder {
       }
       const schema_value* entry = find_member(*holder, member.key);
       if (!entry) return member_error(error_code::missing_struct_field, type_name, names_, member.key);
-      auto appended = encode_flat_array(buffer, names_.name_of_id(member.value.element_type()), *entry, depth + 1);
+      auto appended =
+          encode_flat_array(buffer, names_.name_of_id(member.value.element_type()), *entry, depth + 1);
       if (!appended) return appended;
     }
     return {};
@@ -355,11 +373,13 @@ class encoder {
 }  // namespace
 
 save_error type_mismatch_error(std::string_view type_name, const schema_value& value) {
-  return make_error(error_code::unexpected_type, fmt::format("expected {}, got {}", type_name, value_type_name(value)));
+  return make_error(error_code::unexpected_type,
+                    fmt::format("expected {}, got {}", type_name, value_type_name(value)));
 }
 
 save_result<byte_vector> encode_value(const schema_registry& registry, std::string_view type_name,
-                                      const schema_value& value, const std::vector<asset_reference>* asset_table) {
+                                      const schema_value& value,
+                                      const std::vector<asset_reference>* asset_table) {
   msgpack_writer writer;
   encoder state(registry, asset_table);
   if (auto written = state.encode_node(writer, type_name, value, 0); !written) return pass(written);

@@ -5,7 +5,8 @@ namespace kovel {
 namespace {
 
 template <typename Def>
-const Def* find_by_name(const name_table& names, const ordered_map<std::uint64_t, Def>& map, std::string_view name) {
+const Def* find_by_name(const name_table& names, const ordered_map<std::uint64_t, Def>& map,
+                        std::string_view name) {
   const auto id = names.find_name_id(name);
   return id ? map.find(*id) : nullptr;
 }
@@ -14,7 +15,8 @@ const Def* find_by_name(const name_table& names, const ordered_map<std::uint64_t
 
 schema_registry::schema_registry(const schema_document& document) {
   for (const enum_decl& declaration : document.enums) add_enum(declaration.name, declaration.values);
-  for (const variant_decl& declaration : document.variants) add_variant(declaration.name, declaration.members);
+  for (const variant_decl& declaration : document.variants)
+    add_variant(declaration.name, declaration.members);
   for (const struct_decl& declaration : document.structs) add_struct(declaration.name, declaration.fields);
 }
 
@@ -23,7 +25,8 @@ schema_registry::schema_registry(const schema_document& document) {
 void schema_registry::add_enum(std::string_view name, std::span<const enum_value_decl> values) {
   enum_def definition;
   definition.reserve(values.size());
-  for (const enum_value_decl& value : values) definition.insert_or_assign(names_.intern(value.name), value.value);
+  for (const enum_value_decl& value : values)
+    definition.insert_or_assign(names_.intern(value.name), value.value);
   const std::uint64_t id = names_.intern(name);
   enums_.insert_or_assign(id, std::move(definition));
   update_rule(id);
@@ -45,7 +48,8 @@ void schema_registry::add_struct(std::string_view name, std::span<const field_de
     const property_desc& property = field.property;
     const std::uint64_t element = names_.intern(property.type);
     type_ref type{element, 0, property.kind};
-    if (property.kind == property_kind::map) type = {names_.intern(property.key_type), element, property_kind::map};
+    if (property.kind == property_kind::map)
+      type = {names_.intern(property.key_type), element, property_kind::map};
     definition.insert_or_assign(names_.intern(field.name), type);
   }
   const std::uint64_t id = names_.intern(name);
@@ -123,7 +127,9 @@ const struct_def* schema_registry::find_struct(std::string_view name) const {
   return find_by_name(names_, structs_, name);
 }
 
-const enum_def* schema_registry::find_enum(std::string_view name) const { return find_by_name(names_, enums_, name); }
+const enum_def* schema_registry::find_enum(std::string_view name) const {
+  return find_by_name(names_, enums_, name);
+}
 
 const variant_def* schema_registry::find_variant(std::string_view name) const {
   return find_by_name(names_, variants_, name);

@@ -31,9 +31,10 @@ struct type_ref {
   friend bool operator==(const type_ref&, const type_ref&) = default;
 };
 
-using enum_def = ordered_map<std::uint64_t, std::int32_t>;  // value name id -> declared value; data use the position
-using variant_def = std::vector<std::uint64_t>;             // member type ids; position = tag
-using struct_def = ordered_map<std::uint64_t, type_ref>;    // member name id -> type, in declaration order
+using enum_def =
+    ordered_map<std::uint64_t, std::int32_t>;    // value name id -> declared value; data use the position
+using variant_def = std::vector<std::uint64_t>;  // member type ids; position = tag
+using struct_def = ordered_map<std::uint64_t, type_ref>;  // member name id -> type, in declaration order
 using struct_member = struct_def::entry;
 
 // How values of a named type decode: the built-in rule of the name, else the registry's variant, struct or

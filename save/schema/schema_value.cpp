@@ -9,12 +9,15 @@ namespace kovel {
 namespace {
 
 constexpr std::array<std::string_view, 21> kind_names{
-    "nil", "bool", "u8", "u16", "u32", "u64", "i8", "i16", "i32", "i64", "f32", "f64", "str", "asset", "enum",
-    "struct", "array", "map", "wire_variant", "flat_array", "flat_array",
+    "nil",  "bool",   "u8",    "u16", "u32",          "u64",        "i8",
+    "i16",  "i32",    "i64",   "f32", "f64",          "str",        "asset",
+    "enum", "struct", "array", "map", "wire_variant", "flat_array", "flat_array",
 };
 
-[[gnu::cold, gnu::noinline]] std::unexpected<save_error> refuse(std::string_view expected, const schema_value& value) {
-  return fail(error_code::unexpected_type, fmt::format("expected {}, got {}", expected, value_type_name(value)));
+[[gnu::cold, gnu::noinline]] std::unexpected<save_error> refuse(std::string_view expected,
+                                                                const schema_value& value) {
+  return fail(error_code::unexpected_type,
+              fmt::format("expected {}, got {}", expected, value_type_name(value)));
 }
 
 // The integer kinds, extended by their own signedness; false for every other kind.

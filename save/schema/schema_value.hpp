@@ -17,8 +17,27 @@ namespace kovel {
 
 // The 21 kinds of a decoded value; the number is the position of the payload in `schema_value::payload`.
 enum class value_kind : std::uint8_t {
-  nil, boolean, u8, u16, u32, u64, i8, i16, i32, i64, f32, f64, str, asset, enumeration, structure, array, map,
-  wire_variant, flat_array, flat_struct_array,
+  nil,
+  boolean,
+  u8,
+  u16,
+  u32,
+  u64,
+  i8,
+  i16,
+  i32,
+  i64,
+  f32,
+  f64,
+  str,
+  asset,
+  enumeration,
+  structure,
+  array,
+  map,
+  wire_variant,
+  flat_array,
+  flat_struct_array,
 };
 
 struct asset_ref {
@@ -35,9 +54,9 @@ struct enum_value {
 // A wire graph value: the tag says which one member holds the payload; the others stay zero.
 struct wire_variant {
   std::uint8_t tag = 0;
-  double number = 0;                           // tag 0
-  std::int64_t integer = 0;                    // tag 1
-  bool boolean = false;                        // tag 2
+  double number = 0;                             // tag 0
+  std::int64_t integer = 0;                      // tag 1
+  bool boolean = false;                          // tag 2
   std::optional<std::int64_t> optional_integer;  // tag 3
   friend bool operator==(const wire_variant&, const wire_variant&) = default;
 };
@@ -68,7 +87,8 @@ template <typename T>
 class value_box {
  public:
   explicit value_box(T target) : target_(std::make_unique<T>(std::move(target))) {}
-  value_box(const value_box& other) : target_(other.target_ ? std::make_unique<T>(*other.target_) : nullptr) {}
+  value_box(const value_box& other)
+      : target_(other.target_ ? std::make_unique<T>(*other.target_) : nullptr) {}
   value_box(value_box&&) noexcept = default;
   value_box& operator=(value_box other) noexcept {
     target_ = std::move(other.target_);
@@ -104,16 +124,17 @@ struct struct_value {
 class schema_value {
  public:
   using payload_type =
-      std::variant<std::monostate, bool, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t, std::int8_t,
-                   std::int16_t, std::int32_t, std::int64_t, float, double, std::string, asset_ref, enum_value,
-                   struct_value, std::vector<schema_value>, std::vector<map_pair>, value_box<wire_variant>,
-                   flat_array, value_box<flat_struct_array>>;
+      std::variant<std::monostate, bool, std::uint8_t, std::uint16_t, std::uint32_t, std::uint64_t,
+                   std::int8_t, std::int16_t, std::int32_t, std::int64_t, float, double, std::string,
+                   asset_ref, enum_value, struct_value, std::vector<schema_value>, std::vector<map_pair>,
+                   value_box<wire_variant>, flat_array, value_box<flat_struct_array>>;
 
   schema_value() = default;
   template <typename T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, schema_value> &&
-             std::is_constructible_v<payload_type, std::in_place_type_t<std::remove_cvref_t<T>>, T &&>)
-  schema_value(T&& target) : payload(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(target)) {}
+  requires(!std::is_same_v<std::remove_cvref_t<T>, schema_value> &&
+           std::is_constructible_v<payload_type, std::in_place_type_t<std::remove_cvref_t<T>>, T&&>)
+      schema_value(T&& target)
+      : payload(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(target)) {}
   schema_value(wire_variant target);
   schema_value(flat_struct_array target);
 

@@ -33,7 +33,9 @@ struct number_cell {
   using type = double;
   static constexpr bool integers_only = false;
   static save_result<double> of(const schema_value& v) { return as_number(v); }
-  static double flat(const flat_struct_array& a, flat_leaf leaf, std::uint64_t i) { return flat_field_f64(a, leaf, i); }
+  static double flat(const flat_struct_array& a, flat_leaf leaf, std::uint64_t i) {
+    return flat_field_f64(a, leaf, i);
+  }
 };
 struct integer_cell {
   using type = std::int64_t;
@@ -85,7 +87,8 @@ save_result<std::vector<typename Cell::type>> column(const name_table& names, co
   }
 
   const auto* elements = value.get_if<std::vector<schema_value>>();
-  if (!elements) return unexpected_type(fmt::format("expected an array of structs, got {}", value_type_name(value)));
+  if (!elements)
+    return unexpected_type(fmt::format("expected an array of structs, got {}", value_type_name(value)));
   cells.reserve(elements->size());
   for (const schema_value& element : *elements) {
     const schema_value* at = &element;
@@ -126,7 +129,8 @@ const schema_value* find_member(const struct_value& value, std::uint64_t name_id
   return nullptr;
 }
 
-save_result<const schema_value*> get_field(const name_table& names, const schema_value& value, std::string_view name) {
+save_result<const schema_value*> get_field(const name_table& names, const schema_value& value,
+                                           std::string_view name) {
   const struct_value* holder = as_struct(value);
   if (!holder) return unexpected_type(fmt::format("expected a struct, got {}", value_type_name(value)));
   const auto id = names.find_name_id(name);
@@ -151,7 +155,8 @@ save_result<std::int64_t> get_strict_integer_field(const name_table& names, cons
   return read_field(names, value, name, as_integer);
 }
 
-save_result<double> get_number_field(const name_table& names, const schema_value& value, std::string_view name) {
+save_result<double> get_number_field(const name_table& names, const schema_value& value,
+                                     std::string_view name) {
   return read_field(names, value, name, as_number);
 }
 
@@ -159,7 +164,8 @@ save_result<std::vector<std::int64_t>> collect_integers(std::string_view name, c
   return widen_integers<std::int64_t>(name, flat);
 }
 
-save_result<std::vector<std::int64_t>> get_integer_array_field(const name_table& names, const schema_value& value,
+save_result<std::vector<std::int64_t>> get_integer_array_field(const name_table& names,
+                                                               const schema_value& value,
                                                                std::string_view name) {
   auto field = get_field(names, value, name);
   if (!field) return pass(field);
@@ -177,7 +183,8 @@ save_result<std::vector<std::int64_t>> get_integer_array_field(const name_table&
   return result;
 }
 
-save_result<std::vector<std::string>> get_string_array_field(const name_table& names, const schema_value& value,
+save_result<std::vector<std::string>> get_string_array_field(const name_table& names,
+                                                             const schema_value& value,
                                                              std::string_view name) {
   auto field = get_field(names, value, name);
   if (!field) return pass(field);
@@ -230,7 +237,8 @@ std::uint64_t element_count(const schema_value& value) {
   return 0;
 }
 
-save_result<std::vector<double>> number_column(const name_table& names, const schema_value& value, field_path path) {
+save_result<std::vector<double>> number_column(const name_table& names, const schema_value& value,
+                                               field_path path) {
   return column<number_cell>(names, value, path);
 }
 
@@ -254,7 +262,8 @@ save_result<std::vector<std::int64_t>> integer_column_list(const name_table& nam
   return integer_column(names, value, field_path(path.begin(), path.size()));
 }
 
-save_result<std::vector<std::uint64_t>> unsigned_column_list(const name_table& names, const schema_value& value,
+save_result<std::vector<std::uint64_t>> unsigned_column_list(const name_table& names,
+                                                             const schema_value& value,
                                                              std::initializer_list<std::string_view> path) {
   return unsigned_column(names, value, field_path(path.begin(), path.size()));
 }

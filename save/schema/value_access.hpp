@@ -14,25 +14,29 @@
 namespace kovel {
 
 // Reads of decoded values by member name and field path. Names are looked up in the name table of the
-// registry that decoded the value; a name the table lacks names no member. Failures are missing_struct_field (no such
-// member) or unexpected_type (wrong kind); nothing is written.
+// registry that decoded the value; a name the table lacks names no member. Failures are missing_struct_field
+// (no such member) or unexpected_type (wrong kind); nothing is written.
 
 using field_path = std::span<const std::string_view>;
 
 const schema_value* find_member(const struct_value& value, std::uint64_t name_id);  // first match or null
 
-save_result<const schema_value*> get_field(const name_table& names, const schema_value& value, std::string_view name);
+save_result<const schema_value*> get_field(const name_table& names, const schema_value& value,
+                                           std::string_view name);
 bool has_field(const name_table& names, const schema_value& value, std::string_view name);
 
 save_result<std::int64_t> get_integer_field(const name_table& names, const schema_value& value,
                                             std::string_view name);  // enums as their position
 save_result<std::int64_t> get_strict_integer_field(const name_table& names, const schema_value& value,
                                                    std::string_view name);  // enums refused
-save_result<double> get_number_field(const name_table& names, const schema_value& value, std::string_view name);
+save_result<double> get_number_field(const name_table& names, const schema_value& value,
+                                     std::string_view name);
 
-save_result<std::vector<std::int64_t>> get_integer_array_field(const name_table& names, const schema_value& value,
+save_result<std::vector<std::int64_t>> get_integer_array_field(const name_table& names,
+                                                               const schema_value& value,
                                                                std::string_view name);
-save_result<std::vector<std::string>> get_string_array_field(const name_table& names, const schema_value& value,
+save_result<std::vector<std::string>> get_string_array_field(const name_table& names,
+                                                             const schema_value& value,
                                                              std::string_view name);
 // The bytes of the member's own "Flags" array, each value cut to 8 bits; empty when the member is absent.
 save_result<std::vector<std::uint8_t>> get_flags_field(const name_table& names, const schema_value& value,
@@ -44,7 +48,8 @@ bool test_flag_bit(const std::vector<std::uint8_t>& bytes, std::uint64_t index, 
 std::uint64_t element_count(const schema_value& value);
 
 // One cell per element of an array of structs or of a packed struct array: the member at `path`.
-save_result<std::vector<double>> number_column(const name_table& names, const schema_value& value, field_path path);
+save_result<std::vector<double>> number_column(const name_table& names, const schema_value& value,
+                                               field_path path);
 save_result<std::vector<std::int64_t>> integer_column(const name_table& names, const schema_value& value,
                                                       field_path path);
 save_result<std::vector<std::uint64_t>> unsigned_column(const name_table& names, const schema_value& value,
@@ -53,7 +58,8 @@ save_result<std::vector<double>> number_column_list(const name_table& names, con
                                                     std::initializer_list<std::string_view> path);
 save_result<std::vector<std::int64_t>> integer_column_list(const name_table& names, const schema_value& value,
                                                            std::initializer_list<std::string_view> path);
-save_result<std::vector<std::uint64_t>> unsigned_column_list(const name_table& names, const schema_value& value,
+save_result<std::vector<std::uint64_t>> unsigned_column_list(const name_table& names,
+                                                             const schema_value& value,
                                                              std::initializer_list<std::string_view> path);
 
 std::string join_path(field_path path);  // names joined by "."

@@ -51,8 +51,8 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
         buffer_ = {};  // the ordinary path gives up; read_blob reports what cannot be held
       }
       if (buffer_.size() >= b.size) {
-        const std::size_t n = ZSTD_decompressDCtx(decoder_->context, buffer_.data(), b.size, b.data.data(),
-                                                  b.data.size());
+        const std::size_t n =
+            ZSTD_decompressDCtx(decoder_->context, buffer_.data(), b.size, b.data.data(), b.data.size());
         decoded = !ZSTD_isError(n) && n == b.size;
         if (decoded) plain = byte_view(buffer_.data(), n);
       }
@@ -80,7 +80,8 @@ void blob_checks::record(std::int32_t blob, const save_result<byte_view>& outcom
     const std::lock_guard lock(errors_lock_);
     errors_.try_emplace(blob, outcome.error());
   }
-  states_[static_cast<std::size_t>(blob)].store(outcome ? state::verified : state::failed, std::memory_order_release);
+  states_[static_cast<std::size_t>(blob)].store(outcome ? state::verified : state::failed,
+                                                std::memory_order_release);
 }
 
 save_error blob_checks::error_of(std::int32_t blob) const {

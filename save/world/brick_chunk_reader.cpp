@@ -13,7 +13,6 @@ namespace kovel {
 
 namespace {
 
-
 template <std::size_t N>
 using cell_columns = std::array<integer_cells, N>;
 
@@ -23,7 +22,8 @@ using column_getter = save_result<integer_cells> (*)(const name_table&, const sc
 // getter's error; any unreadable column gives invalid_chunk with `malformed`.
 template <std::size_t N>
 save_result<cell_columns<N>> read_struct_columns(const name_table& names, const schema_value& chunk_value,
-                                                 std::string_view member, const std::array<std::string_view, N>& leaves,
+                                                 std::string_view member,
+                                                 const std::array<std::string_view, N>& leaves,
                                                  column_getter getter, std::string_view malformed) {
   KOVEL_TRY(array, get_field(names, chunk_value, member));
   cell_columns<N> columns;
@@ -88,7 +88,8 @@ struct brick_columns {
   cell_columns<4> colors;
   std::uint8_t colors_are_linear = 1;
   std::vector<std::uint8_t> visibility;
-  std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>> collision;  // (bit, flags) of present columns
+  std::vector<std::pair<std::uint8_t, std::vector<std::uint8_t>>>
+      collision;  // (bit, flags) of present columns
 };
 
 save_result<brick_columns> read_columns(const name_table& names, const schema_value& chunk_value,
@@ -120,8 +121,8 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
                                            "malformed relative position"));
   c.positions = std::move(*positions);
   KOVEL_TRY(colors, read_struct_columns(names, chunk_value, "ColorsAndAlphas",
-                                        std::array<std::string_view, 4>{"R", "G", "B", "A"}, unsigned_column_cells,
-                                        "malformed brick colour"));
+                                        std::array<std::string_view, 4>{"R", "G", "B", "A"},
+                                        unsigned_column_cells, "malformed brick colour"));
   c.colors = std::move(*colors);
 
   if (has_field(names, chunk_value, "bColorsAreLinear")) {
@@ -148,7 +149,8 @@ struct resolved_type {
   std::optional<std::uint32_t> slot;  // a procedural brick's size slot
 };
 
-save_result<resolved_type> resolve_type(const brick_columns& c, const brick_asset_names& names, std::uint32_t type) {
+save_result<resolved_type> resolve_type(const brick_columns& c, const brick_asset_names& names,
+                                        std::uint32_t type) {
   if (type < c.procedural_start) {
     if (type >= names.basic) return std::unexpected(unknown_asset(fmt::format("basic brick index {}", type)));
     return resolved_type{type, std::nullopt};
@@ -156,7 +158,8 @@ save_result<resolved_type> resolve_type(const brick_columns& c, const brick_asse
   const std::uint32_t slot = type - c.procedural_start;
   if (slot >= c.sizes[0].size()) return std::unexpected(unknown_asset(fmt::format("size slot {}", slot)));
   const auto asset = c.counters.asset_of(slot);
-  if (!asset) return std::unexpected(unknown_asset(fmt::format("size slot {} is outside every counter", slot)));
+  if (!asset)
+    return std::unexpected(unknown_asset(fmt::format("size slot {} is outside every counter", slot)));
   if (*asset >= names.procedural) {
     return std::unexpected(unknown_asset(fmt::format("procedural brick index {}", *asset)));
   }
@@ -193,7 +196,8 @@ void fill_flags(std::span<brick> bricks, const std::vector<std::uint8_t>& flags,
 
 // Every field of default-made bricks, one typed pass per column; a short column leaves the defaults. The
 // types were checked: every one resolves.
-void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord chunk, const brick_asset_names& names) {
+void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord chunk,
+                 const brick_asset_names& names) {
   c.types.for_each(bricks.size(), [&](std::uint64_t i, std::int64_t type) {
     brick& b = bricks[i];
     b.colors_are_linear = c.colors_are_linear;
@@ -206,17 +210,21 @@ void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord ch
       b.has_size = 1;
     }
   });
-  fill_column(bricks, c.owners, [](brick& b, std::int64_t v) { b.owner_index = static_cast<std::int32_t>(v); });
+  fill_column(bricks, c.owners,
+              [](brick& b, std::int64_t v) { b.owner_index = static_cast<std::int32_t>(v); });
   if (c.original_owners) {
     const std::uint64_t given = std::min<std::uint64_t>(c.original_owners->size(), bricks.size());
     fill_column(bricks, *c.original_owners,
                 [](brick& b, std::int64_t v) { b.original_owner_index = static_cast<std::int32_t>(v); });
-    for (std::uint64_t i = given; i < bricks.size(); ++i) bricks[i].original_owner_index = bricks[i].owner_index;
+    for (std::uint64_t i = given; i < bricks.size(); ++i)
+      bricks[i].original_owner_index = bricks[i].owner_index;
   } else {
     for (brick& b : bricks) b.original_owner_index = b.owner_index;
   }
-  fill_column(bricks, c.orientations, [](brick& b, std::int64_t v) { b.orientation = static_cast<std::uint8_t>(v); });
-  fill_column(bricks, c.materials, [](brick& b, std::int64_t v) { b.material_index = static_cast<std::int32_t>(v); });
+  fill_column(bricks, c.orientations,
+              [](brick& b, std::int64_t v) { b.orientation = static_cast<std::uint8_t>(v); });
+  fill_column(bricks, c.materials,
+              [](brick& b, std::int64_t v) { b.material_index = static_cast<std::int32_t>(v); });
 
   // chunk_world_position per axis: the chunk's centre plus the relative position, wrapping in 32 bits.
   const grid_position centre = chunk_world_position(chunk, {0, 0, 0});
@@ -230,7 +238,8 @@ void fill_bricks(std::span<brick> bricks, const brick_columns& c, chunk_coord ch
     fill_column(bricks, c.colors[channel],
                 [channel](brick& b, std::int64_t v) { b.color[channel] = static_cast<std::uint8_t>(v); });
   }
-  fill_flags(bricks, c.visibility, [](brick& b, unsigned bit) { b.visible = static_cast<std::uint8_t>(bit); });
+  fill_flags(bricks, c.visibility,
+             [](brick& b, unsigned bit) { b.visible = static_cast<std::uint8_t>(bit); });
   for (const auto& [bit, flags] : c.collision) {
     const auto mask = static_cast<std::uint8_t>(1u << bit);
     fill_flags(bricks, flags, [mask](brick& b, unsigned set) {
@@ -245,8 +254,9 @@ brick_asset_names build_brick_asset_names(const world_tables& tables) {
   return {tables.basic_brick_asset_names.size(), tables.procedural_brick_asset_names.size()};
 }
 
-save_result<std::vector<brick>> decode_bricks(const schema_registry& registry, const schema_value& chunk_value,
-                                              chunk_coord chunk, const brick_asset_names& asset_names,
+save_result<std::vector<brick>> decode_bricks(const schema_registry& registry,
+                                              const schema_value& chunk_value, chunk_coord chunk,
+                                              const brick_asset_names& asset_names,
                                               std::optional<std::int32_t>& procedural_start) {
   KOVEL_TRY(columns, read_columns(registry.names(), chunk_value, procedural_start));
   KOVEL_CHECK(check_types(*columns, asset_names));
@@ -279,7 +289,8 @@ save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_regist
 
 std::uint64_t brick_chunk_columns::brick_count() const { return parts_ ? parts_->columns.types.size() : 0; }
 
-void brick_chunk_columns::build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const {
+void brick_chunk_columns::build(std::span<brick> out, chunk_coord chunk,
+                                const brick_asset_names& asset_names) const {
   std::ranges::fill(out, brick{});
   if (parts_) fill_bricks(out, parts_->columns, chunk, asset_names);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,8 +61,9 @@ class brick_chunk_columns {
 
 // The bricks of one decoded "BRSavedBrickChunkSoA" value lying in `chunk`; `procedural_start` is set as
 // soon as it has been read.
-save_result<std::vector<brick>> decode_bricks(const schema_registry& registry, const schema_value& chunk_value,
-                                              chunk_coord chunk, const brick_asset_names& asset_names,
+save_result<std::vector<brick>> decode_bricks(const schema_registry& registry,
+                                              const schema_value& chunk_value, chunk_coord chunk,
+                                              const brick_asset_names& asset_names,
                                               std::optional<std::int32_t>& procedural_start);
 
 }  // namespace kovel

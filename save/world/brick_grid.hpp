@@ -26,8 +26,8 @@ struct chunk_info {
 // One grid folder: "1" is the main grid, any other name is the persistent index of the entity carrying it.
 struct brick_grid {
   std::string name;
-  brick_list bricks;                     // chunk by chunk in chunk-index order, each in file order
-  std::vector<chunk_coord> chunk_list;   // the chunk index in file order, repeats included
+  brick_list bricks;                    // chunk by chunk in chunk-index order, each in file order
+  std::vector<chunk_coord> chunk_list;  // the chunk index in file order, repeats included
   std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;  // one entry per distinct chunk
   // One per readable file in chunk-list order; a chunk listed again shares the chunk read the first time.
   std::vector<std::shared_ptr<const component_chunk>> component_chunks;

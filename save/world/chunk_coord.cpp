@@ -25,7 +25,8 @@ std::int32_t floor_div(std::int32_t value, std::int32_t divisor) {
 }  // namespace
 
 grid_position chunk_world_position(chunk_coord chunk, grid_position relative) {
-  return {world_axis(chunk.x, relative[0]), world_axis(chunk.y, relative[1]), world_axis(chunk.z, relative[2])};
+  return {world_axis(chunk.x, relative[0]), world_axis(chunk.y, relative[1]),
+          world_axis(chunk.z, relative[2])};
 }
 
 int compare_chunk_coords(chunk_coord a, chunk_coord b) {

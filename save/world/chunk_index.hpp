@@ -11,8 +11,8 @@
 namespace kovel {
 
 // The member "Chunk3DIndices" of a chunk index: one coordinate per element in file order, each cut to 16
-// bits, repeats kept. A missing member keeps the getter's error; unreadable X, Y or Z columns give invalid_chunk
-// with `malformed` as detail.
+// bits, repeats kept. A missing member keeps the getter's error; unreadable X, Y or Z columns give
+// invalid_chunk with `malformed` as detail.
 save_result<std::vector<chunk_coord>> read_chunk_indices(const name_table& names, const schema_value& index,
                                                          std::string_view malformed);
 

@@ -9,9 +9,9 @@
 
 namespace kovel {
 
-save_result<std::vector<type_run>> read_type_runs(const schema_registry& registry, const schema_value& chunk_value,
-                                                  std::string_view member, std::string_view count_member,
-                                                  std::string_view malformed) {
+save_result<std::vector<type_run>> read_type_runs(const schema_registry& registry,
+                                                  const schema_value& chunk_value, std::string_view member,
+                                                  std::string_view count_member, std::string_view malformed) {
   const name_table& names = registry.names();
   KOVEL_TRY(counters, get_field(names, chunk_value, member));
   const auto types = unsigned_column_list(names, **counters, {"TypeIndex"});
@@ -26,7 +26,8 @@ save_result<std::vector<type_run>> read_type_runs(const schema_registry& registr
 }
 
 save_result<std::vector<std::int64_t>> read_optional_int_array(const schema_registry& registry,
-                                                               const schema_value& value, std::string_view member) {
+                                                               const schema_value& value,
+                                                               std::string_view member) {
   if (!has_field(registry.names(), value, member)) return std::vector<std::int64_t>{};
   return get_integer_array_field(registry.names(), value, member);
 }
@@ -43,7 +44,8 @@ shared_name item_types::name_of(std::uint32_t type_index) {
 }
 
 std::optional<std::string_view> item_types::data_struct_of(std::uint32_t type_index) const {
-  if (type_index >= data_struct_names_.size() || data_struct_names_[type_index] == "None") return std::nullopt;
+  if (type_index >= data_struct_names_.size() || data_struct_names_[type_index] == "None")
+    return std::nullopt;
   return data_struct_names_[type_index];
 }
 

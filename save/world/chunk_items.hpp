@@ -26,13 +26,14 @@ struct type_run {
 
 // The runs of the array of structs `member` with integer "TypeIndex" and `count_member`; the member's own
 // error unchanged, invalid_chunk `malformed` when a column cannot be read.
-save_result<std::vector<type_run>> read_type_runs(const schema_registry& registry, const schema_value& chunk_value,
-                                                  std::string_view member, std::string_view count_member,
-                                                  std::string_view malformed);
+save_result<std::vector<type_run>> read_type_runs(const schema_registry& registry,
+                                                  const schema_value& chunk_value, std::string_view member,
+                                                  std::string_view count_member, std::string_view malformed);
 
 // The member's integers; empty when the struct has no such member.
 save_result<std::vector<std::int64_t>> read_optional_int_array(const schema_registry& registry,
-                                                               const schema_value& value, std::string_view member);
+                                                               const schema_value& value,
+                                                               std::string_view member);
 
 // Per type index: its shared name (one string per type, empty outside the table) and its data struct
 // (none outside the table or when named exactly "None").

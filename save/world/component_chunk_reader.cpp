@@ -32,7 +32,8 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
   component_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
-  KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "ComponentTypeCounters", "NumInstances", malformed_counter));
+  KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "ComponentTypeCounters", "NumInstances",
+                                 malformed_counter));
   // Counted in 64 bits and held to the file's length before anything is built: a few bytes must not be
   // able to declare billions of components.
   std::uint64_t total = 0;

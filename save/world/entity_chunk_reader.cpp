@@ -10,15 +10,16 @@ namespace kovel {
 namespace {
 
 constexpr std::array<std::string_view, 13> known_members = {
-    "TypeCounters",      "PersistentIndices",   "OwnerIndices",         "OriginalOwnerIndices",
-    "Locations",         "Rotations",           "LinearVelocities",     "AngularVelocities",
-    "WeldParentFlags",   "PhysicsLockedFlags",  "PhysicsSleepingFlags", "WeldParentIndices",
+    "TypeCounters",    "PersistentIndices",  "OwnerIndices",         "OriginalOwnerIndices",
+    "Locations",       "Rotations",          "LinearVelocities",     "AngularVelocities",
+    "WeldParentFlags", "PhysicsLockedFlags", "PhysicsSleepingFlags", "WeldParentIndices",
     "ColorsAndAlphas",
 };
 
 using colour_slots = std::array<std::array<std::uint8_t, 4>, 8>;
 
-save_result<std::vector<std::array<float, 4>>> read_rotations(const name_table& names, const schema_value& chunk) {
+save_result<std::vector<std::array<float, 4>>> read_rotations(const name_table& names,
+                                                              const schema_value& chunk) {
   std::vector<std::array<float, 4>> rotations;
   if (!has_field(names, chunk, "Rotations")) return rotations;
   KOVEL_TRY(member, get_field(names, chunk, "Rotations"));
@@ -29,8 +30,8 @@ save_result<std::vector<std::array<float, 4>>> read_rotations(const name_table& 
   if (!x || !y || !z || !w) return fail(error_code::invalid_chunk, "malformed rotation");
   rotations.reserve(x->size());
   for (std::size_t i = 0; i < x->size(); ++i) {
-    rotations.push_back({static_cast<float>((*x)[i]), static_cast<float>((*y)[i]), static_cast<float>((*z)[i]),
-                         static_cast<float>((*w)[i])});
+    rotations.push_back({static_cast<float>((*x)[i]), static_cast<float>((*y)[i]),
+                         static_cast<float>((*z)[i]), static_cast<float>((*w)[i])});
   }
   return rotations;
 }
@@ -76,7 +77,8 @@ save_result<std::vector<std::array<float, 3>>> read_vector_column(const schema_r
   if (!x || !y || !z) return fail(error_code::invalid_chunk, std::string(member));
   vectors.reserve(x->size());
   for (std::size_t i = 0; i < x->size(); ++i) {
-    vectors.push_back({static_cast<float>((*x)[i]), static_cast<float>((*y)[i]), static_cast<float>((*z)[i])});
+    vectors.push_back(
+        {static_cast<float>((*x)[i]), static_cast<float>((*y)[i]), static_cast<float>((*z)[i])});
   }
   return vectors;
 }
@@ -90,7 +92,8 @@ save_result<std::vector<entity>> read_entities(const schema_registry& registry, 
                                                field_map& extra_fields) {
   const name_table& names = registry.names();
   gather_extra_fields(registry, chunk_value, known_members, extra_fields);
-  KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities", "malformed entity type counter"));
+  KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities",
+                                 "malformed entity type counter"));
   KOVEL_TRY(persistent, read_optional_int_array(registry, chunk_value, "PersistentIndices"));
   KOVEL_TRY(owners, read_optional_int_array(registry, chunk_value, "OwnerIndices"));
   KOVEL_TRY(original_owners, read_optional_int_array(registry, chunk_value, "OriginalOwnerIndices"));
@@ -130,7 +133,8 @@ save_result<std::vector<entity>> read_entities(const schema_registry& registry, 
       e.physics_locked = test_flag_bit(*locked, i, false) ? 1 : 0;
       e.physics_sleeping = test_flag_bit(*sleeping, i, false) ? 1 : 0;
       if (test_flag_bit(*welded, i, false)) {
-        if (const auto* parent = entry(*weld_parents, weld_cursor)) e.weld_parent_index = static_cast<std::int32_t>(*parent);
+        if (const auto* parent = entry(*weld_parents, weld_cursor))
+          e.weld_parent_index = static_cast<std::int32_t>(*parent);
         ++weld_cursor;
       }
       if (data_class) {

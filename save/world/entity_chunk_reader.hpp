@@ -19,8 +19,9 @@ namespace kovel {
 // The entities of one decoded "BRSavedEntityChunkSoA" value. `data_bytes` are the file's bytes after the
 // chunk struct: the data structs of the entities whose type has a data class, back to back, which must use
 // them up exactly. Members not interpreted go into `extra_fields` (they stay there when the read fails).
-save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry, const schema_value& chunk_value,
-                                                   byte_view data_bytes, const world_tables& tables,
+save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry,
+                                                   const schema_value& chunk_value, byte_view data_bytes,
+                                                   const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields);
 // The same, taking the value over: members no reader interprets move into the extra fields.
@@ -30,8 +31,8 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    const std::vector<asset_reference>* asset_table,
                                                    field_map& extra_fields);
 
-// "X", "Y", "Z" of every element of the member as floats; empty when absent, invalid_chunk naming the member when a
-// column cannot be read.
+// "X", "Y", "Z" of every element of the member as floats; empty when absent, invalid_chunk naming the member
+// when a column cannot be read.
 save_result<std::vector<std::array<float, 3>>> read_vector_column(const schema_registry& registry,
                                                                   const schema_value& chunk_value,
                                                                   std::string_view member);

@@ -7,8 +7,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <new>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,7 +34,7 @@ constexpr std::string_view components_schema = "World/0/Bricks/ComponentsShared.
 constexpr std::string_view wires_schema = "World/0/Bricks/WiresShared.schema";
 
 constexpr std::array<std::string_view, 4> interpreted_index_members = {"Chunk3DIndices", "NumBricks",
-                                                                        "NumComponents", "NumWires"};
+                                                                       "NumComponents", "NumWires"};
 
 struct grid_folder {
   std::int32_t index = -1;
@@ -65,7 +65,8 @@ std::int64_t creation_time(const virtual_fs& fs, std::string_view path) {
 }
 
 // A per-chunk count of the index; a member that is absent or unreadable counts 0 for every chunk.
-std::vector<std::int64_t> read_chunk_counts(const name_table& names, const schema_value& index, std::string_view name) {
+std::vector<std::int64_t> read_chunk_counts(const name_table& names, const schema_value& index,
+                                            std::string_view name) {
   if (!has_field(names, index, name)) return {};
   auto counts = get_integer_array_field(names, index, name);
   return counts ? std::move(*counts) : std::vector<std::int64_t>{};
@@ -159,9 +160,13 @@ struct brick_decode {
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
-      : fs_(fs), tables_(tables), options_(options), cache_{&fs, {}},
+      : fs_(fs),
+        tables_(tables),
+        options_(options),
+        cache_{&fs, {}},
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
-        blobs_(options.blobs ? *options.blobs : *own_blobs_), readers_(max_workers),
+        blobs_(options.blobs ? *options.blobs : *own_blobs_),
+        readers_(max_workers),
         asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
@@ -199,7 +204,9 @@ class grid_reader {
  private:
   static constexpr std::size_t max_workers = 4;
 
-  std::size_t workers_for(std::size_t tasks) const { return grid_worker_count(tasks, options_.hardware_threads); }
+  std::size_t workers_for(std::size_t tasks) const {
+    return grid_worker_count(tasks, options_.hardware_threads);
+  }
 
   // What decoding a grid's brick chunk files takes: the decode of each distinct chunk (none when no file has
   // its path), and the decodes grouped by blob, so that a blob is read once however many files name it.
@@ -227,7 +234,8 @@ class grid_reader {
       if (!file) continue;
       const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
       KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
-      const auto [at, added] = seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
+      const auto [at, added] =
+          seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
       if (added) keys.emplace_back(found.blob, *schema);
       plan.decode_of[d] = at->second;
     }
@@ -248,9 +256,9 @@ class grid_reader {
   // distinct chunk built into its slice by the workers, repeated listings copied from the first.
   save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     KOVEL_TRY(plan, plan_bricks(prefix, distinct));
-    run_tasks(plan->by_blob.size(), workers_for(plan->by_blob.size()), [&](std::size_t worker, std::size_t g) {
-      decode_blob(plan->by_blob[g], plan->decodes, worker);
-    });
+    run_tasks(
+        plan->by_blob.size(), workers_for(plan->by_blob.size()),
+        [&](std::size_t worker, std::size_t g) { decode_blob(plan->by_blob[g], plan->decodes, worker); });
 
     // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
     std::vector<std::uint64_t> offsets(grid.chunk_list.size());
@@ -262,7 +270,8 @@ class grid_reader {
         return std::unexpected(error_with_context(decode->columns.error(),
                                                   chunk_file_path(prefix, "Chunks", grid.chunk_list[k])));
       }
-      if (decode->procedural_start) grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
+      if (decode->procedural_start)
+        grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
       offsets[k] = total;
       total += decode->brick_count;
     }
@@ -280,7 +289,8 @@ class grid_reader {
       return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
     };
 
-    // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is built.
+    // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is
+    // built.
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       if (brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d])) ++decode->builds_left;
     }
@@ -289,7 +299,8 @@ class grid_reader {
       brick_decode* decode = plan->read_decode(distinct, k);
       if (!decode) return;
       decode->columns->build(slice(k, *decode), distinct.coords[d], asset_names_);
-      if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1) *decode->columns = brick_chunk_columns{};
+      if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        *decode->columns = brick_chunk_columns{};
     });
 
     // Listings after the first take a copy of the first one's bricks.
@@ -310,14 +321,16 @@ class grid_reader {
   // Reads one blob and decodes it for every schema version its files were written under. A blob that
   // cannot be read leaves its decodes unread (the load learns of it through the blob record); memory that
   // runs out is an error of the decode, never a file passed over.
-  void decode_blob(const std::vector<std::uint32_t>& group, std::vector<brick_decode>& decodes, std::size_t worker) {
+  void decode_blob(const std::vector<std::uint32_t>& group, std::vector<brick_decode>& decodes,
+                   std::size_t worker) {
     try {
       const auto bytes = blobs_.read(decodes[group.front()].blob, readers_[worker]);
       if (!bytes) return;
       for (const std::uint32_t u : group) {
         brick_decode& decode = decodes[u];
         decode.read = true;
-        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_, decode.procedural_start);
+        decode.columns =
+            brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_, decode.procedural_start);
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
@@ -339,9 +352,9 @@ class grid_reader {
   // what `read` made of it the first time, and files that cannot be read are passed over. A schema error
   // comes back unchanged, one of `read` (running out of memory included) with the file's path as context.
   template <typename Chunk, typename Read>
-  save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct, std::string_view kind,
-                                     std::string_view schema_path, std::vector<std::shared_ptr<const Chunk>>& out,
-                                     Read read) {
+  save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct,
+                                     std::string_view kind, std::string_view schema_path,
+                                     std::vector<std::shared_ptr<const Chunk>>& out, Read read) {
     std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
     for (std::size_t k = 0; k < distinct.of_entry.size(); ++k) {
       const std::uint32_t d = distinct.of_entry[k];
@@ -369,12 +382,14 @@ class grid_reader {
     return {};
   }
 
-  save_result<void> read_components(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
+  save_result<void> read_components(std::string_view prefix, const distinct_chunks& distinct,
+                                    brick_grid& grid) {
     if (!has_components_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
       KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes));
-      KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value), file.bytes.subspan(root->consumed),
-                                                 tables_, file.chunk, file.bytes.size()));
+      KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value),
+                                                 file.bytes.subspan(root->consumed), tables_, file.chunk,
+                                                 file.bytes.size()));
       components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
       return components;
     };
@@ -396,7 +411,7 @@ class grid_reader {
   schema_cache cache_;
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
-  std::vector<blob_reader> readers_;             // one per worker; the first also serves this thread
+  std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

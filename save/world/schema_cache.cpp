@@ -4,7 +4,8 @@
 
 namespace kovel {
 
-save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::string_view path, std::int64_t t) {
+save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::string_view path,
+                                                     std::int64_t t) {
   const auto blob = cache.fs->blob_as_of(path, t);
   if (!blob) return fail(error_code::path_not_found, std::string(path));
   if (auto found = cache.entries.find(*blob); found != cache.entries.end()) return found->second.get();

@@ -19,8 +19,9 @@ struct schema_cache {
   std::unordered_map<std::int32_t, std::unique_ptr<schema_registry>> entries;
 };
 
-// The schema at `path` as of time `t` (0: the live one); path_not_found naming the path when no file has it, a read
-// or parse failure with the path as context.
-save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::string_view path, std::int64_t t);
+// The schema at `path` as of time `t` (0: the live one); path_not_found naming the path when no file has it,
+// a read or parse failure with the path as context.
+save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::string_view path,
+                                                     std::int64_t t);
 
 }  // namespace kovel

@@ -12,7 +12,8 @@ namespace kovel {
 class shared_bytes {
  public:
   shared_bytes() : bytes_(std::make_shared<const byte_vector>()) {}
-  shared_bytes(byte_vector bytes) : bytes_(std::make_shared<const byte_vector>(std::move(bytes))) {}  // NOLINT
+  shared_bytes(byte_vector bytes)
+      : bytes_(std::make_shared<const byte_vector>(std::move(bytes))) {}  // NOLINT
 
   const byte_vector& bytes() const { return *bytes_; }
   operator const byte_vector&() const { return *bytes_; }  // NOLINT: reads as the bytes it holds

@@ -13,7 +13,8 @@ constexpr std::array<std::string_view, 5> known_members = {
     remote_sources, "LocalWireSources", "RemoteWireTargets", "LocalWireTargets", "PendingPropagationFlags",
 };
 
-save_result<std::vector<wire_port>> with_context(save_result<std::vector<wire_port>> ports, std::string_view member) {
+save_result<std::vector<wire_port>> with_context(save_result<std::vector<wire_port>> ports,
+                                                 std::string_view member) {
   if (!ports) return std::unexpected(error_with_context(ports.error(), member));
   return ports;
 }
@@ -41,7 +42,8 @@ save_result<std::vector<remote_wire_port>> read_remote_sources(const schema_regi
 
 }  // namespace
 
-save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& registry, const schema_value& ports) {
+save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& registry,
+                                                    const schema_value& ports) {
   const name_table& names = registry.names();
   const auto bricks = unsigned_column_list(names, ports, {"BrickIndexInChunk"});
   const auto types = unsigned_column_list(names, ports, {"ComponentTypeIndex"});
@@ -57,7 +59,8 @@ save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& regis
 }
 
 save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& registry,
-                                                         const schema_value& chunk_value, std::string_view member) {
+                                                         const schema_value& chunk_value,
+                                                         std::string_view member) {
   if (!has_field(registry.names(), chunk_value, member)) return std::vector<wire_port>{};
   KOVEL_TRY(ports, get_field(registry.names(), chunk_value, member));
   return with_context(read_wire_ports(registry, **ports), member);

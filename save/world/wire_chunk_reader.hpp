@@ -35,7 +35,8 @@ struct wire_chunk {
   std::vector<wire_port> local_wire_sources;
   std::vector<wire_port> remote_wire_targets;
   std::vector<wire_port> local_wire_targets;
-  field_map extra_fields;  // chunk members the reader does not interpret ("PendingPropagationFlags" is dropped)
+  field_map
+      extra_fields;  // chunk members the reader does not interpret ("PendingPropagationFlags" is dropped)
 };
 
 save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const schema_value& chunk_value,
@@ -45,8 +46,10 @@ save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, schema_
                                         chunk_coord chunk_position);
 // The ports of the member; empty when absent; a malformed one names the member as context.
 save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& registry,
-                                                         const schema_value& chunk_value, std::string_view member);
+                                                         const schema_value& chunk_value,
+                                                         std::string_view member);
 // The ports of one port member's value: invalid_chunk "malformed wire port" when a column cannot be read.
-save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& registry, const schema_value& ports);
+save_result<std::vector<wire_port>> read_wire_ports(const schema_registry& registry,
+                                                    const schema_value& ports);
 
 }  // namespace kovel

@@ -43,8 +43,8 @@ struct world {
   std::int32_t next_persistent_index = 0;
   field_map entity_index_extra;  // entity chunk index members no reader interprets
   std::int32_t components_schema_blob = -1;
-  std::string bundle_json;  // "Meta/Bundle.json" as text, unparsed
-  std::string world_json;   // "Meta/World.json" as text, unparsed
+  std::string bundle_json;                              // "Meta/Bundle.json" as text, unparsed
+  std::string world_json;                               // "Meta/World.json" as text, unparsed
   ordered_map<std::string, shared_bytes> schema_files;  // every ".schema" document by path
   ordered_map<std::string, shared_bytes> other_files;   // every file no reader interprets, by path
 

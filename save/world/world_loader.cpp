@@ -21,8 +21,8 @@ namespace {
 constexpr std::string_view grids_prefix = "World/0/Bricks/Grids/";
 constexpr std::string_view owners_path = "World/0/Owners.mps";
 constexpr std::string_view entity_index_path = "World/0/Entities/ChunkIndex.mps";
-constexpr std::array<std::string_view, 3> interpreted_entity_index_members = {"NextPersistentIndex", "Chunk3DIndices",
-                                                                               "NumEntities"};
+constexpr std::array<std::string_view, 3> interpreted_entity_index_members = {
+    "NextPersistentIndex", "Chunk3DIndices", "NumEntities"};
 
 bool ends_with_schema(std::string_view path) { return path.ends_with(".schema"); }
 
@@ -171,7 +171,8 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   return read_chunk_indices(names, *index, "malformed entity chunk index");
 }
 
-save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks, world& out) {
+save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks,
+                                     world& out) {
   if (chunks.empty()) return {};
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
   for (const chunk_coord chunk : chunks) {
@@ -181,8 +182,9 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes);
     if (!root) return std::unexpected(error_with_context(root.error(), path));
     entity_chunk read{chunk, {}, {}};
-    auto entities = read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed), out.tables,
-                                      nullptr, read.extra_fields);
+    auto entities =
+        read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
+                          out.tables, nullptr, read.extra_fields);
     if (!entities) return std::unexpected(error_with_context(entities.error(), path));
     read.entities = std::move(*entities);
     out.entity_chunks.push_back(std::move(read));
@@ -193,21 +195,23 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
 }  // namespace
 
 bool is_world_file(std::string_view path) {
-  static constexpr std::array<std::string_view, 5> exact = {"Meta/Bundle.json", "Meta/World.json",
-                                                            "World/0/GlobalData.mps", owners_path, entity_index_path};
+  static constexpr std::array<std::string_view, 5> exact = {
+      "Meta/Bundle.json", "Meta/World.json", "World/0/GlobalData.mps", owners_path, entity_index_path};
   for (std::string_view known : exact) {
     if (path == known) return true;
   }
   if (path.starts_with("World/0/Entities/Chunks/")) return true;
   if (!path.starts_with(grids_prefix)) return false;
   return path.ends_with("/ChunkIndex.mps") || path.find("/Chunks/") != std::string_view::npos ||
-         path.find("/Components/") != std::string_view::npos || path.find("/Wires/") != std::string_view::npos;
+         path.find("/Components/") != std::string_view::npos ||
+         path.find("/Wires/") != std::string_view::npos;
 }
 
 namespace {
 
 // Steps after every file was read: the tables, owners, entities and grids.
-save_result<void> load_contents(const virtual_fs& fs, world& out, file_checks& checks, unsigned hardware_threads) {
+save_result<void> load_contents(const virtual_fs& fs, world& out, file_checks& checks,
+                                unsigned hardware_threads) {
   KOVEL_TRY(tables, read_global_data(fs));
   out.tables = std::move(*tables);
   KOVEL_TRY(owners, read_owners(fs));

@@ -12,7 +12,8 @@ namespace kovel {
 // Loads a whole save: every file read and verified, then the global tables, owners, entities and grids.
 // All or nothing: a complete world, or the first error met. `hardware_threads` is what the platform
 // reports; the brick chunk files of a grid are decoded on up to four threads.
-save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads = std::thread::hardware_concurrency());
+save_result<world> load_world(const virtual_fs& fs,
+                              unsigned hardware_threads = std::thread::hardware_concurrency());
 
 // True for the paths whose contents one of the world readers interprets itself.
 bool is_world_file(std::string_view path);

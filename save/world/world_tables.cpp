@@ -14,14 +14,15 @@ constexpr std::string_view external_references = "ExternalAssetReferences";
 
 // In the order of the record's fields; the name lists first.
 constexpr std::array<std::string_view, 9> known_members = {
-    "EntityTypeNames",     "EntityDataClassNames",     "BasicBrickAssetNames",
-    "ProceduralBrickAssetNames", "MaterialAssetNames", "ComponentTypeNames",
-    "ComponentDataStructNames", "ComponentWirePortNames", external_references,
+    "EntityTypeNames",           "EntityDataClassNames",   "BasicBrickAssetNames",
+    "ProceduralBrickAssetNames", "MaterialAssetNames",     "ComponentTypeNames",
+    "ComponentDataStructNames",  "ComponentWirePortNames", external_references,
 };
 
 std::array<std::vector<std::string>*, 8> name_lists(world_tables& tables) {
-  return {&tables.entity_type_names,         &tables.entity_data_class_names,  &tables.basic_brick_asset_names,
-          &tables.procedural_brick_asset_names, &tables.material_asset_names, &tables.component_type_names,
+  return {&tables.entity_type_names,           &tables.entity_data_class_names,
+          &tables.basic_brick_asset_names,     &tables.procedural_brick_asset_names,
+          &tables.material_asset_names,        &tables.component_type_names,
           &tables.component_data_struct_names, &tables.component_wire_port_names};
 }
 
@@ -31,7 +32,8 @@ save_result<asset_reference> read_asset_reference(const name_table& names, const
   if (!type || !name) return fail(error_code::unknown_world_asset, "malformed asset reference");
   const auto* type_text = (*type)->get_if<std::string>();
   const auto* name_text = (*name)->get_if<std::string>();
-  if (!type_text || !name_text) return fail(error_code::unknown_world_asset, "asset reference is not a string");
+  if (!type_text || !name_text)
+    return fail(error_code::unknown_world_asset, "asset reference is not a string");
   return asset_reference{*type_text, *name_text};
 }
 
@@ -51,8 +53,8 @@ save_result<void> read_asset_references(const name_table& names, const schema_va
 
 }  // namespace
 
-save_result<void> read_name_list(const schema_registry& registry, const schema_value& value, std::string_view name,
-                                 std::vector<std::string>& target) {
+save_result<void> read_name_list(const schema_registry& registry, const schema_value& value,
+                                 std::string_view name, std::vector<std::string>& target) {
   if (!has_field(registry.names(), value, name)) return {};
   KOVEL_TRY(texts, get_string_array_field(registry.names(), value, name));
   target = std::move(*texts);

@@ -40,7 +40,7 @@ struct world_tables {
 save_result<world_tables> read_global_data(const virtual_fs& fs);
 
 // Replaces `target` with the texts of the member when the struct has it; leaves it alone otherwise.
-save_result<void> read_name_list(const schema_registry& registry, const schema_value& value, std::string_view name,
-                                 std::vector<std::string>& target);
+save_result<void> read_name_list(const schema_registry& registry, const schema_value& value,
+                                 std::string_view name, std::vector<std::string>& target);
 
 }  // namespace kovel

@@ -11,8 +11,8 @@ namespace kovel::support {
 
 scratch_folder::scratch_folder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string("zinta-") + (test ? test->name() : "test") + "-" +
-                           std::to_string(std::random_device{}());
+  const std::string name =
+      std::string("zinta-") + (test ? test->name() : "test") + "-" + std::to_string(std::random_device{}());
   root_ = std::filesystem::temp_directory_path() / name;
   std::filesystem::create_directories(root_);
 }
@@ -24,7 +24,8 @@ scratch_folder::~scratch_folder() {
 
 std::vector<std::string> scratch_folder::entries() const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(root_)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(root_))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -3,8 +3,9 @@
 namespace kovel::support {
 
 const std::array<const char*, 8> collision_column_names = {
-    "CollisionFlags_Player",  "CollisionFlags_Player1",     "CollisionFlags_Player2", "CollisionFlags_Player3",
-    "CollisionFlags_Weapon",  "CollisionFlags_Interaction", "CollisionFlags_Tool",    "CollisionFlags_Physics"};
+    "CollisionFlags_Player",  "CollisionFlags_Player1", "CollisionFlags_Player2",
+    "CollisionFlags_Player3", "CollisionFlags_Weapon",  "CollisionFlags_Interaction",
+    "CollisionFlags_Tool",    "CollisionFlags_Physics"};
 
 void brick_chunk::add_fields(const brick_fields& fields) {
   const std::size_t i = type_indices.size() - 1;
@@ -28,7 +29,8 @@ void brick_chunk::add_basic(std::uint32_t basic_index, const brick_fields& field
   add_fields(fields);
 }
 
-void brick_chunk::add_procedural(std::uint32_t asset_index, xyz<std::uint16_t> size, const brick_fields& fields) {
+void brick_chunk::add_procedural(std::uint32_t asset_index, xyz<std::uint16_t> size,
+                                 const brick_fields& fields) {
   type_indices.push_back(procedural_start + static_cast<std::uint32_t>(sizes.size()));
   sizes.push_back(size);
   if (size_counters.empty() || size_counters.back().asset_index != asset_index) {
@@ -39,7 +41,6 @@ void brick_chunk::add_procedural(std::uint32_t asset_index, xyz<std::uint16_t> s
 }
 
 namespace {
-
 
 template <typename T>
 test_values plain(const std::vector<T>& values) {
@@ -65,19 +66,22 @@ record brick_chunk_record(const brick_chunk& chunk, column_encoding encoding) {
   const bool packed = encoding == column_encoding::packed;
   record r("BRSavedBrickChunkSoA");
   r.member("ProceduralBrickStartingIndex", "u32", chunk.procedural_start);
-  r.column("BrickSizeCounters", brick_size_counter(), number_rows<2>(chunk.size_counters, [](const size_counter& c) {
+  r.column("BrickSizeCounters", brick_size_counter(),
+           number_rows<2>(chunk.size_counters, [](const size_counter& c) {
              return std::array<number, 2>{c.asset_index, c.num_sizes};
            }));
   r.column("BrickSizes", brick_size(), number_rows(chunk.sizes));
   r.column("BrickTypeIndices", "u32", number_column(chunk.type_indices));
   r.column("OwnerIndices", "u32", number_column(chunk.owner_indices));
-  if (chunk.original_owner_indices) r.column("OriginalOwnerIndices", "u32", number_column(*chunk.original_owner_indices));
+  if (chunk.original_owner_indices)
+    r.column("OriginalOwnerIndices", "u32", number_column(*chunk.original_owner_indices));
   r.column("Orientations", "u8", number_column(chunk.orientations));
   r.column("MaterialIndices", "u32", number_column(chunk.material_indices));
   r.column("RelativePositions", relative_position(), number_rows(chunk.relative_positions));
   r.column("ColorsAndAlphas", color(), number_rows(chunk.colors));
   if (chunk.colors_are_linear) r.member("bColorsAreLinear", "bool", *chunk.colors_are_linear);
-  if (chunk.visibility_flags) r.member("VisibilityFlags", bit_flags(packed), flags_value(*chunk.visibility_flags));
+  if (chunk.visibility_flags)
+    r.member("VisibilityFlags", bit_flags(packed), flags_value(*chunk.visibility_flags));
   for (std::size_t bit = 0; bit < chunk.collision_flags.size(); ++bit) {
     if (chunk.collision_flags[bit]) {
       r.member(collision_column_names[bit], bit_flags(packed), flags_value(*chunk.collision_flags[bit]));
@@ -90,10 +94,12 @@ record brick_chunk_index_record(const std::vector<grid_index_entry>& entries, co
   record r("BRSavedBrickChunkIndexSoA");
   r.column("Chunk3DIndices", saved_types::chunk_3d_index(),
            number_rows<3>(entries, [](const grid_index_entry& e) { return chunk_numbers(e.chunk); }));
-  r.column("NumBricks", "u32", number_column(entries, [](const grid_index_entry& e) { return number(e.num_bricks); }));
+  r.column("NumBricks", "u32",
+           number_column(entries, [](const grid_index_entry& e) { return number(e.num_bricks); }));
   r.column("NumComponents", "u32",
            number_column(entries, [](const grid_index_entry& e) { return number(e.num_components); }));
-  r.column("NumWires", "u32", number_column(entries, [](const grid_index_entry& e) { return number(e.num_wires); }));
+  r.column("NumWires", "u32",
+           number_column(entries, [](const grid_index_entry& e) { return number(e.num_wires); }));
   return r.encode_all_as(encoding);
 }
 

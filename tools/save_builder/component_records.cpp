@@ -2,7 +2,8 @@
 
 namespace kovel::support {
 
-void component_chunk::add(std::uint32_t type_index, std::uint32_t brick_index, std::optional<record> data_struct) {
+void component_chunk::add(std::uint32_t type_index, std::uint32_t brick_index,
+                          std::optional<record> data_struct) {
   if (type_counters.empty() || type_counters.back().type_index != type_index) {
     type_counters.push_back({type_index, 0});
   }
@@ -48,9 +49,12 @@ record wire_chunk_record(const wire_chunk& chunk, column_encoding encoding) {
   if (chunk.remote_sources) {
     r.column("RemoteWireSources", saved_types::remote_wire_port(),
              number_rows<7>(*chunk.remote_sources, [](const remote_wire_port& p) {
-               return std::array<number, 7>{p.grid_persistent_index,     p.chunk.x,
-                                            p.chunk.y,                   p.chunk.z,
-                                            p.port.brick_index_in_chunk, p.port.component_type_index,
+               return std::array<number, 7>{p.grid_persistent_index,
+                                            p.chunk.x,
+                                            p.chunk.y,
+                                            p.chunk.z,
+                                            p.port.brick_index_in_chunk,
+                                            p.port.component_type_index,
                                             p.port.port_index};
              }));
   }

@@ -21,14 +21,22 @@ primitive_info classify(std::string_view name) {
     primitive_info info;
   };
   static constexpr entry table[] = {
-      {"u8", {primitive::unsigned_int, 1}},  {"u16", {primitive::unsigned_int, 2}},
-      {"u32", {primitive::unsigned_int, 4}}, {"u64", {primitive::unsigned_int, 8}},
-      {"i8", {primitive::signed_int, 1}},    {"i16", {primitive::signed_int, 2}},
-      {"i32", {primitive::signed_int, 4}},   {"i64", {primitive::signed_int, 8}},
-      {"f32", {primitive::f32, 4}},          {"f64", {primitive::f64, 8}},
-      {"bool", {primitive::boolean, 0}},     {"str", {primitive::text, 0}},
-      {"bundle_path_ref", {primitive::text, 0}}, {"class", {primitive::asset, 0}},
-      {"object", {primitive::asset, 0}},     {"weak_object", {primitive::asset, 0}},
+      {"u8", {primitive::unsigned_int, 1}},
+      {"u16", {primitive::unsigned_int, 2}},
+      {"u32", {primitive::unsigned_int, 4}},
+      {"u64", {primitive::unsigned_int, 8}},
+      {"i8", {primitive::signed_int, 1}},
+      {"i16", {primitive::signed_int, 2}},
+      {"i32", {primitive::signed_int, 4}},
+      {"i64", {primitive::signed_int, 8}},
+      {"f32", {primitive::f32, 4}},
+      {"f64", {primitive::f64, 8}},
+      {"bool", {primitive::boolean, 0}},
+      {"str", {primitive::text, 0}},
+      {"bundle_path_ref", {primitive::text, 0}},
+      {"class", {primitive::asset, 0}},
+      {"object", {primitive::asset, 0}},
+      {"weak_object", {primitive::asset, 0}},
   };
   for (const entry& e : table) {
     if (e.name == name) return e.info;
@@ -90,7 +98,9 @@ void pack_number(byte_vector& out, const type_ref& type, const test_value::numbe
     case primitive::signed_int:
       append_little_endian(out, static_cast<std::uint64_t>(integer_of(type, n)), info.width);
       return;
-    case primitive::f32: append_little_endian(out, std::bit_cast<std::uint32_t>(static_cast<float>(real_of(n))), 4); return;
+    case primitive::f32:
+      append_little_endian(out, std::bit_cast<std::uint32_t>(static_cast<float>(real_of(n))), 4);
+      return;
     case primitive::f64: append_little_endian(out, std::bit_cast<std::uint64_t>(real_of(n)), 8); return;
     default: misfit(type.name, "cannot be packed");
   }
@@ -119,11 +129,13 @@ void write_number_rows(msgpack_emitter& out, const field_def& field, const test_
   if (field.form == member_form::array) {
     out.array_header(static_cast<std::uint32_t>(rows.cells.size() / width));
     for (std::size_t i = 0; i < rows.cells.size(); ++i) {
-      if (!write_number(out, *leaves[i % width], rows.cells[i])) misfit(leaves[i % width]->name, "is no number");
+      if (!write_number(out, *leaves[i % width], rows.cells[i]))
+        misfit(leaves[i % width]->name, "is no number");
     }
     return;
   }
-  if (field.form != member_form::flat_array) throw std::logic_error("member " + field.name + " is not an array");
+  if (field.form != member_form::flat_array)
+    throw std::logic_error("member " + field.name + " is not an array");
   byte_vector packed;
   for (std::size_t i = 0; i < rows.cells.size(); ++i) pack_number(packed, *leaves[i % width], rows.cells[i]);
   out.bin(packed);
@@ -150,9 +162,7 @@ void write_field(msgpack_emitter& out, const field_def& field, const test_value&
     return;
   }
   switch (field.form) {
-    case member_form::value:
-      write_value(out, field.type, value);
-      return;
+    case member_form::value: write_value(out, field.type, value); return;
     case member_form::array: {
       const auto& items = array_items(field, value);
       out.array_header(static_cast<std::uint32_t>(items.size()));
@@ -193,7 +203,8 @@ void write_value(msgpack_emitter& out, const type_ref& type, const test_value& v
     out.str(*text);
     return;
   }
-  if (!write_number(out, type, number_of(type, value))) misfit(type.name, "has no known encoding (write it raw)");
+  if (!write_number(out, type, number_of(type, value)))
+    misfit(type.name, "has no known encoding (write it raw)");
 }
 
 void pack_value(byte_vector& out, const type_ref& type, const test_value& value) {

@@ -14,8 +14,10 @@ std::vector<T>& column(std::optional<std::vector<T>>& c) {
 template <typename T>
 void add_column(record& r, const char* name, const type_ref& type, const std::optional<std::vector<T>>& c) {
   if (!c) return;
-  if constexpr (std::is_arithmetic_v<T>) r.column(name, type, number_column(*c));
-  else r.column(name, type, number_rows(*c));
+  if constexpr (std::is_arithmetic_v<T>)
+    r.column(name, type, number_column(*c));
+  else
+    r.column(name, type, number_rows(*c));
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   using namespace saved_types;
   const bool packed = encoding == column_encoding::packed;
   record r("BRSavedEntityChunkSoA");
-  r.column("TypeCounters", entity_type_counter(), number_rows<2>(chunk.type_counters, [](const type_counter& c) {
+  r.column("TypeCounters", entity_type_counter(),
+           number_rows<2>(chunk.type_counters, [](const type_counter& c) {
              return std::array<number, 2>{c.type_index, c.count};
            }));
   add_column(r, "PersistentIndices", "u32", chunk.persistent_indices);
@@ -56,7 +59,8 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   add_column(r, "Rotations", quaternion(), chunk.rotations);
   add_column(r, "LinearVelocities", vector3(), chunk.linear_velocities);
   add_column(r, "AngularVelocities", vector3(), chunk.angular_velocities);
-  if (chunk.weld_parent_flags) r.member("WeldParentFlags", bit_flags(packed), flags_value(*chunk.weld_parent_flags));
+  if (chunk.weld_parent_flags)
+    r.member("WeldParentFlags", bit_flags(packed), flags_value(*chunk.weld_parent_flags));
   if (chunk.physics_locked_flags) {
     r.member("PhysicsLockedFlags", bit_flags(packed), flags_value(*chunk.physics_locked_flags));
   }
@@ -65,7 +69,8 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   }
   add_column(r, "WeldParentIndices", "u32", chunk.weld_parent_indices);
   if (chunk.colors) {
-    r.column("ColorsAndAlphas", entity_colors(), number_rows<32>(*chunk.colors, [](const std::array<rgba, 8>& slots) {
+    r.column("ColorsAndAlphas", entity_colors(),
+             number_rows<32>(*chunk.colors, [](const std::array<rgba, 8>& slots) {
                std::array<number, 32> leaves;
                for (std::size_t i = 0; i < 32; ++i) leaves[i] = slots[i / 4][i % 4];
                return leaves;
@@ -74,8 +79,8 @@ record entity_chunk_record(const entity_chunk& chunk, column_encoding encoding) 
   return r.encode_all_as(encoding);
 }
 
-record entity_chunk_index_record(const std::vector<entity_index_entry>& entries, std::uint32_t next_persistent_index,
-                                 column_encoding encoding) {
+record entity_chunk_index_record(const std::vector<entity_index_entry>& entries,
+                                 std::uint32_t next_persistent_index, column_encoding encoding) {
   record r("BRSavedEntityChunkIndexSoA");
   r.member("NextPersistentIndex", "u32", next_persistent_index);
   r.column("Chunk3DIndices", saved_types::chunk_3d_index(),

@@ -62,7 +62,7 @@ struct entity_index_entry {
   chunk_xyz chunk;
   std::uint32_t num_entities = 0;
 };
-record entity_chunk_index_record(const std::vector<entity_index_entry>& entries, std::uint32_t next_persistent_index,
-                                 column_encoding encoding);
+record entity_chunk_index_record(const std::vector<entity_index_entry>& entries,
+                                 std::uint32_t next_persistent_index, column_encoding encoding);
 
 }  // namespace kovel::support

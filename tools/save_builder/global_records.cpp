@@ -20,8 +20,9 @@ record global_data_record(const global_tables& tables) {
       .array("ComponentDataStructNames", "str", texts(tables.component_data_struct_names))
       .array("ComponentWirePortNames", "str", texts(tables.component_wire_port_names));
   r.array("ExternalAssetReferences", saved_types::asset_id(),
-          values_of(tables.external_asset_references,
-                 [](const auto& ref) { return test_value::of({ref.first, ref.second}); }));
+          values_of(tables.external_asset_references, [](const auto& ref) {
+            return test_value::of({ref.first, ref.second});
+          }));
   return r;
 }
 
@@ -31,11 +32,16 @@ record owner_table_record(const std::vector<owner_row>& owners, column_encoding 
             return test_value::of({o.user_id[0], o.user_id[1], o.user_id[2], o.user_id[3]});
           }));
   r.array("UserNames", "str", values_of(owners, [](const owner_row& o) { return test_value(o.user_name); }));
-  r.array("DisplayNames", "str", values_of(owners, [](const owner_row& o) { return test_value(o.display_name); }));
-  r.array("EntityCounts", "i32", values_of(owners, [](const owner_row& o) { return test_value(o.entity_count); }));
-  r.array("BrickCounts", "i32", values_of(owners, [](const owner_row& o) { return test_value(o.brick_count); }));
-  r.array("ComponentCounts", "i32", values_of(owners, [](const owner_row& o) { return test_value(o.component_count); }));
-  r.array("WireCounts", "i32", values_of(owners, [](const owner_row& o) { return test_value(o.wire_count); }));
+  r.array("DisplayNames", "str",
+          values_of(owners, [](const owner_row& o) { return test_value(o.display_name); }));
+  r.array("EntityCounts", "i32",
+          values_of(owners, [](const owner_row& o) { return test_value(o.entity_count); }));
+  r.array("BrickCounts", "i32",
+          values_of(owners, [](const owner_row& o) { return test_value(o.brick_count); }));
+  r.array("ComponentCounts", "i32",
+          values_of(owners, [](const owner_row& o) { return test_value(o.component_count); }));
+  r.array("WireCounts", "i32",
+          values_of(owners, [](const owner_row& o) { return test_value(o.wire_count); }));
   return r.encode_all_as(encoding);
 }
 

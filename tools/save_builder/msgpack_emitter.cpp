@@ -43,30 +43,58 @@ void msgpack_emitter::put_big_endian(std::uint64_t value, int width) {
 void msgpack_emitter::put_int(std::uint64_t bits, int_form form) {
   const auto as_signed = static_cast<std::int64_t>(bits);
   switch (form) {
-    case int_form::shortest:
-      throw std::logic_error("put_int needs a resolved form");
+    case int_form::shortest: throw std::logic_error("put_int needs a resolved form");
     case int_form::fixint:
-      if (as_signed < -32 || as_signed > 127) throw std::logic_error(std::to_string(as_signed) + " is no fixint");
+      if (as_signed < -32 || as_signed > 127)
+        throw std::logic_error(std::to_string(as_signed) + " is no fixint");
       put(static_cast<std::uint8_t>(bits));
       return;
-    case int_form::u8: put(0xcc); put_big_endian(bits, 1); return;
-    case int_form::u16: put(0xcd); put_big_endian(bits, 2); return;
-    case int_form::u32: put(0xce); put_big_endian(bits, 4); return;
-    case int_form::u64: put(0xcf); put_big_endian(bits, 8); return;
-    case int_form::i8: put(0xd0); put_big_endian(bits, 1); return;
-    case int_form::i16: put(0xd1); put_big_endian(bits, 2); return;
-    case int_form::i32: put(0xd2); put_big_endian(bits, 4); return;
-    case int_form::i64: put(0xd3); put_big_endian(bits, 8); return;
+    case int_form::u8:
+      put(0xcc);
+      put_big_endian(bits, 1);
+      return;
+    case int_form::u16:
+      put(0xcd);
+      put_big_endian(bits, 2);
+      return;
+    case int_form::u32:
+      put(0xce);
+      put_big_endian(bits, 4);
+      return;
+    case int_form::u64:
+      put(0xcf);
+      put_big_endian(bits, 8);
+      return;
+    case int_form::i8:
+      put(0xd0);
+      put_big_endian(bits, 1);
+      return;
+    case int_form::i16:
+      put(0xd1);
+      put_big_endian(bits, 2);
+      return;
+    case int_form::i32:
+      put(0xd2);
+      put_big_endian(bits, 4);
+      return;
+    case int_form::i64:
+      put(0xd3);
+      put_big_endian(bits, 8);
+      return;
   }
 }
 
 void msgpack_emitter::put_header(std::uint32_t length, length_form form, int fix_base, int fix_limit,
                                  const std::uint8_t* markers) {
   if (form == length_form::shortest) {
-    if (fix_base >= 0 && length <= static_cast<std::uint32_t>(fix_limit)) form = length_form::fix;
-    else if (markers[0] != 0 && length <= 0xff) form = length_form::len8;
-    else if (length <= 0xffff) form = length_form::len16;
-    else form = length_form::len32;
+    if (fix_base >= 0 && length <= static_cast<std::uint32_t>(fix_limit))
+      form = length_form::fix;
+    else if (markers[0] != 0 && length <= 0xff)
+      form = length_form::len8;
+    else if (length <= 0xffff)
+      form = length_form::len16;
+    else
+      form = length_form::len32;
   }
   const int width_index = static_cast<int>(form) - static_cast<int>(length_form::len8);
   if (form == length_form::fix) {

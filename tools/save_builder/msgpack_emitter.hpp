@@ -39,7 +39,8 @@ class msgpack_emitter {
   void put(std::uint8_t byte) { bytes_.push_back(byte); }
   void put_big_endian(std::uint64_t value, int width);
   void put_int(std::uint64_t bits, int_form form);
-  void put_header(std::uint32_t length, length_form form, int fix_base, int fix_limit, const std::uint8_t* markers);
+  void put_header(std::uint32_t length, length_form form, int fix_base, int fix_limit,
+                  const std::uint8_t* markers);
 
   byte_vector bytes_;
 };

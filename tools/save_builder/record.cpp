@@ -29,7 +29,8 @@ record& record::column(std::string name, type_ref element, test_value elements, 
   return encode_as(fields_.back().name, encoding);
 }
 
-record& record::map(std::string name, std::string key_type, type_ref value_type, test_values keys_and_values) {
+record& record::map(std::string name, std::string key_type, type_ref value_type,
+                    test_values keys_and_values) {
   fields_.push_back({std::move(name), std::move(value_type), member_form::map, std::move(key_type)});
   values_.push_back(test_value::map(std::move(keys_and_values)));
   return *this;

@@ -10,12 +10,25 @@ namespace {
 
 // Procedural assets after "PB_DefaultBrick" (index 0): one or more per special shape.
 const std::vector<std::string> special_shapes = {
-    "PB_DefaultWedge", "PB_DefaultMicroWedge", "PB_DefaultRamp", "PB_DefaultRampInverted", "PB_DefaultRampCrest",
-    "PB_DefaultRampCrestEnd", "PB_DefaultRampCrestCorner", "PB_DefaultRampCorner", "PB_DefaultRampCornerInverted",
-    "PB_DefaultRampInnerCorner", "PB_DefaultRampInnerCornerInverted", "PB_DefaultMicroRamp",
-    "PB_DefaultMicroWedgeCorner", "PB_DefaultMicroWedgeOuterCorner", "PB_DefaultMicroWedgeInnerCorner",
-    "PB_DefaultMicroWedgeTriangleCorner", "PB_DefaultMicroWedgeHalfOuterCorner",
-    "PB_DefaultMicroWedgeHalfInnerCorner", "PB_DefaultMicroWedgeHalfInnerCornerInverted",
+    "PB_DefaultWedge",
+    "PB_DefaultMicroWedge",
+    "PB_DefaultRamp",
+    "PB_DefaultRampInverted",
+    "PB_DefaultRampCrest",
+    "PB_DefaultRampCrestEnd",
+    "PB_DefaultRampCrestCorner",
+    "PB_DefaultRampCorner",
+    "PB_DefaultRampCornerInverted",
+    "PB_DefaultRampInnerCorner",
+    "PB_DefaultRampInnerCornerInverted",
+    "PB_DefaultMicroRamp",
+    "PB_DefaultMicroWedgeCorner",
+    "PB_DefaultMicroWedgeOuterCorner",
+    "PB_DefaultMicroWedgeInnerCorner",
+    "PB_DefaultMicroWedgeTriangleCorner",
+    "PB_DefaultMicroWedgeHalfOuterCorner",
+    "PB_DefaultMicroWedgeHalfInnerCorner",
+    "PB_DefaultMicroWedgeHalfInnerCornerInverted",
 };
 
 global_tables sample_tables() {
@@ -52,11 +65,13 @@ std::vector<placed_brick> main_grid_bricks(std::uint32_t basic_count) {
   }
   // Row 2: the basic bricks, then a wedge in each of the 24 orientations.
   for (std::uint32_t i = 0; i < basic_count; ++i) {
-    bricks.push_back({.position = {static_cast<std::int32_t>(i) * 25 - 40, 60, 6}, .basic_index = i,
+    bricks.push_back({.position = {static_cast<std::int32_t>(i) * 25 - 40, 60, 6},
+                      .basic_index = i,
                       .fields = {.material = i % 3, .color = hue(i + 2)}});
   }
   for (int o = 0; o < 24; ++o) {
-    placed_brick b = box({(o % 12) * 25 + 100, 60 + (o / 12) * 25, 10}, {10, 5, 10}, hue(static_cast<std::size_t>(o)));
+    placed_brick b =
+        box({(o % 12) * 25 + 100, 60 + (o / 12) * 25, 10}, {10, 5, 10}, hue(static_cast<std::size_t>(o)));
     b.procedural_asset = 1;
     b.fields.orientation = static_cast<std::uint8_t>(o);
     bricks.push_back(b);
@@ -100,19 +115,27 @@ test_save sample_world() {
 
   entity_chunk entities;
   const float eighth_turn = std::sin(3.14159265f / 8.0f);
-  entities.add({.type_index = 0, .persistent_index = 2, .location = {-200, 250, 0},
+  entities.add({.type_index = 0,
+                .persistent_index = 2,
+                .location = {-200, 250, 0},
                 .rotation = {0, 0, eighth_turn, std::cos(3.14159265f / 8.0f)}});
   for (std::uint32_t i = 0; i < 4; ++i) {
-    entities.add({.type_index = 1, .persistent_index = 10 + i,
-                  .location = {static_cast<float>(i % 2) * 60 + 380, static_cast<float>(i / 2) * 40 + 200, 12},
-                  .colors = {rgba{30, 30, 30, 255}}});
+    entities.add(
+        {.type_index = 1,
+         .persistent_index = 10 + i,
+         .location = {static_cast<float>(i % 2) * 60 + 380, static_cast<float>(i / 2) * 40 + 200, 12},
+         .colors = {rgba{30, 30, 30, 255}}});
   }
   for (std::uint32_t i = 0; i < 3; ++i) {
-    entities.add({.type_index = 2, .persistent_index = 20 + i,
-                  .location = {static_cast<float>(i) * 30 + 380, 320, 10}, .colors = {hue(i)}});
+    entities.add({.type_index = 2,
+                  .persistent_index = 20 + i,
+                  .location = {static_cast<float>(i) * 30 + 380, 320, 10},
+                  .colors = {hue(i)}});
   }
-  entities.add(
-      {.type_index = 3, .persistent_index = 30, .location = {500, 320, 6}, .colors = {rgba{150, 100, 50, 255}}});
+  entities.add({.type_index = 3,
+                .persistent_index = 30,
+                .location = {500, 320, 6},
+                .colors = {rgba{150, 100, 50, 255}}});
   save.add_entity_chunk({0, 0, 0}, entities);
   return save;
 }

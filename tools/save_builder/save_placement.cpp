@@ -61,8 +61,12 @@ class history_editor {
       const std::size_t end = std::min(path.find('/', start), path.size());
       const std::string name(path.substr(start, end - start));
       sqlite3_stmt* stmt = nullptr;
-      sqlite3_prepare_v2(db_, "SELECT folder_id FROM folders WHERE parent_id IS ?1 AND name = ?2", -1, &stmt, nullptr);
-      if (row) sqlite3_bind_int64(stmt, 1, *row); else sqlite3_bind_null(stmt, 1);
+      sqlite3_prepare_v2(db_, "SELECT folder_id FROM folders WHERE parent_id IS ?1 AND name = ?2", -1, &stmt,
+                         nullptr);
+      if (row)
+        sqlite3_bind_int64(stmt, 1, *row);
+      else
+        sqlite3_bind_null(stmt, 1);
       sqlite3_bind_text(stmt, 2, name.c_str(), -1, SQLITE_TRANSIENT);
       if (sqlite3_step(stmt) != SQLITE_ROW) {
         sqlite3_finalize(stmt);
@@ -81,9 +85,14 @@ class history_editor {
   [[noreturn]] void fail(std::string_view what) {
     throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db_));
   }
-  static void bind(sqlite3_stmt* stmt, int column, std::int64_t value) { sqlite3_bind_int64(stmt, column, value); }
+  static void bind(sqlite3_stmt* stmt, int column, std::int64_t value) {
+    sqlite3_bind_int64(stmt, column, value);
+  }
   static void bind(sqlite3_stmt* stmt, int column, const std::optional<std::int64_t>& value) {
-    if (value) sqlite3_bind_int64(stmt, column, *value); else sqlite3_bind_null(stmt, column);
+    if (value)
+      sqlite3_bind_int64(stmt, column, *value);
+    else
+      sqlite3_bind_null(stmt, column);
   }
   static void bind(sqlite3_stmt* stmt, int column, const std::string& text) {
     sqlite3_bind_text(stmt, column, text.c_str(), -1, SQLITE_TRANSIENT);
@@ -98,7 +107,8 @@ class history_editor {
 std::int64_t latest_time(const save_files& save) {
   std::int64_t t = 1;
   for (const save_file& file : save.files) t = std::max(t, file.created_at);
-  for (const deleted_schema_version& old : save.deleted_schemas) t = std::max({t, old.created_at, old.deleted_at});
+  for (const deleted_schema_version& old : save.deleted_schemas)
+    t = std::max({t, old.created_at, old.deleted_at});
   return t;
 }
 
@@ -114,16 +124,16 @@ virtual_fs place_save(const save_files& save, std::int32_t level) {
   std::vector<deleted_schema_file> deleted;
   for (const deleted_schema_version& old : save.deleted_schemas) {
     const auto [folder, name] = split_parent(old.path);
-    deleted.push_back(deleted_schema_file{fs.make_folders(folder), std::string(name), add_plain_blob(fs, old.bytes),
-                                          old.created_at, old.deleted_at});
+    deleted.push_back(deleted_schema_file{fs.make_folders(folder), std::string(name),
+                                          add_plain_blob(fs, old.bytes), old.created_at, old.deleted_at});
   }
   fs.set_deleted_schema_files(std::move(deleted));
   return fs;
 }
 
 void write_save_brdb(const save_files& save, const std::string& path, std::int32_t level) {
-  check(write_brdb(path, place_save(save, level), {.level = level, .description = "test save",
-                                                   .created_at = latest_time(save)}),
+  check(write_brdb(path, place_save(save, level),
+                   {.level = level, .description = "test save", .created_at = latest_time(save)}),
         path);
   history_editor db(path);
   for (const save_file& file : save.files) {
@@ -134,12 +144,13 @@ void write_save_brdb(const save_files& save, const std::string& path, std::int32
   for (const deleted_schema_version& old : save.deleted_schemas) {
     const auto [folder, name] = split_parent(old.path);
     const digest hash = blake3_digest(old.bytes);
-    db.run("INSERT INTO blobs (compression, size_uncompressed, size_compressed, hash, content) "
-           "VALUES (0, ?1, ?1, ?2, ?3)",
-           static_cast<std::int64_t>(old.bytes.size()),
-           byte_vector(hash.begin(), hash.end()), old.bytes);
-    db.run("INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) VALUES (?1, ?2, ?3, ?4, ?5)",
-           db.folder_row(folder), std::string(name), db.last_row(), old.created_at, old.deleted_at);
+    db.run(
+        "INSERT INTO blobs (compression, size_uncompressed, size_compressed, hash, content) "
+        "VALUES (0, ?1, ?1, ?2, ?3)",
+        static_cast<std::int64_t>(old.bytes.size()), byte_vector(hash.begin(), hash.end()), old.bytes);
+    db.run(
+        "INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) VALUES (?1, ?2, ?3, ?4, ?5)",
+        db.folder_row(folder), std::string(name), db.last_row(), old.created_at, old.deleted_at);
   }
   db.exec("COMMIT");
 }

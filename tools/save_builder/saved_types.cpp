@@ -52,7 +52,8 @@ struct_ptr color() {
 
 struct_ptr bit_flags(bool packed) {
   static const struct_ptr as_array = make_struct("BRSavedBitFlags", {{"Flags", "u8", member_form::array}});
-  static const struct_ptr as_flat = make_struct("BRSavedBitFlags", {{"Flags", "u8", member_form::flat_array}});
+  static const struct_ptr as_flat =
+      make_struct("BRSavedBitFlags", {{"Flags", "u8", member_form::flat_array}});
   return packed ? as_flat : as_array;
 }
 
@@ -62,7 +63,8 @@ struct_ptr guid() {
 }
 
 struct_ptr asset_id() {
-  static const struct_ptr type = all_of("BRSavedPrimaryAssetId", {"PrimaryAssetType", "PrimaryAssetName"}, "str");
+  static const struct_ptr type =
+      all_of("BRSavedPrimaryAssetId", {"PrimaryAssetType", "PrimaryAssetName"}, "str");
   return type;
 }
 
@@ -82,9 +84,9 @@ struct_ptr quaternion() {
 }
 
 struct_ptr entity_colors() {
-  static const struct_ptr type = all_of(
-      "BRSavedEntityColors", {"Color0", "Color1", "Color2", "Color3", "Color4", "Color5", "Color6", "Color7"},
-      color());
+  static const struct_ptr type =
+      all_of("BRSavedEntityColors",
+             {"Color0", "Color1", "Color2", "Color3", "Color4", "Color5", "Color6", "Color7"}, color());
   return type;
 }
 

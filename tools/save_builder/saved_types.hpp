@@ -29,21 +29,22 @@ void set_flag(std::vector<std::uint8_t>& bytes, std::size_t i, bool on);
 
 // The nested structs of the save's documents. Each function gives one shared definition.
 namespace saved_types {
-struct_ptr chunk_3d_index();      // BRSavedChunk3DIndex {X, Y, Z: i16}
-struct_ptr brick_size_counter();  // BRSavedBrickSizeCounter {AssetIndex, NumSizes: u32}
-struct_ptr brick_size();          // BRSavedBrickSize {X, Y, Z: u16}
-struct_ptr relative_position();   // BRSavedRelativePosition {X, Y, Z: i16}
-struct_ptr color();               // BRSavedColor {R, G, B, A: u8}
-struct_ptr bit_flags(bool packed);  // BRSavedBitFlags {Flags: [u8]} or {Flags: [u8, nil]}
-struct_ptr guid();                // BRSavedGuid {A, B, C, D: u32}
-struct_ptr asset_id();            // BRSavedPrimaryAssetId {PrimaryAssetType, PrimaryAssetName: str}
-struct_ptr entity_type_counter();  // BRSavedEntityTypeCounter {TypeIndex, NumEntities: u32}
-struct_ptr vector3();             // BRSavedVector3f {X, Y, Z: f32}
-struct_ptr quaternion();          // BRSavedQuat4f {X, Y, Z, W: f32}
-struct_ptr entity_colors();       // BRSavedEntityColors {Color0 .. Color7: BRSavedColor}
+struct_ptr chunk_3d_index();          // BRSavedChunk3DIndex {X, Y, Z: i16}
+struct_ptr brick_size_counter();      // BRSavedBrickSizeCounter {AssetIndex, NumSizes: u32}
+struct_ptr brick_size();              // BRSavedBrickSize {X, Y, Z: u16}
+struct_ptr relative_position();       // BRSavedRelativePosition {X, Y, Z: i16}
+struct_ptr color();                   // BRSavedColor {R, G, B, A: u8}
+struct_ptr bit_flags(bool packed);    // BRSavedBitFlags {Flags: [u8]} or {Flags: [u8, nil]}
+struct_ptr guid();                    // BRSavedGuid {A, B, C, D: u32}
+struct_ptr asset_id();                // BRSavedPrimaryAssetId {PrimaryAssetType, PrimaryAssetName: str}
+struct_ptr entity_type_counter();     // BRSavedEntityTypeCounter {TypeIndex, NumEntities: u32}
+struct_ptr vector3();                 // BRSavedVector3f {X, Y, Z: f32}
+struct_ptr quaternion();              // BRSavedQuat4f {X, Y, Z, W: f32}
+struct_ptr entity_colors();           // BRSavedEntityColors {Color0 .. Color7: BRSavedColor}
 struct_ptr component_type_counter();  // BRSavedComponentTypeCounter {TypeIndex, NumInstances: u32}
-struct_ptr wire_port();           // BRSavedWirePort {BrickIndexInChunk: u32, ComponentTypeIndex, PortIndex: u16}
-struct_ptr remote_wire_port();    // BRSavedRemoteWirePort {GridPersistentIndex: u32, ChunkIndex, then a wire port's}
+struct_ptr wire_port();  // BRSavedWirePort {BrickIndexInChunk: u32, ComponentTypeIndex, PortIndex: u16}
+struct_ptr
+remote_wire_port();  // BRSavedRemoteWirePort {GridPersistentIndex: u32, ChunkIndex, then a wire port's}
 }  // namespace saved_types
 
 // Rows of the nested structs, in their member order.

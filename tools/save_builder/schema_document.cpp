@@ -26,7 +26,8 @@ void write_descriptor(msgpack_emitter& out, const field_def& field) {
 schema_document& schema_document::add(const struct_ptr& type) {
   for (const struct_ptr& known : structs_) {
     if (known->name != type->name) continue;
-    if (!same_definition(*known, *type)) throw std::logic_error("two different definitions of struct " + type->name);
+    if (!same_definition(*known, *type))
+      throw std::logic_error("two different definitions of struct " + type->name);
     return *this;
   }
   for (const field_def& field : type->fields) add_type(*this, field.type);
@@ -37,7 +38,8 @@ schema_document& schema_document::add(const struct_ptr& type) {
 schema_document& schema_document::add(const enum_ptr& type) {
   for (const enum_ptr& known : enums_) {
     if (known->name != type->name) continue;
-    if (known->values != type->values) throw std::logic_error("two different definitions of enum " + type->name);
+    if (known->values != type->values)
+      throw std::logic_error("two different definitions of enum " + type->name);
     return *this;
   }
   enums_.push_back(type);

@@ -37,7 +37,8 @@ bool same_definition(const struct_def& a, const struct_def& b) {
   for (std::size_t i = 0; i < a.fields.size(); ++i) {
     const field_def& x = a.fields[i];
     const field_def& y = b.fields[i];
-    if (x.name != y.name || x.form != y.form || x.key_type != y.key_type || !same_type(x.type, y.type)) return false;
+    if (x.name != y.name || x.form != y.form || x.key_type != y.key_type || !same_type(x.type, y.type))
+      return false;
   }
   return true;
 }

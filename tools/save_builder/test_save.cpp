@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace kovel::support {
 namespace {
 
@@ -102,13 +101,16 @@ void test_grid::add_bricks_at(const std::vector<placed_brick>& placed, std::uint
     chunk.procedural_start = procedural_start;
     brick_fields fields = b.fields;
     fields.relative_position = at.relative;
-    if (b.basic_index) chunk.add_basic(*b.basic_index, fields);
-    else chunk.add_procedural(b.procedural_asset, b.size, fields);
+    if (b.basic_index)
+      chunk.add_basic(*b.basic_index, fields);
+    else
+      chunk.add_procedural(b.procedural_asset, b.size, fields);
   }
   for (const auto& [chunk, columns] : chunks) add_bricks(chunk, columns, encoding);
 }
 
-data_file& test_grid::add_components(chunk_xyz chunk, const component_chunk& columns, column_encoding encoding) {
+data_file& test_grid::add_components(chunk_xyz chunk, const component_chunk& columns,
+                                     column_encoding encoding) {
   entry(chunk).num_components = static_cast<std::uint32_t>(columns.component_count());
   data_file file{component_chunk_record(columns, encoding), columns.data};
   return components.insert_or_assign(chunk, std::move(file)).first->second;
@@ -119,18 +121,23 @@ data_file& test_grid::add_wires(chunk_xyz chunk, const wire_chunk& columns, colu
   return wires.insert_or_assign(chunk, data_file{wire_chunk_record(columns, encoding)}).first->second;
 }
 
-void test_save::set_tables(const global_tables& tables) { global_data = data_file{global_data_record(tables)}; }
+void test_save::set_tables(const global_tables& tables) {
+  global_data = data_file{global_data_record(tables)};
+}
 
 void test_save::set_owners(const std::vector<owner_row>& rows, column_encoding encoding) {
   owners = data_file{owner_table_record(rows, encoding)};
 }
 
-data_file& test_save::add_entity_chunk(chunk_xyz chunk, const entity_chunk& columns, column_encoding encoding) {
+data_file& test_save::add_entity_chunk(chunk_xyz chunk, const entity_chunk& columns,
+                                       column_encoding encoding) {
   entity_index_entries.push_back({chunk, static_cast<std::uint32_t>(columns.entity_count())});
   if (columns.persistent_indices) {
-    for (std::uint32_t p : *columns.persistent_indices) next_persistent_index = std::max(next_persistent_index, p + 1);
+    for (std::uint32_t p : *columns.persistent_indices)
+      next_persistent_index = std::max(next_persistent_index, p + 1);
   }
-  return entity_chunks.emplace_back(chunk, data_file{entity_chunk_record(columns, encoding), columns.data}).second;
+  return entity_chunks.emplace_back(chunk, data_file{entity_chunk_record(columns, encoding), columns.data})
+      .second;
 }
 
 test_grid& test_save::grid(std::string_view name) {
@@ -151,14 +158,17 @@ save_files test_save::files() const {
   if (owners) place("World/0/Owners.mps", "World/0/Owners.schema", *owners);
   std::optional<data_file> built_entity_index;
   if (!entity_index && !entity_index_entries.empty()) {
-    built_entity_index.emplace(
-        data_file{entity_chunk_index_record(entity_index_entries, next_persistent_index, column_encoding::packed)});
+    built_entity_index.emplace(data_file{
+        entity_chunk_index_record(entity_index_entries, next_persistent_index, column_encoding::packed)});
   }
-  if (const data_file* index = entity_index ? &*entity_index : built_entity_index ? &*built_entity_index : nullptr) {
+  if (const data_file* index = entity_index         ? &*entity_index
+                               : built_entity_index ? &*built_entity_index
+                                                    : nullptr) {
     place("World/0/Entities/ChunkIndex.mps", "World/0/Entities/ChunkIndex.schema", *index);
   }
   for (const auto& [chunk, file] : entity_chunks) {
-    place("World/0/Entities/Chunks/" + chunk_file_stem(chunk) + ".mps", "World/0/Entities/ChunksShared.schema", file);
+    place("World/0/Entities/Chunks/" + chunk_file_stem(chunk) + ".mps",
+          "World/0/Entities/ChunksShared.schema", file);
   }
   std::vector<data_file> built_grid_indexes;
   built_grid_indexes.reserve(grids.size());
@@ -166,14 +176,17 @@ save_files test_save::files() const {
     const std::string prefix = std::string(grids_folder) + grid.name;
     const data_file* index = grid.index_file ? &*grid.index_file : nullptr;
     if (index == nullptr) {
-      index = &built_grid_indexes.emplace_back(data_file{brick_chunk_index_record(grid.index, column_encoding::packed)});
+      index = &built_grid_indexes.emplace_back(
+          data_file{brick_chunk_index_record(grid.index, column_encoding::packed)});
     }
     place(prefix + "/ChunkIndex.mps", "World/0/Bricks/ChunkIndexShared.schema", *index);
     for (const auto& [chunk, file] : grid.bricks) {
-      place(prefix + "/Chunks/" + chunk_file_stem(chunk) + ".mps", "World/0/Bricks/ChunksShared.schema", file);
+      place(prefix + "/Chunks/" + chunk_file_stem(chunk) + ".mps", "World/0/Bricks/ChunksShared.schema",
+            file);
     }
     for (const auto& [chunk, file] : grid.components) {
-      place(prefix + "/Components/" + chunk_file_stem(chunk) + ".mps", "World/0/Bricks/ComponentsShared.schema", file);
+      place(prefix + "/Components/" + chunk_file_stem(chunk) + ".mps",
+            "World/0/Bricks/ComponentsShared.schema", file);
     }
     for (const auto& [chunk, file] : grid.wires) {
       place(prefix + "/Wires/" + chunk_file_stem(chunk) + ".mps", "World/0/Bricks/WiresShared.schema", file);
@@ -206,21 +219,25 @@ save_files test_save::files() const {
   add_text("Meta/Prefab.json", prefab_json);
 
   for (const save_file& extra : extra_files) {
-    auto same = std::find_if(out.files.begin(), out.files.end(), [&](const save_file& f) { return f.path == extra.path; });
-    if (same != out.files.end()) *same = extra;
-    else out.files.push_back(extra);
+    auto same = std::find_if(out.files.begin(), out.files.end(),
+                             [&](const save_file& f) { return f.path == extra.path; });
+    if (same != out.files.end())
+      *same = extra;
+    else
+      out.files.push_back(extra);
   }
   for (const std::string& path : omitted_paths) {
     std::erase_if(out.files, [&](const save_file& f) { return f.path == path; });
     std::erase_if(out.deleted_schemas, [&](const deleted_schema_version& f) { return f.path == path; });
   }
-  std::sort(out.files.begin(), out.files.end(), [](const save_file& a, const save_file& b) { return a.path < b.path; });
+  std::sort(out.files.begin(), out.files.end(),
+            [](const save_file& a, const save_file& b) { return a.path < b.path; });
   return out;
 }
 
 std::string prefab_json_with_offset(std::int32_t x, std::int32_t y, std::int32_t z) {
-  return R"({"addedGlobalGridOffset":{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + R"(,"z":)" +
-         std::to_string(z) + "}}";
+  return R"({"addedGlobalGridOffset":{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+         R"(,"z":)" + std::to_string(z) + "}}";
 }
 
 }  // namespace kovel::support

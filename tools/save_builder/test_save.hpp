@@ -36,13 +36,15 @@ struct test_grid {
   std::map<chunk_xyz, data_file> bricks = {}, components = {}, wires = {};
 
   // Each stores the chunk's file and lists the chunk in the index (once) with its counts.
-  data_file& add_bricks(chunk_xyz chunk, const brick_chunk& columns, column_encoding encoding = column_encoding::packed);
+  data_file& add_bricks(chunk_xyz chunk, const brick_chunk& columns,
+                        column_encoding encoding = column_encoding::packed);
   data_file& add_components(chunk_xyz chunk, const component_chunk& columns,
                             column_encoding encoding = column_encoding::packed);
   // Sorts bricks into the chunks their positions fall in and adds one brick chunk file per chunk.
   void add_bricks_at(const std::vector<placed_brick>& placed, std::uint32_t procedural_start,
                      column_encoding encoding = column_encoding::packed);
-  data_file& add_wires(chunk_xyz chunk, const wire_chunk& columns, column_encoding encoding = column_encoding::packed);
+  data_file& add_wires(chunk_xyz chunk, const wire_chunk& columns,
+                       column_encoding encoding = column_encoding::packed);
 
  private:
   grid_index_entry& entry(chunk_xyz chunk);
@@ -52,12 +54,10 @@ struct test_grid {
 // its files: every data file with its .schema documents derived from the records written under them.
 //
 //   test_save save;
-//   save.set_tables({.basic_brick_asset_names = {"B_1x1_Round"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
-//   brick_chunk bricks;
-//   bricks.procedural_start = 1;
-//   bricks.add_procedural(0, {5, 5, 6}, {.relative_position = {0, 0, 6}});
-//   save.grid("1").add_bricks({0, 0, 0}, bricks, column_encoding::msgpack).body.remove("OwnerIndices");
-//   save_files files = save.files();
+//   save.set_tables({.basic_brick_asset_names = {"B_1x1_Round"}, .procedural_brick_asset_names =
+//   {"PB_DefaultBrick"}}); brick_chunk bricks; bricks.procedural_start = 1; bricks.add_procedural(0, {5, 5,
+//   6}, {.relative_position = {0, 0, 6}}); save.grid("1").add_bricks({0, 0, 0}, bricks,
+//   column_encoding::msgpack).body.remove("OwnerIndices"); save_files files = save.files();
 //
 // Schema versions: by default each schema has one version created at `created_at`. Listing times in
 // `schema_versions` for a schema path makes one version per time; a data file is written under the newest
@@ -81,7 +81,7 @@ struct test_save {
   // Declarations added to every version of a schema (variants, enums, structs no file uses); a schema
   // named here is written even when no data file uses it.
   std::map<std::string, schema_document> schema_additions;
-  std::vector<save_file> extra_files;     // added, or written in place of a generated file of that path
+  std::vector<save_file> extra_files;      // added, or written in place of a generated file of that path
   std::vector<std::string> omitted_paths;  // generated files left out
 
   void set_tables(const global_tables& tables);

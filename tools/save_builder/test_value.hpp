@@ -57,7 +57,9 @@ class test_value {
   static test_value numbers(std::vector<number> cells, std::size_t width = 0) {
     return test_value(number_rows{std::move(cells), width});
   }
-  static test_value map(std::vector<test_value> keys_and_values) { return test_value(pairs{std::move(keys_and_values)}); }
+  static test_value map(std::vector<test_value> keys_and_values) {
+    return test_value(pairs{std::move(keys_and_values)});
+  }
   static test_value raw(byte_vector bytes) { return test_value(raw_bytes{std::move(bytes)}); }
 
   const auto& content() const { return content_; }

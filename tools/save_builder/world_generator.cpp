@@ -92,7 +92,8 @@ test_save generate_world(const world_shape& shape) {
     if (g > 0) {
       const auto persistent_index = static_cast<std::uint32_t>(g + 1);
       name = std::to_string(persistent_index);
-      carriers.add({.type_index = 0, .persistent_index = persistent_index,
+      carriers.add({.type_index = 0,
+                    .persistent_index = persistent_index,
                     .location = {static_cast<float>(g) * 4096.0f, 0, 0}});
     }
     test_grid& grid = save.grid(name);
@@ -102,7 +103,8 @@ test_save generate_world(const world_shape& shape) {
       if (shape.components_per_chunk > 0) {
         component_chunk components;
         for (int k = 0; k < shape.components_per_chunk; ++k) {
-          components.add(0, random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), light_data(random));
+          components.add(0, random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)),
+                         light_data(random));
         }
         grid.add_components(at, components, shape.encoding);
       }
@@ -111,8 +113,10 @@ test_save generate_world(const world_shape& shape) {
         wires.local_sources.emplace();
         wires.local_targets.emplace();
         for (int w = 0; w < shape.wires_per_chunk; ++w) {
-          wires.local_sources->push_back({random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 1});
-          wires.local_targets->push_back({random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 0});
+          wires.local_sources->push_back(
+              {random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 1});
+          wires.local_targets->push_back(
+              {random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 0});
         }
         grid.add_wires(at, wires, shape.encoding);
       }

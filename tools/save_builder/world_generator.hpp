@@ -8,11 +8,11 @@ namespace kovel::support {
 
 // The size of a generated world: grids x chunks x bricks, with optional components and wires.
 struct world_shape {
-  int grids = 1;                  // the main grid "1", then grids carried by entities
-  int chunks_per_grid = 8;        // laid out along x, then y, then z, around the origin
+  int grids = 1;            // the main grid "1", then grids carried by entities
+  int chunks_per_grid = 8;  // laid out along x, then y, then z, around the origin
   int bricks_per_chunk = 1000;
-  int components_per_chunk = 0;   // each with a data struct
-  int wires_per_chunk = 0;        // local wires between the chunk's components
+  int components_per_chunk = 0;  // each with a data struct
+  int wires_per_chunk = 0;       // local wires between the chunk's components
   std::uint64_t seed = 1;
   column_encoding encoding = column_encoding::packed;
 };

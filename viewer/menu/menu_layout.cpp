@@ -25,12 +25,9 @@ std::string speed_label(float speed) { return fmt::format("SPEED {:g}X", speed);
 
 std::string shown_label(const menu_item& item, float current_speed, bool fullscreen) {
   switch (item.kind) {
-    case menu_item_kind::open_speed_page:
-      return speed_label(current_speed);
-    case menu_item_kind::display_mode:
-      return fullscreen ? "FULLSCREEN" : "WINDOWED";
-    default:
-      return item.label;
+    case menu_item_kind::open_speed_page: return speed_label(current_speed);
+    case menu_item_kind::display_mode: return fullscreen ? "FULLSCREEN" : "WINDOWED";
+    default: return item.label;
   }
 }
 

@@ -48,20 +48,14 @@ menu_action choose(menu_state& menu, shading_mode current_mode, float current_sp
       menu.build_page();
       menu.selection = position_of_mode(current_mode);
       break;
-    case menu_item_kind::open_settings_page:
-      show_page(menu, menu_page::settings_page);
-      break;
+    case menu_item_kind::open_settings_page: show_page(menu, menu_page::settings_page); break;
     case menu_item_kind::open_speed_page:
       menu.page = menu_page::speed_page;
       menu.build_speed_page(current_speed);
       menu.selection = position_of_speed(menu.items, current_speed);
       break;
-    case menu_item_kind::open_load_page:
-      show_page(menu, menu_page::load_page);
-      break;
-    case menu_item_kind::open_source:
-      menu.open_browser(item.source.value_or(0xFF));
-      break;
+    case menu_item_kind::open_load_page: show_page(menu, menu_page::load_page); break;
+    case menu_item_kind::open_source: menu.open_browser(item.source.value_or(0xFF)); break;
     case menu_item_kind::folder:
       menu.folder_stack.push_back(menu.selection);
       menu.list_folder(item.path);
@@ -69,12 +63,8 @@ menu_action choose(menu_state& menu, shading_mode current_mode, float current_sp
     case menu_item_kind::shading_mode_choice:
       action.shading_mode = static_cast<shading_mode>(item.int_value);
       break;
-    case menu_item_kind::speed_choice:
-      action.speed = item.float_value;
-      break;
-    case menu_item_kind::display_mode:
-      action.fullscreen = !fullscreen;
-      break;
+    case menu_item_kind::speed_choice: action.speed = item.float_value; break;
+    case menu_item_kind::display_mode: action.fullscreen = !fullscreen; break;
     case menu_item_kind::save_file:
       menu.load_failed = false;
       action.load_path = item.path;
@@ -83,11 +73,8 @@ menu_action choose(menu_state& menu, shading_mode current_mode, float current_sp
       action.quit_requested = true;
       menu.is_open = false;
       break;
-    case menu_item_kind::go_back:
-      menu.back();
-      break;
-    case menu_item_kind::info_line:
-      break;
+    case menu_item_kind::go_back: menu.back(); break;
+    case menu_item_kind::info_line: break;
   }
   return action;
 }
@@ -105,13 +92,10 @@ menu_action menu_state::handle_key(key_code key, shading_mode current_mode, floa
   switch (key) {
     case keys::escape:
     case keys::backspace:
-    case keys::left:
-      back();
-      return {};
+    case keys::left: back(); return {};
     case keys::enter:
     case keys::right:
-    case keys::space:
-      return choose(*this, current_mode, current_speed, fullscreen);
+    case keys::space: return choose(*this, current_mode, current_speed, fullscreen);
     case keys::up:
     case 'w':
       selection = (selection + count - 1) % count;
@@ -122,8 +106,7 @@ menu_action menu_state::handle_key(key_code key, shading_mode current_mode, floa
       selection = (selection + 1) % count;
       load_failed = false;
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -144,12 +127,8 @@ void menu_state::mark_load_failed() { load_failed = true; }
 
 void menu_state::back() {
   switch (page) {
-    case menu_page::main_page:
-      is_open = false;
-      return;
-    case menu_page::speed_page:
-      show_page(*this, menu_page::settings_page);
-      break;
+    case menu_page::main_page: is_open = false; return;
+    case menu_page::speed_page: show_page(*this, menu_page::settings_page); break;
     case menu_page::browser_page:
       if (current != root) {
         list_folder(current.parent_path());
@@ -162,9 +141,7 @@ void menu_state::back() {
       folder_stack.clear();
       show_page(*this, menu_page::load_page);
       break;
-    default:
-      show_page(*this, menu_page::main_page);
-      break;
+    default: show_page(*this, menu_page::main_page); break;
   }
   load_failed = false;
 }
@@ -200,8 +177,7 @@ void menu_state::build_page() {
       add_back_item(items);
       break;
     case menu_page::speed_page:
-    case menu_page::browser_page:
-      break;
+    case menu_page::browser_page: break;
   }
 }
 
@@ -222,18 +198,12 @@ void menu_state::build_speed_page(float current_speed) {
 
 std::string menu_state::title() const {
   switch (page) {
-    case menu_page::shader_page:
-      return "ZINTA > SHADER";
-    case menu_page::settings_page:
-      return "ZINTA > SETTINGS";
-    case menu_page::speed_page:
-      return "ZINTA > SETTINGS > SPEED";
-    case menu_page::load_page:
-      return "ZINTA > LOAD";
-    case menu_page::browser_page:
-      return browser_title(source, root, current);
-    default:
-      return std::string(main_menu_title);
+    case menu_page::shader_page: return "ZINTA > SHADER";
+    case menu_page::settings_page: return "ZINTA > SETTINGS";
+    case menu_page::speed_page: return "ZINTA > SETTINGS > SPEED";
+    case menu_page::load_page: return "ZINTA > LOAD";
+    case menu_page::browser_page: return browser_title(source, root, current);
+    default: return std::string(main_menu_title);
   }
 }
 

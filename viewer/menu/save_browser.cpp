@@ -33,14 +33,10 @@ std::string_view save_source_label(std::uint8_t source) {
 
 std::optional<std::filesystem::path> save_source_root(std::uint8_t source) {
   switch (source) {
-    case 0:
-      return saved_folder() / "Prefabs";
-    case 1:
-      return saved_folder() / "Worlds";
-    case 2:
-      return downloads_folder();
-    default:
-      return std::nullopt;
+    case 0: return saved_folder() / "Prefabs";
+    case 1: return saved_folder() / "Worlds";
+    case 2: return downloads_folder();
+    default: return std::nullopt;
   }
 }
 
@@ -48,14 +44,10 @@ bool save_source_accepts(std::uint8_t source, std::string_view extension) {
   const bool prefab = equals_ignoring_ascii_case(extension, ".brz");
   const bool world = equals_ignoring_ascii_case(extension, ".brdb");
   switch (source) {
-    case 0:
-      return prefab;
-    case 1:
-      return world;
-    case 2:
-      return prefab || world;
-    default:
-      return false;
+    case 0: return prefab;
+    case 1: return world;
+    case 2: return prefab || world;
+    default: return false;
   }
 }
 

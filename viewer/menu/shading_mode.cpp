@@ -7,8 +7,8 @@
 namespace zinta {
 namespace {
 
-constexpr std::array<shading_mode, 5> modes = {shading_mode::basic, shading_mode::retro, shading_mode::dithered,
-                                               shading_mode::toon, shading_mode::ssao};
+constexpr std::array<shading_mode, 5> modes = {
+    shading_mode::basic, shading_mode::retro, shading_mode::dithered, shading_mode::toon, shading_mode::ssao};
 constexpr std::array<std::string_view, 5> names = {"basic", "retro", "dithered", "toon", "ssao"};
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -19,8 +19,9 @@ std::span<const shading_mode> shading_mode_list() { return modes; }
 
 std::string_view shading_mode_name(shading_mode mode) {
   const auto value = static_cast<std::int32_t>(mode);
-  return value >= 0 && value < static_cast<std::int32_t>(names.size()) ? names[static_cast<std::size_t>(value)]
-                                                                         : names[0];
+  return value >= 0 && value < static_cast<std::int32_t>(names.size())
+             ? names[static_cast<std::size_t>(value)]
+             : names[0];
 }
 
 std::optional<shading_mode> parse_shading_mode(std::string_view text) {

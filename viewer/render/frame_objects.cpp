@@ -20,7 +20,8 @@ std::vector<vk::raii::Fence> create_frame_fences(const vk::raii::Device& device)
 vk::raii::CommandBuffers allocate_frame_command_buffers(const vk::raii::Device& device,
                                                         const vk::raii::CommandPool& command_pool) {
   return vk::raii::CommandBuffers(
-      device, vk::CommandBufferAllocateInfo(*command_pool, vk::CommandBufferLevel::ePrimary, frames_in_flight));
+      device,
+      vk::CommandBufferAllocateInfo(*command_pool, vk::CommandBufferLevel::ePrimary, frames_in_flight));
 }
 
 }  // namespace zinta

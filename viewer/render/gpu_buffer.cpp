@@ -20,7 +20,8 @@ bound_buffer create_bound_buffer(const gpu_context& context, vk::DeviceSize size
   // Vulkan forbids empty buffers; refuse before any object exists.
   if (size == 0) throw std::runtime_error("buffer: zero size");
   bound_buffer result;
-  result.buffer = vk::raii::Buffer(context.device, vk::BufferCreateInfo({}, size, usage, vk::SharingMode::eExclusive));
+  result.buffer =
+      vk::raii::Buffer(context.device, vk::BufferCreateInfo({}, size, usage, vk::SharingMode::eExclusive));
   const vk::MemoryRequirements requirements = result.buffer.getMemoryRequirements();
   const vk::MemoryAllocateInfo allocation(requirements.size,
                                           find_memory_type(context, requirements.memoryTypeBits, properties));

@@ -1,7 +1,7 @@
 #include "viewer/render/gpu_context.hpp"
 
-#include "viewer/window/window.hpp"
 #include "viewer/render/window_surface.hpp"
+#include "viewer/window/window.hpp"
 
 #include <fmt/format.h>
 
@@ -25,8 +25,8 @@ std::unique_ptr<gpu_context> gpu_context::create_windowed(const window& target) 
 }
 
 gpu_context::gpu_context(const window* target) : headless(target == nullptr) {
-  vulkan_instance = create_instance(loader, headless ? std::span<const char* const>{}
-                                                     : target->required_instance_extensions());
+  vulkan_instance = create_instance(
+      loader, headless ? std::span<const char* const>{} : target->required_instance_extensions());
   if (target != nullptr) surface = create_window_surface(*target, vulkan_instance);
   const vk::SurfaceKHR surface_handle = headless ? vk::SurfaceKHR{} : *surface;
   physical_device = pick_physical_device(vulkan_instance, surface_handle);
@@ -59,30 +59,37 @@ vk::raii::PhysicalDevice pick_physical_device(const vk::raii::Instance& instance
   for (const vk::raii::PhysicalDevice& device : devices)
     candidates.push_back({device.getProperties().deviceType, is_device_suitable(device, surface)});
   const std::optional<std::size_t> best = choose_device(candidates);
-  if (!best) throw std::runtime_error("no Vulkan 1.3 device with dynamic rendering and synchronization2 support");
+  if (!best)
+    throw std::runtime_error("no Vulkan 1.3 device with dynamic rendering and synchronization2 support");
   return std::move(devices[*best]);
 }
 
 bool is_device_suitable(const vk::raii::PhysicalDevice& device, vk::SurfaceKHR surface) {
   if (!supports_vulkan_1_3(device.getProperties().apiVersion)) return false;
   if (surface && !lists_swapchain_extension(device.enumerateDeviceExtensionProperties())) return false;
-  const auto features = device.getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan13Features>();
+  const auto features =
+      device.getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan13Features>();
   const auto& vulkan13 = features.get<vk::PhysicalDeviceVulkan13Features>();
   if (!vulkan13.dynamicRendering || !vulkan13.synchronization2) return false;
-  if (surface && (device.getSurfaceFormatsKHR(surface).empty() || device.getSurfacePresentModesKHR(surface).empty()))
+  if (surface &&
+      (device.getSurfaceFormatsKHR(surface).empty() || device.getSurfacePresentModesKHR(surface).empty()))
     return false;
   return find_queue_families(device, surface).has_value();
 }
 
-std::optional<queue_families> find_queue_families(const vk::raii::PhysicalDevice& device, vk::SurfaceKHR surface) {
+std::optional<queue_families> find_queue_families(const vk::raii::PhysicalDevice& device,
+                                                  vk::SurfaceKHR surface) {
   const std::vector<vk::QueueFamilyProperties> families = device.getQueueFamilyProperties();
   present_query can_present;
   if (surface)
-    can_present = [&](std::uint32_t family) { return device.getSurfaceSupportKHR(family, surface) == VK_TRUE; };
+    can_present = [&](std::uint32_t family) {
+      return device.getSurfaceSupportKHR(family, surface) == VK_TRUE;
+    };
   return choose_queue_families(families, can_present);
 }
 
-vk::raii::Device create_device(const vk::raii::PhysicalDevice& device, queue_families families, bool headless) {
+vk::raii::Device create_device(const vk::raii::PhysicalDevice& device, queue_families families,
+                               bool headless) {
   const float priority = 1.0f;
   std::vector<vk::DeviceQueueCreateInfo> queues{{{}, families.graphics, 1, &priority}};
   if (families.present != families.graphics) queues.push_back({{}, families.present, 1, &priority});

@@ -45,7 +45,9 @@ vk::raii::Instance create_instance(const vk::raii::Context& loader, std::span<co
 // A null surface means headless: no presentation and no swapchain extension are required.
 vk::raii::PhysicalDevice pick_physical_device(const vk::raii::Instance& instance, vk::SurfaceKHR surface);
 bool is_device_suitable(const vk::raii::PhysicalDevice& device, vk::SurfaceKHR surface);
-std::optional<queue_families> find_queue_families(const vk::raii::PhysicalDevice& device, vk::SurfaceKHR surface);
-vk::raii::Device create_device(const vk::raii::PhysicalDevice& device, queue_families families, bool headless);
+std::optional<queue_families> find_queue_families(const vk::raii::PhysicalDevice& device,
+                                                  vk::SurfaceKHR surface);
+vk::raii::Device create_device(const vk::raii::PhysicalDevice& device, queue_families families,
+                               bool headless);
 
 }  // namespace zinta

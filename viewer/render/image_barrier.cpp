@@ -2,8 +2,9 @@
 
 namespace zinta {
 
-void record_image_barrier(const vk::raii::CommandBuffer& commands, vk::Image image, vk::ImageLayout old_layout,
-                          vk::ImageLayout new_layout, vk::PipelineStageFlags2 src_stage, vk::AccessFlags2 src_access,
+void record_image_barrier(const vk::raii::CommandBuffer& commands, vk::Image image,
+                          vk::ImageLayout old_layout, vk::ImageLayout new_layout,
+                          vk::PipelineStageFlags2 src_stage, vk::AccessFlags2 src_access,
                           vk::PipelineStageFlags2 dst_stage, vk::AccessFlags2 dst_access,
                           vk::ImageAspectFlags aspect) {
   const vk::ImageMemoryBarrier2 barrier(src_stage, src_access, dst_stage, dst_access, old_layout, new_layout,

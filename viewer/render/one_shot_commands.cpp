@@ -8,8 +8,8 @@ namespace zinta {
 
 void run_one_shot_commands(const gpu_context& context, const vk::raii::CommandPool& command_pool,
                            const std::function<void(const vk::raii::CommandBuffer&)>& record) {
-  vk::raii::CommandBuffers buffers(context.device,
-                                   vk::CommandBufferAllocateInfo(*command_pool, vk::CommandBufferLevel::ePrimary, 1));
+  vk::raii::CommandBuffers buffers(
+      context.device, vk::CommandBufferAllocateInfo(*command_pool, vk::CommandBufferLevel::ePrimary, 1));
   const vk::raii::CommandBuffer& commands = buffers.front();
   commands.begin(vk::CommandBufferBeginInfo(vk::CommandBufferUsageFlagBits::eOneTimeSubmit));
   record(commands);
@@ -22,7 +22,8 @@ void run_one_shot_commands(const gpu_context& context, const vk::raii::CommandPo
 }
 
 void wait_for_fence(const vk::raii::Device& device, const vk::raii::Fence& fence) {
-  while (device.waitForFences(*fence, VK_TRUE, std::numeric_limits<std::uint64_t>::max()) == vk::Result::eTimeout) {
+  while (device.waitForFences(*fence, VK_TRUE, std::numeric_limits<std::uint64_t>::max()) ==
+         vk::Result::eTimeout) {
   }
 }
 

@@ -25,8 +25,8 @@ std::uint32_t scene_side(std::uint32_t output_side, std::uint32_t scale) {
 void check_render_size(const gpu_context& context, std::uint32_t width, std::uint32_t height) {
   const std::uint32_t limit = context.physical_device.getProperties().limits.maxImageDimension2D;
   if (width > limit || height > limit)
-    throw std::runtime_error(
-        fmt::format("render size {}x{} exceeds the device's largest image side of {} pixels", width, height, limit));
+    throw std::runtime_error(fmt::format(
+        "render size {}x{} exceeds the device's largest image side of {} pixels", width, height, limit));
 }
 
 render_target_sizes plan_render_targets(vk::Extent2D extent, std::uint32_t pixel_scale, bool post) {
@@ -38,7 +38,8 @@ render_target_sizes plan_render_targets(vk::Extent2D extent, std::uint32_t pixel
   return sizes;
 }
 
-render_targets::render_targets(const gpu_context& context, vk::Extent2D extent, std::uint32_t pixel_scale, bool post)
+render_targets::render_targets(const gpu_context& context, vk::Extent2D extent, std::uint32_t pixel_scale,
+                               bool post)
     : context_(&context) {
   create_attachments(extent, pixel_scale, post);
 }
@@ -60,14 +61,15 @@ void render_targets::create_attachments(vk::Extent2D extent, std::uint32_t pixel
   const vk::Extent2D scene_extent{wanted.scene_width, wanted.scene_height};
   // Locals hold the new images until all exist, then the old ones; on leaving they go in reverse order.
   render_attachment output = create_attachment_image(
-      *context_, colour_format, usage::eTransferSrc | usage::eTransferDst | usage::eSampled | usage::eColorAttachment,
+      *context_, colour_format,
+      usage::eTransferSrc | usage::eTransferDst | usage::eSampled | usage::eColorAttachment,
       vk::ImageAspectFlagBits::eColor, output_extent);
-  render_attachment depth = create_attachment_image(*context_, depth_format,
-                                                    usage::eSampled | usage::eDepthStencilAttachment,
-                                                    vk::ImageAspectFlagBits::eDepth, scene_extent);
-  render_attachment normals = create_attachment_image(*context_, normals_format,
-                                                      usage::eSampled | usage::eColorAttachment,
-                                                      vk::ImageAspectFlagBits::eColor, scene_extent);
+  render_attachment depth =
+      create_attachment_image(*context_, depth_format, usage::eSampled | usage::eDepthStencilAttachment,
+                              vk::ImageAspectFlagBits::eDepth, scene_extent);
+  render_attachment normals =
+      create_attachment_image(*context_, normals_format, usage::eSampled | usage::eColorAttachment,
+                              vk::ImageAspectFlagBits::eColor, scene_extent);
   render_attachment scene_colour;
   if (wanted.separate_scene_colour)
     scene_colour = create_attachment_image(*context_, colour_format,
@@ -81,8 +83,9 @@ void render_targets::create_attachments(vk::Extent2D extent, std::uint32_t pixel
   std::swap(scene_colour_, scene_colour);
 }
 
-render_attachment create_attachment_image(const gpu_context& context, vk::Format format, vk::ImageUsageFlags usage,
-                                          vk::ImageAspectFlags aspect, vk::Extent2D extent) {
+render_attachment create_attachment_image(const gpu_context& context, vk::Format format,
+                                          vk::ImageUsageFlags usage, vk::ImageAspectFlags aspect,
+                                          vk::Extent2D extent) {
   render_attachment attachment;
   const vk::ImageCreateInfo image_info({}, vk::ImageType::e2D, format, vk::Extent3D(extent, 1), 1, 1,
                                        vk::SampleCountFlagBits::e1, vk::ImageTiling::eOptimal, usage,
@@ -92,7 +95,7 @@ render_attachment create_attachment_image(const gpu_context& context, vk::Format
   attachment.memory = vk::raii::DeviceMemory(
       context.device,
       vk::MemoryAllocateInfo(requirements.size, find_memory_type(context, requirements.memoryTypeBits,
-                                                                  vk::MemoryPropertyFlagBits::eDeviceLocal)));
+                                                                 vk::MemoryPropertyFlagBits::eDeviceLocal)));
   attachment.image.bindMemory(*attachment.memory, 0);
   const vk::ImageViewCreateInfo view_info({}, *attachment.image, vk::ImageViewType::e2D, format, {},
                                           vk::ImageSubresourceRange(aspect, 0, 1, 0, 1));

@@ -76,7 +76,8 @@ class render_targets {
 // Throws std::runtime_error when a side exceeds the device's largest image side.
 void check_render_size(const gpu_context& context, std::uint32_t width, std::uint32_t height);
 
-render_attachment create_attachment_image(const gpu_context& context, vk::Format format, vk::ImageUsageFlags usage,
-                                          vk::ImageAspectFlags aspect, vk::Extent2D extent);
+render_attachment create_attachment_image(const gpu_context& context, vk::Format format,
+                                          vk::ImageUsageFlags usage, vk::ImageAspectFlags aspect,
+                                          vk::Extent2D extent);
 
 }  // namespace zinta

@@ -25,11 +25,11 @@ vk::raii::SwapchainKHR swapchain::create(vk::Extent2D framebuffer, vk::Swapchain
   const vk::Extent2D extent = choose_swap_extent(capabilities, framebuffer);
   const vk::PresentModeKHR present_mode = choose_present_mode(physical.getSurfacePresentModesKHR(surface));
 
-  vk::SwapchainCreateInfoKHR create_info({}, surface, choose_image_count(capabilities), surface_format.format,
-                                         surface_format.colorSpace, extent, 1,
-                                         vk::ImageUsageFlagBits::eColorAttachment | vk::ImageUsageFlagBits::eTransferDst,
-                                         vk::SharingMode::eExclusive, {}, capabilities.currentTransform,
-                                         vk::CompositeAlphaFlagBitsKHR::eOpaque, present_mode, VK_TRUE, old);
+  vk::SwapchainCreateInfoKHR create_info(
+      {}, surface, choose_image_count(capabilities), surface_format.format, surface_format.colorSpace, extent,
+      1, vk::ImageUsageFlagBits::eColorAttachment | vk::ImageUsageFlagBits::eTransferDst,
+      vk::SharingMode::eExclusive, {}, capabilities.currentTransform, vk::CompositeAlphaFlagBitsKHR::eOpaque,
+      present_mode, VK_TRUE, old);
   const std::array<std::uint32_t, 2> families{context_->graphics_family, context_->present_family};
   if (families[0] != families[1]) {
     create_info.imageSharingMode = vk::SharingMode::eConcurrent;

@@ -17,7 +17,8 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr std::array<std::array<std::uint8_t, 3>, orientation_count> size_axes = [] {
   std::array<std::array<std::uint8_t, 3>, orientation_count> table{};
   for (std::size_t o = 0; o < orientation_count; ++o)
-    for (unsigned a = 0; a < 3; ++a) table[o][a] = static_cast<std::uint8_t>((orientation_axes[o] >> (3 * a)) & 3);
+    for (unsigned a = 0; a < 3; ++a)
+      table[o][a] = static_cast<std::uint8_t>((orientation_axes[o] >> (3 * a)) & 3);
   return table;
 }();
 
@@ -61,10 +62,11 @@ std::uint32_t batch_collector::batch_for(shape_kind kind, std::uint64_t cell) {
   const auto k = static_cast<std::uint8_t>(kind);
   std::uint32_t& last = last_batch_[k];
   if (last != no_batch && batches_[last].cell == cell && batches_[last].group == group_) return last;
-  const auto [found, added] = batch_index_.try_emplace(batch_key{cell, group_, k},
-                                                       static_cast<std::uint32_t>(batches_.size()));
+  const auto [found, added] =
+      batch_index_.try_emplace(batch_key{cell, group_, k}, static_cast<std::uint32_t>(batches_.size()));
   if (added) {
-    batches_.push_back(pending_batch{.cell = cell, .group = group_, .shape_kind = kind, .rotation = rotation_});
+    batches_.push_back(
+        pending_batch{.cell = cell, .group = group_, .shape_kind = kind, .rotation = rotation_});
   }
   last = found->second;
   return last;
@@ -72,7 +74,8 @@ std::uint32_t batch_collector::batch_for(shape_kind kind, std::uint64_t cell) {
 
 void batch_collector::add(shape_kind kind, const instance& item) {
   const auto& axes = size_axes[item.orientation % orientation_count];
-  const vec3 oriented{static_cast<float>(item.half_extents[axes[0]]), static_cast<float>(item.half_extents[axes[1]]),
+  const vec3 oriented{static_cast<float>(item.half_extents[axes[0]]),
+                      static_cast<float>(item.half_extents[axes[1]]),
                       static_cast<float>(item.half_extents[axes[2]])};
   vec3 half{};
   for (std::size_t r = 0; r < 3; ++r) {

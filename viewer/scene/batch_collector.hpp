@@ -55,7 +55,7 @@ class batch_collector {
 
   std::uint32_t batch_for(shape_kind kind, std::uint64_t cell);
 
-  std::vector<std::uint32_t> batch_of_;  // per added instance
+  std::vector<std::uint32_t> batch_of_;   // per added instance
   std::vector<std::uint32_t> next_slot_;  // per batch, while placing
   std::size_t placed_ = 0;
   std::vector<pending_batch> batches_;

@@ -29,12 +29,14 @@ char* put(char* at, Integer value, char separator) {
 constexpr std::size_t numbers_room = 7 * 12;
 
 // The lines of a run of bricks of one grid, appended to `text`.
-void format_lines(const kovel::world_tables& tables, std::span<const kovel::brick> bricks, std::vector<char>& text) {
+void format_lines(const kovel::world_tables& tables, std::span<const kovel::brick> bricks,
+                  std::vector<char>& text) {
   std::size_t used = 0;
   for (const kovel::brick& b : bricks) {
     const std::array<std::uint16_t, 3> size = b.has_size ? b.size : std::array<std::uint16_t, 3>{};
     const std::string_view asset = tables.brick_asset_name(b.asset);
-    if (text.size() - used < asset.size() + 1 + numbers_room) text.resize(2 * text.size() + asset.size() + numbers_room);
+    if (text.size() - used < asset.size() + 1 + numbers_room)
+      text.resize(2 * text.size() + asset.size() + numbers_room);
     char* at = std::copy(asset.begin(), asset.end(), text.data() + used);
     *at++ = ' ';
     at = put(at, b.position[0], ' ');
@@ -72,7 +74,8 @@ void write_text(std::FILE* out, const std::vector<char>& text) {
 // thread: block b goes to slot b % ring, which it may fill once block b - ring has been written.
 class parallel_dump {
  public:
-  parallel_dump(const kovel::world& world, std::FILE* out) : world_(world), out_(out), blocks_(dump_blocks(world)) {}
+  parallel_dump(const kovel::world& world, std::FILE* out)
+      : world_(world), out_(out), blocks_(dump_blocks(world)) {}
 
   void run(std::size_t helpers) {
     if (helpers == 0 || blocks_.size() < 2) {

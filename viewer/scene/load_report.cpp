@@ -11,11 +11,12 @@ namespace zinta {
 
 std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds) {
   const std::uint64_t bricks = loaded.instances.size() - loaded.standalone_entities;
-  return fmt::format("{}: {} bricks and {} standalone entities in {:.1f}s ({} hidden)\n"
-                     "bounds ({:.0f} {:.0f} {:.0f}) .. ({:.0f} {:.0f} {:.0f})\n",
-                     utf8_text(path.filename()), bricks, loaded.standalone_entities, seconds, loaded.hidden,
-                     loaded.bounds_min[0], loaded.bounds_min[1], loaded.bounds_min[2], loaded.bounds_max[0],
-                     loaded.bounds_max[1], loaded.bounds_max[2]);
+  return fmt::format(
+      "{}: {} bricks and {} standalone entities in {:.1f}s ({} hidden)\n"
+      "bounds ({:.0f} {:.0f} {:.0f}) .. ({:.0f} {:.0f} {:.0f})\n",
+      utf8_text(path.filename()), bricks, loaded.standalone_entities, seconds, loaded.hidden,
+      loaded.bounds_min[0], loaded.bounds_min[1], loaded.bounds_min[2], loaded.bounds_max[0],
+      loaded.bounds_max[1], loaded.bounds_max[2]);
 }
 
 scene load_and_report(const std::filesystem::path& path) {

@@ -18,7 +18,8 @@ bool opens_as_prefab(const std::filesystem::path& path) {
 
 kovel::world open_save(const std::filesystem::path& path) {
   const std::string text = utf8_text(path);
-  kovel::save_result<kovel::virtual_fs> fs = opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
+  kovel::save_result<kovel::virtual_fs> fs =
+      opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
   // The file's own name may hold control characters too (a download keeps whatever name it was given).
   const std::string shown = kovel::printable_text(text);
   if (!fs) throw load_error("reading " + shown + ": " + kovel::error_message(fs.error()));

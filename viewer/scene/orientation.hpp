@@ -14,8 +14,8 @@ inline constexpr std::uint8_t identity_orientation = 16;
 // comes from, the third bit negates it. Orientation 4d + t: quarter-turn the shape t times about its own z
 // (+x onto +y), then point its +z at +X, -X, +Y, -Y, +Z or -Z for d = 0..5.
 inline constexpr std::array<std::uint16_t, orientation_count> orientation_axes = {
-    42,  354, 266, 66,  14,  326, 302, 102, 17,  336, 277, 84,
-    53,  372, 305, 112, 136, 133, 172, 161, 396, 385, 424, 421,
+    42, 354, 266, 66,  14,  326, 302, 102, 17,  336, 277, 84,
+    53, 372, 305, 112, 136, 133, 172, 161, 396, 385, 424, 421,
 };
 
 // Row-major; world = M x shape.

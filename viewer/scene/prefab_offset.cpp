@@ -68,7 +68,8 @@ std::optional<std::int32_t> find_json_integer(std::string_view text, std::string
     if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   }
   if (digits == 0) return std::nullopt;
-  const std::int64_t signed_value = negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+  const std::int64_t signed_value =
+      negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
   if (signed_value < std::numeric_limits<std::int32_t>::min() ||
       signed_value > std::numeric_limits<std::int32_t>::max()) {
     return std::nullopt;

@@ -48,10 +48,11 @@ placed_grids place_grids(const kovel::world& world) {
     if (grid.is_main_grid()) continue;
     const kovel::entity* carrier = world.find_entity(grid.name);
     if (carrier == nullptr) continue;
-    const bool added = placed.by_name
-                           .try_emplace(grid.name, grid_placement{{1024, 1024, 1024}, rotation_of(*carrier),
-                                                                  carrier->location, group})
-                           .second;
+    const bool added =
+        placed.by_name
+            .try_emplace(grid.name,
+                         grid_placement{{1024, 1024, 1024}, rotation_of(*carrier), carrier->location, group})
+            .second;
     if (!added) continue;  // a name repeated: its first grid's placement stands
     placed.carriers.insert(carrier->persistent_index);
     ++group;
@@ -92,7 +93,8 @@ class rotation_matrix {
   }
   vec3 apply(const vec3& v) const {
     vec3 out{};
-    for (std::size_t r = 0; r < 3; ++r) out[r] = ((0.0f + m_[r][0] * v[0]) + m_[r][1] * v[1]) + m_[r][2] * v[2];
+    for (std::size_t r = 0; r < 3; ++r)
+      out[r] = ((0.0f + m_[r][0] * v[0]) + m_[r][1] * v[1]) + m_[r][2] * v[2];
     return out;
   }
 
@@ -160,7 +162,9 @@ entity_shape shape_of_entity(std::string_view type_name) {
 class instance_walk {
  public:
   explicit instance_walk(const kovel::world& world)
-      : world_(world), placed_(place_grids(world)), main_grid_{prefab_offset(world), quaternion{}, vec3{}, 0},
+      : world_(world),
+        placed_(place_grids(world)),
+        main_grid_{prefab_offset(world), quaternion{}, vec3{}, 0},
         assets_(world.tables) {}
 
   // Calls sink.begin_group(group, rotation) and sink.add(kind, instance) for every instance; returns the
@@ -180,7 +184,8 @@ class instance_walk {
 
  private:
   template <typename Sink>
-  std::uint64_t add_bricks(const kovel::brick_grid& grid, const grid_placement& placement, bool placed, Sink& sink) {
+  std::uint64_t add_bricks(const kovel::brick_grid& grid, const grid_placement& placement, bool placed,
+                           Sink& sink) {
     const auto& srgb = srgb_table();
     const rotation_matrix rotation(placement.rotation);
     std::uint64_t hidden = 0;
@@ -201,7 +206,8 @@ class instance_walk {
                         wrapping_add(b.position[1], placement.pivot[1]),
                         wrapping_add(b.position[2], placement.pivot[2])};
       if (placed) {
-        const vec3 r = rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+        const vec3 r =
+            rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
         item.position = round_position(
             {r[0] + placement.location[0], r[1] + placement.location[1], r[2] + placement.location[2]});
       } else {

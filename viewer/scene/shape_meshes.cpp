@@ -53,6 +53,7 @@ void add_outline(shape_catalogue& catalogue, std::span<const point> points, std:
 
 // Kinds 1 to 19: boxes with sloped, cut or lipped faces.
 const std::vector<outline>& special_outlines() {
+  // clang-format off
   static const std::vector<outline> outlines = {
       {shape_kind::wedge,
        {{-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}, {h, -h, -h + 2},
@@ -122,6 +123,7 @@ const std::vector<outline>& special_outlines() {
        {{-h, -h, -h}, {-h, h, -h}, {h, -h, -h}, {h, -h, h}},
        "ABC ACD ADB BDC"},
   };
+  // clang-format on
   return outlines;
 }
 
@@ -148,13 +150,13 @@ void add_wheel(shape_catalogue& catalogue) {
 void add_ball(shape_catalogue& catalogue) {
   constexpr float phi = 1.618034f;
   const vec3 corners[12] = {
-      {-1, phi, 0}, {1, phi, 0}, {-1, -phi, 0}, {1, -phi, 0}, {0, -1, phi}, {0, 1, phi},
-      {0, -1, -phi}, {0, 1, -phi}, {phi, 0, -1}, {phi, 0, 1}, {-phi, 0, -1}, {-phi, 0, 1},
+      {-1, phi, 0},  {1, phi, 0},  {-1, -phi, 0}, {1, -phi, 0}, {0, -1, phi},  {0, 1, phi},
+      {0, -1, -phi}, {0, 1, -phi}, {phi, 0, -1},  {phi, 0, 1},  {-phi, 0, -1}, {-phi, 0, 1},
   };
   constexpr std::uint8_t faces[20][3] = {
-      {0, 11, 5}, {0, 5, 1}, {0, 1, 7}, {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-      {11, 10, 2}, {10, 7, 6}, {7, 1, 8}, {3, 9, 4}, {3, 4, 2}, {3, 2, 6}, {3, 6, 8},
-      {3, 8, 9}, {4, 9, 5}, {2, 4, 11}, {6, 2, 10}, {8, 6, 7}, {9, 8, 1},
+      {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
+      {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
+      {3, 8, 9},   {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1},
   };
   const auto unit = [&](std::uint8_t i) {
     const vec3& v = corners[i];
@@ -180,7 +182,7 @@ void shape_catalogue::add_triangle(const mesh_vertex& a, const mesh_vertex& b, c
 }
 
 void shape_catalogue::add_cube() {
-  const point box[] = {{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h},
+  const point box[] = {{h, -h, -h}, {h, h, -h},   {h, h, h},   {h, -h, h},
                        {-h, h, -h}, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}};
   add_outline(*this, box, "ABC ACD EFG EGH BEH BHC FAD FDG GDC GCH EBA EAF");
 }

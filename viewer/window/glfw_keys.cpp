@@ -6,7 +6,9 @@ namespace zinta {
 
 namespace {
 
-bool is_character_key(int glfw_key) { return glfw_key >= GLFW_KEY_SPACE && glfw_key <= GLFW_KEY_GRAVE_ACCENT; }
+bool is_character_key(int glfw_key) {
+  return glfw_key >= GLFW_KEY_SPACE && glfw_key <= GLFW_KEY_GRAVE_ACCENT;
+}
 
 }  // namespace
 

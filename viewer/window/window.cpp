@@ -96,7 +96,9 @@ void window::wait_for_size(framebuffer_extent wanted, double timeout_seconds) {
   zinta::wait_for_size(event_source(), wanted, timeout_seconds);
 }
 
-std::optional<framebuffer_extent> window::wait_while_minimized() { return zinta::wait_while_minimized(event_source()); }
+std::optional<framebuffer_extent> window::wait_while_minimized() {
+  return zinta::wait_while_minimized(event_source());
+}
 
 bool window::is_fullscreen() const { return glfwGetWindowMonitor(handle_) != nullptr; }
 

@@ -1,7 +1,7 @@
 #include "save/containers/blob_codec.hpp"
 
-#include <gtest/gtest.h>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <zstd.h>
 
 #include <random>
@@ -67,8 +67,8 @@ TEST(decompress_zstd, impossible_sizes_fail_without_huge_allocations) {
   for (std::uint64_t claimed : {std::uint64_t{1} << 24, max_plain_blob_size}) {
     auto result = decompress_zstd(frame, claimed);
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(),
-              make_error(error_code::size_mismatch, fmt::format("decompressed to 10 bytes, expected {}", claimed)));
+    EXPECT_EQ(result.error(), make_error(error_code::size_mismatch,
+                                         fmt::format("decompressed to 10 bytes, expected {}", claimed)));
   }
 
   // A frame without a declared content size is bounded by zstd's largest possible expansion.
@@ -130,8 +130,8 @@ TEST(decompress_zstd, highly_compressible_data_beyond_the_first_buffer) {
 
   EXPECT_EQ(*decompress_zstd(frame, zeros.size()), zeros);
   EXPECT_EQ(decompress_zstd(frame, zeros.size() + 1).error(),
-            make_error(error_code::size_mismatch, fmt::format("decompressed to {} bytes, expected {}", zeros.size(),
-                                                              zeros.size() + 1)));
+            make_error(error_code::size_mismatch,
+                       fmt::format("decompressed to {} bytes, expected {}", zeros.size(), zeros.size() + 1)));
   EXPECT_EQ(decompress_zstd(frame, zeros.size() / 2).error(),
             make_error(error_code::zstd_decompression_failed, "Destination buffer is too small"));
   const byte_view cut(frame.data(), frame.size() - 3);
@@ -154,7 +154,8 @@ TEST(parse_compression, methods) {
 }
 
 TEST(blake3_digest, known_values) {
-  EXPECT_EQ(hex_digest(blake3_digest({})), "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262");
+  EXPECT_EQ(hex_digest(blake3_digest({})),
+            "af1349b9f5f9a1a6a0404dea36dcc9499bcb25c9adc112b7cc9a93cae41f3262");
   EXPECT_EQ(hex_digest(blake3_digest(text_bytes("abc"))),
             "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85");
   // Longer than one chunk, so the SIMD paths run too.

@@ -7,7 +7,8 @@ namespace kovel::testing {
 
 void make_database(const std::string& path, std::string_view sql) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+            SQLITE_OK);
   char* message = nullptr;
   const std::string script(sql);
   const int rc = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &message);

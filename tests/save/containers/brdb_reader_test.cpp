@@ -12,8 +12,8 @@
 namespace kovel {
 namespace {
 
-using testing::make_database;
 using support::text_bytes;
+using testing::make_database;
 
 constexpr std::string_view hash_abc = "X'6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85'";
 constexpr std::string_view hash_hello = "X'ea8f163db38682925e4491c5e58d4bb3506ef8c14eb78a86e908c5624a67200f'";
@@ -56,7 +56,8 @@ INSERT INTO files VALUES (10, 2, 'Tie.schema', 1, 120, 180);
 INSERT INTO files VALUES (12, 7, 'Late.mps', 2, 300, NULL);
 INSERT INTO files VALUES (13, 2, 'Exact.schema', 1, 100, 300);
 INSERT INTO files VALUES (14, 3, 'InOld.mps', 1, 100, NULL);
-)sql", hash_abc, hash_hello, zstd_hello, hash_empty);
+)sql",
+                                                    hash_abc, hash_hello, zstd_hello, hash_empty);
 }
 
 std::vector<std::string> folder_names(const virtual_fs& fs) {
@@ -97,9 +98,10 @@ TEST_F(brdb_history, newest_revision) {
   EXPECT_EQ(folder_names(*fs), (std::vector<std::string>{"World<-1", "0<0", "Orphan<-1", "Dangling<-1", "<-1",
                                                          "Late<1", "Child<7", "Parent<-1", "Negative<-1"}));
   // InOld.mps and Orphan lost their folder at 200 and now sit at the top level.
-  EXPECT_EQ(fs->list_paths(), (std::vector<std::string>{"InOld.mps", "Orphan/InOrphan", "Root.txt", "World/0/",
-                                                        "World/0/Dangling.mps", "World/0/Late/Late.mps",
-                                                        "World/0/Owners.mps", "World/0/Owners.schema"}));
+  EXPECT_EQ(fs->list_paths(),
+            (std::vector<std::string>{"InOld.mps", "Orphan/InOrphan", "Root.txt", "World/0/",
+                                      "World/0/Dangling.mps", "World/0/Late/Late.mps", "World/0/Owners.mps",
+                                      "World/0/Owners.schema"}));
   EXPECT_EQ(fs->files[0].created_at, 100);
   EXPECT_EQ(fs->files[1].created_at, 200);
   EXPECT_EQ(*fs->read_file("World/0/Owners.mps"), text_bytes("abc"));
@@ -123,18 +125,20 @@ TEST_F(brdb_history, earlier_times_and_revisions) {
   auto at_200 = open_brdb_revision(path, 2);
   ASSERT_TRUE(at_200) << error_message(at_200.error());
   EXPECT_EQ(at_200->list_paths(),
-            (std::vector<std::string>{"InOld.mps", "Orphan/InOrphan", "Root.txt", "World/0/", "World/0/Case.SCHEMA",
-                                      "World/0/Dangling.mps", "World/0/Exact.schema", "World/0/Gone.mps",
-                                      "World/0/Owners.mps", "World/0/Owners.schema"}));
-  EXPECT_EQ(deleted_names(*at_200), (std::vector<std::string>{"Owners.schema@100-200:0", "Tie.schema@120-180:0",
-                                                              "Tie.schema@120-190:1"}));
+            (std::vector<std::string>{"InOld.mps", "Orphan/InOrphan", "Root.txt", "World/0/",
+                                      "World/0/Case.SCHEMA", "World/0/Dangling.mps", "World/0/Exact.schema",
+                                      "World/0/Gone.mps", "World/0/Owners.mps", "World/0/Owners.schema"}));
+  EXPECT_EQ(
+      deleted_names(*at_200),
+      (std::vector<std::string>{"Owners.schema@100-200:0", "Tie.schema@120-180:0", "Tie.schema@120-190:1"}));
 
   auto at_100 = open_brdb_revision(path, 1);
   ASSERT_TRUE(at_100);
-  EXPECT_EQ(at_100->list_paths(),
-            (std::vector<std::string>{"Root.txt", "World/0/", "World/0/Dangling.mps", "World/0/Exact.schema",
-                                      "World/0/Gone.mps", "World/0/Old/InOld.mps", "World/0/Old/Orphan/InOrphan",
-                                      "World/0/Owners.mps", "World/0/Owners.schema"}));
+  EXPECT_EQ(
+      at_100->list_paths(),
+      (std::vector<std::string>{"Root.txt", "World/0/", "World/0/Dangling.mps", "World/0/Exact.schema",
+                                "World/0/Gone.mps", "World/0/Old/InOld.mps", "World/0/Old/Orphan/InOrphan",
+                                "World/0/Owners.mps", "World/0/Owners.schema"}));
   EXPECT_EQ(*at_100->read_file("World/0/Owners.schema"), text_bytes("abc"));
   EXPECT_TRUE(at_100->deleted_schema_files.empty());
 
@@ -193,12 +197,14 @@ TEST(brdb_reader, every_error_with_its_code_and_detail) {
        make_error(error_code::sqlite_error, "missing folders table (prepare: no such table: folders)")},
       {"no files", schema + "DROP TABLE files;",
        make_error(error_code::sqlite_error, "missing files table (prepare: no such table: files)")},
-      {"no folder names", "CREATE TABLE revisions (revision_id, created_at); CREATE TABLE blobs (blob_id, "
-                          "compression, size_uncompressed, hash, content); CREATE TABLE folders (folder_id, "
-                          "parent_id, created_at, deleted_at);",
+      {"no folder names",
+       "CREATE TABLE revisions (revision_id, created_at); CREATE TABLE blobs (blob_id, "
+       "compression, size_uncompressed, hash, content); CREATE TABLE folders (folder_id, "
+       "parent_id, created_at, deleted_at);",
        make_error(error_code::sqlite_error, "prepare: no such column: name")},
-      {"no deleted_at in files", schema + "DROP TABLE files; CREATE TABLE files (file_id INTEGER PRIMARY KEY, "
-                                          "parent_id, content_id, name, created_at);",
+      {"no deleted_at in files",
+       schema + "DROP TABLE files; CREATE TABLE files (file_id INTEGER PRIMARY KEY, "
+                "parent_id, content_id, name, created_at);",
        make_error(error_code::sqlite_error, "missing files table (prepare: no such column: deleted_at)")},
       {"null hash", schema + "INSERT INTO blobs VALUES (1, 0, 0, 0, NULL, NULL, NULL);",
        make_error(error_code::sqlite_error, "blob 1 has a 0-byte hash")},
@@ -230,8 +236,8 @@ TEST(brdb_reader, files_that_are_not_databases) {
 
   const std::string text = folder.file("text.brdb");
   support::write_bytes(text, text_bytes(std::string(4096, 'x')));
-  EXPECT_EQ(open_brdb(text).error(),
-            make_error(error_code::sqlite_error, "missing revisions table (prepare: file is not a database)"));
+  EXPECT_EQ(open_brdb(text).error(), make_error(error_code::sqlite_error,
+                                                "missing revisions table (prepare: file is not a database)"));
   EXPECT_EQ(list_revisions(text).error(), open_brdb(text).error());
   EXPECT_EQ(open_brdb_revision(text, 1).error(),
             make_error(error_code::sqlite_error, "prepare: file is not a database"));
@@ -250,7 +256,8 @@ TEST(brdb_reader, a_failing_step_reports_sqlite_text) {
   // Page 1 holds the schema; the blobs table's root is the next page. Overwrite every page after it.
   for (std::size_t i = 2 * 4096; i < bytes.size(); ++i) bytes[i] = 0xA5;
   support::write_bytes(path, bytes);
-  EXPECT_EQ(open_brdb(path).error(), make_error(error_code::sqlite_error, "database disk image is malformed"));
+  EXPECT_EQ(open_brdb(path).error(),
+            make_error(error_code::sqlite_error, "database disk image is malformed"));
 }
 
 // SQLite takes "file:" names as URIs; a relative path of that form must still name the file itself.
@@ -258,21 +265,24 @@ TEST(brdb_reader, a_relative_path_that_looks_like_a_uri_opens_that_file) {
   support::scratch_folder folder;
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(folder.file(""));
-  make_database("./file:w.brdb?mode=memory", std::string(brdb_schema_sql) +
-                                                 "INSERT INTO files VALUES (1, NULL, 'here', NULL, 1, NULL);");
+  make_database("./file:w.brdb?mode=memory",
+                std::string(brdb_schema_sql) + "INSERT INTO files VALUES (1, NULL, 'here', NULL, 1, NULL);");
   auto fs = open_brdb("file:w.brdb?mode=memory");
   auto missing = open_brdb("file:none.brdb");
   std::filesystem::current_path(previous);
   ASSERT_TRUE(fs) << error_message(fs.error());
   EXPECT_EQ(fs->list_paths(), std::vector<std::string>{"here"});
-  EXPECT_EQ(missing.error(), make_error(error_code::sqlite_error, "file:none.brdb: unable to open database file"));
+  EXPECT_EQ(missing.error(),
+            make_error(error_code::sqlite_error, "file:none.brdb: unable to open database file"));
 }
 
 TEST(brdb_schema_sql, is_the_exact_creation_script) {
   EXPECT_EQ(brdb_schema_sql.size(), 1069u);
-  EXPECT_TRUE(brdb_schema_sql.starts_with("\nCREATE TABLE IF NOT EXISTS blobs (\n    blob_id INTEGER PRIMARY KEY,\n"));
-  EXPECT_TRUE(brdb_schema_sql.ends_with("CREATE INDEX IF NOT EXISTS files_parent_name_deleted\n"
-                                        "    ON files(parent_id, name, deleted_at);\n"));
+  EXPECT_TRUE(brdb_schema_sql.starts_with(
+      "\nCREATE TABLE IF NOT EXISTS blobs (\n    blob_id INTEGER PRIMARY KEY,\n"));
+  EXPECT_TRUE(
+      brdb_schema_sql.ends_with("CREATE INDEX IF NOT EXISTS files_parent_name_deleted\n"
+                                "    ON files(parent_id, name, deleted_at);\n"));
   EXPECT_EQ(brdb_schema_sql.data()[brdb_schema_sql.size()], '\0');
 }
 

@@ -16,8 +16,8 @@
 namespace kovel {
 namespace {
 
-using testing::query_rows;
 using support::text_bytes;
+using testing::query_rows;
 
 using rows = std::vector<std::string>;
 
@@ -39,13 +39,15 @@ class brdb_writer : public ::testing::Test {
 
 TEST_F(brdb_writer, empty_tree_gives_the_tables_and_one_revision) {
   ASSERT_TRUE(write_brdb(path, virtual_fs{}, {0, "", 1234}));
-  EXPECT_EQ(query_rows(path, "SELECT revision_id, typeof(description), description, created_at FROM revisions"),
-            rows{"1|text||1234"});
+  EXPECT_EQ(
+      query_rows(path, "SELECT revision_id, typeof(description), description, created_at FROM revisions"),
+      rows{"1|text||1234"});
   EXPECT_EQ(query_rows(path, "SELECT name FROM sqlite_master ORDER BY name"),
             (rows{"blobs", "blobs_size_hash", "files", "files_parent_name_deleted", "folders",
                   "folders_parent_name_deleted", "revisions"}));
-  EXPECT_EQ(query_rows(path, "SELECT (SELECT COUNT(*) FROM blobs) + (SELECT COUNT(*) FROM folders) + "
-                             "(SELECT COUNT(*) FROM files)"),
+  EXPECT_EQ(query_rows(path,
+                       "SELECT (SELECT COUNT(*) FROM blobs) + (SELECT COUNT(*) FROM folders) + "
+                       "(SELECT COUNT(*) FROM files)"),
             rows{"0"});
   EXPECT_EQ(folder.entries(), rows{"world.brdb"});
 }
@@ -59,8 +61,9 @@ TEST_F(brdb_writer, rows_carry_the_revision_and_the_method_used) {
   ASSERT_TRUE(write_brdb(path, fs, {3, "first save", 777}));
 
   // Blob 1 compresses; the others stay plain, the empty one with a NULL content.
-  EXPECT_EQ(query_rows(path, "SELECT blob_id, compression, size_uncompressed, size_compressed < size_uncompressed, "
-                             "delta_base_id, length(hash), typeof(content) FROM blobs ORDER BY blob_id"),
+  EXPECT_EQ(query_rows(path,
+                       "SELECT blob_id, compression, size_uncompressed, size_compressed < size_uncompressed, "
+                       "delta_base_id, length(hash), typeof(content) FROM blobs ORDER BY blob_id"),
             (rows{"1|0|16|0|NULL|32|blob", "2|1|3000|1|NULL|32|blob", "3|0|0|0|NULL|32|null",
                   "4|0|100|0|NULL|32|blob"}));
   EXPECT_EQ(query_rows(path, "SELECT hex(hash) FROM blobs WHERE blob_id = 3"),
@@ -73,8 +76,9 @@ TEST_F(brdb_writer, rows_carry_the_revision_and_the_method_used) {
   EXPECT_EQ(query_rows(path, "SELECT description FROM revisions"), rows{"first save"});
 
   ASSERT_TRUE(write_brdb(path, fs, {0, "plain", 777}));
-  EXPECT_EQ(query_rows(path, "SELECT COUNT(*) FROM blobs WHERE compression = 0 AND "
-                             "size_compressed = size_uncompressed"),
+  EXPECT_EQ(query_rows(path,
+                       "SELECT COUNT(*) FROM blobs WHERE compression = 0 AND "
+                       "size_compressed = size_uncompressed"),
             rows{"4"});
 }
 
@@ -91,7 +95,8 @@ TEST_F(brdb_writer, round_trip_through_the_reader) {
   ASSERT_TRUE(back) << error_message(back.error());
   EXPECT_EQ(back->list_paths(), fs.list_paths());
   EXPECT_EQ(back->listing_text(), fs.listing_text());
-  for (const std::string& file : fs.list_paths()) EXPECT_EQ(*back->read_file(file), *fs.read_file(file)) << file;
+  for (const std::string& file : fs.list_paths())
+    EXPECT_EQ(*back->read_file(file), *fs.read_file(file)) << file;
   for (const vfs_file& file : back->files) EXPECT_EQ(file.created_at, written_at);
 }
 
@@ -200,12 +205,16 @@ TEST(brdb_bind, refusals_are_errors) {
   ASSERT_TRUE(stmt);
   sqlite3_limit(db->get(), SQLITE_LIMIT_LENGTH, 100);
   EXPECT_TRUE(sqlite_bind_blob(*stmt, 1, byte_vector(100, 1)));
-  EXPECT_EQ(sqlite_bind_blob(*stmt, 1, byte_vector(101, 1)).error(),
-            make_error(error_code::sqlite_error, "blob of 101 bytes is longer than sqlite's limit of 100 bytes"));
-  EXPECT_EQ(sqlite_bind_text(*stmt, 1, std::string(101, 'a')).error(),
-            make_error(error_code::sqlite_error, "text of 101 bytes is longer than sqlite's limit of 100 bytes"));
-  EXPECT_EQ(sqlite_bind_int64(*stmt, 2, 5).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
-  EXPECT_EQ(sqlite_bind_null(*stmt, 0).error(), make_error(error_code::sqlite_error, "bind: column index out of range"));
+  EXPECT_EQ(
+      sqlite_bind_blob(*stmt, 1, byte_vector(101, 1)).error(),
+      make_error(error_code::sqlite_error, "blob of 101 bytes is longer than sqlite's limit of 100 bytes"));
+  EXPECT_EQ(
+      sqlite_bind_text(*stmt, 1, std::string(101, 'a')).error(),
+      make_error(error_code::sqlite_error, "text of 101 bytes is longer than sqlite's limit of 100 bytes"));
+  EXPECT_EQ(sqlite_bind_int64(*stmt, 2, 5).error(),
+            make_error(error_code::sqlite_error, "bind: column index out of range"));
+  EXPECT_EQ(sqlite_bind_null(*stmt, 0).error(),
+            make_error(error_code::sqlite_error, "bind: column index out of range"));
 
   // An empty text stays an empty text; empty bytes become NULL.
   ASSERT_TRUE(sqlite_bind_text(*stmt, 1, ""));

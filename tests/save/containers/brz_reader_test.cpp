@@ -10,24 +10,24 @@
 namespace kovel {
 namespace {
 
-using testing::hex_bytes;
 using support::text_bytes;
+using testing::hex_bytes;
 
 // Written out byte by byte: World/0/Owners.mps (stored "abc"), README at the root (a hand-made zstd frame
 // of "hello", one raw block), World/0/Empty without contents, then four stray bytes.
 const byte_vector literal_archive = hex_bytes(
-    "42525a 00 00 a3000000 a3000000"                                         // BRZ, version, index method, sizes
-    "db1383c1e8aab826cff11348182ab30a2ec0d536be7bc037997c0a6ff40c1bc9"      // index hash
-    "02000000 03000000 02000000"                                             // folders, files, blobs
-    "ffffffff 00000000  0500 0100  576f726c64 30"                            // folder parents, name lengths, names
-    "01000000 ffffffff 01000000  00000000 01000000 ffffffff"                 // file parents, file blobs
-    "0a00 0600 0500  4f776e6572732e6d7073 524541444d45 456d707479"           // file name lengths, names
-    "00 01  03000000 05000000  63000000 0e000000"                            // methods, sizes, stored sizes
-    "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85"      // blake3("abc")
-    "ea8f163db38682925e4491c5e58d4bb3506ef8c14eb78a86e908c5624a67200f"      // blake3("hello")
-    "616263"                                                                 // blob 0
-    "28b52ffd 20 05 290000 68656c6c6f"                                       // blob 1
-    "7461696c");                                                             // ignored
+    "42525a 00 00 a3000000 a3000000"                                    // BRZ, version, index method, sizes
+    "db1383c1e8aab826cff11348182ab30a2ec0d536be7bc037997c0a6ff40c1bc9"  // index hash
+    "02000000 03000000 02000000"                                        // folders, files, blobs
+    "ffffffff 00000000  0500 0100  576f726c64 30"                       // folder parents, name lengths, names
+    "01000000 ffffffff 01000000  00000000 01000000 ffffffff"            // file parents, file blobs
+    "0a00 0600 0500  4f776e6572732e6d7073 524541444d45 456d707479"      // file name lengths, names
+    "00 01  03000000 05000000  63000000 0e000000"                       // methods, sizes, stored sizes
+    "6437b3ac38465133ffb63b75273a8db548c558465d79db03fd359c6cd5bd9d85"  // blake3("abc")
+    "ea8f163db38682925e4491c5e58d4bb3506ef8c14eb78a86e908c5624a67200f"  // blake3("hello")
+    "616263"                                                            // blob 0
+    "28b52ffd 20 05 290000 68656c6c6f"                                  // blob 1
+    "7461696c");                                                        // ignored
 
 TEST(parse_brz, reads_a_literal_archive) {
   auto fs = parse_brz(literal_archive);
@@ -68,8 +68,12 @@ TEST(parse_brz, a_flipped_blob_byte_fails_on_read) {
 }
 
 // Little-endian builders for archives whose index is made in the test and hashed correctly.
-void put_i32(byte_writer& out, std::int32_t v) { out.write_u32(static_cast<std::uint32_t>(v), byte_order::little); }
-void put_u16(byte_writer& out, std::uint16_t v) { out.append(byte_vector{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}); }
+void put_i32(byte_writer& out, std::int32_t v) {
+  out.write_u32(static_cast<std::uint32_t>(v), byte_order::little);
+}
+void put_u16(byte_writer& out, std::uint16_t v) {
+  out.append(byte_vector{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
+}
 
 byte_vector archive_around(const byte_vector& index, byte_view tail = {}, std::uint8_t method = 0,
                            std::int32_t stored_size = -2) {
@@ -119,7 +123,8 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
   };
   auto with_i32 = [&](std::size_t at, std::int32_t value) {
     byte_vector bytes = good;
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
     return bytes;
   };
   byte_vector bad_name = one_blob_index();
@@ -131,8 +136,10 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
     save_error error;
   } cases[] = {
       {"empty", {}, make_error(error_code::unexpected_end_of_input, "wanted 3 bytes, 0 remain")},
-      {"two bytes", text_bytes("BR"), make_error(error_code::unexpected_end_of_input, "wanted 3 bytes, 2 remain")},
-      {"magic only", text_bytes("BRZ"), make_error(error_code::unexpected_end_of_input, "wanted 1 bytes, 0 remain")},
+      {"two bytes", text_bytes("BR"),
+       make_error(error_code::unexpected_end_of_input, "wanted 3 bytes, 2 remain")},
+      {"magic only", text_bytes("BRZ"),
+       make_error(error_code::unexpected_end_of_input, "wanted 1 bytes, 0 remain")},
       {"magic", with_byte(2, 'X'), make_error(error_code::invalid_brz_magic, "not a .brz archive")},
       {"version", with_byte(3, 1), make_error(error_code::invalid_brz_version, "1")},
       {"index method", with_byte(4, 2), make_error(error_code::unknown_compression_method, "2")},
@@ -144,7 +151,8 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
        make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 7 remain")},
       {"index cut", byte_vector(good.begin(), good.begin() + 50),
        make_error(error_code::unexpected_end_of_input, "wanted 71 bytes, 5 remain")},
-      {"index byte", with_byte(45 + 13, 'G'), make_error(error_code::brz_index_hash_mismatch, "index hash mismatch")},
+      {"index byte", with_byte(45 + 13, 'G'),
+       make_error(error_code::brz_index_hash_mismatch, "index hash mismatch")},
       {"folder count", archive_around(counts_index(-5, 0, 0)),
        make_error(error_code::invalid_brz_entry_count, "folder count is negative: -5")},
       {"file count", archive_around(counts_index(0, -1, 0)),
@@ -153,7 +161,8 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
        make_error(error_code::invalid_brz_entry_count, "blob count is negative: -2")},
       {"name utf-8", archive_around(bad_name),
        make_error(error_code::invalid_utf8, "string field is not valid utf-8")},
-      {"blob method", archive_around(one_blob_index(7)), make_error(error_code::unknown_compression_method, "7")},
+      {"blob method", archive_around(one_blob_index(7)),
+       make_error(error_code::unknown_compression_method, "7")},
       {"blob size", archive_around(one_blob_index(0, -3)),
        make_error(error_code::invalid_brz_blob_length, "blob uncompressed size is negative: -3")},
       {"blob stored size", archive_around(one_blob_index(0, 3, -4)),
@@ -177,9 +186,9 @@ TEST(parse_brz, compressed_index_errors) {
 
   byte_vector longer = good;  // the header claims one byte more than the frame holds
   longer[5] = static_cast<std::uint8_t>(index.size() + 1);
-  EXPECT_EQ(parse_brz(longer).error(), make_error(error_code::size_mismatch,
-                                                  fmt::format("decompressed to {} bytes, expected {}",
-                                                              index.size(), index.size() + 1)));
+  EXPECT_EQ(parse_brz(longer).error(),
+            make_error(error_code::size_mismatch,
+                       fmt::format("decompressed to {} bytes, expected {}", index.size(), index.size() + 1)));
   byte_vector broken = good;
   broken[45] ^= 0xFF;  // the frame's magic number
   EXPECT_EQ(parse_brz(broken).error().code, error_code::zstd_decompression_failed);
@@ -195,7 +204,8 @@ TEST(parse_brz, huge_counts_in_a_short_index_fail_cleanly) {
                {counts_index(0, INT32_MAX, 0), "wanted 4 bytes, 0 remain"},
                {counts_index(0, 0, INT32_MAX), "wanted 1 bytes, 0 remain"}};
   for (const auto& c : cases)
-    EXPECT_EQ(parse_brz(archive_around(c.index)).error(), make_error(error_code::unexpected_end_of_input, c.detail));
+    EXPECT_EQ(parse_brz(archive_around(c.index)).error(),
+              make_error(error_code::unexpected_end_of_input, c.detail));
 }
 
 TEST(parse_brz, tolerated_oddities) {

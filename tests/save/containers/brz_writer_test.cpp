@@ -13,12 +13,13 @@
 namespace kovel {
 namespace {
 
-using testing::hex_bytes;
 using support::text_bytes;
+using testing::hex_bytes;
 
 vfs_blob blob_of(std::string_view text, bool compressed) {
   const byte_vector plain = text_bytes(text);
-  return vfs_blob{compressed, plain.size(), blake3_digest(plain), compressed ? *compress_zstd(plain, 3) : plain};
+  return vfs_blob{compressed, plain.size(), blake3_digest(plain),
+                  compressed ? *compress_zstd(plain, 3) : plain};
 }
 
 virtual_fs sample_tree() {

@@ -161,20 +161,22 @@ TEST(hostile_brdb, a_message_quoting_the_schema_stays_one_line) {
 TEST(hostile_brdb, a_schema_record_claiming_more_than_the_file_is_refused_before_sqlite_reads_it) {
   support::scratch_folder folder;
   const std::string path = folder.file("w.brdb");
-  make_database(path, "PRAGMA page_size = 512; CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, "
-                      "size_uncompressed, size_compressed, delta_base_id, hash, content);");
+  make_database(path,
+                "PRAGMA page_size = 512; CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, "
+                "size_uncompressed, size_compressed, delta_base_id, hash, content);");
   byte_vector bytes = support::read_bytes(path);
-  ASSERT_EQ(bytes[100], 0x0D);                    // page 1 is a leaf of the schema table
+  ASSERT_EQ(bytes[100], 0x0D);  // page 1 is a leaf of the schema table
   const std::size_t cell = (std::size_t{bytes[108]} << 8) | bytes[109];
-  ASSERT_EQ(bytes[cell] & 0x80, 0x80);            // a two-byte payload size
+  ASSERT_EQ(bytes[cell] & 0x80, 0x80);  // a two-byte payload size
   bytes[cell] = 0xFF;
-  bytes[cell + 1] = 0x7F;                         // 16383 bytes
+  bytes[cell + 1] = 0x7F;  // 16383 bytes
   support::write_bytes(path, bytes);
-  EXPECT_EQ(open_brdb(path).error(),
-            make_error(error_code::sqlite_error,
-                       fmt::format("database disk image is malformed (a schema record claims 16383 bytes in a "
-                                   "file of {})",
-                                   bytes.size())));
+  EXPECT_EQ(
+      open_brdb(path).error(),
+      make_error(error_code::sqlite_error,
+                 fmt::format("database disk image is malformed (a schema record claims 16383 bytes in a "
+                             "file of {})",
+                             bytes.size())));
 }
 
 // ---- damage that queries pass over ---------------------------------------------------------------------

@@ -24,7 +24,8 @@ TEST(virtual_fs_edit, create_file_refuses_empty_and_existing_paths) {
   virtual_fs fs;
   ASSERT_TRUE(fs.create_file("Meta/World.json"));
   EXPECT_EQ(fs.folders.size(), 1u);
-  EXPECT_EQ(fs.create_file("Meta/World.json").error(), make_error(error_code::already_exists, "Meta/World.json"));
+  EXPECT_EQ(fs.create_file("Meta/World.json").error(),
+            make_error(error_code::already_exists, "Meta/World.json"));
   EXPECT_EQ(fs.create_file("/Meta//World.json").error(),
             make_error(error_code::already_exists, "/Meta//World.json"));
   EXPECT_EQ(fs.files.size(), 1u);
@@ -63,7 +64,8 @@ TEST(virtual_fs_edit, write_file_shares_blobs_by_content) {
   EXPECT_EQ(*fs.read_file("b/zeros"), zeros);
   EXPECT_EQ(*fs.read_file("a/zeros"), zeros);
 
-  EXPECT_EQ(fs.write_file("five", text_bytes("again"), 0).error(), make_error(error_code::already_exists, "five"));
+  EXPECT_EQ(fs.write_file("five", text_bytes("again"), 0).error(),
+            make_error(error_code::already_exists, "five"));
   EXPECT_EQ(fs.blobs.size(), 4u);
 }
 

@@ -80,7 +80,8 @@ TEST(virtual_fs, duplicate_names_find_the_first_and_list_all) {
 TEST(virtual_fs, list_paths_sorts_bytewise_with_root_files_bare) {
   virtual_fs fs;
   fs.assign_tables({{-1, "b"}, {-1, "B"}, {0, "\xC3\xA9"}},
-                   {{0, -1, "z", 0}, {-1, -1, "b", 0}, {1, -1, "a", 0}, {2, -1, "e", 0}, {0, -1, "a", 0}}, {});
+                   {{0, -1, "z", 0}, {-1, -1, "b", 0}, {1, -1, "a", 0}, {2, -1, "e", 0}, {0, -1, "a", 0}},
+                   {});
   EXPECT_EQ(fs.list_paths(), (std::vector<std::string>{"B/a", "b", "b/a", "b/z", "b/\xC3\xA9/e"}));
 }
 
@@ -179,7 +180,8 @@ TEST(virtual_fs, blob_as_of_picks_the_version_current_at_a_time) {
 
 TEST(virtual_fs, folder_path_survives_broken_parent_chains) {
   virtual_fs fs;
-  fs.assign_tables({{1, "a"}, {0, "b"}, {7, "c"}, {-5, "d"}, {-1, "e"}}, {{2, -1, "f", 0}, {9, -1, "g", 0}}, {});
+  fs.assign_tables({{1, "a"}, {0, "b"}, {7, "c"}, {-5, "d"}, {-1, "e"}}, {{2, -1, "f", 0}, {9, -1, "g", 0}},
+                   {});
   EXPECT_EQ(fs.folder_path(-1), "");
   EXPECT_EQ(fs.folder_path(4), "e");
   EXPECT_EQ(fs.folder_path(2), "c");  // parent 7 does not exist: the path starts here
@@ -203,7 +205,8 @@ TEST(virtual_fs, assign_tables_replaces_built_indexes) {
 TEST(virtual_fs, concurrent_reads_after_the_first_lookup) {
   virtual_fs fs;
   for (int i = 0; i < 64; ++i)
-    ASSERT_TRUE(fs.write_file(fmt::format("Chunks/{}.mps", i), text_bytes(fmt::format("chunk {} {}", i, std::string(200, 'x'))), 3));
+    ASSERT_TRUE(fs.write_file(fmt::format("Chunks/{}.mps", i),
+                              text_bytes(fmt::format("chunk {} {}", i, std::string(200, 'x'))), 3));
   fs.assign_tables(std::move(fs.folders), std::move(fs.files), std::move(fs.blobs));
   ASSERT_TRUE(fs.resolve_folder("Chunks"));
   std::vector<std::thread> workers;
@@ -213,7 +216,8 @@ TEST(virtual_fs, concurrent_reads_after_the_first_lookup) {
       for (int round = 0; round < 20; ++round) {
         for (int i = w; i < 64; i += 4) {
           auto bytes = fs.read_file(fmt::format("Chunks/{}.mps", i));
-          if (!bytes || *bytes != text_bytes(fmt::format("chunk {} {}", i, std::string(200, 'x')))) ++failures;
+          if (!bytes || *bytes != text_bytes(fmt::format("chunk {} {}", i, std::string(200, 'x'))))
+            ++failures;
         }
       }
     });

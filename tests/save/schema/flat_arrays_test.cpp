@@ -39,8 +39,12 @@ TEST(flat_arrays, layout_of_nested_struct) {
   EXPECT_EQ(offset, 15u);
   const std::vector<flat_field> expected{
       {id(registry, "a"), 0, flat_elem_type::u8, 0, {}},
-      {id(registry, "b"), id(registry, "Inner"), flat_elem_type::none, 0,
-       {{id(registry, "c"), 0, flat_elem_type::u16, 1, {}}, {id(registry, "d"), 0, flat_elem_type::f32, 3, {}}}},
+      {id(registry, "b"),
+       id(registry, "Inner"),
+       flat_elem_type::none,
+       0,
+       {{id(registry, "c"), 0, flat_elem_type::u16, 1, {}},
+        {id(registry, "d"), 0, flat_elem_type::f32, 3, {}}}},
       {id(registry, "e"), 0, flat_elem_type::i64, 7, {}},
   };
   EXPECT_EQ(layout, expected);
@@ -82,7 +86,8 @@ TEST(flat_arrays, sizes) {
   EXPECT_EQ(flat_size(registry, "u8"), 1u);
   EXPECT_EQ(flat_size(registry, "f64"), 8u);
   EXPECT_EQ(flat_size(registry, "Vec"), 12u);
-  for (std::string_view name : {"bool", "str", "Color", "Nowhere", "Empty", "WithArray", "WithMap", "WithBool"}) {
+  for (std::string_view name :
+       {"bool", "str", "Color", "Nowhere", "Empty", "WithArray", "WithMap", "WithBool"}) {
     EXPECT_EQ(flat_size(registry, name), 0u) << name;
   }
 }
@@ -93,8 +98,10 @@ TEST(flat_arrays, tree_depth_limit) {
             make_error(error_code::out_of_range, "flat nesting too deep"));
   schema_registry registry;
   add_struct(registry, "S", {value_field("x", "u8"), array_field("y", "u8")});
-  EXPECT_EQ(build_flat_tree(registry, "S", 0).error(), make_error(error_code::invalid_flat_array_type, "S.y"));
-  EXPECT_EQ(build_flat_tree(registry, "str", 0).error(), make_error(error_code::invalid_flat_array_type, "str"));
+  EXPECT_EQ(build_flat_tree(registry, "S", 0).error(),
+            make_error(error_code::invalid_flat_array_type, "S.y"));
+  EXPECT_EQ(build_flat_tree(registry, "str", 0).error(),
+            make_error(error_code::invalid_flat_array_type, "str"));
 }
 
 TEST(flat_arrays, reads_stay_inside_the_bytes) {
@@ -103,7 +110,8 @@ TEST(flat_arrays, reads_stay_inside_the_bytes) {
   EXPECT_EQ(read_flat_i64(bytes, 2, 0, flat_elem_type::u16, 2), 0);
   EXPECT_EQ(read_flat_i64(bytes, 2, 1, flat_elem_type::u16, 1), 0);
   EXPECT_EQ(read_flat_u64(bytes, 2, 0, flat_elem_type::none, 0), 0u);
-  EXPECT_EQ(read_flat_u64(bytes, std::uint64_t{1} << 63, 0, flat_elem_type::u8, 4), 0u);  // the position wraps 64 bits
+  EXPECT_EQ(read_flat_u64(bytes, std::uint64_t{1} << 63, 0, flat_elem_type::u8, 4),
+            0u);  // the position wraps 64 bits
   EXPECT_EQ(read_flat_u64(bytes, 1, std::numeric_limits<std::uint64_t>::max(), flat_elem_type::u8, 1), 0u);
 
   const byte_vector ff{0xff};
@@ -148,12 +156,13 @@ TEST(flat_arrays, elements_and_fields) {
   byte_vector element{0x07, 0x01, 0x02, 0x00, 0x00, 0xc0, 0x3f};
   element.insert(element.end(), 8, 0xff);
   const flat_struct_array array = outer_array(registry, element);
-  const schema_value expected = struct_value{
-      id(registry, "Outer"),
-      {{id(registry, "a"), std::uint8_t{7}},
-       {id(registry, "b"), struct_value{id(registry, "Inner"),
-                                        {{id(registry, "c"), std::uint16_t{0x0201}}, {id(registry, "d"), 1.5f}}}},
-       {id(registry, "e"), std::int64_t{-1}}}};
+  const schema_value expected =
+      struct_value{id(registry, "Outer"),
+                   {{id(registry, "a"), std::uint8_t{7}},
+                    {id(registry, "b"),
+                     struct_value{id(registry, "Inner"),
+                                  {{id(registry, "c"), std::uint16_t{0x0201}}, {id(registry, "d"), 1.5f}}}},
+                    {id(registry, "e"), std::int64_t{-1}}}};
   EXPECT_EQ(flat_struct_element(array, 0), expected);
   EXPECT_EQ(flat_struct_element(array, 1), schema_value());
   flat_struct_array sizeless = array;

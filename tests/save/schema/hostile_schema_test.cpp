@@ -7,8 +7,8 @@
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
-#include "tools/allocation_probe/allocation_probe.hpp"
 #include "tests/save/schema/schema_fixtures.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {
@@ -18,7 +18,8 @@ constexpr std::size_t little_memory = 64u << 20;
 // D0 {x: u8} (or no members when `empty_leaf`), Dk {a: Dk-1, b: Dk-1}: 2^k leaves in k + 1 definitions.
 schema_registry doubling(int levels, bool empty_leaf) {
   schema_registry registry;
-  add_struct(registry, "D0", empty_leaf ? std::vector<field_decl>{} : std::vector<field_decl>{value_field("x", "u8")});
+  add_struct(registry, "D0",
+             empty_leaf ? std::vector<field_decl>{} : std::vector<field_decl>{value_field("x", "u8")});
   for (int k = 1; k <= levels; ++k) {
     const std::string below = fmt::format("D{}", k - 1);
     add_struct(registry, fmt::format("D{}", k), {value_field("a", below), value_field("b", below)});
@@ -88,8 +89,8 @@ TEST(hostile_schema, packed_layout_of_a_doubling_type_is_bounded_by_the_input) {
   EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
   EXPECT_LT(probe.total(), little_memory);
   EXPECT_EQ(build_flat_tree(registry, "D40", 0).error(),
-            make_error(error_code::invalid_msgpack_length, fmt::format("packed layout exceeds {} nodes",
-                                                                       default_flat_node_limit)));
+            make_error(error_code::invalid_msgpack_length,
+                       fmt::format("packed layout exceeds {} nodes", default_flat_node_limit)));
 }
 
 TEST(hostile_schema, self_nested_variant_encodes_in_linear_time) {
@@ -113,9 +114,9 @@ TEST(hostile_schema, packed_buffer_size_is_checked_before_reserving) {
   schema_registry registry = doubling(63, false);
   add_struct(registry, "Holder", {packed_field("items", "D63")});
   const schema_value empty_d = struct_value{};
-  const schema_value holder = struct_value{*registry.names().find_name_id("Holder"),
-                                           {{*registry.names().find_name_id("items"),
-                                             std::vector<schema_value>{empty_d, empty_d}}}};
+  const schema_value holder =
+      struct_value{*registry.names().find_name_id("Holder"),
+                   {{*registry.names().find_name_id("items"), std::vector<schema_value>{empty_d, empty_d}}}};
   allocation_probe probe;
   auto bytes = encode_value(registry, "Holder", holder);
   ASSERT_FALSE(bytes);

@@ -13,13 +13,16 @@ class integer_cells_test : public ::testing::Test {
  protected:
   integer_cells_test() {
     add_struct(registry, "Inner", {value_field("V", "i32")});
-    add_struct(registry, "Row", {value_field("A", "i8"), value_field("B", "u16"), value_field("C", "f32"),
-                                 value_field("N", "Inner")});
+    add_struct(registry, "Row",
+               {value_field("A", "i8"), value_field("B", "u16"), value_field("C", "f32"),
+                value_field("N", "Inner")});
     add_struct(registry, "Holder", {array_field("Values", "u8"), array_field("Rows", "Row")});
   }
   std::uint64_t id(std::string_view name) const { return *registry.names().find_name_id(name); }
   const name_table& names() const { return registry.names(); }
-  schema_value holding(schema_value values) const { return struct_value{id("Holder"), {{id("Values"), std::move(values)}}}; }
+  schema_value holding(schema_value values) const {
+    return struct_value{id("Holder"), {{id("Values"), std::move(values)}}};
+  }
 
   // Two packed rows: A = -1, 5; B = 65535, 7; C = 1.5, -2; N.V = -100000, 3.
   schema_value packed_rows() const {
@@ -29,8 +32,9 @@ class integer_cells_test : public ::testing::Test {
   }
 
   schema_value row(std::int8_t a, std::uint16_t b, float c, std::int32_t v) const {
-    return struct_value{id("Row"), {{id("A"), a}, {id("B"), b}, {id("C"), c},
-                                    {id("N"), struct_value{id("Inner"), {{id("V"), v}}}}}};
+    return struct_value{
+        id("Row"),
+        {{id("A"), a}, {id("B"), b}, {id("C"), c}, {id("N"), struct_value{id("Inner"), {{id("V"), v}}}}}};
   }
 
   schema_registry registry;
@@ -38,7 +42,8 @@ class integer_cells_test : public ::testing::Test {
 
 template <typename T>
 void expect_same(const save_result<integer_cells>& cells, const save_result<std::vector<T>>& expected) {
-  ASSERT_EQ(cells.has_value(), expected.has_value()) << (expected ? cells.error().detail : expected.error().detail);
+  ASSERT_EQ(cells.has_value(), expected.has_value())
+      << (expected ? cells.error().detail : expected.error().detail);
   if (!expected) {
     EXPECT_EQ(cells.error(), expected.error());
     return;
@@ -68,12 +73,14 @@ TEST_F(integer_cells_test, integer_arrays_match_the_vector_getter) {
       schema_value(std::uint8_t{1}),
   };
   for (const schema_value& value : values) {
-    expect_same(integer_array_cells(names(), value, "Values"), get_integer_array_field(names(), value, "Values"));
+    expect_same(integer_array_cells(names(), value, "Values"),
+                get_integer_array_field(names(), value, "Values"));
   }
 }
 
 TEST_F(integer_cells_test, columns_match_the_vector_getters_in_both_forms) {
-  const std::string_view paths[][2] = {{"A", ""}, {"B", ""}, {"C", ""}, {"N", "V"}, {"N", ""}, {"Missing", ""}};
+  const std::string_view paths[][2] = {{"A", ""},  {"B", ""}, {"C", ""},
+                                       {"N", "V"}, {"N", ""}, {"Missing", ""}};
   const schema_value values[] = {
       packed_rows(),
       std::vector<schema_value>{row(-1, 65535, 1.5f, -100000), row(5, 7, -2, 3)},

@@ -73,7 +73,8 @@ TEST(msgpack_classify, every_marker_byte) {
       EXPECT_EQ(marker.kind, r.kind);
       EXPECT_EQ(marker.payload, payload);
       const bool counted = r.last > r.first;
-      EXPECT_EQ(describe_marker(marker), counted ? fmt::format("{}({})", r.text, payload) : std::string(r.text));
+      EXPECT_EQ(describe_marker(marker),
+                counted ? fmt::format("{}({})", r.text, payload) : std::string(r.text));
     }
     next = r.last + 1;
   }
@@ -98,10 +99,14 @@ std::function<save_result<std::string>(byte_reader&)> as_text(save_result<T> (*r
 
 TEST(msgpack_readers, accept_and_refuse_every_marker_kind) {
   const reader_column columns[] = {
-      {"uint", as_text(msgpack_read_uint)},        {"integer", as_text(msgpack_read_int)},
-      {"f32", as_text(msgpack_read_f32)},          {"f64", as_text(msgpack_read_f64)},
-      {"bool", as_text(msgpack_read_bool)},        {"bin", as_text(msgpack_read_bin_header)},
-      {"map", as_text(msgpack_read_map_header)},   {"str", as_text(msgpack_read_str_header)},
+      {"uint", as_text(msgpack_read_uint)},
+      {"integer", as_text(msgpack_read_int)},
+      {"f32", as_text(msgpack_read_f32)},
+      {"f64", as_text(msgpack_read_f64)},
+      {"bool", as_text(msgpack_read_bool)},
+      {"bin", as_text(msgpack_read_bin_header)},
+      {"map", as_text(msgpack_read_map_header)},
+      {"str", as_text(msgpack_read_str_header)},
       {"array", as_text(msgpack_read_array_header)},
   };
   struct row {
@@ -129,14 +134,21 @@ TEST(msgpack_readers, accept_and_refuse_every_marker_kind) {
       {{0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0}, "f64", {"-", "-", "-", "1.5", "-", "-", "-", "-", "-"}},
       {{0xcc, 0xff}, "u8", {"255", "255", "255", "255", "-", "-", "-", "-", "-"}},
       {{0xcd, 0xff, 0xff}, "u16", {"65535", "65535", "65535", "65535", "-", "-", "-", "-", "-"}},
-      {{0xce, 0xff, 0xff, 0xff, 0xff}, "u32", {"4294967295", "4294967295", "-", "4294967295", "-", "-", "-", "-", "-"}},
-      {{0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, "u64",
+      {{0xce, 0xff, 0xff, 0xff, 0xff},
+       "u32",
+       {"4294967295", "4294967295", "-", "4294967295", "-", "-", "-", "-", "-"}},
+      {{0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff},
+       "u64",
        {"18446744073709551615", "-1", "-", "-", "-", "-", "-", "-", "-"}},
       {{0xd0, 0x80}, "i8", {"18446744073709551488", "-128", "-128", "-128", "-", "-", "-", "-", "-"}},
       {{0xd0, 0xff}, "i8", {"18446744073709551615", "-1", "-1", "-1", "-", "-", "-", "-", "-"}},
       {{0xd1, 0x80, 0x00}, "i16", {"-", "-32768", "-32768", "-32768", "-", "-", "-", "-", "-"}},
-      {{0xd2, 0x80, 0x00, 0x00, 0x00}, "i32", {"-", "-2147483648", "-", "-2147483648", "-", "-", "-", "-", "-"}},
-      {{0xd3, 0x80, 0, 0, 0, 0, 0, 0, 0}, "i64", {"-", "-9223372036854775808", "-", "-", "-", "-", "-", "-", "-"}},
+      {{0xd2, 0x80, 0x00, 0x00, 0x00},
+       "i32",
+       {"-", "-2147483648", "-", "-2147483648", "-", "-", "-", "-", "-"}},
+      {{0xd3, 0x80, 0, 0, 0, 0, 0, 0, 0},
+       "i64",
+       {"-", "-9223372036854775808", "-", "-", "-", "-", "-", "-", "-"}},
       {{0xd3, 0, 0, 0, 0, 0, 0, 0x01, 0x02}, "i64", {"-", "258", "-", "-", "-", "-", "-", "-", "-"}},
       {{0xd4, 0x01, 0x00}, "fixext1", {"-", "-", "-", "-", "-", "-", "-", "-", "-"}},
       {{0xd5, 0x01, 0x00, 0x00}, "fixext2", {"-", "-", "-", "-", "-", "-", "-", "-", "-"}},
@@ -160,8 +172,9 @@ TEST(msgpack_readers, accept_and_refuse_every_marker_kind) {
       auto result = columns[c].read(reader);
       if (r.results[c] == "-") {
         ASSERT_FALSE(result);
-        EXPECT_EQ(result.error(), make_error(error_code::unexpected_msgpack_marker,
-                                             fmt::format("{} expected, got {}", columns[c].label, r.marker_text)));
+        EXPECT_EQ(result.error(),
+                  make_error(error_code::unexpected_msgpack_marker,
+                             fmt::format("{} expected, got {}", columns[c].label, r.marker_text)));
         EXPECT_EQ(reader.position, 1u);
       } else {
         ASSERT_TRUE(result) << result.error().detail;
@@ -200,7 +213,8 @@ TEST(msgpack_read_str, reads_each_header_form_and_checks_utf8) {
 
   const byte_vector overlong{0xa2, 0xc0, 0x80};
   reader = byte_reader(overlong);
-  EXPECT_EQ(msgpack_read_str(reader).error(), make_error(error_code::invalid_utf8, "string field is not valid utf-8"));
+  EXPECT_EQ(msgpack_read_str(reader).error(),
+            make_error(error_code::invalid_utf8, "string field is not valid utf-8"));
 
   const byte_vector bin{0xc4, 0x00};
   reader = byte_reader(bin);
@@ -258,8 +272,9 @@ TEST(check_entry_count, counts_every_byte_left_in_the_reader) {
   byte_reader reader(bytes);
   ASSERT_TRUE(reader.take(1));
   EXPECT_TRUE(check_entry_count(reader, 5, "array"));
-  EXPECT_EQ(check_entry_count(reader, 6, "array").error(),
-            make_error(error_code::invalid_msgpack_length, "array declares 6 entries with only 5 bytes left"));
+  EXPECT_EQ(
+      check_entry_count(reader, 6, "array").error(),
+      make_error(error_code::invalid_msgpack_length, "array declares 6 entries with only 5 bytes left"));
   EXPECT_EQ(check_entry_count(reader, ~std::uint64_t{0}, "map").error().detail,
             "map declares 18446744073709551615 entries with only 5 bytes left");
   EXPECT_EQ(reader.position, 1u);

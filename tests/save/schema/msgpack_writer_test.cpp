@@ -48,7 +48,8 @@ TEST(msgpack_writer, golden_bytes) {
       {"int -128", [](w& x) { x.write_int(-128); }, {0xd0, 0x80}},
       {"int -129", [](w& x) { x.write_int(-129); }, {0xd1, 0xff, 0x7f}},
       {"int -32769", [](w& x) { x.write_int(-32769); }, {0xd2, 0xff, 0xff, 0x7f, 0xff}},
-      {"int -2147483649", [](w& x) { x.write_int(-2147483649); },
+      {"int -2147483649",
+       [](w& x) { x.write_int(-2147483649); },
        {0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff}},
       {"i8 0x7f", [](w& x) { x.write_i8(0x7f); }, {0x7f}},
       {"i8 0x80", [](w& x) { x.write_i8(std::int8_t(-128)); }, {0xd0, 0x80}},
@@ -64,11 +65,15 @@ TEST(msgpack_writer, golden_bytes) {
       {"f32 -32768.0", [](w& x) { x.write_f32(-32768.0f); }, {0xca, 0xc7, 0x00, 0x00, 0x00}},
       {"f32 -0.0", [](w& x) { x.write_f32(-0.0f); }, {0x00}},
       {"f32 0.5", [](w& x) { x.write_f32(0.5f); }, {0xca, 0x3f, 0x00, 0x00, 0x00}},
-      {"f32 inf", [](w& x) { x.write_f32(std::numeric_limits<float>::infinity()); }, {0xca, 0x7f, 0x80, 0x00, 0x00}},
+      {"f32 inf",
+       [](w& x) { x.write_f32(std::numeric_limits<float>::infinity()); },
+       {0xca, 0x7f, 0x80, 0x00, 0x00}},
       {"f64 4294967294.0", [](w& x) { x.write_f64(4294967294.0); }, {0xce, 0xff, 0xff, 0xff, 0xfe}},
-      {"f64 4294967295.0", [](w& x) { x.write_f64(4294967295.0); },
+      {"f64 4294967295.0",
+       [](w& x) { x.write_f64(4294967295.0); },
        {0xcb, 0x41, 0xef, 0xff, 0xff, 0xff, 0xe0, 0x00, 0x00}},
-      {"f64 -2147483648.0", [](w& x) { x.write_f64(-2147483648.0); },
+      {"f64 -2147483648.0",
+       [](w& x) { x.write_f64(-2147483648.0); },
        {0xcb, 0xc1, 0xe0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
       {"f64 -2147483647.0", [](w& x) { x.write_f64(-2147483647.0); }, {0xd2, 0x80, 0x00, 0x00, 0x01}},
       {"f64 0.5", [](w& x) { x.write_f64(0.5); }, {0xcb, 0x3f, 0xe0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
@@ -156,19 +161,20 @@ void expect_floats_read_back(std::initializer_list<Float> values, void (msgpack_
 
 // Boundary values through the writer and back through the reader of the same type.
 TEST(msgpack_writer, boundary_values_read_back) {
-  for (std::uint64_t value : {std::uint64_t{0}, std::uint64_t{127}, std::uint64_t{128}, std::uint64_t{255},
-                              std::uint64_t{256}, std::uint64_t{65535}, std::uint64_t{65536},
-                              std::uint64_t{0xffffffff}, std::uint64_t{0x100000000},
-                              std::numeric_limits<std::uint64_t>::max()}) {
+  for (std::uint64_t value :
+       {std::uint64_t{0}, std::uint64_t{127}, std::uint64_t{128}, std::uint64_t{255}, std::uint64_t{256},
+        std::uint64_t{65535}, std::uint64_t{65536}, std::uint64_t{0xffffffff}, std::uint64_t{0x100000000},
+        std::numeric_limits<std::uint64_t>::max()}) {
     const byte_vector bytes = written([&](msgpack_writer& w) { w.write_uint(value); });
     byte_reader reader(bytes);
     EXPECT_EQ(*msgpack_read_uint(reader), value);
     EXPECT_EQ(reader.position, bytes.size());
   }
-  for (std::int64_t value : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-31}, std::int64_t{-32},
-                             std::int64_t{-33}, std::int64_t{-128}, std::int64_t{-129}, std::int64_t{-32768},
-                             std::int64_t{-32769}, std::int64_t{-2147483648}, std::int64_t{-2147483649},
-                             std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+  for (std::int64_t value :
+       {std::int64_t{0}, std::int64_t{-1}, std::int64_t{-31}, std::int64_t{-32}, std::int64_t{-33},
+        std::int64_t{-128}, std::int64_t{-129}, std::int64_t{-32768}, std::int64_t{-32769},
+        std::int64_t{-2147483648}, std::int64_t{-2147483649}, std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::int64_t>::max()}) {
     const byte_vector bytes = written([&](msgpack_writer& w) { w.write_int(value); });
     byte_reader reader(bytes);
     EXPECT_EQ(*msgpack_read_int(reader), value);
@@ -182,8 +188,8 @@ TEST(msgpack_writer, boundary_values_read_back) {
 
   const float f32_nan = std::bit_cast<float>(std::uint32_t{0x7fc00123});
   expect_floats_read_back<float, std::uint32_t>(
-      {0.0f, -0.0f, 1.0f, -1.0f, -31.0f, -32.0f, -33.0f, 65534.0f, 65535.0f, -32767.0f, -32768.0f, 0.5f, -0.5f,
-       1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+      {0.0f, -0.0f, 1.0f, -1.0f, -31.0f, -32.0f, -33.0f, 65534.0f, 65535.0f, -32767.0f, -32768.0f, 0.5f,
+       -0.5f, 1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
        std::numeric_limits<float>::denorm_min(), f32_nan},
       &msgpack_writer::write_f32, msgpack_read_f32);
 

@@ -11,7 +11,9 @@
 namespace kovel {
 namespace {
 
-const schema_value& member(const schema_value& value, std::size_t i) { return as_struct(value)->members.at(i).value; }
+const schema_value& member(const schema_value& value, std::size_t i) {
+  return as_struct(value)->members.at(i).value;
+}
 
 save_error error_of(const schema_registry& registry, std::string_view type, const byte_vector& bytes,
                     const std::vector<asset_reference>* assets = nullptr) {
@@ -22,8 +24,9 @@ save_error error_of(const schema_registry& registry, std::string_view type, cons
 
 TEST(schema_decoder, worked_example_of_fourteen_bytes) {
   schema_registry registry;
-  add_struct(registry, "S", {value_field("a", "u8"), array_field("b", "i16"), packed_field("c", "f32"),
-                             map_field("d", "str", "bool")});
+  add_struct(registry, "S",
+             {value_field("a", "u8"), array_field("b", "i16"), packed_field("c", "f32"),
+              map_field("d", "str", "bool")});
   const byte_vector bytes{0x05, 0x92, 0x01, 0xfe, 0xc4, 0x04, 0x00, 0x00, 0xc0, 0x3f, 0x01, 0xa1, 0x78, 0xc3};
   auto root = decode_root(registry, "S", bytes);
   ASSERT_TRUE(root) << root.error().detail;
@@ -124,7 +127,7 @@ TEST(schema_decoder, registry_types_in_order) {
   schema_registry registry;
   const std::vector<std::string> members{"u8", "str", "bool"};
   registry.add_variant("V", members);
-  add_struct(registry, "V", {value_field("x", "u8")});  // the variant wins
+  add_struct(registry, "V", {value_field("x", "u8")});    // the variant wins
   add_struct(registry, "u8", {value_field("x", "str")});  // never consulted
   add_struct(registry, "Empty", {});
   EXPECT_EQ(*decode_value(registry, "V", byte_vector{0x02, 0xc2}), schema_value(false));
@@ -139,8 +142,9 @@ TEST(schema_decoder, registry_types_in_order) {
 TEST(schema_decoder, members_and_their_failures) {
   schema_registry registry;
   add_struct(registry, "P", {value_field("x", "u8")});
-  add_struct(registry, "S", {array_field("a", "u8"), map_field("m", "str", "u8"), packed_field("f", "u32"),
-                             packed_field("g", "P")});
+  add_struct(registry, "S",
+             {array_field("a", "u8"), map_field("m", "str", "u8"), packed_field("f", "u32"),
+              packed_field("g", "P")});
   auto empty = decode_value(registry, "S", byte_vector{0x90, 0x00, 0xc4, 0x00, 0xc4, 0x00});
   ASSERT_TRUE(empty) << empty.error().detail;
   EXPECT_EQ(member(*empty, 0), schema_value(std::vector<schema_value>{}));
@@ -156,16 +160,20 @@ TEST(schema_decoder, members_and_their_failures) {
     save_error expected;
   };
   const row rows[] = {
-      {{0x93, 0x01}, make_error(error_code::invalid_msgpack_length, "S.a (array declares 3 entries with only 1 bytes left)")},
+      {{0x93, 0x01},
+       make_error(error_code::invalid_msgpack_length,
+                  "S.a (array declares 3 entries with only 1 bytes left)")},
       {{0x90, 0x80}, make_error(error_code::unexpected_msgpack_marker, "S.m (uint expected, got fixmap(0))")},
       {{0x90, 0x00, 0xc4, 0x06, 0, 0, 0, 0, 0, 0},
        make_error(error_code::invalid_flat_array_data_size, "S.f (u32: 6 bytes is not a multiple of 4)")},
-      {{0x91, 0xa0}, make_error(error_code::unexpected_msgpack_marker, "S.a ([0] (uint expected, got fixstr(0)))")},
+      {{0x91, 0xa0},
+       make_error(error_code::unexpected_msgpack_marker, "S.a ([0] (uint expected, got fixstr(0)))")},
   };
   for (const row& r : rows) EXPECT_EQ(error_of(registry, "S", r.bytes), r.expected);
 
   add_struct(registry, "B", {packed_field("flags", "bool")});
-  EXPECT_EQ(error_of(registry, "B", {0xc4, 0x00}), make_error(error_code::invalid_flat_array_type, "B.flags (bool)"));
+  EXPECT_EQ(error_of(registry, "B", {0xc4, 0x00}),
+            make_error(error_code::invalid_flat_array_type, "B.flags (bool)"));
 }
 
 }  // namespace

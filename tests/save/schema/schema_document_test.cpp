@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/allocation_probe/allocation_probe.hpp"
 #include "tests/save/schema/hand_bytes.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {
@@ -29,22 +29,44 @@ TEST(parse_schema_document, empty_tables_and_trailing_bytes) {
 // Every table, every descriptor form, and the longer header forms, in one hand-written document.
 TEST(parse_schema_document, three_tables_with_every_descriptor_form) {
   const byte_vector bytes = cat({
-      {0xdc, 0x00, 0x03},                                    // array16 of 3 tables
-      {0x81}, {0xd9, 0x05, 'C', 'o', 'l', 'o', 'r'},         // enums: Color (as str8)
-      {0x84}, fixstr("Red"), {0x00},                         //   Red: 0
-      fixstr("Neg"), {0xff},                                 //   Neg: -1
-      fixstr("Big"), {0xcf, 0, 0, 0, 0x01, 0, 0, 0, 0x01},   //   Big: uint64 4294967297, low 32 bits 1
-      fixstr("Low"), {0xd1, 0x80, 0x00},                     //   Low: int16 -32768
-      {0xde, 0x00, 0x01}, fixstr("Shape"),                   // variants (map16): Shape
-      {0xdc, 0x00, 0x02}, fixstr("u8"), fixstr("Box"),       //   [u8, Box] as array16
-      {0x82}, fixstr("Box"),                                 // structs: Box
-      {0xde, 0x00, 0x05},                                    //   5 fields, map16
-      fixstr("Size"), fixstr("u8"),                          //   T
-      fixstr("Tags"), {0x91}, fixstr("str"),                 //   [T]
-      fixstr("Cols"), {0x92}, fixstr("f32"), {0xc0},         //   [T, nil]
-      fixstr("Map"), {0x81}, fixstr("str"), fixstr("Color"), //   {K: V}
-      fixstr("Wide"), {0xdd, 0, 0, 0, 1}, {0xda, 0, 2, 'u', '8'},  // [T] in array32, T in str16
-      fixstr("Empty"), {0x80},                               // a struct without fields
+      {0xdc, 0x00, 0x03},  // array16 of 3 tables
+      {0x81},
+      {0xd9, 0x05, 'C', 'o', 'l', 'o', 'r'},  // enums: Color (as str8)
+      {0x84},
+      fixstr("Red"),
+      {0x00},  //   Red: 0
+      fixstr("Neg"),
+      {0xff},  //   Neg: -1
+      fixstr("Big"),
+      {0xcf, 0, 0, 0, 0x01, 0, 0, 0, 0x01},  //   Big: uint64 4294967297, low 32 bits 1
+      fixstr("Low"),
+      {0xd1, 0x80, 0x00},  //   Low: int16 -32768
+      {0xde, 0x00, 0x01},
+      fixstr("Shape"),  // variants (map16): Shape
+      {0xdc, 0x00, 0x02},
+      fixstr("u8"),
+      fixstr("Box"),  //   [u8, Box] as array16
+      {0x82},
+      fixstr("Box"),       // structs: Box
+      {0xde, 0x00, 0x05},  //   5 fields, map16
+      fixstr("Size"),
+      fixstr("u8"),  //   T
+      fixstr("Tags"),
+      {0x91},
+      fixstr("str"),  //   [T]
+      fixstr("Cols"),
+      {0x92},
+      fixstr("f32"),
+      {0xc0},  //   [T, nil]
+      fixstr("Map"),
+      {0x81},
+      fixstr("str"),
+      fixstr("Color"),  //   {K: V}
+      fixstr("Wide"),
+      {0xdd, 0, 0, 0, 1},
+      {0xda, 0, 2, 'u', '8'},  // [T] in array32, T in str16
+      fixstr("Empty"),
+      {0x80},  // a struct without fields
   });
   auto document = parse_schema_document(bytes);
   ASSERT_TRUE(document) << document.error().detail;
@@ -79,8 +101,16 @@ TEST(parse_schema_document, three_tables_with_every_descriptor_form) {
 }
 
 TEST(parse_schema_document, two_tables_mean_enums_and_structs) {
-  const byte_vector bytes = cat({{0x92, 0x81}, fixstr("E"), {0x81}, fixstr("A"), {0x01},
-                                 {0x81}, fixstr("S"), {0x81}, fixstr("x"), fixstr("E")});
+  const byte_vector bytes = cat({{0x92, 0x81},
+                                 fixstr("E"),
+                                 {0x81},
+                                 fixstr("A"),
+                                 {0x01},
+                                 {0x81},
+                                 fixstr("S"),
+                                 {0x81},
+                                 fixstr("x"),
+                                 fixstr("E")});
   auto document = parse_schema_document(bytes);
   ASSERT_TRUE(document) << document.error().detail;
   EXPECT_EQ(document->enums.size(), 1u);
@@ -90,11 +120,11 @@ TEST(parse_schema_document, two_tables_mean_enums_and_structs) {
 }
 
 TEST(parse_schema_document, duplicates_are_kept_in_document_order) {
-  const byte_vector bytes = cat({{0x93, 0x82}, fixstr("E"), {0x82}, fixstr("A"), {0x01}, fixstr("A"), {0x02},
-                                 fixstr("E"), {0x80},
-                                 {0x82}, fixstr("V"), {0x91}, fixstr("u8"), fixstr("V"), {0x90},
-                                 {0x82}, fixstr("S"), {0x82}, fixstr("x"), fixstr("u8"), fixstr("x"), fixstr("i8"),
-                                 fixstr("S"), {0x80}});
+  const byte_vector bytes =
+      cat({{0x93, 0x82}, fixstr("E"),  {0x82},      fixstr("A"),  {0x01},      fixstr("A"),
+           {0x02},       fixstr("E"),  {0x80},      {0x82},       fixstr("V"), {0x91},
+           fixstr("u8"), fixstr("V"),  {0x90},      {0x82},       fixstr("S"), {0x82},
+           fixstr("x"),  fixstr("u8"), fixstr("x"), fixstr("i8"), fixstr("S"), {0x80}});
   auto document = parse_schema_document(bytes);
   ASSERT_TRUE(document) << document.error().detail;
   ASSERT_EQ(document->enums.size(), 2u);
@@ -115,7 +145,8 @@ TEST(parse_schema_document, top_array_must_hold_two_or_three_tables) {
       {{0xdd, 0x00, 0x01, 0x00, 0x00}, "schema must be a 2- or 3-element array, got 65536"},
   };
   for (const auto& [bytes, detail] : cases) {
-    EXPECT_EQ(parse_schema_document(bytes).error(), make_error(error_code::schema_parse_error, std::string(detail)));
+    EXPECT_EQ(parse_schema_document(bytes).error(),
+              make_error(error_code::schema_parse_error, std::string(detail)));
   }
 }
 
@@ -143,7 +174,9 @@ TEST(parse_schema_document, malformed_descriptors_name_their_field) {
       {{0xc2}, error_code::schema_parse_error, "field A (unsupported property marker false)"},
       {{0xc4, 0x00}, error_code::schema_parse_error, "field A (unsupported property marker bin8)"},
       {{0xca, 0, 0, 0, 0}, error_code::schema_parse_error, "field A (unsupported property marker f32)"},
-      {{0xd6, 0, 0, 0, 0, 0}, error_code::schema_parse_error, "field A (unsupported property marker fixext4)"},
+      {{0xd6, 0, 0, 0, 0, 0},
+       error_code::schema_parse_error,
+       "field A (unsupported property marker fixext4)"},
       {{0xc1}, error_code::schema_parse_error, "field A (unsupported property marker reserved)"},
       {{0xf0}, error_code::schema_parse_error, "field A (unsupported property marker fixneg(-16))"},
       // A nested descriptor is not a type name.
@@ -151,11 +184,13 @@ TEST(parse_schema_document, malformed_descriptors_name_their_field) {
        "field A (str expected, got fixarray(1))"},
       {cat({{0x81}, fixstr("str"), {0x05}}), error_code::unexpected_msgpack_marker,
        "field A (str expected, got fixpos(5))"},
-      {cat({{0x92}, fixstr("u8")}), error_code::unexpected_end_of_input, "field A (wanted 1 bytes, 0 remain)"},
+      {cat({{0x92}, fixstr("u8")}), error_code::unexpected_end_of_input,
+       "field A (wanted 1 bytes, 0 remain)"},
       {{0xa3, 'u', '8'}, error_code::unexpected_end_of_input, "field A (wanted 3 bytes, 2 remain)"},
       {{}, error_code::unexpected_end_of_input, "field A (wanted 1 bytes, 0 remain)"},
       {{0xa2, 0xed, 0xa0}, error_code::invalid_utf8, "field A (string field is not valid utf-8)"},
-      {cat({{0x81, 0xa1, 0xff}, fixstr("x")}), error_code::invalid_utf8, "field A (string field is not valid utf-8)"},
+      {cat({{0x81, 0xa1, 0xff}, fixstr("x")}), error_code::invalid_utf8,
+       "field A (string field is not valid utf-8)"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.detail);
@@ -185,7 +220,9 @@ TEST(parse_schema_document, other_errors_pass_unchanged) {
        "str expected, got fixpos(1)"},
       {{0x92, 0x80, 0x81, 0x01, 0x80}, error_code::unexpected_msgpack_marker, "str expected, got fixpos(1)"},
       {{0x92, 0x80, 0x81, 0xa1, 0xc0, 0x80}, error_code::invalid_utf8, "string field is not valid utf-8"},
-      {{0x92, 0x80, 0x81, 0xa1, 'S', 0x90}, error_code::unexpected_msgpack_marker, "map expected, got fixarray(0)"},
+      {{0x92, 0x80, 0x81, 0xa1, 'S', 0x90},
+       error_code::unexpected_msgpack_marker,
+       "map expected, got fixarray(0)"},
       {{0x93, 0x80, 0x80}, error_code::unexpected_end_of_input, "wanted 1 bytes, 0 remain"},
   };
   for (const row& r : rows) {

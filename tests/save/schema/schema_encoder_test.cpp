@@ -24,8 +24,10 @@ class schema_encoder : public ::testing::Test {
     add_struct(registry, "Outer", {value_field("inner", "Inner")});
     const std::vector<std::string> pick{"Inner", "u8"};
     registry.add_variant("Pick", pick);
-    add_struct(registry, "S", {array_field("a", "u32"), packed_field("p", "u8"), map_field("m", "str", "bool")});
-    add_struct(registry, "Packed", {packed_field("i", "i32"), packed_field("b", "bool"), packed_field("s", "Point")});
+    add_struct(registry, "S",
+               {array_field("a", "u32"), packed_field("p", "u8"), map_field("m", "str", "bool")});
+    add_struct(registry, "Packed",
+               {packed_field("i", "i32"), packed_field("b", "bool"), packed_field("s", "Point")});
   }
   std::uint64_t id(std::string_view name) const { return *registry.names().find_name_id(name); }
   schema_value make(std::string_view type, std::vector<member_value> members) const {
@@ -90,17 +92,21 @@ TEST_F(schema_encoder, built_in_types) {
        make_error(error_code::unknown_wire_variant_tag, "wire_graph_prim_math_variant tag 2")},
       {"wire_graph_variant", wire_variant{5, 0, 0, false, {}},
        make_error(error_code::unknown_wire_variant_tag, "wire_graph_variant tag 5")},
-      {"Nothing", true, make_error(error_code::unknown_wire_variant_tag, "no member of Nothing accepts a bool")},
+      {"Nothing", true,
+       make_error(error_code::unknown_wire_variant_tag, "no member of Nothing accepts a bool")},
       {"Color", enum_value{0, 2}, make_error(error_code::enum_index_out_of_bounds, "Color index 2")},
   };
-  for (const failing& f : failures) EXPECT_EQ(encode(f.type, f.value, f.assets).error(), f.expected) << f.type;
+  for (const failing& f : failures)
+    EXPECT_EQ(encode(f.type, f.value, f.assets).error(), f.expected) << f.type;
 }
 
 TEST_F(schema_encoder, structs) {
   EXPECT_EQ(encode("Point", make("Point", {{id("x"), std::uint8_t{1}}})).error(),
             make_error(error_code::missing_struct_field, "Point.y"));
-  EXPECT_EQ(*encode("Point", make("Point", {{id("y"), std::uint8_t{2}}, {id("Red"), true}, {id("x"), std::uint8_t{1}}})),
-            (byte_vector{0x01, 0x02}));
+  EXPECT_EQ(
+      *encode("Point",
+              make("Point", {{id("y"), std::uint8_t{2}}, {id("Red"), true}, {id("x"), std::uint8_t{1}}})),
+      (byte_vector{0x01, 0x02}));
   const schema_value outer = make("Outer", {{id("inner"), make("Inner", {{id("x"), std::string("no")}})}});
   EXPECT_EQ(encode("Outer", outer).error(),
             make_error(error_code::unexpected_type, "Outer.inner (Inner.x (expected u32, got str))"));
@@ -114,7 +120,8 @@ TEST_F(schema_encoder, structs) {
   EXPECT_EQ(*encode("S", s_with("p", marked)), (byte_vector{0x90, 0xc4, 0x01, 0x01, 0x00}));
   EXPECT_EQ(*encode("S", s_with("a", std::vector<schema_value>{})), (byte_vector{0x90, 0xc4, 0x00, 0x00}));
   const std::vector<map_pair> pairs{{std::string("a"), true}, {std::string("b"), false}};
-  EXPECT_EQ(*encode("S", s_with("m", pairs)), cat({{0x90, 0xc4, 0x00, 0x02}, fixstr("a"), {0xc3}, fixstr("b"), {0xc2}}));
+  EXPECT_EQ(*encode("S", s_with("m", pairs)),
+            cat({{0x90, 0xc4, 0x00, 0x02}, fixstr("a"), {0xc3}, fixstr("b"), {0xc2}}));
 }
 
 TEST_F(schema_encoder, packed_members) {
@@ -135,18 +142,21 @@ TEST_F(schema_encoder, packed_members) {
 
   // Struct elements: integers refused, an empty array accepted.
   add_struct(registry, "Packed", {packed_field("s", "Point")});
-  const auto only_s = [&](schema_value value) { return encode("Packed", make("Packed", {{id("s"), std::move(value)}})); };
+  const auto only_s = [&](schema_value value) {
+    return encode("Packed", make("Packed", {{id("s"), std::move(value)}}));
+  };
   EXPECT_EQ(only_s(flat_array{std::vector<std::int32_t>{1}}).error(),
             make_error(error_code::invalid_flat_array_type, "Packed.s (Point)"));
   EXPECT_EQ(*only_s(flat_array{std::vector<std::int32_t>{}}), (byte_vector{0xc4, 0x00}));
-  const schema_value points = std::vector<schema_value>{make("Point", {{id("x"), std::uint8_t{1}}, {id("y"), std::int8_t{-1}}})};
+  const schema_value points =
+      std::vector<schema_value>{make("Point", {{id("x"), std::uint8_t{1}}, {id("y"), std::int8_t{-1}}})};
   EXPECT_EQ(*only_s(points), (byte_vector{0xc4, 0x02, 0x01, 0xff}));
 
   // A packed struct array with a partial element is what the decoder refuses: so does the encoder.
   auto tree = build_flat_tree(registry, "Point", 0);
   schema_value partial = flat_value_from_payload(*tree, byte_vector{1, 2, 3}, 2);
-  EXPECT_EQ(only_s(partial).error(),
-            make_error(error_code::invalid_flat_array_data_size, "Packed.s (Point: 3 bytes is not a multiple of 2)"));
+  EXPECT_EQ(only_s(partial).error(), make_error(error_code::invalid_flat_array_data_size,
+                                                "Packed.s (Point: 3 bytes is not a multiple of 2)"));
   const schema_value whole = flat_value_from_payload(*tree, byte_vector{1, 2, 3, 4}, 2);
   EXPECT_EQ(*only_s(whole), (byte_vector{0xc4, 0x04, 1, 2, 3, 4}));
   // A stale layout is rebuilt element by element.
@@ -170,11 +180,13 @@ TEST(schema_encoder_depth, limit_is_128) {
   auto too_deep = chain(129);
   ASSERT_FALSE(too_deep);
   EXPECT_EQ(too_deep.error().code, error_code::out_of_range);
-  EXPECT_TRUE(too_deep.error().detail.ends_with("(S129.v (schema nesting too deep at u8))" + std::string(127, ')')));
+  EXPECT_TRUE(
+      too_deep.error().detail.ends_with("(S129.v (schema nesting too deep at u8))" + std::string(127, ')')));
 }
 
 // Decoding, encoding and decoding again gives an equal value; data already in the writer's forms comes back
 // byte for byte.
+// clang-format off
 TEST_F(schema_encoder, round_trip) {
   add_struct(registry, "All", {
       value_field("b", "bool"), value_field("s", "str"), value_field("f", "f32"), value_field("d", "f64"),
@@ -186,8 +198,14 @@ TEST_F(schema_encoder, round_trip) {
       {0xc3}, fixstr("brick"), {0xca, 0x3f, 0xc0, 0x00, 0x00}, {0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0},
       {0xcd, 0x12, 0x34}, {0xd0, 0x80}, {0xff}, {0x00, 0xcb, 0x40, 0x09, 0x21, 0xf9, 0xf0, 0x1b, 0x86, 0x6e},
       {0x00, 0xcb, 0x3f, 0xe0, 0, 0, 0, 0, 0, 0}, {0x01},
-      {0x92, 0x01, 0x02, 0xff, 0x04}, {0xc4, 0x04, 1, 2, 3, 4}, {0xc4, 0x04, 0xff, 0xff, 0x01, 0x00},
-      {0x01}, fixstr("k"), {0x00}, {0xce, 0x00, 0x01, 0x00, 0x00},
+      // clang-format on
+      {0x92, 0x01, 0x02, 0xff, 0x04},
+      {0xc4, 0x04, 1, 2, 3, 4},
+      {0xc4, 0x04, 0xff, 0xff, 0x01, 0x00},
+      {0x01},
+      fixstr("k"),
+      {0x00},
+      {0xce, 0x00, 0x01, 0x00, 0x00},
   });
   auto decoded = decode_root(registry, "All", canonical);
   ASSERT_TRUE(decoded) << decoded.error().detail;

@@ -34,8 +34,9 @@ inline void add_struct(schema_registry& registry, std::string_view name, std::ve
 inline schema_registry struct_chain(std::string_view prefix, int length) {
   schema_registry registry;
   for (int k = length; k >= 1; --k) {
-    add_struct(registry, fmt::format("{}{}", prefix, k),
-               {k == length ? value_field("v", "u8") : value_field("next", fmt::format("{}{}", prefix, k + 1))});
+    add_struct(
+        registry, fmt::format("{}{}", prefix, k),
+        {k == length ? value_field("v", "u8") : value_field("next", fmt::format("{}{}", prefix, k + 1))});
   }
   return registry;
 }

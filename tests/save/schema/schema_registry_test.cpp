@@ -40,8 +40,8 @@ schema_document scene_document() {
 TEST(schema_registry, ids_follow_the_order_of_building) {
   const schema_registry registry(scene_document());
   EXPECT_EQ(all_names(registry.names()),
-            (std::vector<std::string>{"Red", "Green", "Color", "u8", "Box", "Shape", "Size", "str", "Tags", "Items",
-                                      "u32", "Count", "Scene"}));
+            (std::vector<std::string>{"Red", "Green", "Color", "u8", "Box", "Shape", "Size", "str", "Tags",
+                                      "Items", "u32", "Count", "Scene"}));
   ASSERT_EQ(registry.structs().size(), 2u);
   EXPECT_EQ(registry.structs()[0].key, 4u);   // Box
   EXPECT_EQ(registry.structs()[1].key, 12u);  // Scene
@@ -75,9 +75,8 @@ TEST(schema_registry, later_declarations_replace_earlier_ones_in_place) {
   schema_document document;
   document.enums = {{"E", {{"A", 1}, {"B", 2}, {"A", 3}}}};
   document.variants = {{"V", {"u8", "u8"}}};
-  document.structs = {{"S", {value_field("x", "u8")}},
-                      {"T", {}},
-                      {"S", {value_field("y", "i8"), value_field("y", "u16")}}};
+  document.structs = {
+      {"S", {value_field("x", "u8")}}, {"T", {}}, {"S", {value_field("y", "i8"), value_field("y", "u16")}}};
   const schema_registry registry(document);
 
   const enum_def& e = *registry.find_enum("E");
@@ -121,7 +120,8 @@ TEST(schema_registry, lookups_keep_the_three_kinds_apart) {
 }
 
 TEST(load_schema, builds_from_bytes_and_passes_parse_errors_unchanged) {
-  const byte_vector bytes = cat({{0x92, 0x80, 0x81}, fixstr("S"), {0x81}, fixstr("x"), {0x92}, fixstr("f32"), {0xc0}});
+  const byte_vector bytes =
+      cat({{0x92, 0x80, 0x81}, fixstr("S"), {0x81}, fixstr("x"), {0x92}, fixstr("f32"), {0xc0}});
   auto registry = load_schema(bytes);
   ASSERT_TRUE(registry) << registry.error().detail;
   const struct_def* s = registry->find_struct("S");
@@ -146,8 +146,8 @@ TEST(schema_registry, merge_reinterns_names_and_replaces_by_name) {
   registry.merge(schema_registry(second));
   registry.merge(registry);  // merging with itself changes nothing
 
-  EXPECT_EQ(all_names(registry.names()),
-            (std::vector<std::string>{"u8", "Size", "Box", "Red", "Color", "V", "str", "m", "Pair", "u16", "Sizes"}));
+  EXPECT_EQ(all_names(registry.names()), (std::vector<std::string>{"u8", "Size", "Box", "Red", "Color", "V",
+                                                                   "str", "m", "Pair", "u16", "Sizes"}));
   ASSERT_EQ(registry.structs().size(), 2u);
   EXPECT_EQ(registry.structs()[0].key, 2u);  // Box keeps its place and takes the new members
   const struct_def& box = *registry.find_struct("Box");

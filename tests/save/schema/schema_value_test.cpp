@@ -55,10 +55,12 @@ TEST(schema_value, accessors) {
   EXPECT_EQ(as_number(schema_value(1.5f)), 1.5);
 
   const schema_value color(enum_value{4, 2});
-  EXPECT_EQ(as_integer(color).error(), make_error(error_code::unexpected_type, "expected an integer, got enum"));
+  EXPECT_EQ(as_integer(color).error(),
+            make_error(error_code::unexpected_type, "expected an integer, got enum"));
   EXPECT_EQ(as_integer_or_enum(color), 2);
   EXPECT_EQ(as_integer(schema_value(3.0)).error().detail, "expected an integer, got f64");
-  EXPECT_EQ(as_number(schema_value(true)).error(), make_error(error_code::unexpected_type, "expected a number, got bool"));
+  EXPECT_EQ(as_number(schema_value(true)).error(),
+            make_error(error_code::unexpected_type, "expected a number, got bool"));
   EXPECT_EQ(as_integer(schema_value(std::string("7"))).error().detail, "expected an integer, got str");
 
   EXPECT_EQ(as_struct(schema_value(std::uint8_t{1})), nullptr);
@@ -96,7 +98,8 @@ TEST(schema_value, equality) {
 
 TEST(schema_value, copies_are_deep_and_moves_hand_over) {
   schema_value inner = make_struct(2, {{5, std::string("leaf")}});
-  schema_value tree = make_struct(1, {{3, std::vector<schema_value>{inner, inner}}, {4, wire_variant{3, 0, 0, false, 9}}});
+  schema_value tree =
+      make_struct(1, {{3, std::vector<schema_value>{inner, inner}}, {4, wire_variant{3, 0, 0, false, 9}}});
   tree.attribute = 0;
   schema_value copy = tree;
   EXPECT_EQ(copy, tree);

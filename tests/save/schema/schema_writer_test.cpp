@@ -39,14 +39,19 @@ TEST(write_schema, golden_bytes) {
   document.enums = {{"E", {{"A", 1}}}};
   document.structs = {{"S", {field("x", value, "u8")}}};
   EXPECT_EQ(*write_schema(schema_registry(document)),
-            (byte_vector{0x93, 0x81, 0xa1, 0x45, 0x81, 0xa1, 0x41, 0x01, 0x80, 0x81, 0xa1, 0x53, 0x81, 0xa1, 0x78,
-                         0xa2, 0x75, 0x38}));
+            (byte_vector{0x93, 0x81, 0xa1, 0x45, 0x81, 0xa1, 0x41, 0x01, 0x80, 0x81, 0xa1, 0x53, 0x81, 0xa1,
+                         0x78, 0xa2, 0x75, 0x38}));
 
   document.enums = {{"E", {{"A", -1}, {"B", -100000}}}};
   document.structs.clear();
-  EXPECT_EQ(*write_schema(schema_registry(document)),
-            cat({{0x93, 0x81}, fixstr("E"), {0x82}, fixstr("A"), {0xff}, fixstr("B"), {0xd2, 0xff, 0xfe, 0x79, 0x60},
-                 {0x80, 0x80}}));
+  EXPECT_EQ(*write_schema(schema_registry(document)), cat({{0x93, 0x81},
+                                                           fixstr("E"),
+                                                           {0x82},
+                                                           fixstr("A"),
+                                                           {0xff},
+                                                           fixstr("B"),
+                                                           {0xd2, 0xff, 0xfe, 0x79, 0x60},
+                                                           {0x80, 0x80}}));
 }
 
 TEST(structs_in_dependency_order, used_structs_come_first) {
@@ -94,18 +99,16 @@ TEST(structs_in_dependency_order, a_long_chain_does_not_exhaust_the_stack) {
 
 // A hand-written document with every table and descriptor form, its structs out of dependency order.
 byte_vector every_form_document() {
-  return cat({{0x93},
-              {0x81}, fixstr("Color"), {0x83}, fixstr("Red"), {0x00}, fixstr("Neg"), {0xd0, 0x9c},
-              fixstr("Big"), {0xce, 0x7f, 0xff, 0xff, 0xff},
-              {0x81}, fixstr("Shape"), {0x92}, fixstr("u8"), fixstr("Box"),
-              {0x83},
-              fixstr("Scene"), {0x84},
-              fixstr("Items"), {0x91}, fixstr("Box"),
-              fixstr("Lookup"), {0x81}, fixstr("str"), fixstr("Color"),
-              fixstr("Packed"), {0x92}, fixstr("Vec"), {0xc0},
-              fixstr("Count"), fixstr("u32"),
-              fixstr("Box"), {0x81}, fixstr("Size"), fixstr("Vec"),
-              fixstr("Vec"), {0x82}, fixstr("X"), fixstr("f32"), fixstr("Y"), fixstr("f32")});
+  return cat(
+      {{0x93},           {0x81},           fixstr("Color"), {0x83},          fixstr("Red"),
+       {0x00},           fixstr("Neg"),    {0xd0, 0x9c},    fixstr("Big"),   {0xce, 0x7f, 0xff, 0xff, 0xff},
+       {0x81},           fixstr("Shape"),  {0x92},          fixstr("u8"),    fixstr("Box"),
+       {0x83},           fixstr("Scene"),  {0x84},          fixstr("Items"), {0x91},
+       fixstr("Box"),    fixstr("Lookup"), {0x81},          fixstr("str"),   fixstr("Color"),
+       fixstr("Packed"), {0x92},           fixstr("Vec"),   {0xc0},          fixstr("Count"),
+       fixstr("u32"),    fixstr("Box"),    {0x81},          fixstr("Size"),  fixstr("Vec"),
+       fixstr("Vec"),    {0x82},           fixstr("X"),     fixstr("f32"),   fixstr("Y"),
+       fixstr("f32")});
 }
 
 TEST(write_schema, writes_every_form_back_and_reloads_to_the_same_bytes) {
@@ -113,19 +116,27 @@ TEST(write_schema, writes_every_form_back_and_reloads_to_the_same_bytes) {
   ASSERT_TRUE(loaded) << loaded.error().detail;
   auto written = write_schema(*loaded);
   ASSERT_TRUE(written);
-  EXPECT_EQ(*written,
-            cat({{0x93},
-                 {0x81}, fixstr("Color"), {0x83}, fixstr("Red"), {0x00}, fixstr("Neg"), {0xd0, 0x9c},
-                 fixstr("Big"), {0xce, 0x7f, 0xff, 0xff, 0xff},
-                 {0x81}, fixstr("Shape"), {0x92}, fixstr("u8"), fixstr("Box"),
-                 {0x83},
-                 fixstr("Vec"), {0x82}, fixstr("X"), fixstr("f32"), fixstr("Y"), fixstr("f32"),
-                 fixstr("Box"), {0x81}, fixstr("Size"), fixstr("Vec"),
-                 fixstr("Scene"), {0x84},
-                 fixstr("Items"), {0x91}, fixstr("Box"),
-                 fixstr("Lookup"), {0x81}, fixstr("str"), fixstr("Color"),
-                 fixstr("Packed"), {0x92}, fixstr("Vec"), {0xc0},
-                 fixstr("Count"), fixstr("u32")}));
+  EXPECT_EQ(*written, cat({{0x93},          {0x81},
+                           fixstr("Color"), {0x83},
+                           fixstr("Red"),   {0x00},
+                           fixstr("Neg"),   {0xd0, 0x9c},
+                           fixstr("Big"),   {0xce, 0x7f, 0xff, 0xff, 0xff},
+                           {0x81},          fixstr("Shape"),
+                           {0x92},          fixstr("u8"),
+                           fixstr("Box"),   {0x83},
+                           fixstr("Vec"),   {0x82},
+                           fixstr("X"),     fixstr("f32"),
+                           fixstr("Y"),     fixstr("f32"),
+                           fixstr("Box"),   {0x81},
+                           fixstr("Size"),  fixstr("Vec"),
+                           fixstr("Scene"), {0x84},
+                           fixstr("Items"), {0x91},
+                           fixstr("Box"),   fixstr("Lookup"),
+                           {0x81},          fixstr("str"),
+                           fixstr("Color"), fixstr("Packed"),
+                           {0x92},          fixstr("Vec"),
+                           {0xc0},          fixstr("Count"),
+                           fixstr("u32")}));
 
   auto reloaded = load_schema(*written);
   ASSERT_TRUE(reloaded) << reloaded.error().detail;
@@ -133,7 +144,8 @@ TEST(write_schema, writes_every_form_back_and_reloads_to_the_same_bytes) {
 }
 
 TEST(write_schema, a_cycle_may_swap_on_the_second_writing) {
-  const schema_registry registry = registry_of({{"A", {field("b", value, "B")}}, {"B", {field("a", value, "A")}}});
+  const schema_registry registry =
+      registry_of({{"A", {field("b", value, "B")}}, {"B", {field("a", value, "A")}}});
   const byte_vector once = *write_schema(registry);
   const schema_registry reloaded = *load_schema(once);
   EXPECT_EQ(struct_order(reloaded), (std::vector<std::string>{"A", "B"}));

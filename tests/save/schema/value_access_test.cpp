@@ -18,12 +18,15 @@ class value_access : public ::testing::Test {
   value_access() {
     const std::vector<enum_value_decl> kinds{{"Small", 0}, {"Large", 1}};
     registry.add_enum("Kind", kinds);
-    add_struct(registry, "Cell", {value_field("X", "i32"), value_field("Kind", "Kind"), value_field("Text", "str")});
+    add_struct(registry, "Cell",
+               {value_field("X", "i32"), value_field("Kind", "Kind"), value_field("Text", "str")});
     add_struct(registry, "Mask", {array_field("Flags", "u8")});
     add_struct(registry, "Unused", {value_field("Absent", "u8")});
   }
   std::uint64_t id(std::string_view name) const { return *registry.names().find_name_id(name); }
-  schema_value record(std::vector<member_value> members) const { return struct_value{id("Cell"), std::move(members)}; }
+  schema_value record(std::vector<member_value> members) const {
+    return struct_value{id("Cell"), std::move(members)};
+  }
   const name_table& names() const { return registry.names(); }
 
   schema_registry registry;
@@ -34,8 +37,10 @@ TEST_F(value_access, fields) {
   EXPECT_EQ(**get_field(names(), cell, "X"), schema_value(std::int32_t{-4}));
   EXPECT_EQ(get_field(names(), schema_value(std::vector<schema_value>{}), "X").error(),
             make_error(error_code::unexpected_type, "expected a struct, got array"));
-  EXPECT_EQ(get_field(names(), cell, "Absent").error(), make_error(error_code::missing_struct_field, "Absent"));
-  EXPECT_EQ(get_field(names(), cell, "NotAName").error(), make_error(error_code::missing_struct_field, "NotAName"));
+  EXPECT_EQ(get_field(names(), cell, "Absent").error(),
+            make_error(error_code::missing_struct_field, "Absent"));
+  EXPECT_EQ(get_field(names(), cell, "NotAName").error(),
+            make_error(error_code::missing_struct_field, "NotAName"));
   EXPECT_TRUE(has_field(names(), cell, "Kind"));
   EXPECT_FALSE(has_field(names(), cell, "Absent"));
   EXPECT_FALSE(has_field(names(), schema_value(std::uint8_t{1}), "X"));
@@ -64,12 +69,15 @@ TEST_F(value_access, integer_and_string_arrays) {
             make_error(error_code::unexpected_type, "Text holds a non-string"));
   EXPECT_EQ(get_string_array_field(names(), cell, "X").error(),
             make_error(error_code::unexpected_type, "X is not an array"));
-  const schema_value texts = record({{id("Text"), std::vector<schema_value>{std::string("a"), std::string("b")}}});
+  const schema_value texts =
+      record({{id("Text"), std::vector<schema_value>{std::string("a"), std::string("b")}}});
   EXPECT_EQ(get_string_array_field(names(), texts, "Text"), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(value_access, flags) {
-  auto mask = [&](schema_value flags) { return schema_value(struct_value{id("Mask"), {{id("Flags"), std::move(flags)}}}); };
+  auto mask = [&](schema_value flags) {
+    return schema_value(struct_value{id("Mask"), {{id("Flags"), std::move(flags)}}});
+  };
   const schema_value cell = record({
       {id("X"), mask(std::vector<schema_value>{std::uint16_t{257}, std::int8_t{-1}})},
       {id("Kind"), mask(flat_array{std::vector<std::uint8_t>{5, 6}})},
@@ -90,7 +98,8 @@ TEST_F(value_access, flags) {
             make_error(error_code::unexpected_type, "Mask.Flags is not an array"));
   EXPECT_EQ(get_flags_field(names(), cell, "Small").error(),
             make_error(error_code::unexpected_type, "expected a struct, got u8"));
-  EXPECT_EQ(get_flags_field(names(), cell, "Large").error(), make_error(error_code::missing_struct_field, "Flags"));
+  EXPECT_EQ(get_flags_field(names(), cell, "Large").error(),
+            make_error(error_code::missing_struct_field, "Flags"));
 
   const bytes five{0x05};
   EXPECT_TRUE(test_flag_bit(five, 0, false));
@@ -113,7 +122,8 @@ TEST_F(value_access, columns_over_arrays_of_structs) {
             make_error(error_code::unexpected_type, "Kind (expected an integer, got enum)"));
 
   const schema_value gap = std::vector<schema_value>{record({{id("X"), std::int32_t{1}}}), record({})};
-  EXPECT_EQ(integer_column_list(names(), gap, {"X"}).error(), make_error(error_code::missing_struct_field, "X"));
+  EXPECT_EQ(integer_column_list(names(), gap, {"X"}).error(),
+            make_error(error_code::missing_struct_field, "X"));
   EXPECT_EQ(integer_column_list(names(), gap, {"X", "Kind"}).error(),
             make_error(error_code::missing_struct_field, "X.Kind"));
 
@@ -179,13 +189,17 @@ TEST(value_access_differential, array_of_structs_and_packed_give_identical_colum
   EXPECT_EQ(element_count(list_bricks), brick_count);
   EXPECT_EQ(element_count(bin_bricks), brick_count);
 
-  const std::vector<std::vector<std::string_view>> paths{{"Pos", "X"}, {"Pos", "Y"}, {"Pos", "Z"}, {"Color"}, {"Id"}};
+  const std::vector<std::vector<std::string_view>> paths{
+      {"Pos", "X"}, {"Pos", "Y"}, {"Pos", "Z"}, {"Color"}, {"Id"}};
   for (const auto& path : paths) {
-    EXPECT_EQ(integer_column(listed.names(), list_bricks, path), integer_column(packed.names(), bin_bricks, path))
+    EXPECT_EQ(integer_column(listed.names(), list_bricks, path),
+              integer_column(packed.names(), bin_bricks, path))
         << join_path(path);
-    EXPECT_EQ(unsigned_column(listed.names(), list_bricks, path), unsigned_column(packed.names(), bin_bricks, path))
+    EXPECT_EQ(unsigned_column(listed.names(), list_bricks, path),
+              unsigned_column(packed.names(), bin_bricks, path))
         << join_path(path);
-    EXPECT_EQ(number_column(listed.names(), list_bricks, path), number_column(packed.names(), bin_bricks, path))
+    EXPECT_EQ(number_column(listed.names(), list_bricks, path),
+              number_column(packed.names(), bin_bricks, path))
         << join_path(path);
   }
   EXPECT_EQ(number_column_list(listed.names(), list_bricks, {"Scale"}),

@@ -20,8 +20,10 @@ constexpr chunk_coord test_chunk{-1, 0, 2};
 
 world_tables tables_with(std::size_t basic_count, std::size_t procedural_count) {
   world_tables tables;
-  for (std::size_t i = 0; i < basic_count; ++i) tables.basic_brick_asset_names.push_back("B_" + std::to_string(i));
-  for (std::size_t i = 0; i < procedural_count; ++i) tables.procedural_brick_asset_names.push_back("PB_" + std::to_string(i));
+  for (std::size_t i = 0; i < basic_count; ++i)
+    tables.basic_brick_asset_names.push_back("B_" + std::to_string(i));
+  for (std::size_t i = 0; i < procedural_count; ++i)
+    tables.procedural_brick_asset_names.push_back("PB_" + std::to_string(i));
   return tables;
 }
 
@@ -38,7 +40,8 @@ const brick_asset_names& test_names() {
 // The name of a brick's asset among the ten basic and ten procedural test names.
 std::string_view name_of(const brick& b) { return test_tables().brick_asset_name(b.asset); }
 
-save_result<std::vector<brick>> decode(const support::record& chunk_record, const brick_asset_names& names = test_names(),
+save_result<std::vector<brick>> decode(const support::record& chunk_record,
+                                       const brick_asset_names& names = test_names(),
                                        chunk_coord chunk = test_chunk) {
   const decoded_file file = decode_file(support::data_file{chunk_record});
   std::optional<std::int32_t> start;
@@ -49,8 +52,14 @@ save_result<std::vector<brick>> decode(const support::record& chunk_record, cons
 support::brick_chunk full_chunk() {
   support::brick_chunk chunk;
   chunk.procedural_start = 2;
-  chunk.add_basic(1, {.relative_position = {1, 2, 3}, .orientation = 5, .owner = 1, .original_owner = 2,
-                      .material = 3, .color = {10, 20, 30, 40}, .visible = true, .collision = 0x10});
+  chunk.add_basic(1, {.relative_position = {1, 2, 3},
+                      .orientation = 5,
+                      .owner = 1,
+                      .original_owner = 2,
+                      .material = 3,
+                      .color = {10, 20, 30, 40},
+                      .visible = true,
+                      .collision = 0x10});
   chunk.add_procedural(0, {5, 5, 6}, {.relative_position = {-1024, 0, 1023}, .owner = 2, .visible = false});
   chunk.add_procedural(4, {10, 10, 2}, {.orientation = 23, .owner = 3, .material = 7, .collision = 0});
   chunk.colors_are_linear = false;
@@ -64,7 +73,8 @@ brick expected_brick(std::string_view name, std::array<std::uint16_t, 3> size, g
   if (const auto basic = std::find(names.begin(), names.end(), name); basic != names.end()) {
     b.asset = static_cast<std::uint32_t>(basic - names.begin());
   } else {
-    b.asset = static_cast<std::uint32_t>(names.size() + (std::find(procedural.begin(), procedural.end(), name) - procedural.begin()));
+    b.asset = static_cast<std::uint32_t>(
+        names.size() + (std::find(procedural.begin(), procedural.end(), name) - procedural.begin()));
   }
   b.size = size;
   b.has_size = size == std::array<std::uint16_t, 3>{} ? 0 : 1;
@@ -173,7 +183,8 @@ support::brick_chunk counter_chunk(std::vector<std::uint32_t> type_indices) {
 }
 
 TEST(decode_bricks, walks_the_size_counters_to_name_procedural_bricks) {
-  const auto bricks = decode(support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), column_encoding::packed));
+  const auto bricks =
+      decode(support::brick_chunk_record(counter_chunk({9, 10, 11, 12}), column_encoding::packed));
   ASSERT_TRUE(bricks) << message_of(bricks);
   ASSERT_EQ(bricks->size(), 4u);
   EXPECT_EQ(name_of((*bricks)[0]), "B_9");
@@ -194,13 +205,15 @@ TEST(decode_bricks, follows_running_sums_that_wrap_in_32_bits) {
   EXPECT_EQ(name_of((*bricks)[2]), "PB_5");
 }
 
-support::record with_member(support::record r, std::string_view name, support::type_ref type, support::test_value value) {
+support::record with_member(support::record r, std::string_view name, support::type_ref type,
+                            support::test_value value) {
   if (r.has(name)) r.remove(name);
   r.member(std::string(name), std::move(type), std::move(value));
   return r;
 }
 
-support::record with_array(support::record r, std::string_view name, support::type_ref element, support::test_values values) {
+support::record with_array(support::record r, std::string_view name, support::type_ref element,
+                           support::test_values values) {
   if (r.has(name)) r.remove(name);
   r.array(std::string(name), std::move(element), std::move(values));
   return r;
@@ -211,7 +224,8 @@ TEST(decode_bricks, reports_every_failure_with_its_exact_text) {
   using support::test_value;
   const auto counter_only_asset = make_struct("BRSavedBrickSizeCounter", {{"AssetIndex", "u32"}});
   const auto size_xy = make_struct("BRSavedBrickSize", {{"X", "u16"}, {"Y", "u16"}});
-  const auto float_position = make_struct("BRSavedRelativePosition", {{"X", "f32"}, {"Y", "f32"}, {"Z", "f32"}});
+  const auto float_position =
+      make_struct("BRSavedRelativePosition", {{"X", "f32"}, {"Y", "f32"}, {"Z", "f32"}});
   const auto flags_value_only = make_struct("BRSavedSingleFlag", {{"Flags", "u8"}});
 
   for (column_encoding encoding : both_encodings) {
@@ -222,13 +236,16 @@ TEST(decode_bricks, reports_every_failure_with_its_exact_text) {
     } cases[] = {
         {support::brick_chunk_record(counter_chunk({9, 10, 11, 13}), encoding),
          "unknown world asset: brick 3 (size slot 3 is outside every counter)"},
-        {support::brick_chunk_record(counter_chunk({10, 14}), encoding), "unknown world asset: brick 1 (size slot 4)"},
+        {support::brick_chunk_record(counter_chunk({10, 14}), encoding),
+         "unknown world asset: brick 1 (size slot 4)"},
         {support::brick_chunk_record(counter_chunk({0xffffffff}), encoding),
          "unknown world asset: brick 0 (size slot 4294967285)"},
-        {with_member(base, "ProceduralBrickStartingIndex", "u32", 0), "unknown world asset: brick 0 (size slot 9)"},
+        {with_member(base, "ProceduralBrickStartingIndex", "u32", 0),
+         "unknown world asset: brick 0 (size slot 9)"},
         {with_array(base, "BrickSizeCounters", counter_only_asset, {test_value::of({3})}),
          "invalid chunk: malformed brick size counter"},
-        {with_array(base, "BrickSizes", size_xy, {test_value::of({1, 1})}), "invalid chunk: malformed brick size"},
+        {with_array(base, "BrickSizes", size_xy, {test_value::of({1, 1})}),
+         "invalid chunk: malformed brick size"},
         {with_array(base, "RelativePositions", float_position, {test_value::of({1.0, 2.0, 3.0})}),
          "invalid chunk: malformed relative position"},
         {with_array(base, "ColorsAndAlphas", "u32", {1}), "invalid chunk: malformed brick colour"},
@@ -243,11 +260,13 @@ TEST(decode_bricks, reports_every_failure_with_its_exact_text) {
         {with_member(base, "CollisionFlags_Tool", flags_value_only, test_value::of({1})),
          "unexpected type: CollisionFlags_Tool.Flags is not an array"},
     };
-    for (const auto& c : cases) EXPECT_EQ(message_of(decode(c.chunk)), c.message) << static_cast<int>(encoding);
+    for (const auto& c : cases)
+      EXPECT_EQ(message_of(decode(c.chunk)), c.message) << static_cast<int>(encoding);
   }
 
   const brick_asset_names few = build_brick_asset_names(tables_with(10, 5));
-  const support::record chunk = support::brick_chunk_record(counter_chunk({9, 10, 12}), column_encoding::packed);
+  const support::record chunk =
+      support::brick_chunk_record(counter_chunk({9, 10, 12}), column_encoding::packed);
   EXPECT_EQ(message_of(decode(chunk, few)), "unknown world asset: brick 2 (procedural brick index 7)");
   const brick_asset_names fewer = build_brick_asset_names(tables_with(9, 10));
   const support::record basic = support::brick_chunk_record(counter_chunk({8, 9}), column_encoding::packed);
@@ -295,7 +314,7 @@ TEST(brick_chunk_columns, counts_the_bricks_of_a_sound_file_and_builds_them_in_a
   std::vector<brick> bricks(3);
   columns->build(bricks, {-1, 0, 2}, grid.names);
   EXPECT_EQ(bricks[0].position, (grid_position{-1023, 1026, 5123}));
-  EXPECT_EQ(bricks[2].asset, 250u + 4u);  // procedural name 4, after the 250 basic names
+  EXPECT_EQ(bricks[2].asset, 250u + 4u);          // procedural name 4, after the 250 basic names
   columns->build(bricks, {0, 0, 0}, grid.names);  // the same columns serve a chunk listed elsewhere
   EXPECT_EQ(bricks[0].position, (grid_position{1025, 1026, 1027}));
 }
@@ -322,8 +341,8 @@ TEST(brick_chunk_columns, counts_no_brick_in_a_chunk_without_bricks) {
   const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
   const brick_asset_names names;
   std::optional<std::int32_t> start;
-  const auto columns =
-      brick_chunk_columns::decode(registry, *fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps"), names, start);
+  const auto columns = brick_chunk_columns::decode(
+      registry, *fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps"), names, start);
   ASSERT_TRUE(columns);
   EXPECT_EQ(columns->brick_count(), 0u);
   EXPECT_EQ(start, 7);

@@ -51,7 +51,8 @@ TEST(split_chunk_position, inverts_chunk_world_position) {
     EXPECT_EQ(split.chunk, c.chunk);
     EXPECT_EQ(split.relative, c.relative);
   }
-  for (const grid_position p : {grid_position{int32_max, int32_min, 0}, grid_position{-123456789, 987654321, 7}}) {
+  for (const grid_position p :
+       {grid_position{int32_max, int32_min, 0}, grid_position{-123456789, 987654321, 7}}) {
     const chunk_local_position split = split_chunk_position(p);
     EXPECT_EQ(chunk_world_position(split.chunk, split.relative), p);
   }

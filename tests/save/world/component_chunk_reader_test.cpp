@@ -22,7 +22,9 @@ world_tables component_tables() {
   return tables;
 }
 
-support::record button(int pressed) { return support::record("BRButtonData").member("bPressed", "u8", pressed); }
+support::record button(int pressed) {
+  return support::record("BRButtonData").member("bPressed", "u8", pressed);
+}
 support::record seat(double speed) { return support::record("BRSeatData").member("Speed", "f32", speed); }
 
 save_result<component_chunk> read(const support::data_file& file, byte_view data_bytes) {
@@ -116,9 +118,11 @@ TEST(read_component_chunk, takes_brick_indices_in_component_order_with_zeros_pas
 TEST(read_component_chunk, refuses_counters_that_declare_more_components_than_the_file_can_hold) {
   support::component_chunk huge;
   huge.type_counters = {{1, 0xffffffff}};  // a data-less type: nothing in the data would stop the loop
-  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::packed))), "invalid chunk: malformed component counter");
+  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::packed))),
+            "invalid chunk: malformed component counter");
   huge.type_counters = {{1, 0xffffffff}, {1, 0xffffffff}, {1, 2}};  // the sum wraps to 0 in 32 bits
-  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::msgpack))), "invalid chunk: malformed component counter");
+  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::msgpack))),
+            "invalid chunk: malformed component counter");
 }
 
 TEST(read_component_chunk, keeps_members_it_does_not_interpret) {
@@ -137,7 +141,8 @@ TEST(read_component_chunk, reports_failures_with_their_exact_text) {
   without_counters.remove("ComponentTypeCounters");
   support::record without_count = support::component_chunk_record(full_chunk(), column_encoding::packed);
   without_count.remove("ComponentTypeCounters")
-      .array("ComponentTypeCounters", support::make_struct("BRSavedComponentTypeCounter", {{"TypeIndex", "u32"}}),
+      .array("ComponentTypeCounters",
+             support::make_struct("BRSavedComponentTypeCounter", {{"TypeIndex", "u32"}}),
              {test_value::of({0})});
   support::record text_indices = support::component_chunk_record(full_chunk(), column_encoding::packed);
   text_indices.remove("ComponentBrickIndices").array("ComponentBrickIndices", "str", {"x"});

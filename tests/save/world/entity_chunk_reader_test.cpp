@@ -22,7 +22,9 @@ world_tables entity_tables() {
   return tables;
 }
 
-support::record wheel_data(double radius) { return support::record("BRWheelData").member("Radius", "f32", radius); }
+support::record wheel_data(double radius) {
+  return support::record("BRWheelData").member("Radius", "f32", radius);
+}
 
 // The entities a reader gets from a chunk file, with the chunk members it did not interpret.
 struct entity_read {
@@ -47,12 +49,25 @@ support::entity_chunk full_chunk() {
   std::array<support::rgba, 8> colours{};
   colours[0] = {1, 2, 3, 4};
   colours[7] = {5, 6, 7, 8};
-  chunk.add({.type_index = 0, .persistent_index = 10, .owner = 1, .original_owner = 2, .location = {1.5f, -2, 3},
-             .rotation = {0, 0, 0.5f, 0.75f}, .physics_locked = true, .weld_parent = 5, .colors = colours,
+  chunk.add({.type_index = 0,
+             .persistent_index = 10,
+             .owner = 1,
+             .original_owner = 2,
+             .location = {1.5f, -2, 3},
+             .rotation = {0, 0, 0.5f, 0.75f},
+             .physics_locked = true,
+             .weld_parent = 5,
+             .colors = colours,
              .data = wheel_data(2.5)});
-  chunk.add({.type_index = 1, .persistent_index = 11, .owner = 2, .linear_velocity = {1, 2, 3},
+  chunk.add({.type_index = 1,
+             .persistent_index = 11,
+             .owner = 2,
+             .linear_velocity = {1, 2, 3},
              .physics_sleeping = true});
-  chunk.add({.type_index = 0, .persistent_index = 12, .angular_velocity = {-1, 0, 0.25f}, .weld_parent = 9,
+  chunk.add({.type_index = 0,
+             .persistent_index = 12,
+             .angular_velocity = {-1, 0, 0.25f},
+             .weld_parent = 9,
              .data = wheel_data(1)});
   return chunk;
 }
@@ -170,7 +185,8 @@ TEST(read_entity_chunk, keeps_members_it_does_not_interpret) {
 TEST(read_entity_chunk, requires_the_data_structs_to_use_the_bytes_up_exactly) {
   support::entity_chunk no_persistent;
   no_persistent.type_counters = {{0, 1}};
-  support::data_file orphan_data{support::entity_chunk_record(no_persistent, column_encoding::packed), {wheel_data(1)}};
+  support::data_file orphan_data{support::entity_chunk_record(no_persistent, column_encoding::packed),
+                                 {wheel_data(1)}};
 
   support::data_file one_byte_more = chunk_file(full_chunk(), column_encoding::packed);
   one_byte_more.trailing = {0xc0};
@@ -179,14 +195,16 @@ TEST(read_entity_chunk, requires_the_data_structs_to_use_the_bytes_up_exactly) {
   ASSERT_TRUE(without_data.entities) << message_of(without_data.entities);
   EXPECT_TRUE(without_data.entities->empty());
   EXPECT_EQ(message_of(read(orphan_data).entities), "invalid chunk: entity extra data left 5 trailing bytes");
-  EXPECT_EQ(message_of(read(one_byte_more).entities), "invalid chunk: entity extra data left 1 trailing bytes");
+  EXPECT_EQ(message_of(read(one_byte_more).entities),
+            "invalid chunk: entity extra data left 1 trailing bytes");
 }
 
 TEST(read_entity_chunk, names_the_entity_and_its_data_class_when_data_fails_to_decode) {
   const decoded_file file = decode_file(chunk_file(full_chunk(), column_encoding::packed));
   const byte_vector short_data = {0x91};  // an array of one member, then nothing
   field_map extra;
-  const auto entities = read_entity_chunk(file.registry, file.value, short_data, entity_tables(), nullptr, extra);
+  const auto entities =
+      read_entity_chunk(file.registry, file.value, short_data, entity_tables(), nullptr, extra);
   ASSERT_FALSE(entities);
   EXPECT_THAT(entities.error().detail, ::testing::StartsWith("entity 10 data BRWheelData ("));
 
@@ -204,30 +222,34 @@ TEST(read_entity_chunk, reports_malformed_columns_with_their_exact_text) {
   const auto vector_xz = make_struct("BRSavedVectorXZ", {{"X", "f32"}, {"Z", "f32"}});
   const auto quat_xyz = make_struct("BRSavedQuatXYZ", {{"X", "f32"}, {"Y", "f32"}, {"Z", "f32"}});
   const auto colours_0_to_6 = make_struct("BRSavedTwoColours", {{"Color0", support::saved_types::color()},
-                                                                 {"Color1", support::saved_types::color()}});
+                                                                {"Color1", support::saved_types::color()}});
   const auto flags_value_only = make_struct("BRSavedSingleFlag", {{"Flags", "u8"}});
   auto replaced = [](std::string_view name, support::type_ref type, test_value value, bool as_array = true) {
     support::record r = support::entity_chunk_record(full_chunk(), column_encoding::msgpack);
     r.remove(name);
-    if (as_array) r.array(std::string(name), std::move(type), {std::move(value)});
-    else r.member(std::string(name), std::move(type), std::move(value));
+    if (as_array)
+      r.array(std::string(name), std::move(type), {std::move(value)});
+    else
+      r.member(std::string(name), std::move(type), std::move(value));
     return support::data_file{r, full_chunk().data};
   };
   const struct {
     support::data_file file;
     std::string message;
   } cases[] = {
-      {support::data_file{support::entity_chunk_record(full_chunk(), column_encoding::packed).remove("TypeCounters")},
+      {support::data_file{
+           support::entity_chunk_record(full_chunk(), column_encoding::packed).remove("TypeCounters")},
        "missing struct field: TypeCounters"},
       {replaced("TypeCounters", counter_without_count, test_value::of({0})),
        "invalid chunk: malformed entity type counter"},
       {replaced("Locations", vector_xz, test_value::of({1.0, 2.0})), "invalid chunk: Locations"},
       {replaced("AngularVelocities", "f32", 1.0), "invalid chunk: AngularVelocities"},
       {replaced("Rotations", quat_xyz, test_value::of({1.0, 2.0, 3.0})), "invalid chunk: malformed rotation"},
-      {replaced("ColorsAndAlphas", colours_0_to_6, test_value::of({test_value::of({1, 2, 3, 4}),
-                                                                  test_value::of({1, 2, 3, 4})})),
+      {replaced("ColorsAndAlphas", colours_0_to_6,
+                test_value::of({test_value::of({1, 2, 3, 4}), test_value::of({1, 2, 3, 4})})),
        "invalid chunk: malformed entity colour"},
-      {replaced("PersistentIndices", "str", "x"), "unexpected type: PersistentIndices (expected an integer, got str)"},
+      {replaced("PersistentIndices", "str", "x"),
+       "unexpected type: PersistentIndices (expected an integer, got str)"},
       {replaced("PhysicsSleepingFlags", flags_value_only, test_value::of({1}), false),
        "unexpected type: PhysicsSleepingFlags.Flags is not an array"},
   };
@@ -241,7 +263,8 @@ TEST(read_optional_int_array, is_empty_for_an_absent_member_and_fails_for_text) 
   const auto absent = read_optional_int_array(file.registry, file.value, "Numbers");
   ASSERT_TRUE(absent);
   EXPECT_TRUE(absent->empty());
-  EXPECT_EQ(read_optional_int_array(file.registry, file.value, "Texts").error().code, error_code::unexpected_type);
+  EXPECT_EQ(read_optional_int_array(file.registry, file.value, "Texts").error().code,
+            error_code::unexpected_type);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(grid_worker_count, takes_at_most_four_threads_and_never_more_than_files) {
   };
   for (const row r : {row{0, 8, 0}, row{1, 8, 1}, row{3, 8, 3}, row{9, 8, 4}, row{9, 0, 1}, row{9, 1, 1},
                       row{9, 2, 2}, row{9, 3, 3}, row{2, 3, 2}}) {
-    EXPECT_EQ(grid_worker_count(r.items, r.hardware), r.expected) << r.items << " items, " << r.hardware << " threads";
+    EXPECT_EQ(grid_worker_count(r.items, r.hardware), r.expected)
+        << r.items << " items, " << r.hardware << " threads";
   }
 }
 
@@ -55,8 +56,8 @@ TEST(read_grids, reads_every_grid_in_name_order_with_bricks_merged_in_chunk_inde
     EXPECT_EQ((*grids)[2].name, "2");
 
     const brick_grid& main = (*grids)[0];
-    EXPECT_THAT(main.chunk_list, ElementsAre(chunk_coord{0, 0, 0}, chunk_coord{-1, 0, 2}, chunk_coord{0, 0, 0},
-                                             chunk_coord{5, 5, 5}));
+    EXPECT_THAT(main.chunk_list, ElementsAre(chunk_coord{0, 0, 0}, chunk_coord{-1, 0, 2},
+                                             chunk_coord{0, 0, 0}, chunk_coord{5, 5, 5}));
     ASSERT_EQ(main.chunks.size(), 3u);
     EXPECT_EQ(main.chunks.at({0, 0, 0}).procedural_start, 2);
     EXPECT_EQ(main.chunks.at({-1, 0, 2}).procedural_start, 1);
@@ -73,7 +74,8 @@ TEST(read_grids, keeps_index_counts_of_the_first_listing_and_members_it_does_not
   grid.index = {{.chunk = {1, 0, 0}, .num_components = 3, .num_wires = 4},
                 {.chunk = {2, 0, 0}, .num_components = 5},
                 {.chunk = {1, 0, 0}, .num_components = 9, .num_wires = 9}};
-  grid.index_file = support::data_file{support::brick_chunk_index_record(grid.index, column_encoding::packed)};
+  grid.index_file =
+      support::data_file{support::brick_chunk_index_record(grid.index, column_encoding::packed)};
   grid.index_file->body.member("Version", "u8", 7);
   const virtual_fs fs = support::place_save(save.files());
 
@@ -98,7 +100,8 @@ TEST(read_grids, reads_component_and_wire_chunks_in_chunk_list_order) {
   components.add(0, 3);
   support::wire_chunk wires;
   wires.local_sources = {{0, 0, 1}};
-  wires.remote_sources = std::vector<support::remote_wire_port>{{.grid_persistent_index = 5, .chunk = {}, .port = {}}};
+  wires.remote_sources =
+      std::vector<support::remote_wire_port>{{.grid_persistent_index = 5, .chunk = {}, .port = {}}};
   support::test_grid& grid = save.grid("1");
   grid.add_components({0, 0, 0}, components);
   grid.add_wires({0, 0, 0}, wires);
@@ -112,7 +115,9 @@ TEST(read_grids, reads_component_and_wire_chunks_in_chunk_list_order) {
   const brick_grid& read = grids->at(0);
   ASSERT_EQ(read.component_chunks.size(), 2u);
   EXPECT_EQ(read.component_chunks[0]->components.size(), 2u);
-  EXPECT_EQ(blob, fs.files[static_cast<std::size_t>(*fs.resolve_file("World/0/Bricks/ComponentsShared.schema"))].blob);
+  EXPECT_EQ(
+      blob,
+      fs.files[static_cast<std::size_t>(*fs.resolve_file("World/0/Bricks/ComponentsShared.schema"))].blob);
   EXPECT_EQ(read.component_chunks[0]->schema_blob, blob);
   ASSERT_EQ(read.wire_chunks.size(), 3u);
   EXPECT_EQ(read.wire_chunks[1]->chunk, (chunk_coord{1, 0, 0}));
@@ -161,8 +166,9 @@ TEST(read_grids, reports_the_first_failing_chunk_in_index_order_whatever_finishe
   for (const unsigned threads : worker_counts) {
     for (int run = 0; run < 10; ++run) {
       const auto grids = read_placed(fs, threads);
-      ASSERT_EQ(message_of(grids),
-                "unknown world asset: World/0/Bricks/Grids/1/Chunks/3_0_0.mps (brick 2000 (basic brick index 9))")
+      ASSERT_EQ(
+          message_of(grids),
+          "unknown world asset: World/0/Bricks/Grids/1/Chunks/3_0_0.mps (brick 2000 (basic brick index 9))")
           << threads << " workers, run " << run;
     }
   }
@@ -207,9 +213,11 @@ TEST(read_grids, reports_a_missing_chunk_schema_and_a_malformed_index) {
             "path not found: World/0/Bricks/ChunksShared.schema");
 
   save.omitted_paths.clear();
-  save.grid("1").index_file = support::data_file{support::brick_chunk_index_record({}, column_encoding::msgpack)};
+  save.grid("1").index_file =
+      support::data_file{support::brick_chunk_index_record({}, column_encoding::msgpack)};
   save.grid("1").index_file->body.remove("Chunk3DIndices").member("Chunk3DIndices", "u8", 1);
-  EXPECT_EQ(message_of(read_placed(support::place_save(save.files()), 1)), "invalid chunk: malformed chunk index");
+  EXPECT_EQ(message_of(read_placed(support::place_save(save.files()), 1)),
+            "invalid chunk: malformed chunk index");
 }
 
 }  // namespace

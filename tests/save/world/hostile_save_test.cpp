@@ -112,8 +112,9 @@ TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the
   allocation_probe probe;
   probe.refuse_above(1 << 20);  // the file fits; its 50,000 decoded components do not
   const auto loaded = load_world(fs, 1);
-  EXPECT_EQ(message_of(loaded),
-            "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
+  EXPECT_EQ(
+      message_of(loaded),
+      "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
 }
 
 // A damaged file whose name holds a line break and a terminal escape: the message names it escaped.

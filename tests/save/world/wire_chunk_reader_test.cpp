@@ -59,12 +59,15 @@ TEST(read_wire_chunk, gives_empty_lists_for_absent_members_and_keeps_unknown_one
 TEST(read_wire_chunk, cuts_remote_chunk_indices_to_16_bits) {
   using support::make_struct;
   const auto wide_index = make_struct("BRSavedWideChunkIndex", {{"X", "i32"}, {"Y", "i32"}, {"Z", "i32"}});
-  const auto remote = make_struct("BRSavedRemoteWirePort",
-                                  {{"GridPersistentIndex", "u32"}, {"ChunkIndex", wide_index}, {"BrickIndexInChunk", "u32"},
-                                   {"ComponentTypeIndex", "u16"}, {"PortIndex", "u16"}});
+  const auto remote = make_struct("BRSavedRemoteWirePort", {{"GridPersistentIndex", "u32"},
+                                                            {"ChunkIndex", wide_index},
+                                                            {"BrickIndexInChunk", "u32"},
+                                                            {"ComponentTypeIndex", "u16"},
+                                                            {"PortIndex", "u16"}});
   for (column_encoding encoding : both_encodings) {
     support::record r("BRSavedWireChunkSoA");
-    r.array("RemoteWireSources", remote, {test_value::of({3, test_value::of({-1, 2, 70000}), 1, 2, 3})}, encoding);
+    r.array("RemoteWireSources", remote, {test_value::of({3, test_value::of({-1, 2, 70000}), 1, 2, 3})},
+            encoding);
     const auto chunk = read(r);
     ASSERT_TRUE(chunk) << message_of(chunk);
     EXPECT_EQ(chunk->remote_wire_sources.at(0).chunk, (chunk_coord{-1, 2, 4464}));
@@ -76,9 +79,12 @@ TEST(read_wire_chunk, reports_malformed_ports_with_the_member_as_context) {
   const auto port_without_index =
       make_struct("BRSavedPortWithoutIndex", {{"BrickIndexInChunk", "u32"}, {"ComponentTypeIndex", "u16"}});
   const auto remote_without_index =
-      make_struct("BRSavedRemoteWithoutIndex", {{"GridPersistentIndex", "u32"}, {"ChunkIndex", support::saved_types::chunk_3d_index()},
-                                            {"BrickIndexInChunk", "u32"}, {"ComponentTypeIndex", "u16"}});
-  const auto remote_bare = make_struct("BRSavedRemoteBare", {{"GridPersistentIndex", "u32"}, {"BrickIndexInChunk", "u32"}});
+      make_struct("BRSavedRemoteWithoutIndex", {{"GridPersistentIndex", "u32"},
+                                                {"ChunkIndex", support::saved_types::chunk_3d_index()},
+                                                {"BrickIndexInChunk", "u32"},
+                                                {"ComponentTypeIndex", "u16"}});
+  const auto remote_bare =
+      make_struct("BRSavedRemoteBare", {{"GridPersistentIndex", "u32"}, {"BrickIndexInChunk", "u32"}});
   auto replaced = [](std::string_view name, support::type_ref element, test_value value) {
     support::record r = support::wire_chunk_record(full_chunk(), column_encoding::msgpack);
     r.remove(name).array(std::string(name), std::move(element), {std::move(value)});
@@ -91,7 +97,8 @@ TEST(read_wire_chunk, reports_malformed_ports_with_the_member_as_context) {
       {replaced("LocalWireTargets", port_without_index, test_value::of({1, 2})),
        "invalid chunk: LocalWireTargets (malformed wire port)"},
       {replaced("LocalWireSources", "u32", 1), "invalid chunk: LocalWireSources (malformed wire port)"},
-      {replaced("RemoteWireSources", remote_without_index, test_value::of({1, test_value::of({1, 2, 3}), 1, 2})),
+      {replaced("RemoteWireSources", remote_without_index,
+                test_value::of({1, test_value::of({1, 2, 3}), 1, 2})),
        "invalid chunk: RemoteWireSources (malformed wire port)"},
       {replaced("RemoteWireSources", remote_bare, test_value::of({1, 2})),
        "invalid chunk: malformed remote wire chunk index"},

@@ -9,7 +9,8 @@ using support::brick_chunk;
 using support::column_encoding;
 
 support::global_tables fixture_tables() {
-  return {.basic_brick_asset_names = {"B_Round", "B_Plate"}, .procedural_brick_asset_names = {"PB_Brick", "PB_Ramp"}};
+  return {.basic_brick_asset_names = {"B_Round", "B_Plate"},
+          .procedural_brick_asset_names = {"PB_Brick", "PB_Ramp"}};
 }
 
 support::test_save multi_grid_save() {
@@ -18,8 +19,12 @@ support::test_save multi_grid_save() {
 
   brick_chunk full;
   full.procedural_start = 2;
-  full.add_basic(1, {.relative_position = {1, 2, 3}, .orientation = 5, .owner = 1, .material = 3,
-                     .color = {10, 20, 30, 40}, .collision = 0x11});
+  full.add_basic(1, {.relative_position = {1, 2, 3},
+                     .orientation = 5,
+                     .owner = 1,
+                     .material = 3,
+                     .color = {10, 20, 30, 40},
+                     .collision = 0x11});
   full.add_procedural(0, {5, 5, 6}, {.relative_position = {0, 0, 6}, .owner = 2, .visible = false});
   full.add_procedural(1, {10, 2, 4}, {.relative_position = {-1024, 1023, 0}, .original_owner = 4});
   full.colors_are_linear = false;
@@ -27,7 +32,8 @@ support::test_save multi_grid_save() {
   brick_chunk short_columns;
   short_columns.procedural_start = 1;
   short_columns.add_basic(0, {.relative_position = {7, 8, 9}, .orientation = 3, .material = 2});
-  short_columns.add_procedural(1, {3, 3, 3}, {.relative_position = {-5, -5, -5}, .orientation = 9, .collision = 0});
+  short_columns.add_procedural(1, {3, 3, 3},
+                               {.relative_position = {-5, -5, -5}, .orientation = 9, .collision = 0});
   short_columns.orientations.resize(1);
   short_columns.relative_positions.resize(1);
   short_columns.visibility_flags = std::vector<std::uint8_t>{};
@@ -54,7 +60,8 @@ support::test_save multi_grid_save() {
 std::string fixture_asset_name(std::uint32_t asset) {
   const support::global_tables tables = fixture_tables();
   world_tables names;
-  names.basic_brick_asset_names.assign(tables.basic_brick_asset_names.begin(), tables.basic_brick_asset_names.end());
+  names.basic_brick_asset_names.assign(tables.basic_brick_asset_names.begin(),
+                                       tables.basic_brick_asset_names.end());
   names.procedural_brick_asset_names.assign(tables.procedural_brick_asset_names.begin(),
                                             tables.procedural_brick_asset_names.end());
   return std::string(names.brick_asset_name(asset));
@@ -63,8 +70,9 @@ std::string fixture_asset_name(std::uint32_t asset) {
 std::vector<std::string> brick_lines(const brick_grid& grid) {
   std::vector<std::string> lines;
   for (const brick& b : grid.bricks) {
-    lines.push_back(fmt::format("{} {} {} o{} {}/{} m{} {} linear{} vis{} col{:#x}", fixture_asset_name(b.asset),
-                                fmt::join(b.size, "x"), fmt::join(b.position, ","), b.orientation, b.owner_index,
+    lines.push_back(fmt::format("{} {} {} o{} {}/{} m{} {} linear{} vis{} col{:#x}",
+                                fixture_asset_name(b.asset), fmt::join(b.size, "x"),
+                                fmt::join(b.position, ","), b.orientation, b.owner_index,
                                 b.original_owner_index, b.material_index, fmt::join(b.color, "."),
                                 b.colors_are_linear, b.visible, b.collision_flags));
   }

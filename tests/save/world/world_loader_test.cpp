@@ -7,8 +7,8 @@
 
 #include "tests/save/world/decoded_file.hpp"
 #include "tests/save/world/world_fixtures.hpp"
-#include "tools/save_builder/save_placement.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tools/save_builder/save_placement.hpp"
 
 namespace kovel {
 namespace {
@@ -59,7 +59,8 @@ TEST(load_world, loads_every_grid_from_an_opened_brdb_with_any_worker_count) {
     const auto loaded = load_world(*fs, threads);
     ASSERT_TRUE(loaded) << message_of(loaded);
     ASSERT_EQ(loaded->grids.size(), 3u);
-    for (std::size_t g = 0; g < 3; ++g) EXPECT_EQ(brick_lines(loaded->grids[g]), multi_grid_expected_bricks()[g]);
+    for (std::size_t g = 0; g < 3; ++g)
+      EXPECT_EQ(brick_lines(loaded->grids[g]), multi_grid_expected_bricks()[g]);
     EXPECT_EQ(loaded->brick_count(), 10u);
   }
 }
@@ -85,15 +86,16 @@ TEST(load_world, sorts_files_between_schemas_kept_files_and_dropped_ones) {
 }
 
 TEST(is_world_file, names_exactly_the_files_the_readers_interpret) {
-  for (const char* path : {"Meta/Bundle.json", "World/0/Owners.mps", "World/0/Entities/ChunkIndex.mps",
-                           "World/0/Entities/Chunks/0_0_0.mps", "World/0/Bricks/Grids/1/ChunkIndex.mps",
-                           "World/0/Bricks/Grids/1/Chunks/0_0_0.mps", "World/0/Bricks/Grids/7/Wires/1_0_0.mps",
-                           "World/0/Bricks/Grids/7/Components/1_0_0.mps"}) {
+  for (const char* path :
+       {"Meta/Bundle.json", "World/0/Owners.mps", "World/0/Entities/ChunkIndex.mps",
+        "World/0/Entities/Chunks/0_0_0.mps", "World/0/Bricks/Grids/1/ChunkIndex.mps",
+        "World/0/Bricks/Grids/1/Chunks/0_0_0.mps", "World/0/Bricks/Grids/7/Wires/1_0_0.mps",
+        "World/0/Bricks/Grids/7/Components/1_0_0.mps"}) {
     EXPECT_TRUE(is_world_file(path)) << path;
   }
-  for (const char* path : {"Meta/Prefab.json", "World/0/Environment.mps", "World/0/Bricks/Grids/1/Other.mps",
-                           "World/0/Bricks/ChunkIndex.mps", "World/0/Owners.schema",
-                           "World/0/Bricks/Chunks/0_0_0.mps"}) {
+  for (const char* path :
+       {"Meta/Prefab.json", "World/0/Environment.mps", "World/0/Bricks/Grids/1/Other.mps",
+        "World/0/Bricks/ChunkIndex.mps", "World/0/Owners.schema", "World/0/Bricks/Chunks/0_0_0.mps"}) {
     EXPECT_FALSE(is_world_file(path)) << path;
   }
 }
@@ -105,7 +107,8 @@ TEST(load_world, fails_on_the_first_damaged_file_in_path_order) {
   damage_file(fs, "World/0/Bricks/Grids/1/Chunks/-1_0_2.mps");
   const auto chunk_damaged = load_world(fs);
   ASSERT_FALSE(chunk_damaged);
-  EXPECT_THAT(chunk_damaged.error().detail, ::testing::StartsWith("World/0/Bricks/Grids/1/Chunks/-1_0_2.mps ("));
+  EXPECT_THAT(chunk_damaged.error().detail,
+              ::testing::StartsWith("World/0/Bricks/Grids/1/Chunks/-1_0_2.mps ("));
 
   damage_file(fs, "Meta/Bundle.json");
   const auto bundle_damaged = load_world(fs);
@@ -118,7 +121,9 @@ TEST(load_world, reads_owners_with_short_columns) {
   save.set_owners({{.user_id = {1, 2, 3, 4}, .user_name = "ann", .display_name = "Ann", .brick_count = 5},
                    {.user_name = "bob", .display_name = "Bob", .wire_count = 6},
                    {.user_name = "cy", .display_name = "Cy"}});
-  save.owners->body.remove("DisplayNames").array("DisplayNames", "str", {"Ann", "Bob"}).remove("EntityCounts");
+  save.owners->body.remove("DisplayNames")
+      .array("DisplayNames", "str", {"Ann", "Bob"})
+      .remove("EntityCounts");
   const auto loaded = load_world(support::place_save(save.files()));
   ASSERT_TRUE(loaded) << message_of(loaded);
   ASSERT_EQ(loaded->owners.size(), 3u);

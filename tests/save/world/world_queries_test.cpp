@@ -70,8 +70,9 @@ TEST(declared_collision_columns, sets_the_bit_of_every_column_the_brick_schema_d
   world without_schema;
   EXPECT_EQ(without_schema.declared_collision_columns(), 0u);
   world without_struct;
-  without_struct.schema_files.insert_or_assign("World/0/Bricks/ChunksShared.schema",
-                                              byte_vector(*loaded->schema_files.find("World/0/GlobalData.schema")));
+  without_struct.schema_files.insert_or_assign(
+      "World/0/Bricks/ChunksShared.schema",
+      byte_vector(*loaded->schema_files.find("World/0/GlobalData.schema")));
   EXPECT_EQ(without_struct.declared_collision_columns(), 0u);
 }
 
@@ -86,8 +87,9 @@ TEST(is_main_grid, is_true_for_the_name_1_alone) {
 }
 
 TEST(encode_srgb, follows_the_srgb_curve_and_keeps_alpha) {
-  const std::pair<std::uint8_t, std::uint8_t> samples[] = {{0, 0},     {1, 13},    {2, 22},    {10, 56},   {50, 122},
-                                                           {64, 137},  {128, 188}, {200, 229}, {254, 255}, {255, 255}};
+  const std::pair<std::uint8_t, std::uint8_t> samples[] = {{0, 0},     {1, 13},   {2, 22},    {10, 56},
+                                                           {50, 122},  {64, 137}, {128, 188}, {200, 229},
+                                                           {254, 255}, {255, 255}};
   for (const auto& [linear, encoded] : samples) {
     EXPECT_EQ(encode_srgb({linear, linear, linear, 9}), encoded | encoded << 8 | encoded << 16 | 9u << 24)
         << int(linear);

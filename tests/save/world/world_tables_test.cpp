@@ -83,9 +83,11 @@ TEST(read_global_data, ignores_asset_references_that_are_not_an_array_and_never_
 support::record with_asset_reference(support::field_def element_first, support::test_value first,
                                      support::field_def element_second, support::test_value second) {
   support::record global = support::global_data_record({});
-  const auto element = support::make_struct("BRSavedPrimaryAssetId", {std::move(element_first), std::move(element_second)});
+  const auto element =
+      support::make_struct("BRSavedPrimaryAssetId", {std::move(element_first), std::move(element_second)});
   global.remove("ExternalAssetReferences")
-      .array("ExternalAssetReferences", element, {support::test_value::of({std::move(first), std::move(second)})});
+      .array("ExternalAssetReferences", element,
+             {support::test_value::of({std::move(first), std::move(second)})});
   return global;
 }
 
@@ -105,9 +107,11 @@ TEST(read_global_data, reports_each_failure_with_its_code_and_context) {
     support::test_save save;
     std::string message;
   } cases[] = {
-      {"names hold a number", save_with(non_string_names), "unexpected type: BasicBrickAssetNames holds a non-string"},
+      {"names hold a number", save_with(non_string_names),
+       "unexpected type: BasicBrickAssetNames holds a non-string"},
       {"reference name not a text",
-       save_with(with_asset_reference({"PrimaryAssetType", "str"}, "Material", {"PrimaryAssetName", "u32"}, 4)),
+       save_with(
+           with_asset_reference({"PrimaryAssetType", "str"}, "Material", {"PrimaryAssetName", "u32"}, 4)),
        "unknown world asset: asset reference is not a string"},
       {"reference without a type",
        save_with(with_asset_reference({"Other", "str"}, "x", {"PrimaryAssetName", "str"}, "BMC_Glow")),
@@ -181,7 +185,8 @@ TEST(find_member, changes_the_first_member_of_a_name_in_place) {
 
 TEST(format_guid, prints_the_four_words_as_a_128_bit_id) {
   EXPECT_EQ(format_guid({0, 0, 0, 0}), "00000000-0000-0000-0000-000000000000");
-  EXPECT_EQ(format_guid({0x12345678, 0x9abcdef0, 0x0fedcba9, 0x00000001}), "12345678-9abc-def0-0fed-cba900000001");
+  EXPECT_EQ(format_guid({0x12345678, 0x9abcdef0, 0x0fedcba9, 0x00000001}),
+            "12345678-9abc-def0-0fed-cba900000001");
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct golden_case {
 };
 
 // The first bytes of an emitted value, for values whose payload is long.
-byte_vector head(const byte_vector& bytes, std::size_t n) { return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)}; }
+byte_vector head(const byte_vector& bytes, std::size_t n) {
+  return {bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)};
+}
 
 TEST(msgpack_emitter, writes_every_form_with_its_boundary_values) {
   const std::vector<golden_case> cases = {
@@ -44,8 +46,12 @@ TEST(msgpack_emitter, writes_every_form_with_its_boundary_values) {
       {"sint -32768", [](auto& e) { e.sint(-32768); }, {0xd1, 0x80, 0x00}},
       {"sint -32769", [](auto& e) { e.sint(-32769); }, {0xd2, 0xff, 0xff, 0x7f, 0xff}},
       {"sint -2^31", [](auto& e) { e.sint(-2147483648LL); }, {0xd2, 0x80, 0x00, 0x00, 0x00}},
-      {"sint -2^31-1", [](auto& e) { e.sint(-2147483649LL); }, {0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff}},
-      {"sint min", [](auto& e) { e.sint(std::numeric_limits<std::int64_t>::min()); }, {0xd3, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+      {"sint -2^31-1",
+       [](auto& e) { e.sint(-2147483649LL); },
+       {0xd3, 0xff, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff}},
+      {"sint min",
+       [](auto& e) { e.sint(std::numeric_limits<std::int64_t>::min()); },
+       {0xd3, 0x80, 0, 0, 0, 0, 0, 0, 0}},
       {"uint as u8", [](auto& e) { e.uint(5, int_form::u8); }, {0xcc, 0x05}},
       {"uint as u16", [](auto& e) { e.uint(5, int_form::u16); }, {0xcd, 0x00, 0x05}},
       {"uint as u32", [](auto& e) { e.uint(5, int_form::u32); }, {0xce, 0, 0, 0, 5}},
@@ -53,7 +59,9 @@ TEST(msgpack_emitter, writes_every_form_with_its_boundary_values) {
       {"sint as i8", [](auto& e) { e.sint(-1, int_form::i8); }, {0xd0, 0xff}},
       {"sint as i16", [](auto& e) { e.sint(-2, int_form::i16); }, {0xd1, 0xff, 0xfe}},
       {"sint as i32", [](auto& e) { e.sint(7, int_form::i32); }, {0xd2, 0, 0, 0, 7}},
-      {"sint as i64", [](auto& e) { e.sint(-1, int_form::i64); }, {0xd3, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
+      {"sint as i64",
+       [](auto& e) { e.sint(-1, int_form::i64); },
+       {0xd3, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}},
       {"uint 300 cut to u8", [](auto& e) { e.uint(300, int_form::u8); }, {0xcc, 0x2c}},
       {"fixint -5", [](auto& e) { e.sint(-5, int_form::fixint); }, {0xfb}},
       {"f32 1.5", [](auto& e) { e.f32(1.5f); }, {0xca, 0x3f, 0xc0, 0x00, 0x00}},
@@ -64,10 +72,18 @@ TEST(msgpack_emitter, writes_every_form_with_its_boundary_values) {
       {"str empty", [](auto& e) { e.str(""); }, {0xa0}},
       {"str abc", [](auto& e) { e.str("abc"); }, {0xa3, 'a', 'b', 'c'}},
       {"str abc as str8", [](auto& e) { e.str("abc", length_form::len8); }, {0xd9, 0x03, 'a', 'b', 'c'}},
-      {"str abc as str16", [](auto& e) { e.str("abc", length_form::len16); }, {0xda, 0x00, 0x03, 'a', 'b', 'c'}},
-      {"str abc as str32", [](auto& e) { e.str("abc", length_form::len32); }, {0xdb, 0, 0, 0, 3, 'a', 'b', 'c'}},
+      {"str abc as str16",
+       [](auto& e) { e.str("abc", length_form::len16); },
+       {0xda, 0x00, 0x03, 'a', 'b', 'c'}},
+      {"str abc as str32",
+       [](auto& e) { e.str("abc", length_form::len32); },
+       {0xdb, 0, 0, 0, 3, 'a', 'b', 'c'}},
       {"bin empty", [](auto& e) { e.bin({}); }, {0xc4, 0x00}},
-      {"bin 2", [](auto& e) { e.bin(byte_vector{1, 2}); }, {0xc4, 0x02, 0x01, 0x02}},
+      {"bin 2",
+       [](auto& e) {
+         e.bin(byte_vector{1, 2});
+       },
+       {0xc4, 0x02, 0x01, 0x02}},
       {"bin as bin16", [](auto& e) { e.bin(byte_vector{9}, length_form::len16); }, {0xc5, 0x00, 0x01, 0x09}},
       {"bin as bin32", [](auto& e) { e.bin(byte_vector{9}, length_form::len32); }, {0xc6, 0, 0, 0, 1, 0x09}},
       {"array 0", [](auto& e) { e.array_header(0); }, {0x90}},
@@ -81,7 +97,11 @@ TEST(msgpack_emitter, writes_every_form_with_its_boundary_values) {
       {"map 16", [](auto& e) { e.map_header(16); }, {0xde, 0x00, 0x10}},
       {"map 65536", [](auto& e) { e.map_header(65536); }, {0xdf, 0x00, 0x01, 0x00, 0x00}},
       {"map 1 as map16", [](auto& e) { e.map_header(1, length_form::len16); }, {0xde, 0x00, 0x01}},
-      {"raw", [](auto& e) { e.raw(byte_vector{0xc1, 0xd4}); }, {0xc1, 0xd4}},
+      {"raw",
+       [](auto& e) {
+         e.raw(byte_vector{0xc1, 0xd4});
+       },
+       {0xc1, 0xd4}},
   };
   for (const golden_case& c : cases) {
     msgpack_emitter e;

@@ -30,7 +30,8 @@ void expect_same_files(const virtual_fs& fs, const save_files& save) {
 
 void expect_history(const virtual_fs& fs, const save_files& save) {
   for (const save_file& file : save.files)
-    EXPECT_EQ(fs.files[static_cast<std::size_t>(*fs.resolve_file(file.path))].created_at, file.created_at) << file.path;
+    EXPECT_EQ(fs.files[static_cast<std::size_t>(*fs.resolve_file(file.path))].created_at, file.created_at)
+        << file.path;
   const std::string schema = "World/0/Bricks/ChunksShared.schema";
   const deleted_schema_version& old = save.deleted_schemas.at(0);
   EXPECT_EQ(*fs.read_blob(*fs.blob_as_of(schema, 900)), old.bytes);

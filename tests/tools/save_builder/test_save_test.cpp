@@ -64,7 +64,8 @@ TEST(split_position, finds_the_chunk_and_the_offset_from_its_centre) {
 
 TEST(test_grid, sorts_placed_bricks_into_their_chunks) {
   test_grid grid{"1"};
-  grid.add_bricks_at({{.position = {0, 0, 0}, .basic_index = 0}, {.position = {5000, 0, 0}, .size = {5, 5, 6}},
+  grid.add_bricks_at({{.position = {0, 0, 0}, .basic_index = 0},
+                      {.position = {5000, 0, 0}, .size = {5, 5, 6}},
                       {.position = {10, 20, 30}, .basic_index = 1}},
                      2);
   ASSERT_EQ(grid.index.size(), 2u);
@@ -79,12 +80,12 @@ TEST(brick_chunk_record, names_its_members_and_leaves_out_the_absent_optional_on
   chunk.add_basic(0, {});
   const record full = brick_chunk_record(chunk, column_encoding::packed);
   EXPECT_THAT(member_names(full),
-              ElementsAre("ProceduralBrickStartingIndex", "BrickSizeCounters", "BrickSizes", "BrickTypeIndices",
-                          "OwnerIndices", "OriginalOwnerIndices", "Orientations", "MaterialIndices",
-                          "RelativePositions", "ColorsAndAlphas", "VisibilityFlags", "CollisionFlags_Player",
-                          "CollisionFlags_Player1", "CollisionFlags_Player2", "CollisionFlags_Player3",
-                          "CollisionFlags_Weapon", "CollisionFlags_Interaction", "CollisionFlags_Tool",
-                          "CollisionFlags_Physics"));
+              ElementsAre("ProceduralBrickStartingIndex", "BrickSizeCounters", "BrickSizes",
+                          "BrickTypeIndices", "OwnerIndices", "OriginalOwnerIndices", "Orientations",
+                          "MaterialIndices", "RelativePositions", "ColorsAndAlphas", "VisibilityFlags",
+                          "CollisionFlags_Player", "CollisionFlags_Player1", "CollisionFlags_Player2",
+                          "CollisionFlags_Player3", "CollisionFlags_Weapon", "CollisionFlags_Interaction",
+                          "CollisionFlags_Tool", "CollisionFlags_Physics"));
   const auto packed_forms = member_forms(full);
   EXPECT_EQ(packed_forms[0], member_form::value);
   for (std::size_t i = 1; i <= 9; ++i) EXPECT_EQ(packed_forms[i], member_form::flat_array) << i;
@@ -95,29 +96,31 @@ TEST(brick_chunk_record, names_its_members_and_leaves_out_the_absent_optional_on
   chunk.collision_flags[4] = std::vector<std::uint8_t>{1};
   chunk.colors_are_linear = true;
   const record lean = brick_chunk_record(chunk, column_encoding::msgpack);
-  EXPECT_THAT(member_names(lean),
-              ElementsAre("ProceduralBrickStartingIndex", "BrickSizeCounters", "BrickSizes", "BrickTypeIndices",
-                          "OwnerIndices", "Orientations", "MaterialIndices", "RelativePositions", "ColorsAndAlphas",
-                          "bColorsAreLinear", "CollisionFlags_Weapon"));
+  EXPECT_THAT(
+      member_names(lean),
+      ElementsAre("ProceduralBrickStartingIndex", "BrickSizeCounters", "BrickSizes", "BrickTypeIndices",
+                  "OwnerIndices", "Orientations", "MaterialIndices", "RelativePositions", "ColorsAndAlphas",
+                  "bColorsAreLinear", "CollisionFlags_Weapon"));
   for (std::size_t i = 1; i <= 8; ++i) EXPECT_EQ(member_forms(lean)[i], member_form::array) << i;
 }
 
 TEST(brick_chunk_record, writes_one_basic_brick_as_msgpack) {
   brick_chunk chunk;
-  chunk.add_basic(2, {.relative_position = {-1, 0, 300}, .orientation = 16, .color = {1, 2, 3, 4}, .collision = 0});
+  chunk.add_basic(
+      2, {.relative_position = {-1, 0, 300}, .orientation = 16, .color = {1, 2, 3, 4}, .collision = 0});
   chunk.collision_flags = {};
   chunk.original_owner_indices.reset();
   const byte_vector expected = {
-      0x00,                          // ProceduralBrickStartingIndex
-      0x90,                          // BrickSizeCounters
-      0x90,                          // BrickSizes
-      0x91, 0x02,                    // BrickTypeIndices
-      0x91, 0x00,                    // OwnerIndices
-      0x91, 0x10,                    // Orientations
-      0x91, 0x00,                    // MaterialIndices
+      0x00,                                // ProceduralBrickStartingIndex
+      0x90,                                // BrickSizeCounters
+      0x90,                                // BrickSizes
+      0x91, 0x02,                          // BrickTypeIndices
+      0x91, 0x00,                          // OwnerIndices
+      0x91, 0x10,                          // Orientations
+      0x91, 0x00,                          // MaterialIndices
       0x91, 0xff, 0x00, 0xcd, 0x01, 0x2c,  // RelativePositions
-      0x91, 0x01, 0x02, 0x03, 0x04,  // ColorsAndAlphas
-      0x91, 0x01,                    // VisibilityFlags.Flags
+      0x91, 0x01, 0x02, 0x03, 0x04,        // ColorsAndAlphas
+      0x91, 0x01,                          // VisibilityFlags.Flags
   };
   EXPECT_EQ(brick_chunk_record(chunk, column_encoding::msgpack).encode(), expected);
 }
@@ -143,10 +146,11 @@ TEST(entity_chunk, fills_columns_and_keeps_weld_parents_in_entity_order) {
   EXPECT_THAT(*chunk.weld_parent_flags, ElementsAre(0x05));
   EXPECT_THAT(*chunk.weld_parent_indices, ElementsAre(5u, 6u));
   EXPECT_EQ(chunk.data.size(), 1u);
-  EXPECT_THAT(member_names(entity_chunk_record(chunk, column_encoding::packed)),
-              ElementsAre("TypeCounters", "PersistentIndices", "OwnerIndices", "OriginalOwnerIndices", "Locations",
-                          "Rotations", "LinearVelocities", "AngularVelocities", "WeldParentFlags",
-                          "PhysicsLockedFlags", "PhysicsSleepingFlags", "WeldParentIndices", "ColorsAndAlphas"));
+  EXPECT_THAT(
+      member_names(entity_chunk_record(chunk, column_encoding::packed)),
+      ElementsAre("TypeCounters", "PersistentIndices", "OwnerIndices", "OriginalOwnerIndices", "Locations",
+                  "Rotations", "LinearVelocities", "AngularVelocities", "WeldParentFlags",
+                  "PhysicsLockedFlags", "PhysicsSleepingFlags", "WeldParentIndices", "ColorsAndAlphas"));
 }
 
 TEST(wire_chunk_record, packs_remote_ports_with_their_chunk_inline) {
@@ -162,7 +166,8 @@ test_save sample_save() {
   test_save save;
   save.created_at = 1000;
   save.prefab_json = prefab_json_with_offset(1, -2, 3);
-  save.set_tables({.entity_type_names = {"Entity_DynamicBrickGrid"}, .basic_brick_asset_names = {"B_1x1_Round"}});
+  save.set_tables(
+      {.entity_type_names = {"Entity_DynamicBrickGrid"}, .basic_brick_asset_names = {"B_1x1_Round"}});
   save.set_owners({{.user_name = "builder"}});
 
   entity_chunk carriers;
@@ -187,24 +192,23 @@ test_save sample_save() {
 
 TEST(test_save, lays_out_every_file_of_a_save) {
   const save_files files = sample_save().files();
-  EXPECT_THAT(files.paths(), ElementsAre("Meta/Bundle.json", "Meta/Prefab.json", "Meta/World.json",
-                                         "World/0/Bricks/ChunkIndexShared.schema", "World/0/Bricks/ChunksShared.schema",
-                                         "World/0/Bricks/ComponentsShared.schema",
-                                         "World/0/Bricks/Grids/1/ChunkIndex.mps",
-                                         "World/0/Bricks/Grids/1/Chunks/-1_0_2.mps",
-                                         "World/0/Bricks/Grids/1/Chunks/0_0_0.mps",
-                                         "World/0/Bricks/Grids/1/Components/0_0_0.mps",
-                                         "World/0/Bricks/Grids/1/Wires/0_0_0.mps",
-                                         "World/0/Bricks/Grids/7/ChunkIndex.mps",
-                                         "World/0/Bricks/Grids/7/Chunks/0_0_0.mps",
-                                         "World/0/Bricks/WiresShared.schema", "World/0/Entities/ChunkIndex.mps",
-                                         "World/0/Entities/ChunkIndex.schema", "World/0/Entities/Chunks/0_0_0.mps",
-                                         "World/0/Entities/ChunksShared.schema", "World/0/GlobalData.mps",
-                                         "World/0/GlobalData.schema", "World/0/Owners.mps", "World/0/Owners.schema"));
+  EXPECT_THAT(
+      files.paths(),
+      ElementsAre("Meta/Bundle.json", "Meta/Prefab.json", "Meta/World.json",
+                  "World/0/Bricks/ChunkIndexShared.schema", "World/0/Bricks/ChunksShared.schema",
+                  "World/0/Bricks/ComponentsShared.schema", "World/0/Bricks/Grids/1/ChunkIndex.mps",
+                  "World/0/Bricks/Grids/1/Chunks/-1_0_2.mps", "World/0/Bricks/Grids/1/Chunks/0_0_0.mps",
+                  "World/0/Bricks/Grids/1/Components/0_0_0.mps", "World/0/Bricks/Grids/1/Wires/0_0_0.mps",
+                  "World/0/Bricks/Grids/7/ChunkIndex.mps", "World/0/Bricks/Grids/7/Chunks/0_0_0.mps",
+                  "World/0/Bricks/WiresShared.schema", "World/0/Entities/ChunkIndex.mps",
+                  "World/0/Entities/ChunkIndex.schema", "World/0/Entities/Chunks/0_0_0.mps",
+                  "World/0/Entities/ChunksShared.schema", "World/0/GlobalData.mps",
+                  "World/0/GlobalData.schema", "World/0/Owners.mps", "World/0/Owners.schema"));
   EXPECT_EQ(files.find("World/0/Bricks/Grids/1/Chunks/0_0_0.mps")->created_at, 900);
   EXPECT_EQ(files.find("World/0/Bricks/Grids/1/Chunks/-1_0_2.mps")->created_at, 1000);
   const save_file* prefab = files.find("Meta/Prefab.json");
-  EXPECT_EQ(std::string(prefab->bytes.begin(), prefab->bytes.end()), R"({"addedGlobalGridOffset":{"x":1,"y":-2,"z":3}})");
+  EXPECT_EQ(std::string(prefab->bytes.begin(), prefab->bytes.end()),
+            R"({"addedGlobalGridOffset":{"x":1,"y":-2,"z":3}})");
 }
 
 TEST(test_save, writes_each_file_under_the_schema_version_of_its_time) {
@@ -261,7 +265,8 @@ TEST(test_save, replaces_and_omits_files_on_request) {
   save.extra_files.push_back({"World/0/Environment.mps", {0x80}, 5});
   save.omitted_paths.push_back("World/0/GlobalData.schema");
   const save_files files = save.files();
-  EXPECT_THAT(files.paths(), ElementsAre("Meta/World.json", "World/0/Environment.mps", "World/0/GlobalData.mps"));
+  EXPECT_THAT(files.paths(),
+              ElementsAre("Meta/World.json", "World/0/Environment.mps", "World/0/GlobalData.mps"));
   EXPECT_EQ(files.find("Meta/World.json")->bytes, (byte_vector{'{', '}'}));
 }
 
@@ -277,8 +282,12 @@ TEST(test_save, declares_additions_in_every_version_even_of_an_unused_schema) {
 }
 
 TEST(generate_world, builds_grids_of_chunks_of_bricks_the_same_way_every_time) {
-  const world_shape shape{.grids = 2, .chunks_per_grid = 3, .bricks_per_chunk = 40, .components_per_chunk = 2,
-                          .wires_per_chunk = 1, .seed = 7};
+  const world_shape shape{.grids = 2,
+                          .chunks_per_grid = 3,
+                          .bricks_per_chunk = 40,
+                          .components_per_chunk = 2,
+                          .wires_per_chunk = 1,
+                          .seed = 7};
   const test_save world = generate_world(shape);
   ASSERT_EQ(world.grids.size(), 2u);
   EXPECT_EQ(world.grids[0].name, "1");

@@ -27,7 +27,8 @@ TEST(parse_shading_mode, folds_ascii_case_only) {
 
 TEST(pixel_scale, only_retro_draws_smaller) {
   EXPECT_EQ(pixel_scale(shading_mode::retro), 4u);
-  for (shading_mode mode : {shading_mode::basic, shading_mode::dithered, shading_mode::toon, shading_mode::ssao})
+  for (shading_mode mode :
+       {shading_mode::basic, shading_mode::dithered, shading_mode::toon, shading_mode::ssao})
     EXPECT_EQ(pixel_scale(mode), 1u);
   EXPECT_EQ(pixel_scale(static_cast<shading_mode>(9)), 1u);
 }

@@ -36,7 +36,9 @@ TEST(choose_device, takes_the_first_suitable_device_of_the_highest_rank) {
       {"only a cpu", {{type::eCpu, true}}, 0},
       {"two of rank 0", {{type::eOther, true}, {type::eCpu, true}}, 0},
       {"unsuitable discrete skipped", {{type::eDiscreteGpu, false}, {type::eIntegratedGpu, true}}, 1},
-      {"best after unsuitable first", {{type::eCpu, false}, {type::eCpu, true}, {type::eDiscreteGpu, true}}, 2},
+      {"best after unsuitable first",
+       {{type::eCpu, false}, {type::eCpu, true}, {type::eDiscreteGpu, true}},
+       2},
   };
   for (const row& r : rows) EXPECT_EQ(choose_device(r.candidates), r.chosen) << r.what;
 }
@@ -101,7 +103,8 @@ vk::ExtensionProperties extension(const char* name) {
 }
 
 TEST(device_requirements, swapchain_extension_by_its_exact_name) {
-  EXPECT_TRUE(lists_swapchain_extension(std::vector{extension("VK_KHR_maintenance4"), extension("VK_KHR_swapchain")}));
+  EXPECT_TRUE(lists_swapchain_extension(
+      std::vector{extension("VK_KHR_maintenance4"), extension("VK_KHR_swapchain")}));
   EXPECT_FALSE(lists_swapchain_extension(std::vector{extension("VK_KHR_swapchain_mutable_format")}));
   EXPECT_FALSE(lists_swapchain_extension(std::vector<vk::ExtensionProperties>{}));
   // A name that fills its whole array without a terminator is read within the array.

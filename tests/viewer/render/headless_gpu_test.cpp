@@ -45,8 +45,8 @@ class headless_gpu : public validated_vulkan_test {
   }
 
   // Copies `size` bytes from the start of `source` back to the host.
-  std::vector<std::uint8_t> read_back(vk::DeviceSize size,
-                                      const std::function<void(const vk::raii::CommandBuffer&, vk::Buffer)>& copy) {
+  std::vector<std::uint8_t> read_back(
+      vk::DeviceSize size, const std::function<void(const vk::raii::CommandBuffer&, vk::Buffer)>& copy) {
     const readback_buffer target = create_readback_buffer(*context, size);
     run_one_shot_commands(*context, command_pool,
                           [&](const vk::raii::CommandBuffer& commands) { copy(commands, *target.buffer); });
@@ -92,7 +92,8 @@ TEST_F(headless_gpu, uploads_read_back_byte_identical) {
   for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{100'003}}) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + size);
-    const gpu_buffer uploaded = upload_buffer(*context, command_pool, bytes, vk::BufferUsageFlagBits::eTransferSrc);
+    const gpu_buffer uploaded =
+        upload_buffer(*context, command_pool, bytes, vk::BufferUsageFlagBits::eTransferSrc);
     EXPECT_EQ(uploaded.size, size);
     EXPECT_EQ(uploaded.mapped, nullptr);
     EXPECT_EQ(read_back(uploaded), bytes) << size << " bytes";
@@ -175,8 +176,8 @@ TEST_F(headless_targets, refuse_a_side_beyond_the_device_limit_and_keep_their_im
       FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(std::string(error.what()),
-                fmt::format("render size {}x{} exceeds the device's largest image side of {} pixels", too_big.width,
-                            too_big.height, limit));
+                fmt::format("render size {}x{} exceeds the device's largest image side of {} pixels",
+                            too_big.width, too_big.height, limit));
     }
     EXPECT_EQ(targets.sizes(), (render_target_sizes{32, 32, 8, 8, true}));
     EXPECT_EQ(handles_of(targets), before);
@@ -193,8 +194,9 @@ TEST_F(headless_targets, output_image_reads_back_after_a_clear) {
   const std::vector<std::uint8_t> pixels =
       read_back(targets.output_byte_size(), [&](const vk::raii::CommandBuffer& commands, vk::Buffer target) {
         const vk::ImageAspectFlags colour = vk::ImageAspectFlagBits::eColor;
-        record_image_barrier(commands, output, vk::ImageLayout::eUndefined, vk::ImageLayout::eTransferDstOptimal,
-                             stage::eTransfer, {}, stage::eTransfer, access::eTransferWrite, colour);
+        record_image_barrier(commands, output, vk::ImageLayout::eUndefined,
+                             vk::ImageLayout::eTransferDstOptimal, stage::eTransfer, {}, stage::eTransfer,
+                             access::eTransferWrite, colour);
         commands.clearColorImage(output, vk::ImageLayout::eTransferDstOptimal,
                                  vk::ClearColorValue(std::array<float, 4>{1.0f, 0.0f, 1.0f, 1.0f}),
                                  vk::ImageSubresourceRange(colour, 0, 1, 0, 1));

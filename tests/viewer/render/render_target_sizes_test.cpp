@@ -23,7 +23,7 @@ TEST(plan_render_targets, scene_size_and_separate_scene_colour) {
       {{3, 3}, 4, false, {3, 3, 1, 1, true}},                // a side below the scale gives 1
       {{1, 1}, 4, false, {1, 1, 1, 1, false}},               // same size: no separate image even in retro
       {{0, 0}, 1, false, {1, 1, 1, 1, false}},
-      {{640, 0}, 0, false, {640, 1, 640, 1, false}},         // zero scale counts as 1
+      {{640, 0}, 0, false, {640, 1, 640, 1, false}},  // zero scale counts as 1
       {{4, 7}, 4, false, {4, 7, 1, 1, true}},
   };
   for (const row& r : rows)
@@ -33,7 +33,8 @@ TEST(plan_render_targets, scene_size_and_separate_scene_colour) {
 
 vk::PhysicalDeviceMemoryProperties memory_types(std::initializer_list<vk::MemoryPropertyFlags> types) {
   vk::PhysicalDeviceMemoryProperties memory;
-  for (const vk::MemoryPropertyFlags flags : types) memory.memoryTypes[memory.memoryTypeCount++].propertyFlags = flags;
+  for (const vk::MemoryPropertyFlags flags : types)
+    memory.memoryTypes[memory.memoryTypeCount++].propertyFlags = flags;
   return memory;
 }
 

@@ -39,7 +39,8 @@ vk::SurfaceCapabilitiesKHR capabilities(vk::Extent2D current, vk::Extent2D min, 
 constexpr std::uint32_t any = 0xFFFFFFFF;
 
 TEST(choose_swap_extent, a_fixed_surface_extent_wins) {
-  EXPECT_EQ(choose_swap_extent(capabilities({800, 600}, {1, 1}, {4096, 4096}), {1280, 720}), vk::Extent2D(800, 600));
+  EXPECT_EQ(choose_swap_extent(capabilities({800, 600}, {1, 1}, {4096, 4096}), {1280, 720}),
+            vk::Extent2D(800, 600));
 }
 
 TEST(choose_swap_extent, otherwise_the_framebuffer_within_limits) {

@@ -1,11 +1,11 @@
 #include "tests/viewer/support/virtual_display.hpp"
 #include "tests/viewer/support/vulkan_validation.hpp"
-#include "viewer/window/window.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/image_barrier.hpp"
 #include "viewer/render/one_shot_commands.hpp"
 #include "viewer/render/swapchain.hpp"
+#include "viewer/window/window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ class windowed_gpu : public testing::validated_vulkan_test {
     const std::vector<vk::raii::Semaphore> finished = create_semaphores(context->device, 1);
     const std::vector<vk::raii::Fence> fences = create_frame_fences(context->device);
     context->device.resetFences(*fences[0]);
-    const auto [result, index] = chain.handle().acquireNextImage(std::numeric_limits<std::uint64_t>::max(), *acquired[0]);
+    const auto [result, index] =
+        chain.handle().acquireNextImage(std::numeric_limits<std::uint64_t>::max(), *acquired[0]);
     ASSERT_EQ(result, vk::Result::eSuccess);
     const vk::Image image = chain.images().at(index);
 

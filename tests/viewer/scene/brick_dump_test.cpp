@@ -43,8 +43,9 @@ TEST(write_brick_dump, prints_every_brick_of_every_grid_in_order_one_line_each) 
       b.size = {static_cast<std::uint16_t>(i), 65535, 7};
       grid.bricks.push_back(b);
       const std::array<std::uint16_t, 3> size = b.has_size ? b.size : std::array<std::uint16_t, 3>{};
-      expected += fmt::format("{} {} {} {} {} {} {} {}\n", world.tables.brick_asset_name(b.asset), b.position[0],
-                              b.position[1], b.position[2], unsigned{b.orientation}, size[0], size[1], size[2]);
+      expected +=
+          fmt::format("{} {} {} {} {} {} {} {}\n", world.tables.brick_asset_name(b.asset), b.position[0],
+                      b.position[1], b.position[2], unsigned{b.orientation}, size[0], size[1], size[2]);
     }
   }
   EXPECT_EQ(dump_text(world), expected);

@@ -9,7 +9,8 @@ namespace zinta {
 namespace {
 
 float determinant(const matrix3& m) {
-  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+  return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+         m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
          m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
@@ -68,7 +69,8 @@ TEST(compose_orientations, matches_applying_b_then_a) {
   for (std::uint8_t a = 0; a < orientation_count; ++a) {
     for (std::uint8_t b = 0; b < orientation_count; ++b) {
       const vec3 v = {1, 2, 3};
-      EXPECT_EQ(apply_orientation(compose_orientations(a, b), v), apply_orientation(a, apply_orientation(b, v)))
+      EXPECT_EQ(apply_orientation(compose_orientations(a, b), v),
+                apply_orientation(a, apply_orientation(b, v)))
           << int(a) << " " << int(b);
     }
     EXPECT_EQ(compose_orientations(16, a), a);
@@ -95,10 +97,10 @@ TEST(rotate_by_quaternion, turns_vectors_like_the_rotation_it_encodes) {
     vec3 expected;
   };
   const rotation_case cases[] = {
-      {{0, 0, half, half}, {1, 0, 0}, {0, 1, 0}},    // 90 degrees about z
-      {{half, 0, 0, half}, {0, 1, 0}, {0, 0, 1}},    // 90 degrees about x
-      {{0, half, 0, half}, {0, 0, 1}, {1, 0, 0}},    // 90 degrees about y
-      {{1, 0, 0, 0}, {1, 2, 3}, {1, -2, -3}},        // 180 degrees about x
+      {{0, 0, half, half}, {1, 0, 0}, {0, 1, 0}},        // 90 degrees about z
+      {{half, 0, 0, half}, {0, 1, 0}, {0, 0, 1}},        // 90 degrees about x
+      {{0, half, 0, half}, {0, 0, 1}, {1, 0, 0}},        // 90 degrees about y
+      {{1, 0, 0, 0}, {1, 2, 3}, {1, -2, -3}},            // 180 degrees about x
       {{0.5f, 0.5f, 0.5f, 0.5f}, {1, 0, 0}, {0, 1, 0}},  // 120 degrees about (1, 1, 1)
   };
   for (const auto& c : cases) {

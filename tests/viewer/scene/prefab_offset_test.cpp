@@ -51,7 +51,8 @@ TEST(prefab_offset, reads_the_stated_offset_and_recentres_near_the_origin) {
     std::vector<kovel::grid_position> positions;
     std::array<std::int32_t, 3> offset;
   } cases[] = {
-      {R"({"addedGlobalGridOffset": {"x": 0, "y": 0, "z": 0}})", {{-1100, -1050, 0}, {-900, -1000, 40}},
+      {R"({"addedGlobalGridOffset": {"x": 0, "y": 0, "z": 0}})",
+       {{-1100, -1050, 0}, {-900, -1000, 40}},
        {1024, 1024, 1024}},
       {R"({"addedGlobalGridOffset": {"x": 0, "y": 0, "z": 0}})", {{-1100, 0, 0}, {-900, 0, 40}}, {0, 0, 0}},
       {R"({"addedGlobalGridOffset": {"x": 7, "y": 8, "z": 9}})", {{5000, 5000, 5000}}, {7, 8, 9}},
@@ -61,7 +62,8 @@ TEST(prefab_offset, reads_the_stated_offset_and_recentres_near_the_origin) {
       {"not json", {{-1024, -1024, 0}}, {1024, 1024, 1024}},  // no offset, still re-centred
       {"", {}, {0, 0, 0}},                                    // no bricks: nothing to re-centre
   };
-  for (const auto& c : cases) EXPECT_EQ(prefab_offset(world_with_prefab(c.json, c.positions)), c.offset) << c.json;
+  for (const auto& c : cases)
+    EXPECT_EQ(prefab_offset(world_with_prefab(c.json, c.positions)), c.offset) << c.json;
 }
 
 TEST(prefab_offset, is_zero_without_the_prefab_file) {

@@ -3,9 +3,9 @@
 
 #include <set>
 
+#include "tests/support/scratch_folder.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
-#include "tests/support/scratch_folder.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/scene_builder.hpp"
@@ -51,8 +51,8 @@ TEST(open_save, only_an_exact_brz_extension_is_a_prefab) {
   const struct {
     const char* path;
     bool prefab;
-  } cases[] = {{"city.brdb", false}, {"build.brz", true},  {"a.b.brz", true},  {"dir.brz/build", false},
-               {"build.BRZ", false}, {"build.Brz", false}, {"build", false},   {".brz", false},
+  } cases[] = {{"city.brdb", false}, {"build.brz", true},  {"a.b.brz", true}, {"dir.brz/build", false},
+               {"build.BRZ", false}, {"build.Brz", false}, {"build", false},  {".brz", false},
                {"dir/.brz", false},  {"dir/", false},      {"x.brz/", false}, {"..", false}};
   for (const auto& c : cases) EXPECT_EQ(opens_as_prefab(c.path), c.prefab) << c.path;
 }

@@ -22,8 +22,8 @@ using position3 = std::array<std::int32_t, 3>;
 
 // The brick asset names of every test world: a brick names its asset by its position in them.
 const std::vector<std::string>& asset_names() {
-  static const std::vector<std::string> names = {"PB_DefaultBrick", "PB_DefaultRamp",       "PB_DefaultWedge",
-                                                 "B_1x1_Round",     "B_2x2F_Octo",          "B_1x1F_Octo",
+  static const std::vector<std::string> names = {"PB_DefaultBrick",      "PB_DefaultRamp", "PB_DefaultWedge",
+                                                 "B_1x1_Round",          "B_2x2F_Octo",    "B_1x1F_Octo",
                                                  "PB_DefaultMicroWedge", "Unknown_Asset"};
   return names;
 }
@@ -103,6 +103,7 @@ constexpr std::int32_t int_max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int_min = std::numeric_limits<std::int32_t>::min();
 
 TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
+  // clang-format off
   const scene_case cases[] = {
       {"empty world", [](kovel::world&) {}, {}, 0, 0, 0},
       {"hidden brick of the main grid is counted, of an unplaced grid not",
@@ -188,6 +189,7 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
        },
        {{shape_kind::ball, {0, int_max, int_min}}}, 0, 1, 1},
   };
+  // clang-format on
   for (const scene_case& c : cases) {
     SCOPED_TRACE(c.name);
     kovel::world w;
@@ -306,19 +308,23 @@ std::array<std::uint8_t, 4> colour_of_group(std::uint32_t group) {
 // unique by (kind, cell, group), each of one cell and group, and every instance lies inside its batch's box
 // and the scene's.
 TEST(build_scene, batches_partition_random_worlds) {
-  static const char* const assets[] = {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge", "B_1x1_Round",
-                                       "B_2x2F_Octo", "PB_DefaultMicroWedge", "Unknown_Asset"};
+  static const char* const assets[] = {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge",
+                                       "B_1x1_Round",     "B_2x2F_Octo",    "PB_DefaultMicroWedge",
+                                       "Unknown_Asset"};
   constexpr int grids = 6, bricks_per_grid = 16'000, standalone = 4'000;
   std::mt19937 random(7);
   auto coordinate = [&] { return static_cast<std::int32_t>(random() % 40000) - 20000; };
-  auto location = [&] { return std::array<float, 3>{float(coordinate()), float(coordinate()), float(coordinate())}; };
+  auto location = [&] {
+    return std::array<float, 3>{float(coordinate()), float(coordinate()), float(coordinate())};
+  };
   kovel::world w;
   std::vector<kovel::entity> entities;
   std::uint64_t hidden_bricks = 0;
   for (int g = 0; g < grids; ++g) {
     std::vector<kovel::brick> bricks;
     for (int i = 0; i < bricks_per_grid; ++i) {
-      kovel::brick b = brick_at({coordinate(), coordinate(), coordinate()}, assets[random() % std::size(assets)]);
+      kovel::brick b =
+          brick_at({coordinate(), coordinate(), coordinate()}, assets[random() % std::size(assets)]);
       b.orientation = static_cast<std::uint8_t>(random() % 24);
       b.size = {static_cast<std::uint16_t>(random() % 200), static_cast<std::uint16_t>(random() % 200),
                 static_cast<std::uint16_t>(random() % 200)};
@@ -330,15 +336,16 @@ TEST(build_scene, batches_partition_random_worlds) {
     }
     add_grid(w, g == 0 ? "1" : std::to_string(100 + g), std::move(bricks));
     if (g > 0) {
-      kovel::entity carrier = entity_of(static_cast<std::uint32_t>(100 + g), "Entity_DynamicBrickGrid", location());
+      kovel::entity carrier =
+          entity_of(static_cast<std::uint32_t>(100 + g), "Entity_DynamicBrickGrid", location());
       const float angle = static_cast<float>(g);
       carrier.rotation = {std::sin(angle / 2) * 0.6f, 0.0f, std::sin(angle / 2) * 0.8f, std::cos(angle / 2)};
       entities.push_back(carrier);
     }
   }
   for (int i = 0; i < standalone; ++i) {
-    kovel::entity e = entity_of(static_cast<std::uint32_t>(1000 + i), i % 2 ? "Entity_Ball" : "Entity_Wheel_Small",
-                                location());
+    kovel::entity e = entity_of(static_cast<std::uint32_t>(1000 + i),
+                                i % 2 ? "Entity_Ball" : "Entity_Wheel_Small", location());
     e.colors[0] = colour_of_group(static_cast<std::uint32_t>(grids + i));
     entities.push_back(e);
   }
@@ -366,8 +373,8 @@ TEST(build_scene, batches_partition_random_worlds) {
       const instance& item = s.instances[i];
       ASSERT_EQ(cell_of(item.position), std::get<1>(key));
       ASSERT_EQ(group_in_colour(item), std::get<2>(key));
-      ASSERT_TRUE(inside(b.bounds_min, b.bounds_max, {float(item.position[0]), float(item.position[1]),
-                                                      float(item.position[2])}));
+      ASSERT_TRUE(inside(b.bounds_min, b.bounds_max,
+                         {float(item.position[0]), float(item.position[1]), float(item.position[2])}));
     }
   }
   EXPECT_EQ(next, s.instances.size());

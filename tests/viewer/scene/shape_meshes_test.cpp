@@ -19,7 +19,8 @@ std::vector<std::array<vec3, 3>> shape_triangles(const shape_catalogue& catalogu
   for (std::uint32_t i = 0; i < r.index_count; i += 3) {
     std::array<vec3, 3> triangle{};
     for (std::size_t k = 0; k < 3; ++k) {
-      const mesh_vertex& v = catalogue.vertices.at(r.vertex_offset + catalogue.indices.at(r.first_index + i + k));
+      const mesh_vertex& v =
+          catalogue.vertices.at(r.vertex_offset + catalogue.indices.at(r.first_index + i + k));
       for (std::size_t a = 0; a < 3; ++a) triangle[k][a] = v.corner[a] * half_extents[a] + v.offset[a];
     }
     triangles.push_back(triangle);
@@ -31,13 +32,15 @@ vec3 operator-(const vec3& a, const vec3& b) { return {a[0] - b[0], a[1] - b[1],
 vec3 cross(const vec3& a, const vec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-double dot(const vec3& a, const vec3& b) { return double(a[0]) * b[0] + double(a[1]) * b[1] + double(a[2]) * b[2]; }
+double dot(const vec3& a, const vec3& b) {
+  return double(a[0]) * b[0] + double(a[1]) * b[1] + double(a[2]) * b[2];
+}
 
 TEST(build_shape_meshes, gives_the_fixed_ranges) {
   const shape_range expected[shape_kind_count] = {
-      {0, 36, 0},     {36, 36, 8},    {72, 24, 16},   {96, 48, 22},   {144, 48, 32},  {192, 48, 42},
-      {240, 42, 52},  {282, 54, 61},  {336, 54, 72},  {390, 54, 83},  {444, 54, 94},  {498, 54, 105},
-      {552, 24, 116}, {576, 18, 122}, {594, 30, 127}, {624, 30, 134}, {654, 12, 141}, {666, 18, 145},
+      {0, 36, 0},     {36, 36, 8},    {72, 24, 16},    {96, 48, 22},   {144, 48, 32},  {192, 48, 42},
+      {240, 42, 52},  {282, 54, 61},  {336, 54, 72},   {390, 54, 83},  {444, 54, 94},  {498, 54, 105},
+      {552, 24, 116}, {576, 18, 122}, {594, 30, 127},  {624, 30, 134}, {654, 12, 141}, {666, 18, 145},
       {684, 12, 150}, {696, 12, 154}, {708, 192, 158}, {900, 60, 192},
   };
   const shape_catalogue catalogue = build_shape_meshes();
@@ -58,7 +61,8 @@ TEST(build_shape_meshes, box_and_wedge_indices) {
   const std::vector<std::uint16_t> wedge = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 1,
                                             1, 6, 7, 1, 7, 2, 3, 2, 7, 3, 7, 4, 5, 4, 7, 5, 7, 6};
   EXPECT_EQ(std::vector<std::uint16_t>(catalogue.indices.begin(), catalogue.indices.begin() + 36), box);
-  EXPECT_EQ(std::vector<std::uint16_t>(catalogue.indices.begin() + 36, catalogue.indices.begin() + 72), wedge);
+  EXPECT_EQ(std::vector<std::uint16_t>(catalogue.indices.begin() + 36, catalogue.indices.begin() + 72),
+            wedge);
   // Shapes never share vertices: the wedge's first corner is stored again although the box has it.
   const mesh_vertex low_corner{{-1, -1, -1}, {0, 0, 0}};
   EXPECT_EQ(catalogue.vertices[5].corner, low_corner.corner);
@@ -68,8 +72,8 @@ TEST(build_shape_meshes, box_and_wedge_indices) {
   EXPECT_EQ(catalogue.vertices[8 + 6].offset, (vec3{0, 0, 2}));
 }
 
-// FNV-1a over every vertex's bits and every index: the whole catalogue pinned, so that any change of a corner,
-// an offset or a triangle shows up here even where the finer tests above do not look.
+// FNV-1a over every vertex's bits and every index: the whole catalogue pinned, so that any change of a
+// corner, an offset or a triangle shows up here even where the finer tests above do not look.
 std::uint64_t fingerprint(const shape_catalogue& catalogue) {
   std::uint64_t hash = 14695981039346656037ull;
   const auto mix = [&hash](std::uint32_t word) {
@@ -95,7 +99,8 @@ TEST(shape_catalogue, add_vertex_merges_equal_vertices_of_the_current_shape_only
   EXPECT_EQ(catalogue.add_vertex({{-0.0f, 1, 1}, {}}, 0), 0);  // -0 equals +0
   EXPECT_EQ(catalogue.add_vertex({{1, 1, 1}, {}}, 0), 1);
   EXPECT_EQ(catalogue.add_vertex({{1, 1, 1}, {0, 0, 2}}, 0), 2);
-  EXPECT_EQ(catalogue.add_vertex({{0, 1, 1}, {}}, 2), 1);  // a later shape starting at vertex 2 stores it again
+  EXPECT_EQ(catalogue.add_vertex({{0, 1, 1}, {}}, 2),
+            1);  // a later shape starting at vertex 2 stores it again
   EXPECT_EQ(catalogue.vertices.size(), 4u);
   const float nan = std::nanf("");
   EXPECT_EQ(catalogue.add_vertex({{nan, 0, 0}, {}}, 0), 4);
@@ -115,7 +120,8 @@ TEST(build_shape_meshes, every_shape_is_closed_and_wound_outward) {
     double volume = 0.0;
     for (const auto& t : triangles) {
       int ids[3];
-      for (std::size_t k = 0; k < 3; ++k) ids[k] = point_ids.emplace(t[k], int(point_ids.size())).first->second;
+      for (std::size_t k = 0; k < 3; ++k)
+        ids[k] = point_ids.emplace(t[k], int(point_ids.size())).first->second;
       for (std::size_t k = 0; k < 3; ++k) ++directed_edges[{ids[k], ids[(k + 1) % 3]}];
       const vec3 normal = cross(t[1] - t[0], t[2] - t[0]);
       EXPECT_GT(dot(normal, normal), 1e-6) << "degenerate triangle in shape " << int(kind);

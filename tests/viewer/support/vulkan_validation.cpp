@@ -39,10 +39,11 @@ validation_log::validation_log() : number_(next_log_number()), path_(log_file(nu
   // Synchronisation validation reports missing barriers between commands, within and across submissions.
   setenv("VK_LAYER_ENABLES", "VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT", 1);
   const std::filesystem::path settings = log_file(number_, ".txt");
-  std::ofstream(settings) << "khronos_validation.debug_action = VK_DBG_LAYER_ACTION_LOG_MSG\n"
-                          << "khronos_validation.log_filename = " << path_ << "\n"
-                          << "khronos_validation.report_flags = error,warn\n"
-                          << "khronos_validation.enables = VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT\n";
+  std::ofstream(settings)
+      << "khronos_validation.debug_action = VK_DBG_LAYER_ACTION_LOG_MSG\n"
+      << "khronos_validation.log_filename = " << path_ << "\n"
+      << "khronos_validation.report_flags = error,warn\n"
+      << "khronos_validation.enables = VK_VALIDATION_FEATURE_ENABLE_SYNCHRONIZATION_VALIDATION_EXT\n";
   setenv("VK_LAYER_SETTINGS_PATH", settings.c_str(), 1);
 }
 

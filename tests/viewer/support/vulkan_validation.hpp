@@ -29,7 +29,9 @@ class validation_log {
 // A test that fails on any message of the validation layer.
 class validated_vulkan_test : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(validation_log::layer_installed()) << "install vulkan-validationlayers"; }
+  void SetUp() override {
+    ASSERT_TRUE(validation_log::layer_installed()) << "install vulkan-validationlayers";
+  }
   void TearDown() override { EXPECT_EQ(log_.messages(), "") << "validation messages"; }
 
   validation_log log_;

@@ -1,5 +1,5 @@
-#include "viewer/window/glfw_keys.hpp"
 #include "viewer/window/key_code.hpp"
+#include "viewer/window/glfw_keys.hpp"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -10,22 +10,26 @@ namespace zinta {
 namespace {
 
 TEST(key_name, names_characters_and_table_keys) {
+  // clang-format off
   const std::pair<key_code, std::string> rows[] = {
       {32, "space"},   {97, "a"},      {61, "="},      {33, "!"},     {126, "~"},     {256, "escape"},
       {257, "enter"},  {258, "tab"},   {259, "backspace"}, {260, "insert"}, {261, "delete"}, {262, "right"},
       {263, "left"},   {264, "down"},  {265, "up"},    {266, "shift"}, {267, "ctrl"},  {268, "alt"},
       {0, "unknown"},  {127, "unknown"}, {255, "unknown"}, {269, "unknown"}, {31, "unknown"},
   };
+  // clang-format on
   for (const auto& [code, name] : rows) EXPECT_EQ(key_name(code), name) << code;
 }
 
 TEST(key_from_name, reads_names_in_any_letter_case) {
+  // clang-format off
   const std::pair<std::string, std::optional<key_code>> rows[] = {
       {"A", 97},           {"a", 97},         {"escape", 256},   {"ESCAPE", 256}, {"Escape", 256},
       {"space", 32},       {"=", 61},         {"~", 126},        {"ctrl", 267},   {"delete", 261},
       {"", std::nullopt},  {" ", std::nullopt}, {"esc", std::nullopt}, {"f1", std::nullopt},
       {"kp0", std::nullopt}, {"escape ", std::nullopt}, {"\x7f", std::nullopt}, {"ab", std::nullopt},
   };
+  // clang-format on
   for (const auto& [name, code] : rows) EXPECT_EQ(key_from_name(name), code) << '"' << name << '"';
 }
 
@@ -40,6 +44,7 @@ TEST(key_from_name, every_name_reads_back_as_its_code) {
 }
 
 TEST(key_from_glfw, maps_characters_editing_keys_and_left_modifiers) {
+  // clang-format off
   const std::pair<int, key_code> rows[] = {
       {GLFW_KEY_SPACE, 32},         {GLFW_KEY_APOSTROPHE, 39},  {GLFW_KEY_0, 48},
       {GLFW_KEY_A, 97},             {GLFW_KEY_Z, 122},          {GLFW_KEY_GRAVE_ACCENT, 96},
@@ -53,6 +58,7 @@ TEST(key_from_glfw, maps_characters_editing_keys_and_left_modifiers) {
       {GLFW_KEY_HOME, 0},           {GLFW_KEY_CAPS_LOCK, 0},    {GLFW_KEY_WORLD_1, 0},
       {GLFW_KEY_UNKNOWN, 0},
   };
+  // clang-format on
   for (const auto& [glfw_key, code] : rows) EXPECT_EQ(key_from_glfw(glfw_key), code) << glfw_key;
 }
 
@@ -63,15 +69,19 @@ std::vector<key_code> presses_after(std::initializer_list<std::pair<int, int>> e
 }
 
 TEST(apply_glfw_key, repeats_count_only_for_up_and_down) {
-  EXPECT_EQ(presses_after({{GLFW_KEY_ESCAPE, GLFW_PRESS}, {GLFW_KEY_ESCAPE, GLFW_REPEAT}, {GLFW_KEY_ESCAPE, GLFW_REPEAT}}),
-            (std::vector<key_code>{keys::escape}));
-  EXPECT_EQ(presses_after({{GLFW_KEY_DOWN, GLFW_PRESS}, {GLFW_KEY_DOWN, GLFW_REPEAT}, {GLFW_KEY_DOWN, GLFW_REPEAT}}),
+  EXPECT_EQ(
+      presses_after(
+          {{GLFW_KEY_ESCAPE, GLFW_PRESS}, {GLFW_KEY_ESCAPE, GLFW_REPEAT}, {GLFW_KEY_ESCAPE, GLFW_REPEAT}}),
+      (std::vector<key_code>{keys::escape}));
+  EXPECT_EQ(presses_after(
+                {{GLFW_KEY_DOWN, GLFW_PRESS}, {GLFW_KEY_DOWN, GLFW_REPEAT}, {GLFW_KEY_DOWN, GLFW_REPEAT}}),
             (std::vector<key_code>{keys::down, keys::down, keys::down}));
   EXPECT_EQ(presses_after({{GLFW_KEY_UP, GLFW_PRESS}, {GLFW_KEY_UP, GLFW_REPEAT}}),
             (std::vector<key_code>{keys::up, keys::up}));
   EXPECT_EQ(presses_after({{GLFW_KEY_LEFT, GLFW_PRESS}, {GLFW_KEY_LEFT, GLFW_REPEAT}}),
             (std::vector<key_code>{keys::left}));
-  EXPECT_EQ(presses_after({{GLFW_KEY_W, GLFW_PRESS}, {GLFW_KEY_W, GLFW_REPEAT}}), (std::vector<key_code>{'w'}));
+  EXPECT_EQ(presses_after({{GLFW_KEY_W, GLFW_PRESS}, {GLFW_KEY_W, GLFW_REPEAT}}),
+            (std::vector<key_code>{'w'}));
 }
 
 TEST(apply_glfw_key, press_and_release_track_held_keys) {

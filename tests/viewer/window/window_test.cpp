@@ -1,5 +1,5 @@
-#include "tests/viewer/support/virtual_display.hpp"
 #include "viewer/window/window.hpp"
+#include "tests/viewer/support/virtual_display.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST_F(window_on_display, close_requests_raise_the_flag) {
 
 TEST_F(window_on_display, names_the_surface_extensions_vulkan_needs) {
   bool surface = false;
-  for (const char* name : view->required_instance_extensions()) surface |= std::string_view(name) == "VK_KHR_surface";
+  for (const char* name : view->required_instance_extensions())
+    surface |= std::string_view(name) == "VK_KHR_surface";
   EXPECT_TRUE(surface);
 }
 
