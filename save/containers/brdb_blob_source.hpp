@@ -12,8 +12,8 @@ namespace kovel {
 // The blobs table of an opened world database, kept open so that a blob's stored bytes are read when the
 // blob is, instead of all of them being copied out when the world opens. It knows the row of each of the
 // save's first blobs (those the database holds). The connection must be opened in SQLite's serialized mode:
-// each read prepares a statement of its own and holds the connection's own mutex from preparing to copying,
-// so any number of threads may read at once and every error carries the message of its own read.
+// a read holds the connection's own mutex from stepping its one statement to copying the bytes out, so any
+// number of threads may read at once and every error carries the message of its own read.
 class brdb_blob_source {
  public:
   brdb_blob_source(sqlite_db db, std::vector<std::int64_t> rows)
@@ -28,6 +28,7 @@ class brdb_blob_source {
  private:
   sqlite_db db_;
   std::vector<std::int64_t> rows_;  // of the blobs table, by blob
+  mutable sqlite_stmt statement_;   // prepared by the first read; used only under the connection's mutex
 };
 
 }  // namespace kovel
