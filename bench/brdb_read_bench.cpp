@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "bench/save_bytes.hpp"
 #include "save/containers/brdb_reader.hpp"
@@ -92,12 +93,21 @@ void read_all_opened(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * world().plain_bytes));
 }
 
-// The floor: the same blobs, decompressed and hashed with nothing around them.
+// The floor: the same blobs, their stored bytes already in memory, decompressed and hashed with nothing
+// around them.
 void decompress_and_verify_floor(benchmark::State& state) {
   const virtual_fs& fs = opened();
+  std::vector<byte_vector> stored(fs.blobs.size());
+  byte_vector scratch;
+  for (std::size_t i = 0; i < fs.blobs.size(); ++i) {
+    const auto bytes = fs.stored_bytes(static_cast<std::int32_t>(i), scratch);
+    if (!bytes) state.SkipWithError("read failed");
+    if (bytes) stored[i].assign(bytes->begin(), bytes->end());
+  }
   for (auto _ : state) {
-    for (const vfs_blob& blob : fs.blobs) {
-      auto plain = decompress_zstd(blob.data, blob.size);
+    for (std::size_t i = 0; i < fs.blobs.size(); ++i) {
+      const vfs_blob& blob = fs.blobs[i];
+      auto plain = decompress_zstd(stored[i], blob.size);
       if (!plain || blake3_digest(*plain) != blob.hash) state.SkipWithError("verification failed");
       benchmark::DoNotOptimize(plain);
     }

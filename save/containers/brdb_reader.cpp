@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 
+#include "save/containers/brdb_blob_source.hpp"
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
@@ -32,9 +34,10 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
 // file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
-// best effort: a file it cannot run on fails at the first query with SQLite's own message.
+// best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
+// serialized, since the world's blobs are read through it later from several threads.
 save_result<sqlite_db> open_for_reading(const std::string& path) {
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY));
+  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
   KOVEL_CHECK(check_schema_records(path));
   (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");
   std::error_code failed;
@@ -53,10 +56,14 @@ save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
   return brdb_current_time();
 }
 
-save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions& positions) {
+// Every blob's description and the row that holds its stored bytes, which stay in the file until the blob is
+// read. The content is named only so that a table without it fails here: length() of a stored blob reads
+// none of its bytes.
+save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions& positions,
+                                              std::vector<std::int64_t>& rows) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
                                       "SELECT blob_id, compression, size_uncompressed, "
-                                      "hash, content FROM blobs ORDER BY blob_id"));
+                                      "hash, rowid, length(content) FROM blobs ORDER BY blob_id"));
   // Damage is looked for once the schema has been read (a file that is no database has failed by now, with
   // SQLite's message under a table's context) and before any table is stepped: a damaged record can make
   // SQLite take memory for the size it claims before it reports the damage.
@@ -72,8 +79,7 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
       return fail(error_code::sqlite_error,
                   fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    const byte_view content = sqlite_column_blob(*stmt, 4);
-    blob.data.assign(content.begin(), content.end());
+    rows.push_back(sqlite_column_int64(*stmt, 4));
     positions.try_emplace(sqlite_column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
     blobs.push_back(std::move(blob));
     return {};
@@ -153,12 +159,16 @@ save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_
 
 save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
   KOVEL_TRY(db, open_for_reading(path));
+  // One read transaction for as long as the save is open: the blobs read later come from the state of the
+  // file the tables were read from, and a read costs no taking and checking of the file's lock.
+  KOVEL_CHECK(sqlite_exec(*db, "BEGIN"));
   if (t == 0) {
     KOVEL_TRY(newest, newest_revision_time(*db));
     t = *newest;
   }
   id_positions blob_positions, folder_positions;
-  KOVEL_TRY(blobs, read_blobs(*db, blob_positions));
+  std::vector<std::int64_t> blob_rows;
+  KOVEL_TRY(blobs, read_blobs(*db, blob_positions, blob_rows));
   KOVEL_TRY(folders, read_folders(*db, t, folder_positions));
   KOVEL_CHECK(check_folder_paths(*folders));
   const references refs{folder_positions, blob_positions};
@@ -168,6 +178,9 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
   virtual_fs fs;
   fs.assign_tables(std::move(*folders), std::move(*files), std::move(*blobs));
   fs.set_deleted_schema_files(std::move(*deleted));
+  // From now on each blob is read once: a small page cache is enough for finding the rows.
+  (void)sqlite_exec(*db, "PRAGMA cache_size = -256");
+  fs.database = std::make_shared<const brdb_blob_source>(std::move(*db), std::move(blob_rows));
   return fs;
 }
 

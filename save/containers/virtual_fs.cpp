@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "save/containers/brdb_blob_source.hpp"
+
 namespace kovel {
 
 namespace {
@@ -47,6 +49,7 @@ void virtual_fs::assign_tables(std::vector<vfs_folder> new_folders, std::vector<
   folders = std::move(new_folders);
   files = std::move(new_files);
   blobs = std::move(new_blobs);
+  database.reset();  // new blobs hold their own bytes
   indexes_built_ = false;
 }
 
@@ -94,6 +97,13 @@ std::optional<std::int32_t> virtual_fs::resolve_file(std::string_view path) cons
   return find_file_child(folder, *part);
 }
 
+save_result<byte_view> virtual_fs::stored_bytes(std::int32_t blob, byte_vector& scratch) const {
+  const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
+  if (!b.data.empty() || !database || !database->holds(blob)) return byte_view(b.data);
+  KOVEL_CHECK(database->read(blob, scratch));
+  return byte_view(scratch);
+}
+
 save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   if (blob == -1) return byte_vector{};
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())
@@ -101,15 +111,17 @@ save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
   if (b.size > max_plain_blob_size)
     return fail(error_code::size_mismatch, fmt::format("blob {}: {}", blob, oversized_detail(b.size)));
+  byte_vector scratch;
+  KOVEL_TRY(stored, stored_bytes(blob, scratch));
   byte_vector plain;
   if (b.compressed) {
-    auto decoded = decompress_zstd(b.data, b.size);
+    auto decoded = decompress_zstd(*stored, b.size);
     if (!decoded) return std::unexpected(std::move(decoded.error()));
     plain = std::move(*decoded);
   } else {
     // Checked before the copy: a stored blob of the wrong length is never copied.
-    if (b.data.size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
-    plain = b.data;
+    if (stored->size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
+    plain.assign(stored->begin(), stored->end());
   }
   if (plain.size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
   if (blake3_digest(plain) != b.hash) return fail(error_code::hash_mismatch, fmt::format("blob {}", blob));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,13 @@ struct vfs_file {
 };
 
 struct vfs_blob {
-  bool compressed = false;  // data is one zstd frame, else the plain bytes
+  bool compressed = false;  // the stored bytes are one zstd frame, else the plain bytes
   std::uint64_t size = 0;   // plain length
   digest hash{};            // BLAKE3 of the plain bytes
-  byte_vector data;         // as stored
+  byte_vector data;         // as stored; empty while the stored bytes are left in the save's database
 };
+
+class brdb_blob_source;
 
 // An earlier version of a .schema file, for reading data files with the schema of their own time.
 struct deleted_schema_file {
@@ -54,6 +57,9 @@ struct virtual_fs {
   std::vector<vfs_file> files;
   std::vector<vfs_blob> blobs;
   std::vector<deleted_schema_file> deleted_schema_files;
+  // An opened .brdb's database, which holds the stored bytes of the save's first blobs: a blob it holds
+  // whose data is empty reads them from there. None for a save held whole in memory.
+  std::shared_ptr<const brdb_blob_source> database;
   void assign_tables(std::vector<vfs_folder> new_folders, std::vector<vfs_file> new_files,
                      std::vector<vfs_blob> new_blobs);
   void set_deleted_schema_files(std::vector<deleted_schema_file> list);
@@ -65,6 +71,9 @@ struct virtual_fs {
   std::optional<std::int32_t> resolve_folder(std::string_view path) const;
   std::optional<std::int32_t> resolve_file(std::string_view path) const;
 
+  // The bytes of blob `blob` (in range) as stored: its data, or read from the database into `scratch`.
+  // Any number of threads may read at once.
+  save_result<byte_view> stored_bytes(std::int32_t blob, byte_vector& scratch) const;
   // Decompresses and verifies size, then BLAKE3 hash. Blob -1 reads as empty.
   save_result<byte_vector> read_blob(std::int32_t blob) const;
   save_result<byte_vector> read_file(std::string_view path) const;

@@ -40,11 +40,12 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
   if (blob == -1) return byte_view{};
   if (in_range(fs, blob) && decoder_->context != nullptr) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
+    const auto stored = fs.stored_bytes(blob, stored_);  // a failed read is reported by read_blob
     byte_view plain;
-    bool decoded = !b.compressed;
-    if (!b.compressed) {
-      plain = b.data;
-    } else if (b.size <= plausible_size(b.data.size())) {
+    bool decoded = stored && !b.compressed;
+    if (decoded) {
+      plain = *stored;
+    } else if (stored && b.size <= plausible_size(stored->size())) {
       try {
         if (buffer_.size() < b.size) buffer_.resize(b.size);
       } catch (const std::bad_alloc&) {
@@ -52,7 +53,7 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
       }
       if (buffer_.size() >= b.size) {
         const std::size_t n =
-            ZSTD_decompressDCtx(decoder_->context, buffer_.data(), b.size, b.data.data(), b.data.size());
+            ZSTD_decompressDCtx(decoder_->context, buffer_.data(), b.size, stored->data(), stored->size());
         decoded = !ZSTD_isError(n) && n == b.size;
         if (decoded) plain = byte_view(buffer_.data(), n);
       }

@@ -13,10 +13,11 @@
 
 namespace kovel {
 
-// Reads blobs one after another with one zstd decoder and one output buffer, both reused, so that once the
-// buffer has grown to the largest file a blob costs no allocation. Only the ordinary case is done here: a
-// frame that decodes to exactly the size the blob claims, a claim the stored bytes can plausibly hold, and
-// the right hash. Anything else goes through virtual_fs::read_blob, whose errors are the library's own.
+// Reads blobs one after another with one zstd decoder and two buffers, for the stored and the plain bytes,
+// all reused, so that once the buffers have grown to the largest file a blob costs no allocation. Only the
+// ordinary case is done here: a frame that decodes to exactly the size the blob claims, a claim the stored
+// bytes can plausibly hold, and the right hash. Anything else goes through virtual_fs::read_blob, whose
+// errors are the library's own.
 class blob_reader {
  public:
   blob_reader();
@@ -30,6 +31,7 @@ class blob_reader {
  private:
   struct decoder;
   std::unique_ptr<decoder> decoder_;
+  byte_vector stored_;  // the stored bytes of a blob the save does not hold
   byte_vector buffer_;
 };
 

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_writer.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 namespace kovel {
 namespace {
@@ -88,7 +93,10 @@ TEST_F(brdb_history, newest_revision) {
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"world.brdb"});
 
   ASSERT_EQ(fs->blobs.size(), 4u);  // ids 1, 2, 4, 5
-  EXPECT_EQ(fs->blobs[0].data, text_bytes("abc"));
+  byte_vector scratch;
+  EXPECT_TRUE(fs->blobs[0].data.empty());  // left in the file until the blob is read
+  const byte_view stored = *fs->stored_bytes(0, scratch);
+  EXPECT_EQ(byte_vector(stored.begin(), stored.end()), text_bytes("abc"));
   EXPECT_TRUE(fs->blobs[1].compressed);
   EXPECT_TRUE(fs->blobs[2].data.empty());
   EXPECT_EQ(fs->blobs[2].size, 0u);
@@ -258,6 +266,83 @@ TEST(brdb_reader, a_failing_step_reports_sqlite_text) {
   support::write_bytes(path, bytes);
   EXPECT_EQ(open_brdb(path).error(),
             make_error(error_code::sqlite_error, "database disk image is malformed"));
+}
+
+// A world of one large blob and a small one, the large one incompressible so that it is stored as it is.
+std::string write_large_world(const support::scratch_folder& folder, const byte_vector& large) {
+  const std::string path = folder.file("w.brdb");
+  virtual_fs fs;
+  EXPECT_TRUE(fs.write_file("World/0/Large.mps", large, 0));
+  EXPECT_TRUE(fs.write_file("Small.txt", text_bytes("abc"), 0));
+  EXPECT_TRUE(write_brdb(path, fs, {3, "large", 1}));
+  return path;
+}
+
+byte_vector random_bytes(std::size_t size) {
+  std::mt19937 random(7);
+  byte_vector bytes(size);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+TEST(brdb_reader, opening_copies_no_stored_bytes) {
+  support::scratch_folder folder;
+  const byte_vector large = random_bytes(4 << 20);
+  const std::string path = write_large_world(folder, large);
+  allocation_probe probe;
+  auto fs = open_brdb(path);
+  ASSERT_TRUE(fs) << error_message(fs.error());
+  EXPECT_LT(probe.largest(), std::size_t{64} << 10);
+  EXPECT_LT(probe.total(), std::size_t{256} << 10);
+  std::size_t held = 0;
+  for (const vfs_blob& blob : fs->blobs) held += blob.data.size();
+  EXPECT_EQ(held, 0u);
+  EXPECT_FALSE(fs->blobs[0].compressed);
+  EXPECT_EQ(*fs->read_file("World/0/Large.mps"), large);
+  EXPECT_EQ(*fs->read_file("Small.txt"), text_bytes("abc"));
+}
+
+// Blobs are read from the file when they are read: a file removed after opening still reads (the open
+// connection keeps it), one damaged or emptied in place fails the read with SQLite's message, the blob
+// named, as soon as the read needs pages SQLite no longer holds. A copy of the save shares the connection;
+// the writers read through it too.
+TEST(brdb_reader, a_blob_read_after_the_file_changed) {
+  const byte_vector large = random_bytes(4 << 20);  // far more than SQLite keeps in its cache
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> change;
+    std::optional<save_error> error;
+  } cases[] = {
+      {"removed", [](const std::string& path) { std::filesystem::remove(path); }, std::nullopt},
+      {"overwritten",
+       [](const std::string& path) {
+         support::write_bytes(path, byte_vector(std::filesystem::file_size(path), 0xA5));
+       },
+       make_error(error_code::sqlite_error, "blob 0 (database disk image is malformed)")},
+      {"emptied", [](const std::string& path) { support::write_bytes(path, {}); },
+       make_error(error_code::sqlite_error, "blob 0 (database disk image is malformed)")},
+  };
+  for (const auto& c : cases) {
+    support::scratch_folder folder;
+    const std::string path = write_large_world(folder, large);
+    auto opened = open_brdb(path);
+    ASSERT_TRUE(opened) << c.what;
+    const virtual_fs fs = *opened;
+    opened = std::unexpected(save_error{});  // only the copy is left
+    c.change(path);
+    const auto read = fs.read_file("World/0/Large.mps");
+    const auto written = write_brdb(folder.file("copy.brdb"), fs, {0, "copy", 2});
+    if (!c.error) {
+      ASSERT_TRUE(read) << c.what << ": " << error_message(read.error());
+      EXPECT_EQ(*read, large);
+      EXPECT_TRUE(written) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_EQ(error_message(read.error()), error_message(*c.error)) << c.what;
+    ASSERT_FALSE(written) << c.what;
+    EXPECT_EQ(error_message(written.error()), error_message(*c.error)) << c.what;
+  }
 }
 
 // SQLite takes "file:" names as URIs; a relative path of that form must still name the file itself.

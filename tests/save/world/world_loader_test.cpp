@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "save/containers/brdb_reader.hpp"
 
 #include "tests/save/world/decoded_file.hpp"
@@ -62,6 +65,30 @@ TEST(load_world, loads_every_grid_from_an_opened_brdb_with_any_worker_count) {
     for (std::size_t g = 0; g < 3; ++g)
       EXPECT_EQ(brick_lines(loaded->grids[g]), multi_grid_expected_bricks()[g]);
     EXPECT_EQ(loaded->brick_count(), 10u);
+  }
+}
+
+// Blobs are read from the file while the world loads: a file damaged after it opened fails the load with
+// the first failed read, SQLite's message and the blob named, with every worker count. A large file makes
+// the database larger than what SQLite keeps of it in memory.
+TEST(load_world, an_opened_brdb_damaged_before_the_load_fails_with_the_read) {
+  support::scratch_folder folder;
+  const std::string path = folder.file("multi.brdb");
+  support::test_save save = multi_grid_save();
+  byte_vector noise(4 << 20);
+  std::mt19937 random(7);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  save.extra_files = {{"World/0/Environment.mps", noise}};
+  support::write_save_brdb(save.files(), path);
+  const auto fs = open_brdb(path);
+  ASSERT_TRUE(fs) << message_of(fs);
+  support::write_bytes(path, byte_vector(std::filesystem::file_size(path), 0xA5));
+  for (const unsigned threads : {1u, 4u}) {
+    const auto loaded = load_world(*fs, threads);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(message_of(loaded),
+              "sqlite error: World/0/Environment.mps (blob 10 (database disk image is malformed))")
+        << threads;
   }
 }
 
