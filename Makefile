@@ -5,7 +5,8 @@ GENERATOR := -G Ninja
 CONFIGURE := $(GENERATOR) $(if $(CI),-DZINTA_WERROR=ON) \
   $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-.PHONY: deps build build-asan build-tsan test test-release test-asan test-tsan bench demo fuzz fuzz-smoke clean
+.PHONY: deps build build-asan build-tsan build-makefiles test test-release test-asan test-tsan bench demo fuzz \
+  fuzz-smoke clean
 
 deps:
 	@scripts/install-deps.sh
@@ -27,6 +28,12 @@ build-tsan: deps
 	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
 	cmake --build build-tsan -j $(JOBS) --target save_world_tests viewer_scene_tests
 
+# CMake's default generator (Unix Makefiles) builds the shader step its own way: configuring with it and
+# building that step alone proves it in seconds.
+build-makefiles: deps
+	cmake -S . -B build-makefiles -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake --build build-makefiles -j $(JOBS) --target viewer_render_shaders
+
 test-release: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
@@ -38,7 +45,7 @@ test-tsan: build-tsan
 
 # Runs the suite in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build, and the
 # threaded tests under ThreadSanitizer.
-test: test-release test-asan test-tsan
+test: build-makefiles test-release test-asan test-tsan
 
 bench:
 	@scripts/install-deps.sh bench
@@ -70,4 +77,4 @@ demo: build
 	@echo "the sample world in each shading mode: $(foreach mode,basic retro dithered toon ssao,build/demo/$(mode).png)"
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-makefiles
