@@ -186,6 +186,32 @@ TEST_F(control_test, a_fixed_step_advances_the_camera_by_whole_steps) {
   EXPECT_NE(testing::file_bytes(file("short.png")), testing::file_bytes(file("looped.png")));
 }
 
+// A mode change draws a fresh frame for the next screenshot, also when it keeps the render targets (basic
+// to dithered, toon to ssao): the shot taken at once matches one taken a frame later. The camera stands
+// still, so every frame of one mode is the same picture.
+TEST_F(control_test, a_screenshot_shows_the_mode_in_force_when_it_is_taken) {
+  const auto shot = [&](const std::string& name) { return "screenshot " + file(name) + "\n"; };
+  const zinta_result r =
+      run("frame\n" + shot("basic.png") + "shader dithered\n" + shot("dithered.png") + "frame\n" +
+          shot("dithered_later.png") + "shader dithered\n" + shot("dithered_again.png") +
+          "shader toon\nframe\n" + shot("toon.png") + "shader ssao\n" + shot("ssao.png") + "frame\n" +
+          shot("ssao_later.png") + "status\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 16u) << r.out;
+  for (const std::string& reply : replies) EXPECT_TRUE(reply.starts_with("ok ")) << reply;
+  // Frames: the three commanded ones and one for each changed mode's first shot; none for the same mode.
+  EXPECT_TRUE(replies.back().starts_with("ok status frames=6 ")) << replies.back();
+
+  const auto bytes = [&](const std::string& name) { return testing::file_bytes(file(name)); };
+  ASSERT_FALSE(bytes("basic.png").empty());
+  EXPECT_EQ(bytes("dithered.png"), bytes("dithered_later.png"));
+  EXPECT_EQ(bytes("dithered_again.png"), bytes("dithered_later.png"));
+  EXPECT_NE(bytes("dithered.png"), bytes("basic.png"));
+  EXPECT_EQ(bytes("ssao.png"), bytes("ssao_later.png"));
+  EXPECT_NE(bytes("ssao.png"), bytes("toon.png"));
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
