@@ -21,7 +21,8 @@ class recording_target : public control_target {
   void request_quit() override { quit = true; }
   bool quit_requested() const override { return quit; }
   void take_screenshot(const std::filesystem::path& path) override {
-    if (path.parent_path() == "missing") throw std::runtime_error("cannot open missing/shot.png for writing");
+    if (path.parent_path() == "missing")
+      throw std::runtime_error("cannot open " + path.string() + " for writing");
     effects.push_back("screenshot " + path.string());
   }
   void resize(std::uint32_t width, std::uint32_t height) override {
@@ -70,7 +71,14 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"", "", {}},
       {"    ", "", {}},
       {"Quit", "err unknown command: Quit", {}},
-      {"\tquit", "err unknown command: \tquit", {}},
+      // Quoted words and messages come out escaped, whatever their bytes.
+      {"\tquit", "err unknown command: \\tquit", {}},
+      {"bogus\x1b[31mred\x07", "err unknown command: bogus\\x1b[31mred\\x07", {}},
+      {"key \xff down", "err key: unknown key \\xff", {}},
+      {"shader to\xc2\x9bon\x7f", "err shader: unknown mode to\\xc2\\x9bon\\x7f", {}},
+      {"shader t\xc3\xb8\xc3\xb8n", "err shader: unknown mode t\xc3\xb8\xc3\xb8n", {}},
+      {"screenshot shots/a\r\x1b.png", "ok screenshot shots/a\\r\\x1b.png", {"screenshot shots/a\r\x1b.png"}},
+      {"screenshot missing/\x1b.png", "err screenshot: cannot open missing/\\x1b.png for writing", {}},
       {"screenshot  shots/a.png ", "ok screenshot shots/a.png", {"screenshot shots/a.png"}},
       {"screenshot", "err screenshot: expected a path", {}},
       {"screenshot a b", "err screenshot: expected a path", {}},

@@ -212,6 +212,26 @@ TEST_F(control_test, a_screenshot_shows_the_mode_in_force_when_it_is_taken) {
   EXPECT_NE(bytes("ssao.png"), bytes("toon.png"));
 }
 
+// Replies quote the script's words escaped, so its control bytes never reach whatever shows them.
+TEST_F(control_test, replies_quote_the_script_escaped) {
+  const std::string odd_shot = file("odd\t\x1b.png");
+  const std::string missing = file("missing\x1b");
+  const zinta_result r = run("bogus\x1b[31mred\x07\nshader \xff\x7f\nkey \xc2\x9b down\nscreenshot " +
+                             odd_shot + "\nscreenshot " + missing + "/a.png\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 5u) << r.out;
+  EXPECT_EQ(replies[0], "err unknown command: bogus\\x1b[31mred\\x07");
+  EXPECT_EQ(replies[1], "err shader: unknown mode \\xff\\x7f");
+  EXPECT_EQ(replies[2], "err key: unknown key \\xc2\\x9b");
+  EXPECT_EQ(replies[3], "ok screenshot " + file("odd\\t\\x1b.png"));
+  EXPECT_TRUE(std::filesystem::exists(odd_shot));
+  EXPECT_TRUE(replies[4].starts_with("err screenshot: ")) << replies[4];
+  EXPECT_NE(replies[4].find(file("missing\\x1b")), std::string::npos) << replies[4];
+  EXPECT_EQ(std::ranges::count_if(r.out, [](char c) { return (c < ' ' && c != '\n') || c == '\x7f'; }), 0)
+      << r.out;
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
