@@ -236,6 +236,32 @@ TEST(control_channel, lines_after_quit_never_run) {
   EXPECT_EQ(c.channel.buffer, "frame\nstatus\n");
 }
 
+// The longest line runs; a longer one is answered once, when its end has come, and is never held whole.
+TEST(control_channel, a_line_beyond_the_limit_is_dropped_as_it_comes_and_answered_once) {
+  const auto speed_line = [](std::size_t length) { return "speed " + std::string(length - 7, '0') + "2\n"; };
+  buffered_channel c;
+  EXPECT_EQ(c.run(speed_line(max_line_bytes) + speed_line(max_line_bytes + 1) + "frame\n", false),
+            "ok speed 2\nerr line too long: 65537 bytes (the limit is 65536)\nok frame 8\n");
+
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer.size(), 40000u);
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer, "");
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer, "");
+  // The count takes every byte before the newline, a carriage return included.
+  EXPECT_EQ(c.run("yy\r\nframe\n", false),
+            "err line too long: 120003 bytes (the limit is 65536)\nok frame 9\n");
+  EXPECT_FALSE(c.target.quit);
+
+  // At the end of the input the unterminated rest is answered, and the program ends.
+  buffered_channel last;
+  EXPECT_EQ(last.run(std::string(70000, 'z'), false), "");
+  EXPECT_EQ(last.run("", true), "err line too long: 70000 bytes (the limit is 65536)\n");
+  EXPECT_TRUE(last.target.quit);
+  EXPECT_EQ(last.channel.buffer, "");
+}
+
 TEST(control_channel, a_disabled_channel_does_nothing) {
   control_channel channel(false);
   recording_target target;

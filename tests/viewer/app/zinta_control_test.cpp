@@ -232,6 +232,23 @@ TEST_F(control_test, replies_quote_the_script_escaped) {
       << r.out;
 }
 
+// A line beyond the limit gets one short error naming its length and the next line runs, from a file or a
+// pipe; an unterminated one at the end of the input is answered the same way.
+TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs) {
+  const std::string script =
+      "frame\n" + std::string(3'000'000, 'x') + "\nstatus\n" + std::string(100'000, 'y');
+  for (const script_input input : {script_input::file, script_input::pipe}) {
+    const zinta_result r = run(script, {}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> replies = replies_of(r.out);
+    ASSERT_EQ(replies.size(), 4u) << r.out.substr(0, 1000);
+    EXPECT_EQ(replies[0], "ok frame 1");
+    EXPECT_EQ(replies[1], "err line too long: 3000000 bytes (the limit is 65536)");
+    EXPECT_TRUE(replies[2].starts_with("ok status frames=1 ")) << replies[2];
+    EXPECT_EQ(replies[3], "err line too long: 100000 bytes (the limit is 65536)");
+  }
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
