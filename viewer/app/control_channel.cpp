@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "viewer/app/stdin_reader.hpp"
 
 namespace zinta {
@@ -16,35 +18,50 @@ std::string_view without_carriage_return(std::string_view line) {
   return line;
 }
 
+std::string overlong_line_reply(std::uint64_t length) {
+  return fmt::format("err line too long: {} bytes (the limit is {})", length, max_line_bytes);
+}
+
 }  // namespace
 
 void control_channel::poll(control_target& target, int timeout_ms) {
   if (!enabled) return;
-  if (!read_stdin(timeout_ms)) input_closed = true;
-  run_buffered_lines(target);
+  // A full piece means more may be waiting: it is taken in this poll too, without waiting.
+  for (int timeout = timeout_ms;; timeout = 0) {
+    const std::size_t before = buffer.size();
+    if (!read_stdin(timeout)) input_closed = true;
+    const bool piece_full = buffer.size() - before == read_piece_bytes;
+    run_buffered_lines(target);
+    if (input_closed || !piece_full || target.quit_requested()) return;
+  }
 }
 
 bool control_channel::read_stdin(int timeout_ms) {
-  return read_available_input(STDIN_FILENO, buffer, timeout_ms);
+  return read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
 }
 
 void control_channel::run_buffered_lines(control_target& target) {
   for (;;) {
-    if (buffer.empty()) {
-      if (input_closed) target.request_quit();
-      return;
-    }
     const std::size_t newline = buffer.find('\n');
-    if (newline == std::string::npos) {
-      if (!input_closed) return;  // the rest of the line is still to come
-      const std::string last = std::exchange(buffer, {});
-      handle_command(target, without_carriage_return(last));
+    const bool complete = newline != std::string::npos;
+    const std::size_t length = complete ? newline : buffer.size();
+    const std::size_t taken = complete ? newline + 1 : length;
+    if (overlong_line || length > max_line_bytes) {
+      // Never held whole: its bytes are counted and dropped as they come.
+      overlong_line = overlong_line.value_or(0) + length;
+      buffer.erase(0, taken);
+      if (!complete && !input_closed) return;
+      send_reply(overlong_line_reply(*std::exchange(overlong_line, std::nullopt)));
+    } else {
+      if (!complete && !input_closed) return;  // the rest of the line is still to come
+      const std::string line = buffer.substr(0, length);
+      buffer.erase(0, taken);
+      handle_command(target, without_carriage_return(line));  // an empty last line gets no reply
+    }
+    if (!complete) {  // that was the last line of the input
       target.request_quit();
       return;
     }
-    const std::string line = buffer.substr(0, newline);
-    buffer.erase(0, newline + 1);
-    handle_command(target, without_carriage_return(line));
     if (target.quit_requested()) return;
   }
 }

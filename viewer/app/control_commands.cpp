@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/printable_text.hpp"
 #include "viewer/app/control_text.hpp"
 #include "viewer/app/options.hpp"
 #include "viewer/window/key_code.hpp"
@@ -108,11 +109,15 @@ std::string status_line(const control_status& status) {
 std::optional<std::string> run_control_command(control_target& target, std::string_view line) {
   const std::vector<std::string_view> words = split_words(line);
   if (words.empty()) return std::nullopt;
+  std::string reply;
   try {
-    return dispatch(target, words);
+    reply = dispatch(target, words);
   } catch (const std::exception& e) {
-    return fmt::format("err {}: {}", words[0], e.what());
+    reply = fmt::format("err {}: {}", words[0], e.what());
   }
+  // A reply quotes the script's words (a command, key, mode or path) and failure messages that may quote
+  // a path: whatever shows the replies must get one printable line, never the script's control bytes.
+  return kovel::printable_text(reply);
 }
 
 }  // namespace zinta

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -15,9 +16,10 @@ constexpr std::size_t read_block = 1024;
 
 enum class read_outcome { data, nothing, over };
 
-read_outcome read_block_into(int fd, std::string& buffer) {
+// Reads at most `most` bytes onto the end of the buffer.
+read_outcome read_block_into(int fd, std::string& buffer, std::size_t most) {
   std::array<char, read_block> block{};
-  const ssize_t count = ::read(fd, block.data(), block.size());
+  const ssize_t count = ::read(fd, block.data(), std::min(most, block.size()));
   if (count > 0) {
     buffer.append(block.data(), static_cast<std::size_t>(count));
     return read_outcome::data;
@@ -46,24 +48,29 @@ bool is_regular_file(int fd) {
 
 }  // namespace
 
-bool read_available_input(int fd, std::string& buffer, int timeout_ms) {
+bool read_available_input(int fd, std::string& buffer, int timeout_ms, std::size_t max_bytes) {
   if (fd < 0) return false;
+  const std::size_t start = buffer.size();
+  const auto room = [&] { return max_bytes - (buffer.size() - start); };
   if (is_regular_file(fd)) {
-    // A file never blocks and never grows while we wait: take all of it, so its end is known at once.
-    for (;;) {
-      const read_outcome outcome = read_block_into(fd, buffer);
+    // A file never blocks and never grows while we wait: take all it has up to the limit, so the end of a
+    // short one is known at once.
+    while (room() > 0) {
+      const read_outcome outcome = read_block_into(fd, buffer, room());
       if (outcome == read_outcome::over) return false;
       if (outcome == read_outcome::nothing) return true;
     }
+    return true;
   }
-  for (int timeout = timeout_ms;; timeout = 0) {
+  for (int timeout = timeout_ms; room() > 0; timeout = 0) {
     const read_outcome ready = wait_readable(fd, timeout);
     if (ready == read_outcome::over) return false;
     if (ready == read_outcome::nothing) return true;
-    const read_outcome outcome = read_block_into(fd, buffer);
+    const read_outcome outcome = read_block_into(fd, buffer, room());
     if (outcome == read_outcome::over) return false;
     if (outcome == read_outcome::nothing) return true;
   }
+  return true;
 }
 
 void ignore_broken_pipe_signal() { std::signal(SIGPIPE, SIG_IGN); }

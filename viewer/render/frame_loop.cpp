@@ -91,10 +91,7 @@ void renderer::update_frame(input_state& input, const mouse_input& mouse, float 
   for (const key_code key : input.take_presses()) {
     const bool fullscreen = window && window->is_fullscreen();
     const menu_action action = menu.handle_key(key, shading_mode, camera.speed, fullscreen);
-    if (action.shading_mode && *action.shading_mode != shading_mode) {
-      shading_mode = *action.shading_mode;
-      resize_targets();
-    }
+    if (action.shading_mode) set_shading_mode(*action.shading_mode);
     if (action.speed) camera.set_speed(*action.speed);
     if (action.fullscreen && window) window->set_fullscreen(*action.fullscreen);
     if (action.load_path) pending_load = *action.load_path;
@@ -115,6 +112,8 @@ void renderer::update_frame(input_state& input, const mouse_input& mouse, float 
 void renderer::set_shading_mode(zinta::shading_mode mode) {
   if (mode == shading_mode) return;
   shading_mode = mode;
+  // The last frame shows the old mode even when the targets are kept (basic to dithered, toon to ssao).
+  frame_drawn = false;
   resize_targets();
 }
 

@@ -71,7 +71,7 @@ class renderer {
   std::optional<std::filesystem::path> take_pending_load();
 
   // Writes the last frame's output image as a PNG file, drawing a frame first when none was drawn since the
-  // scene or the render targets last changed. Throws when no frame can be drawn.
+  // scene, the shading mode or the render targets last changed. Throws when no frame can be drawn.
   void take_screenshot(const std::filesystem::path& path);
 
   // Recording of one frame; they set `drawn_instances` and `draw_calls`.
@@ -117,7 +117,7 @@ class renderer {
   std::uint64_t frame_count = 0;
   std::uint64_t drawn_instances = 0;  // of the last recorded frame that drew a scene
   std::uint32_t draw_calls = 0;
-  bool frame_drawn = false;  // since the last scene change or render-target rebuild
+  bool frame_drawn = false;  // since the scene, the shading mode or the render targets last changed
   bool quit_requested = false;
   std::optional<std::filesystem::path> pending_load;
   menu_state menu;

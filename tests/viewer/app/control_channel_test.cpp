@@ -21,7 +21,8 @@ class recording_target : public control_target {
   void request_quit() override { quit = true; }
   bool quit_requested() const override { return quit; }
   void take_screenshot(const std::filesystem::path& path) override {
-    if (path.parent_path() == "missing") throw std::runtime_error("cannot open missing/shot.png for writing");
+    if (path.parent_path() == "missing")
+      throw std::runtime_error("cannot open " + path.string() + " for writing");
     effects.push_back("screenshot " + path.string());
   }
   void resize(std::uint32_t width, std::uint32_t height) override {
@@ -70,7 +71,14 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"", "", {}},
       {"    ", "", {}},
       {"Quit", "err unknown command: Quit", {}},
-      {"\tquit", "err unknown command: \tquit", {}},
+      // Quoted words and messages come out escaped, whatever their bytes.
+      {"\tquit", "err unknown command: \\tquit", {}},
+      {"bogus\x1b[31mred\x07", "err unknown command: bogus\\x1b[31mred\\x07", {}},
+      {"key \xff down", "err key: unknown key \\xff", {}},
+      {"shader to\xc2\x9bon\x7f", "err shader: unknown mode to\\xc2\\x9bon\\x7f", {}},
+      {"shader t\xc3\xb8\xc3\xb8n", "err shader: unknown mode t\xc3\xb8\xc3\xb8n", {}},
+      {"screenshot shots/a\r\x1b.png", "ok screenshot shots/a\\r\\x1b.png", {"screenshot shots/a\r\x1b.png"}},
+      {"screenshot missing/\x1b.png", "err screenshot: cannot open missing/\\x1b.png for writing", {}},
       {"screenshot  shots/a.png ", "ok screenshot shots/a.png", {"screenshot shots/a.png"}},
       {"screenshot", "err screenshot: expected a path", {}},
       {"screenshot a b", "err screenshot: expected a path", {}},
@@ -226,6 +234,32 @@ TEST(control_channel, lines_after_quit_never_run) {
   EXPECT_EQ(c.run("quit now\nframe\nstatus\n", false), "ok quit\n");
   EXPECT_EQ(c.target.effects, std::vector<std::string>{});
   EXPECT_EQ(c.channel.buffer, "frame\nstatus\n");
+}
+
+// The longest line runs; a longer one is answered once, when its end has come, and is never held whole.
+TEST(control_channel, a_line_beyond_the_limit_is_dropped_as_it_comes_and_answered_once) {
+  const auto speed_line = [](std::size_t length) { return "speed " + std::string(length - 7, '0') + "2\n"; };
+  buffered_channel c;
+  EXPECT_EQ(c.run(speed_line(max_line_bytes) + speed_line(max_line_bytes + 1) + "frame\n", false),
+            "ok speed 2\nerr line too long: 65537 bytes (the limit is 65536)\nok frame 8\n");
+
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer.size(), 40000u);
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer, "");
+  EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
+  EXPECT_EQ(c.channel.buffer, "");
+  // The count takes every byte before the newline, a carriage return included.
+  EXPECT_EQ(c.run("yy\r\nframe\n", false),
+            "err line too long: 120003 bytes (the limit is 65536)\nok frame 9\n");
+  EXPECT_FALSE(c.target.quit);
+
+  // At the end of the input the unterminated rest is answered, and the program ends.
+  buffered_channel last;
+  EXPECT_EQ(last.run(std::string(70000, 'z'), false), "");
+  EXPECT_EQ(last.run("", true), "err line too long: 70000 bytes (the limit is 65536)\n");
+  EXPECT_TRUE(last.target.quit);
+  EXPECT_EQ(last.channel.buffer, "");
 }
 
 TEST(control_channel, a_disabled_channel_does_nothing) {

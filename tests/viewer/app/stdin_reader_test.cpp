@@ -17,6 +17,9 @@ namespace {
 
 using namespace kovel::support;
 
+// More than any input here holds.
+constexpr std::size_t plenty = 1 << 20;
+
 struct pipe_ends {
   pipe_ends() { EXPECT_EQ(::pipe(ends), 0); }
   ~pipe_ends() {
@@ -42,14 +45,14 @@ TEST(read_available_input, takes_everything_a_pipe_holds_and_stays_open) {
   const std::string many(5000, 'x');
   pipe.write("status\n" + many);
   std::string buffer = "kept";
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
   EXPECT_EQ(buffer,
             "kept"
             "status\n" +
                 many);
   // Nothing more arrived: still open, nothing added, with or without a wait.
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0));
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 20));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 20, plenty));
   EXPECT_EQ(buffer.size(), 4 + 7 + many.size());
 }
 
@@ -60,7 +63,7 @@ TEST(read_available_input, waits_for_bytes_that_come_later) {
     pipe.write("frame\n");
   });
   std::string buffer;
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, -1));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, -1, plenty));
   writer.join();
   EXPECT_EQ(buffer, "frame\n");
 }
@@ -70,9 +73,9 @@ TEST(read_available_input, a_closed_writer_ends_the_input_after_its_last_bytes) 
   pipe.write("quit");
   pipe.close_writer();
   std::string buffer;
-  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 0));
+  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 0, plenty));
   EXPECT_EQ(buffer, "quit");
-  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 50));
+  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 50, plenty));
 }
 
 TEST(read_available_input, a_regular_file_is_read_to_its_end_at_once) {
@@ -82,20 +85,42 @@ TEST(read_available_input, a_regular_file_is_read_to_its_end_at_once) {
   const int fd = ::open(folder.file("script").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   std::string buffer;
-  EXPECT_FALSE(read_available_input(fd, buffer, 0));
+  EXPECT_FALSE(read_available_input(fd, buffer, 0, plenty));
   EXPECT_EQ(buffer, script);
   ::close(fd);
+}
+
+// Both kinds of input give at most the limit per call and keep the rest for the next.
+TEST(read_available_input, takes_at_most_the_limit_and_leaves_the_rest) {
+  const std::string script = std::string(2500, 'x') + "\nquit";
+  pipe_ends pipe;
+  pipe.write(script);
+  pipe.close_writer();
+  scratch_folder folder;
+  write_bytes(folder.file("script"), text_bytes(script));
+  const int file = ::open(folder.file("script").c_str(), O_RDONLY);
+  ASSERT_GE(file, 0);
+  for (const int fd : {pipe.reader(), file}) {
+    std::string buffer = "kept";
+    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1500));
+    EXPECT_EQ(buffer, "kept" + script.substr(0, 1500));
+    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1005));
+    EXPECT_EQ(buffer.size(), 4u + 2505u);
+    EXPECT_FALSE(read_available_input(fd, buffer, 0, 1500));
+    EXPECT_EQ(buffer, "kept" + script);
+  }
+  ::close(file);
 }
 
 TEST(read_available_input, missing_and_empty_inputs_are_over) {
   const int null = ::open("/dev/null", O_RDONLY);
   ASSERT_GE(null, 0);
   std::string buffer;
-  EXPECT_FALSE(read_available_input(null, buffer, 0));
+  EXPECT_FALSE(read_available_input(null, buffer, 0, plenty));
   ::close(null);
   // The descriptor is closed now: poll reports it invalid.
-  EXPECT_FALSE(read_available_input(null, buffer, 0));
-  EXPECT_FALSE(read_available_input(-1, buffer, 0));
+  EXPECT_FALSE(read_available_input(null, buffer, 0, plenty));
+  EXPECT_FALSE(read_available_input(-1, buffer, 0, plenty));
   EXPECT_EQ(buffer, "");
 }
 
@@ -104,7 +129,7 @@ TEST(read_available_input, leaves_the_descriptor_flags_alone) {
   const int before = ::fcntl(pipe.reader(), F_GETFL);
   pipe.write("a");
   std::string buffer;
-  read_available_input(pipe.reader(), buffer, 0);
+  read_available_input(pipe.reader(), buffer, 0, plenty);
   EXPECT_EQ(::fcntl(pipe.reader(), F_GETFL), before);
   EXPECT_EQ(before & O_NONBLOCK, 0);
 }
@@ -113,7 +138,7 @@ TEST(read_available_input, a_non_blocking_descriptor_with_nothing_to_read_stays_
   pipe_ends pipe;
   ASSERT_EQ(::fcntl(pipe.reader(), F_SETFL, ::fcntl(pipe.reader(), F_GETFL) | O_NONBLOCK), 0);
   std::string buffer;
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
   EXPECT_EQ(buffer, "");
 }
 

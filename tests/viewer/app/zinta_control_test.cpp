@@ -186,6 +186,69 @@ TEST_F(control_test, a_fixed_step_advances_the_camera_by_whole_steps) {
   EXPECT_NE(testing::file_bytes(file("short.png")), testing::file_bytes(file("looped.png")));
 }
 
+// A mode change draws a fresh frame for the next screenshot, also when it keeps the render targets (basic
+// to dithered, toon to ssao): the shot taken at once matches one taken a frame later. The camera stands
+// still, so every frame of one mode is the same picture.
+TEST_F(control_test, a_screenshot_shows_the_mode_in_force_when_it_is_taken) {
+  const auto shot = [&](const std::string& name) { return "screenshot " + file(name) + "\n"; };
+  const zinta_result r =
+      run("frame\n" + shot("basic.png") + "shader dithered\n" + shot("dithered.png") + "frame\n" +
+          shot("dithered_later.png") + "shader dithered\n" + shot("dithered_again.png") +
+          "shader toon\nframe\n" + shot("toon.png") + "shader ssao\n" + shot("ssao.png") + "frame\n" +
+          shot("ssao_later.png") + "status\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 16u) << r.out;
+  for (const std::string& reply : replies) EXPECT_TRUE(reply.starts_with("ok ")) << reply;
+  // Frames: the three commanded ones and one for each changed mode's first shot; none for the same mode.
+  EXPECT_TRUE(replies.back().starts_with("ok status frames=6 ")) << replies.back();
+
+  const auto bytes = [&](const std::string& name) { return testing::file_bytes(file(name)); };
+  ASSERT_FALSE(bytes("basic.png").empty());
+  EXPECT_EQ(bytes("dithered.png"), bytes("dithered_later.png"));
+  EXPECT_EQ(bytes("dithered_again.png"), bytes("dithered_later.png"));
+  EXPECT_NE(bytes("dithered.png"), bytes("basic.png"));
+  EXPECT_EQ(bytes("ssao.png"), bytes("ssao_later.png"));
+  EXPECT_NE(bytes("ssao.png"), bytes("toon.png"));
+}
+
+// Replies quote the script's words escaped, so its control bytes never reach whatever shows them.
+TEST_F(control_test, replies_quote_the_script_escaped) {
+  const std::string odd_shot = file("odd\t\x1b.png");
+  const std::string missing = file("missing\x1b");
+  const zinta_result r = run("bogus\x1b[31mred\x07\nshader \xff\x7f\nkey \xc2\x9b down\nscreenshot " +
+                             odd_shot + "\nscreenshot " + missing + "/a.png\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 5u) << r.out;
+  EXPECT_EQ(replies[0], "err unknown command: bogus\\x1b[31mred\\x07");
+  EXPECT_EQ(replies[1], "err shader: unknown mode \\xff\\x7f");
+  EXPECT_EQ(replies[2], "err key: unknown key \\xc2\\x9b");
+  EXPECT_EQ(replies[3], "ok screenshot " + file("odd\\t\\x1b.png"));
+  EXPECT_TRUE(std::filesystem::exists(odd_shot));
+  EXPECT_TRUE(replies[4].starts_with("err screenshot: ")) << replies[4];
+  EXPECT_NE(replies[4].find(file("missing\\x1b")), std::string::npos) << replies[4];
+  EXPECT_EQ(std::ranges::count_if(r.out, [](char c) { return (c < ' ' && c != '\n') || c == '\x7f'; }), 0)
+      << r.out;
+}
+
+// A line beyond the limit gets one short error naming its length and the next line runs, from a file or a
+// pipe; an unterminated one at the end of the input is answered the same way.
+TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs) {
+  const std::string script =
+      "frame\n" + std::string(3'000'000, 'x') + "\nstatus\n" + std::string(100'000, 'y');
+  for (const script_input input : {script_input::file, script_input::pipe}) {
+    const zinta_result r = run(script, {}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> replies = replies_of(r.out);
+    ASSERT_EQ(replies.size(), 4u) << r.out.substr(0, 1000);
+    EXPECT_EQ(replies[0], "ok frame 1");
+    EXPECT_EQ(replies[1], "err line too long: 3000000 bytes (the limit is 65536)");
+    EXPECT_TRUE(replies[2].starts_with("ok status frames=1 ")) << replies[2];
+    EXPECT_EQ(replies[3], "err line too long: 100000 bytes (the limit is 65536)");
+  }
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};

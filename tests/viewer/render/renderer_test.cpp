@@ -180,6 +180,8 @@ TEST_F(headless_renderer, ambient_occlusion_darkens_by_at_most_seventy_percent) 
   EXPECT_TRUE(darkened) << "no pixel was occluded";
 }
 
+// Every real mode change asks for a fresh frame, also when it keeps the targets: the last frame shows the
+// old mode.
 TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_pass_change) {
   const auto r = make(testing::single_box_scene(50, white));
   r->draw_frame();
@@ -188,6 +190,9 @@ TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_p
   r->pin_render_size({64, 64});
   r->set_shading_mode(shading_mode::dithered);
   EXPECT_EQ(*r->targets.output().image, first);
+  EXPECT_FALSE(r->frame_drawn);
+  r->draw_frame();
+  r->set_shading_mode(shading_mode::dithered);
   EXPECT_TRUE(r->frame_drawn);
 
   r->set_shading_mode(shading_mode::basic);
@@ -204,6 +209,14 @@ TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_p
   EXPECT_NE(*r->targets.output().image, before_toon);
   EXPECT_TRUE(r->post_enabled);
   EXPECT_FALSE(r->targets.scene_colour().empty());
+  EXPECT_FALSE(r->frame_drawn);
+
+  // The menu's choice goes the same way: Escape, Enter (the shader page, on toon), Down to ssao, Enter.
+  r->draw_frame();
+  const vk::Image before_ssao = *r->targets.output().image;
+  press(*r, {keys::escape, keys::enter, keys::down, keys::enter});
+  EXPECT_EQ(r->shading_mode, shading_mode::ssao);
+  EXPECT_EQ(*r->targets.output().image, before_ssao);
   EXPECT_FALSE(r->frame_drawn);
 }
 
