@@ -1,6 +1,7 @@
 #include "viewer/menu/save_browser.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -73,6 +74,7 @@ TEST_F(save_browser, lists_folders_first_then_the_source_saves) {
     touch(worlds() / name);
   fs::create_directories(worlds() / "zeta");
   fs::create_directories(worlds() / "x.brz");
+  ASSERT_EQ(::mkfifo((worlds() / "pipe.brdb").c_str(), 0600), 0);  // not a file: never offered
   open_source(1);
   EXPECT_EQ(menu.page, menu_page::browser_page);
   EXPECT_EQ(menu.title(), "ZINTA > LOAD > WORLD");
