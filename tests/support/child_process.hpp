@@ -9,8 +9,8 @@ namespace kovel::support {
 // it reach no report, so it answers with its status.
 int in_child(const std::function<int()>& action);
 
-// in_child, run as an ordinary user: permissions bind nobody but one, so under the superuser (as in CI) the
-// child first becomes user and group nobody, without supplementary groups. 101 when it cannot.
+// in_child as an ordinary user: file permissions do not bind the superuser, so when the tests run as root (as
+// in CI) the child first becomes user and group nobody, without supplementary groups. 101 when it cannot.
 int as_ordinary_user(const std::function<int()>& action);
 
 }  // namespace kovel::support
