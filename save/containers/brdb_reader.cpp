@@ -13,6 +13,7 @@
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
+#include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/tree_check.hpp"
 
@@ -35,8 +36,10 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
 // best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
-// serialized, since the world's blobs are read through it later from several threads.
+// serialized, since the world's blobs are read through it later from several threads. SQLite would wait on
+// a named pipe for a writer, so only a regular file is handed to it.
 save_result<sqlite_db> open_for_reading(const std::string& path) {
+  KOVEL_CHECK(check_regular_file(path));
   KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
   KOVEL_CHECK(check_schema_records(path));
   (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");

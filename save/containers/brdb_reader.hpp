@@ -12,7 +12,8 @@ namespace kovel {
 // A .brdb world as of time t (Unix seconds; 0: its newest revision, or now when it has none). The file is
 // opened read-only and stays open, in one read transaction, with the returned save (and its copies): a
 // blob's stored bytes are read from it, then verified, only when the blob is read. Meanwhile the file is
-// locked for reading, so another program cannot commit a change to it.
+// locked for reading, so another program cannot commit a change to it. Every reader here refuses a path that
+// names a pipe, a folder or a device before SQLite opens it (check_regular_file).
 save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t);
 save_result<virtual_fs> open_brdb(const std::string& path);
 save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id);

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "save/containers/regular_file.hpp"
 #include "save/containers/tree_check.hpp"
 
 namespace kovel {
@@ -152,16 +152,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
 }
 
 save_result<virtual_fs> open_brz(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return fail(error_code::io_failure, fmt::format("cannot open {}", path));
-  // Read to the end of the stream in large steps; a read that stops early simply parses short.
-  byte_vector bytes;
-  std::vector<char> chunk(1 << 20);
-  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(chunk.data());
-    bytes.insert(bytes.end(), data, data + file.gcount());
-  }
-  return parse_brz(bytes);
+  KOVEL_TRY(bytes, read_regular_file(path));
+  return parse_brz(*bytes);
 }
 
 }  // namespace kovel

@@ -12,7 +12,8 @@
 namespace kovel {
 
 // A .brz prefab archive: header, hashed column-wise index, then every blob's stored bytes. Only the
-// structure and the index hash are checked here; file contents are verified when read.
+// structure and the index hash are checked here; file contents are verified when read. open_brz reads only a
+// regular file (read_regular_file): a pipe, a folder or a device is refused before it is read.
 save_result<virtual_fs> open_brz(const std::string& path);
 save_result<virtual_fs> parse_brz(byte_view bytes);
 

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
@@ -80,6 +83,33 @@ INSERT INTO files SELECT folder_id, folder_id, 'f', NULL, 1, NULL FROM folders;
 )sql");
   EXPECT_EQ(open_brdb(path).error(),
             make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+}
+
+// ---- paths that are not files ----------------------------------------------------------------------------
+
+// Opening a named pipe waits for a writer and /dev/zero never ends: both readers refuse each before reading.
+TEST(hostile_paths, pipes_folders_and_devices_are_refused_before_reading) {
+  support::scratch_folder folder;
+  ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder"));
+  std::filesystem::create_symlink(folder.file("pipe"), folder.file("link to pipe"));
+  ::alarm(60);  // a reader that opens the pipe waits forever: end the program rather than hang the suite
+  for (const std::string& path :
+       {folder.file("pipe"), folder.file("folder"), folder.file("link to pipe"), std::string("/dev/zero")}) {
+    const save_error refused = make_error(error_code::io_failure, path + " is not a regular file");
+    EXPECT_EQ(open_brz(path).error(), refused);
+    EXPECT_EQ(open_brdb(path).error(), refused);
+    EXPECT_EQ(list_revisions(path).error(), refused);
+  }
+  ::alarm(0);
+
+  // Links to saves still open.
+  ASSERT_TRUE(write_brz(folder.file("p.brz"), virtual_fs{}, {}));
+  make_database(folder.file("w.brdb"), brdb_schema_sql);
+  std::filesystem::create_symlink(folder.file("p.brz"), folder.file("link.brz"));
+  std::filesystem::create_symlink(folder.file("w.brdb"), folder.file("link.brdb"));
+  EXPECT_TRUE(open_brz(folder.file("link.brz")));
+  EXPECT_TRUE(open_brdb(folder.file("link.brdb")));
 }
 
 // ---- tables that are not tables ----------------------------------------------------------------------

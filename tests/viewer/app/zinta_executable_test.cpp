@@ -1,9 +1,13 @@
 // The program end to end: its output streams and exit status for help, the brick dump and failures.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/scratch_folder.hpp"
@@ -19,9 +23,11 @@ namespace {
 using namespace kovel::support;
 
 // The program with these arguments, no standard input and no GPU.
-testing::zinta_result run_zinta(const std::vector<std::string>& arguments) {
+testing::zinta_result run_zinta(const std::vector<std::string>& arguments,
+                                std::chrono::seconds time_limit = testing::zinta_run{}.time_limit) {
   testing::zinta_run run;
   run.arguments = arguments;
+  run.time_limit = time_limit;
   return testing::run_zinta(run);
 }
 
@@ -140,6 +146,31 @@ TEST(zinta, a_missing_save_fails_while_reading) {
   const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("missing.brz")});
   EXPECT_EQ(r.err, "fatal: reading " + folder.file("missing.brz") + ": io failure: cannot open " +
                        folder.file("missing.brz") + "\n");
+}
+
+// A pipe once kept the program waiting for a writer forever, and a folder gave SQLite's "disk I/O error":
+// each ends the run at once with one line that says what the path is not. A run that waits is killed (a
+// failure) well before the runner's usual limit.
+TEST(zinta, a_save_that_is_not_a_regular_file_is_refused) {
+  scratch_folder folder;
+  for (const char* name : {"pipe.brdb", "pipe.brz"}) ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder.brdb"));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
+      {"pipe.brdb", {"--dump-bricks"}},
+      {"pipe.brz", {"--dump-bricks"}},
+      {"pipe.brz", {"--headless"}},
+      {"folder.brdb", {"--dump-bricks"}},
+  };
+  for (const auto& [name, mode] : runs) {
+    const std::string path = folder.file(name);
+    std::vector<std::string> arguments = mode;
+    arguments.insert(arguments.end(), {"--save", path});
+    const testing::zinta_result r = run_zinta(arguments, std::chrono::seconds(30));
+    const std::string run = name + " " + mode[0];
+    EXPECT_EQ(r.status, 1) << run;
+    EXPECT_EQ(r.out, "") << run;
+    EXPECT_EQ(r.err, "fatal: reading " + path + ": io failure: " + path + " is not a regular file\n") << run;
+  }
 }
 
 // A stored blob whose bytes no longer match its hash: the archive opens, the world does not load, and no

@@ -23,8 +23,6 @@ namespace {
 
 using namespace kovel::support;
 
-constexpr auto run_time_limit = std::chrono::seconds(120);
-
 std::string text_of(const std::string& path) {
   const kovel::byte_vector bytes = read_bytes(path);
   return std::string(bytes.begin(), bytes.end());
@@ -75,8 +73,8 @@ void write_all(int fd, const std::string& text) {
 }
 
 // The raw wait status; a program still running after the limit is killed.
-int wait_for_exit(pid_t pid) {
-  const auto deadline = std::chrono::steady_clock::now() + run_time_limit;
+int wait_for_exit(pid_t pid, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     int raw = 0;
     if (::waitpid(pid, &raw, WNOHANG) == pid) return raw;
@@ -156,7 +154,7 @@ zinta_result run_zinta(const zinta_run& run) {
     if (run.input == script_input::pipe) ::close(pipe_ends[1]);
   }
   zinta_result result;
-  const int raw = wait_for_exit(pid);
+  const int raw = wait_for_exit(pid, run.time_limit);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   if (run.input == script_input::open_pipe && piped) ::close(pipe_ends[1]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,8 @@ struct zinta_run {
   // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
   // Vulkan device; a sanitizer build then checks them for address errors but not for leaks.
   bool validate = false;
+  // A run still going after this long is killed and fails; a run that may hang keeps its guard short.
+  std::chrono::seconds time_limit{120};
 };
 
 struct zinta_result {

@@ -1,6 +1,7 @@
 #include "viewer/menu/save_browser.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.hpp"
 #include "viewer/menu/menu_state.hpp"
 
 namespace zinta {
@@ -73,6 +75,7 @@ TEST_F(save_browser, lists_folders_first_then_the_source_saves) {
     touch(worlds() / name);
   fs::create_directories(worlds() / "zeta");
   fs::create_directories(worlds() / "x.brz");
+  ASSERT_EQ(::mkfifo((worlds() / "pipe.brdb").c_str(), 0600), 0);  // not a file: never offered
   open_source(1);
   EXPECT_EQ(menu.page, menu_page::browser_page);
   EXPECT_EQ(menu.title(), "ZINTA > LOAD > WORLD");
@@ -122,13 +125,17 @@ TEST_F(save_browser, says_when_a_folder_holds_no_saves_or_cannot_be_read) {
 }
 
 TEST_F(save_browser, a_folder_denied_by_permission_cannot_be_read) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   fs::create_directories(worlds());
   touch(worlds() / "w.brdb");
   fs::permissions(worlds(), fs::perms::none);
-  open_source(1);
+  const int status = kovel::support::as_ordinary_user([&] {
+    std::error_code error;
+    if (!fs::is_directory(worlds(), error)) return 2;  // the folders above must not be what is denied
+    open_source(1);
+    return labels() == labels_t{"COULD NOT READ SAVE FOLDER", "BACK"} ? 0 : 1;
+  });
   fs::permissions(worlds(), fs::perms::owner_all);
-  EXPECT_EQ(labels(), (labels_t{"COULD NOT READ SAVE FOLDER", "BACK"}));
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(save_browser, follows_links_and_skips_broken_ones) {

@@ -1,13 +1,12 @@
 #include "viewer/render/png_writer.hpp"
 
+#include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -20,6 +19,8 @@
 namespace zinta {
 namespace {
 
+using kovel::support::as_ordinary_user;
+using kovel::support::in_child;
 using kovel::support::scratch_folder;
 using testing::file_bytes;
 using testing::read_png;
@@ -39,16 +40,6 @@ std::string thrown_by(const std::function<void()>& action) {
 }
 
 void write_text(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-// Runs `action` in a child process and returns its exit status; the child may change its limits and
-// identity without touching the test process.
-int in_child(const std::function<int()>& action) {
-  const pid_t child = fork();
-  if (child == 0) _exit(action());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
-}
 
 // Bytes that deflate cannot shrink much.
 std::vector<std::uint8_t> noise(std::size_t count) {
@@ -155,10 +146,8 @@ class png_writer_failure : public ::testing::Test {
 
 TEST_F(png_writer_failure, read_only_folder_keeps_the_old_file) {
   const std::filesystem::path folder_path = std::filesystem::path(path).parent_path();
-  const int status = in_child([&] {
-    chmod(folder_path.c_str(), 0555);
-    // Permissions bind nobody but an ordinary user.
-    if (geteuid() == 0 && setuid(65534) != 0) return 3;
+  chmod(folder_path.c_str(), 0555);
+  const int status = as_ordinary_user([&] {
     const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
     return message == "cannot open " + path + " for writing" ? 0 : 1;
   });
