@@ -22,7 +22,8 @@ struct brdb_blob_row {
 
 class brdb_blob_source {
  public:
-  brdb_blob_source(sqlite_db db, std::vector<brdb_blob_row> rows) : db_(std::move(db)), rows_(std::move(rows)) {}
+  brdb_blob_source(sqlite_db db, std::vector<brdb_blob_row> rows)
+      : db_(std::move(db)), rows_(std::move(rows)) {}
 
   // Whether the stored bytes of the save's blob `blob` are in the database.
   bool holds(std::int32_t blob) const { return blob >= 0 && static_cast<std::size_t>(blob) < rows_.size(); }
@@ -30,12 +31,14 @@ class brdb_blob_source {
   // "blob <blob>".
   save_result<void> read(std::int32_t blob, byte_vector& out) const;
   // The length of a blob's stored bytes, known without reading them.
-  std::uint64_t stored_size(std::int32_t blob) const { return rows_[static_cast<std::size_t>(blob)].stored_size; }
+  std::uint64_t stored_size(std::int32_t blob) const {
+    return rows_[static_cast<std::size_t>(blob)].stored_size;
+  }
 
  private:
   sqlite_db db_;
   std::vector<brdb_blob_row> rows_;  // by blob
-  mutable sqlite_stmt statement_;   // prepared by the first read; used only under the connection's mutex
+  mutable sqlite_stmt statement_;    // prepared by the first read; used only under the connection's mutex
 };
 
 }  // namespace kovel

@@ -78,7 +78,8 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
       return fail(error_code::sqlite_error,
                   fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    rows.push_back({sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))});
+    rows.push_back(
+        {sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))});
     positions.try_emplace(sqlite_column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
     blobs.push_back(std::move(blob));
     return {};

@@ -23,8 +23,9 @@ constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
 // a * b, or the largest value when that does not fit.
 std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
-  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b ? std::numeric_limits<std::uint64_t>::max()
-                                                                      : a * b;
+  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b
+             ? std::numeric_limits<std::uint64_t>::max()
+             : a * b;
 }
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
@@ -41,7 +42,11 @@ class decoder {
  public:
   decoder(const schema_registry& registry, byte_view bytes, const std::vector<asset_reference>* asset_table,
           decode_budget& budget)
-      : registry_(registry), names_(registry.names()), reader_(bytes), asset_table_(asset_table), budget_(budget) {}
+      : registry_(registry),
+        names_(registry.names()),
+        reader_(bytes),
+        asset_table_(asset_table),
+        budget_(budget) {}
 
   save_result<decoded_root> decode_root_value(std::string_view type_name) {
     decoded_root root;
@@ -327,9 +332,11 @@ save_error wire_tag_error(std::uint64_t tag) {
 
 decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size)
     : plain_size_(plain_size), stored_size_(stored_size) {
-  const std::uint64_t by_stored =
-      std::max(saturating_product(stored_size, decode_memory_per_stored_byte), decode_memory_floor);
-  const std::uint64_t values = std::min(saturating_product(plain_size, decode_memory_per_byte), by_stored);
+  std::uint64_t values = saturating_product(plain_size, decode_memory_per_byte);
+  if (stored_size < plain_size) {
+    values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
+                                       decode_memory_floor));
+  }
   limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
   left_ = limit_;
 }
@@ -343,8 +350,8 @@ bool decode_budget::take(std::uint64_t count, std::uint64_t size) {
 save_error decode_budget::exceeded() const {
   if (stored_size_ < plain_size_) {
     return make_error(error_code::invalid_msgpack_length,
-                      fmt::format("data of {} bytes stored in {} needs more than {} bytes of memory", plain_size_,
-                                  stored_size_, limit_));
+                      fmt::format("data of {} bytes stored in {} needs more than {} bytes of memory",
+                                  plain_size_, stored_size_, limit_));
   }
   return make_error(error_code::invalid_msgpack_length,
                     fmt::format("data of {} bytes needs more than {} bytes of memory", plain_size_, limit_));

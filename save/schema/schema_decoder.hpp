@@ -25,12 +25,12 @@ struct decoded_root {
 inline constexpr std::uint64_t decode_memory_per_byte = 128;
 inline constexpr std::uint64_t decode_memory_allowance = 16 << 10;
 // A save stores its documents compressed, and a few kilobytes of zstd frame can hold many megabytes of
-// repeated bytes: a document's values are also bounded by a multiple of its stored length. Below a floor
-// no compression ratio matters: the documents of real saves need a few kilobytes of values each, their
-// values take under 120 bytes per stored byte, and those of real saves compress a few times, not thousands.
-// Fuzzing builds lower both so that their per-allocation limit catches any other amplification.
+// repeated bytes: the values of a compressed document are also bounded by a multiple of its stored length,
+// but never below a floor. The documents of real saves need a few kilobytes of values each, under 120 bytes
+// per stored byte, and compress a few times, not thousands: they reach neither bound. Fuzzing builds lower
+// both so that their per-allocation limit catches any other amplification.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t decode_memory_per_stored_byte = 16;
+inline constexpr std::uint64_t decode_memory_per_stored_byte = 32;
 inline constexpr std::uint64_t decode_memory_floor = ZINTA_FUZZ_ALLOCATION_LIMIT / 4;
 #else
 inline constexpr std::uint64_t decode_memory_per_stored_byte = 16 << 10;
@@ -46,7 +46,6 @@ class decode_budget {
   decode_budget(std::uint64_t plain_size, std::uint64_t stored_size);
   explicit decode_budget(std::uint64_t plain_size) : decode_budget(plain_size, plain_size) {}
 
-  std::uint64_t limit() const { return limit_; }
   // Takes `count` rooms of `size` bytes, or nothing when they do not fit.
   bool take(std::uint64_t count, std::uint64_t size);
   std::uint64_t left() const { return left_; }

@@ -56,7 +56,8 @@ class item_types {
 class data_struct_reader {
  public:
   data_struct_reader(const schema_registry& registry, byte_view bytes,
-                     const std::vector<asset_reference>* asset_table = nullptr, decode_budget* budget = nullptr)
+                     const std::vector<asset_reference>* asset_table = nullptr,
+                     decode_budget* budget = nullptr)
       : registry_(registry),
         bytes_(bytes),
         asset_table_(asset_table),

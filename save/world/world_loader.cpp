@@ -9,9 +9,9 @@
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/blob_reader.hpp"
-#include "save/world/file_budget.hpp"
 #include "save/world/chunk_index.hpp"
 #include "save/world/entity_chunk_reader.hpp"
+#include "save/world/file_budget.hpp"
 #include "save/world/grid_reader.hpp"
 #include "save/world/schema_file.hpp"
 
