@@ -24,7 +24,9 @@
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/world/world_loader.hpp"
+#include "tools/save_builder/global_records.hpp"
 #include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
 #include "tools/save_builder/world_generator.hpp"
 
 namespace {
@@ -135,6 +137,19 @@ void decompression_bombs(const std::string& scratch) {
     if (!fs) return outcome(fs);
     return outcome(load_world(*fs, 1));
   });
+
+  // Global data of 40 and 200 million rows that decode to six values each, in a few kilobytes.
+  for (const std::uint32_t rows : {40'000'000u, 200'000'000u}) {
+    support::test_save save;
+    save.global_data = {support::memberless_rows_record(rows)};
+    const std::string rows_path = scratch + "/rows.brz";
+    support::write_save_brz(save.files(), rows_path, 19);
+    measure(fmt::format("brz: {:.0e} memberless rows", static_cast<double>(rows)), file_size(rows_path), [&] {
+      auto fs = open_brz(rows_path);
+      if (!fs) return outcome(fs);
+      return outcome(load_world(*fs, 1));
+    });
+  }
 }
 
 schema_registry wide_registry(int names) {

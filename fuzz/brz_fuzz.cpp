@@ -69,8 +69,9 @@ std::vector<std::pair<std::string, virtual_fs>> hostile_saves() {
   for (std::int32_t i = 0; i < 1500; ++i) shared.files.push_back({-1, 0, "f" + std::to_string(i), 0});
   saves.emplace_back("one_blob_many_files", std::move(shared));
 
+  // Exactly the ceiling: the largest blob the build reads, which the allocation limit must allow.
   virtual_fs bomb;
-  const byte_vector plain(std::size_t{512} << 10, 0);
+  const byte_vector plain(max_plain_blob_size, 0);
   bomb.blobs.push_back({true, plain.size(), blake3_digest(plain), zeros_frame(plain.size())});
   bomb.files = {{-1, 0, "z", 0}};
   saves.emplace_back("zeros_blob", std::move(bomb));

@@ -1,14 +1,20 @@
 // The schema-driven decoder. An input is a .schema document (its length as two bytes, little-endian,
-// then the document), one byte choosing a struct by its position in the registry, and the data bytes. A
-// value that decodes must encode, decode again and encode to the same bytes; the two decoded values are
-// equal unless a registry variant may re-tag a value or a NaN compares unequal to itself.
+// then the document), one byte choosing a struct by its position in the registry (low seven bits) and
+// whether the data is stored compressed (high bit: one zstd frame, decoded within the budget of its stored
+// length, as a save's files are), and the data bytes. A value that decodes must encode, decode again and
+// encode to the same bytes; the two decoded values are equal unless a registry variant may re-tag a value
+// or a NaN compares unequal to itself.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <zstd.h>
+
 #include "fuzz/fuzz_support.hpp"
 #include "fuzz/seed_folder.hpp"
+#include "save/containers/blob_codec.hpp"
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_encoder.hpp"
@@ -21,11 +27,23 @@ namespace kovel::fuzz {
 
 namespace {
 
+constexpr std::uint8_t stored_compressed = 0x80;
+
 struct framed_input {
   byte_view schema;
   std::uint8_t choice = 0;
   byte_view data;
 };
+
+// The plain bytes of a compressed data part, as long as its frame says (within the blob ceiling).
+std::optional<byte_vector> decompressed(byte_view frame) {
+  const unsigned long long size = ZSTD_getFrameContentSize(frame.data(), frame.size());
+  if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR) return std::nullopt;
+  auto plain = decompress_zstd(frame, size);
+  expect_valid(plain, "decompress_zstd");
+  if (!plain) return std::nullopt;
+  return std::move(*plain);
+}
 
 framed_input unframe(byte_view input) {
   framed_input framed;
@@ -92,9 +110,19 @@ void fuzz_one(byte_view input) {
   expect_valid(registry, "load_schema");
   if (!registry || registry->structs().empty()) return;
   const auto& structs = registry->structs();
-  const std::string type(registry->names().name_of_id(structs[framed.choice % structs.size()].key));
+  const std::uint8_t position = framed.choice & ~stored_compressed;
+  const std::string type(registry->names().name_of_id(structs[position % structs.size()].key));
 
-  const auto decoded = decode_value(*registry, type, framed.data);
+  byte_view data = framed.data;
+  std::optional<byte_vector> plain;
+  decode_budget budget(data.size());
+  if (framed.choice & stored_compressed) {
+    plain = decompressed(framed.data);
+    if (!plain) return;
+    data = *plain;
+    budget = decode_budget(plain->size(), framed.data.size());
+  }
+  const auto decoded = decode_value(*registry, type, data, nullptr, &budget);
   expect_valid(decoded, "decode_value");
   if (!decoded) return;
   const byte_vector encoded =
@@ -144,6 +172,24 @@ void write_hostile_seeds(seed_folder& seeds) {
     data->resize(data->size() + 4096);
     seeds.add("arrays_of_empty_structs.seed", byte_view(frame(*schema, 2, *data)));
   }
+
+  // A zstd frame of a few hundred bytes holding an array of a quarter of a million structs of six members
+  // without members: a byte each, six values each once decoded.
+  schema_registry memberless_rows;
+  memberless_rows.add_struct("Empty", std::vector<field_decl>{});
+  std::vector<field_decl> six;
+  for (int i = 0; i < 6; ++i) six.push_back(field("m" + std::to_string(i), property_kind::value, "Empty"));
+  memberless_rows.add_struct("Row", six);
+  memberless_rows.add_struct("Rows", std::vector<field_decl>{field("rows", property_kind::array, "Row")});
+  msgpack_writer rows_writer;
+  const std::uint32_t rows = max_plain_blob_size - 5;
+  rows_writer.write_array_header(rows);
+  auto rows_data = std::move(rows_writer).finish();
+  if (const auto schema = write_schema(memberless_rows); schema && rows_data) {
+    rows_data->resize(rows_data->size() + rows);
+    if (const auto stored = compress_zstd(*rows_data, 19))
+      seeds.add("compressed_memberless_rows.seed", byte_view(frame(*schema, stored_compressed | 2, *stored)));
+  }
 }
 
 // Every data file of a few generated saves, framed with the schema of the struct that reads the most of
@@ -174,7 +220,7 @@ void write_seeds(seed_folder& seeds) {
         const auto registry = load_schema(schema.bytes);
         if (!registry) continue;
         const auto& structs = registry->structs();
-        for (std::size_t i = 0; i < structs.size() && i < 256; ++i) {
+        for (std::size_t i = 0; i < structs.size() && i < stored_compressed; ++i) {
           const auto root = decode_root(*registry, registry->names().name_of_id(structs[i].key), data.bytes);
           if (root && root->consumed > most) {
             most = root->consumed;

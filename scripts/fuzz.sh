@@ -17,9 +17,17 @@ if ((${#names[@]} == 0)); then
   done
 fi
 
+# One allocation may take 64 times the largest input (libFuzzer mutates up to that length, at least 4096
+# bytes), in whole megabytes: anything more is an amplification worth reporting. The library's ceilings
+# are lowered in the fuzz build to stay well below the smallest such limit, which is passed to it.
+min_len=4096
+allocation_limit_mb() { echo $(( (64 * $1 + (1 << 20) - 1) >> 20 )); }
+smallest_limit_mb=$(allocation_limit_mb $min_len)
+
 scripts/install-deps.sh fuzz
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
-cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
+cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 ))
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 
 failed=()
@@ -31,12 +39,9 @@ for name in "${names[@]}"; do
   seeds=()
   if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
   log=build-fuzz/$name.log
-  # One allocation may take 64 times the largest input (libFuzzer mutates up to that length, at least 4096
-  # bytes): anything more is an amplification worth reporting. The library's ceilings are lowered in this
-  # build to stay below it.
   largest=$(find "$corpus" "${seeds[@]}" -type f -printf '%s\n' | sort -n | tail -n 1)
-  max_len=$(( ${largest:-0} > 4096 ? ${largest:-0} : 4096 ))
-  malloc_limit_mb=$(( (64 * max_len + (1 << 20) - 1) >> 20 ))
+  max_len=$(( ${largest:-0} > min_len ? ${largest:-0} : min_len ))
+  malloc_limit_mb=$(allocation_limit_mb $max_len)
   echo "== $name: ${seconds}s, inputs up to $max_len bytes, allocations up to ${malloc_limit_mb} MB (log: $log)"
   if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" -rss_limit_mb=2048 \
       -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" \

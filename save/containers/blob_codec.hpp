@@ -24,7 +24,7 @@ using digest = std::array<std::uint8_t, 32>;
 // kilobytes of zstd frame cannot claim gigabytes. Fuzzing builds lower it so that their per-allocation
 // limit catches any other amplification.
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t max_plain_blob_size = std::uint64_t{1} << 20;
+inline constexpr std::uint64_t max_plain_blob_size = ZINTA_FUZZ_ALLOCATION_LIMIT / 4;
 #else
 inline constexpr std::uint64_t max_plain_blob_size = std::uint64_t{1} << 30;
 #endif

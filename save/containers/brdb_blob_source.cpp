@@ -44,7 +44,7 @@ save_result<void> read_content(const sqlite_db& db, const sqlite_stmt& stmt, std
 }  // namespace
 
 save_result<void> brdb_blob_source::read(std::int32_t blob, byte_vector& out) const {
-  const std::int64_t row = rows_[static_cast<std::size_t>(blob)];
+  const std::int64_t row = rows_[static_cast<std::size_t>(blob)].row;
   auto outcome = [&]() -> save_result<void> {
     const connection_lock lock(db_);
     if (!statement_) {

@@ -14,9 +14,15 @@ namespace kovel {
 // save's first blobs (those the database holds). The connection must be opened in SQLite's serialized mode:
 // a read holds the connection's own mutex from stepping its one statement to copying the bytes out, so any
 // number of threads may read at once and every error carries the message of its own read.
+// Where the database keeps one blob's stored bytes.
+struct brdb_blob_row {
+  std::int64_t row = 0;           // of the blobs table
+  std::uint64_t stored_size = 0;  // the content's length
+};
+
 class brdb_blob_source {
  public:
-  brdb_blob_source(sqlite_db db, std::vector<std::int64_t> rows)
+  brdb_blob_source(sqlite_db db, std::vector<brdb_blob_row> rows)
       : db_(std::move(db)), rows_(std::move(rows)) {}
 
   // Whether the stored bytes of the save's blob `blob` are in the database.
@@ -24,11 +30,15 @@ class brdb_blob_source {
   // Replaces `out` with the stored bytes of a blob it holds; failures are sqlite_error under the context
   // "blob <blob>".
   save_result<void> read(std::int32_t blob, byte_vector& out) const;
+  // The length of a blob's stored bytes, known without reading them.
+  std::uint64_t stored_size(std::int32_t blob) const {
+    return rows_[static_cast<std::size_t>(blob)].stored_size;
+  }
 
  private:
   sqlite_db db_;
-  std::vector<std::int64_t> rows_;  // of the blobs table, by blob
-  mutable sqlite_stmt statement_;   // prepared by the first read; used only under the connection's mutex
+  std::vector<brdb_blob_row> rows_;  // by blob
+  mutable sqlite_stmt statement_;    // prepared by the first read; used only under the connection's mutex
 };
 
 }  // namespace kovel

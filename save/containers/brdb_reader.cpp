@@ -60,10 +60,9 @@ save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
 }
 
 // Every blob's description and the row that holds its stored bytes, which stay in the file until the blob is
-// read. The content is named only so that a table without it fails here: length() of a stored blob reads
-// none of its bytes.
+// read; length() of a stored blob reads none of its bytes.
 save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions& positions,
-                                              std::vector<std::int64_t>& rows) {
+                                              std::vector<brdb_blob_row>& rows) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
                                       "SELECT blob_id, compression, size_uncompressed, "
                                       "hash, rowid, length(content) FROM blobs ORDER BY blob_id"));
@@ -82,7 +81,8 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
       return fail(error_code::sqlite_error,
                   fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    rows.push_back(sqlite_column_int64(*stmt, 4));
+    rows.push_back(
+        {sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))});
     positions.try_emplace(sqlite_column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
     blobs.push_back(std::move(blob));
     return {};
@@ -170,7 +170,7 @@ save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t) {
     t = *newest;
   }
   id_positions blob_positions, folder_positions;
-  std::vector<std::int64_t> blob_rows;
+  std::vector<brdb_blob_row> blob_rows;
   KOVEL_TRY(blobs, read_blobs(*db, blob_positions, blob_rows));
   KOVEL_TRY(folders, read_folders(*db, t, folder_positions));
   KOVEL_CHECK(check_folder_paths(*folders));

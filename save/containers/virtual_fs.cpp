@@ -104,6 +104,13 @@ save_result<byte_view> virtual_fs::stored_bytes(std::int32_t blob, byte_vector& 
   return byte_view(scratch);
 }
 
+std::uint64_t virtual_fs::stored_size(std::int32_t blob) const {
+  if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size()) return 0;
+  const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
+  if (!b.data.empty() || !database || !database->holds(blob)) return b.data.size();
+  return database->stored_size(blob);
+}
+
 save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   if (blob == -1) return byte_vector{};
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())

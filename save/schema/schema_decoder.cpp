@@ -1,5 +1,6 @@
 #include "save/schema/schema_decoder.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -20,8 +21,11 @@ constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max()
 // A packed layout node, and the field of the value's layout made from it.
 constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
-std::uint64_t memory_budget(std::uint64_t input_size) {
-  return input_size * decode_memory_per_byte + decode_memory_allowance;
+// a * b, or the largest value when that does not fit.
+std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
+  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b
+             ? std::numeric_limits<std::uint64_t>::max()
+             : a * b;
 }
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
@@ -36,12 +40,13 @@ void set_payload(schema_value& fresh, Args&&... args) {
 // the success path.
 class decoder {
  public:
-  decoder(const schema_registry& registry, byte_view bytes, const std::vector<asset_reference>* asset_table)
+  decoder(const schema_registry& registry, byte_view bytes, const std::vector<asset_reference>* asset_table,
+          decode_budget& budget)
       : registry_(registry),
         names_(registry.names()),
         reader_(bytes),
         asset_table_(asset_table),
-        memory_left_(memory_budget(bytes.size())) {}
+        budget_(budget) {}
 
   save_result<decoded_root> decode_root_value(std::string_view type_name) {
     decoded_root root;
@@ -74,9 +79,7 @@ class decoder {
   // by the input itself.) Every value but the root lives in one of them, so the budget bounds the time of
   // a decode as well as its memory.
   bool charge(std::uint64_t count, std::uint64_t size) {
-    if (count > memory_left_ / size) return over_budget();
-    memory_left_ -= count * size;
-    return true;
+    return budget_.take(count, size) || failed(budget_.exceeded());
   }
 
   bool decode_node(std::uint64_t type_id, std::int32_t depth, schema_value& out) {
@@ -281,11 +284,11 @@ class decoder {
     }
     if (!charge(1, sizeof(flat_struct_array))) return false;
     // The layout's nodes come out of the same budget.
-    const std::uint64_t nodes_allowed = memory_left_ / flat_node_cost;
+    const std::uint64_t nodes_allowed = budget_.left() / flat_node_cost;
     std::uint64_t nodes_left = nodes_allowed;
     flat_node root;
     if (!take(build_flat_tree_within(registry_, name, depth + 2, nodes_left), root)) return false;
-    memory_left_ -= (nodes_allowed - nodes_left) * flat_node_cost;
+    budget_.take(nodes_allowed - nodes_left, flat_node_cost);
     new (&out)
         schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
     return true;
@@ -299,12 +302,6 @@ class decoder {
   [[gnu::cold, gnu::noinline]] bool too_deep(std::uint64_t type_id) {
     return failed(
         make_error(error_code::out_of_range, fmt::format("schema nesting too deep at {}", name_of(type_id))));
-  }
-
-  [[gnu::cold, gnu::noinline]] bool over_budget() {
-    return failed(make_error(error_code::invalid_msgpack_length,
-                             fmt::format("data of {} bytes needs more than {} bytes of memory", reader_.size,
-                                         memory_budget(reader_.size))));
   }
 
   [[gnu::cold, gnu::noinline]] bool add_member_context(std::uint64_t type_id, std::uint64_t member_id) {
@@ -323,7 +320,7 @@ class decoder {
   const std::vector<asset_reference>* asset_table_;
   std::string_view root_name_;
   type_rule root_rule_;
-  std::uint64_t memory_left_;
+  decode_budget& budget_;
   save_error error_;
 };
 
@@ -333,14 +330,45 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
+decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size)
+    : plain_size_(plain_size), stored_size_(stored_size) {
+  std::uint64_t values = saturating_product(plain_size, decode_memory_per_byte);
+  if (stored_size < plain_size) {
+    values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
+                                       decode_memory_floor));
+  }
+  limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
+  left_ = limit_;
+}
+
+bool decode_budget::take(std::uint64_t count, std::uint64_t size) {
+  if (size != 0 && count > left_ / size) return false;
+  left_ -= count * size;
+  return true;
+}
+
+save_error decode_budget::exceeded() const {
+  if (stored_size_ < plain_size_) {
+    return make_error(error_code::invalid_msgpack_length,
+                      fmt::format("data of {} bytes stored in {} needs more than {} bytes of memory",
+                                  plain_size_, stored_size_, limit_));
+  }
+  return make_error(error_code::invalid_msgpack_length,
+                    fmt::format("data of {} bytes needs more than {} bytes of memory", plain_size_, limit_));
+}
+
 save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name,
-                                      byte_view bytes, const std::vector<asset_reference>* asset_table) {
-  return decoder(registry, bytes, asset_table).decode_root_value(type_name);
+                                      byte_view bytes, const std::vector<asset_reference>* asset_table,
+                                      decode_budget* budget) {
+  if (budget != nullptr) return decoder(registry, bytes, asset_table, *budget).decode_root_value(type_name);
+  decode_budget own(bytes.size());
+  return decoder(registry, bytes, asset_table, own).decode_root_value(type_name);
 }
 
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
-                                       byte_view bytes, const std::vector<asset_reference>* asset_table) {
-  auto root = decode_root(registry, type_name, bytes, asset_table);
+                                       byte_view bytes, const std::vector<asset_reference>* asset_table,
+                                       decode_budget* budget) {
+  auto root = decode_root(registry, type_name, bytes, asset_table, budget);
   if (!root) return std::unexpected(std::move(root.error()));
   return std::move(root->value);
 }

@@ -277,8 +277,9 @@ brick_chunk_columns::~brick_chunk_columns() = default;
 
 save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_registry& registry, byte_view bytes,
                                                              const brick_asset_names& asset_names,
-                                                             std::optional<std::int32_t>& procedural_start) {
-  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes));
+                                                             std::optional<std::int32_t>& procedural_start,
+                                                             decode_budget* budget) {
+  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes, nullptr, budget));
   brick_chunk_columns decoded;
   decoded.parts_ = std::make_unique<parts>(parts{std::move(*value), {}});
   KOVEL_TRY(columns, read_columns(registry.names(), decoded.parts_->value, procedural_start));

@@ -11,6 +11,7 @@
 
 #include "save/containers/error.hpp"
 #include "save/containers/virtual_fs.hpp"
+#include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
 #include "save/world/brick.hpp"
@@ -39,11 +40,12 @@ brick_asset_names build_brick_asset_names(const world_tables& tables);
 // the columns are read from; several chunks that share one file build from one of these.
 class brick_chunk_columns {
  public:
-  // The bytes as "BRSavedBrickChunkSoA"; errors carry no path. `procedural_start` is set as soon as it has
-  // been read, even when a later step fails.
+  // The bytes as "BRSavedBrickChunkSoA", decoded out of `budget` (the file's) when given; errors carry no
+  // path. `procedural_start` is set as soon as it has been read, even when a later step fails.
   static save_result<brick_chunk_columns> decode(const schema_registry& registry, byte_view bytes,
                                                  const brick_asset_names& asset_names,
-                                                 std::optional<std::int32_t>& procedural_start);
+                                                 std::optional<std::int32_t>& procedural_start,
+                                                 decode_budget* budget = nullptr);
 
   std::uint64_t brick_count() const;
   // Writes the bricks lying in `chunk` over `out` (brick_count() bricks, written or not).

@@ -10,6 +10,7 @@
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
 #include "save/schema/builtin_types.hpp"
+#include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
 #include "save/world/shared_name.hpp"
@@ -50,12 +51,20 @@ class item_types {
   std::unordered_map<std::uint32_t, shared_name> shared_;
 };
 
-// Decodes data structs one after another from the running offset.
+// Decodes data structs one after another from the running offset, all out of one budget: the given one
+// (their file's), else one of their own for `bytes`.
 class data_struct_reader {
  public:
   data_struct_reader(const schema_registry& registry, byte_view bytes,
-                     const std::vector<asset_reference>* asset_table = nullptr)
-      : registry_(registry), bytes_(bytes), asset_table_(asset_table) {}
+                     const std::vector<asset_reference>* asset_table = nullptr,
+                     decode_budget* budget = nullptr)
+      : registry_(registry),
+        bytes_(bytes),
+        asset_table_(asset_table),
+        own_budget_(bytes.size()),
+        budget_(budget != nullptr ? budget : &own_budget_) {}
+  data_struct_reader(const data_struct_reader&) = delete;
+  data_struct_reader& operator=(const data_struct_reader&) = delete;
 
   // The next struct; a failure carries `context` + " " + the struct name.
   save_result<schema_value> next(std::string_view struct_name, std::string_view context);
@@ -66,6 +75,8 @@ class data_struct_reader {
   const schema_registry& registry_;
   byte_view bytes_;
   const std::vector<asset_reference>* asset_table_;
+  decode_budget own_budget_;
+  decode_budget* budget_;
   std::uint64_t consumed_ = 0;
 };
 

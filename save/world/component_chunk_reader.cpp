@@ -28,7 +28,8 @@ namespace {
 template <typename Value>
 save_result<component_chunk> read_components(const schema_registry& registry, Value& chunk_value,
                                              byte_view data_bytes, const world_tables& tables,
-                                             chunk_coord chunk_position, std::uint64_t file_size) {
+                                             chunk_coord chunk_position, std::uint64_t file_size,
+                                             decode_budget* budget) {
   component_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
@@ -46,7 +47,7 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
 
   result.components.reserve(total);
   item_types types(tables.component_type_names, tables.component_data_struct_names);
-  data_struct_reader data(registry, data_bytes);
+  data_struct_reader data(registry, data_bytes, nullptr, budget);
   for (const type_run& run : *runs) {
     const auto data_struct = types.data_struct_of(run.type_index);
     for (std::uint32_t k = 0; k < run.count; ++k) {
@@ -71,14 +72,15 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
 save_result<component_chunk> read_component_chunk(const schema_registry& registry,
                                                   const schema_value& chunk_value, byte_view data_bytes,
                                                   const world_tables& tables, chunk_coord chunk_position,
-                                                  std::uint64_t file_size) {
-  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size);
+                                                  std::uint64_t file_size, decode_budget* budget) {
+  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size, budget);
 }
 
 save_result<component_chunk> read_component_chunk(const schema_registry& registry, schema_value&& chunk_value,
                                                   byte_view data_bytes, const world_tables& tables,
-                                                  chunk_coord chunk_position, std::uint64_t file_size) {
-  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size);
+                                                  chunk_coord chunk_position, std::uint64_t file_size,
+                                                  decode_budget* budget) {
+  return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size, budget);
 }
 
 }  // namespace kovel

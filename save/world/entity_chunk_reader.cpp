@@ -89,7 +89,7 @@ template <typename Value>
 save_result<std::vector<entity>> read_entities(const schema_registry& registry, Value& chunk_value,
                                                byte_view data_bytes, const world_tables& tables,
                                                const std::vector<asset_reference>* asset_table,
-                                               field_map& extra_fields) {
+                                               field_map& extra_fields, decode_budget* budget) {
   const name_table& names = registry.names();
   gather_extra_fields(registry, chunk_value, known_members, extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities",
@@ -112,7 +112,7 @@ save_result<std::vector<entity>> read_entities(const schema_registry& registry, 
   std::vector<entity> entities;
   entities.reserve(limit);
   item_types types(tables.entity_type_names, tables.entity_data_class_names);
-  data_struct_reader data(registry, data_bytes, asset_table);
+  data_struct_reader data(registry, data_bytes, asset_table, budget);
   std::size_t weld_cursor = 0;
   for (const type_run& run : *runs) {
     const auto data_class = types.data_struct_of(run.type_index);
@@ -154,16 +154,16 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    const schema_value& chunk_value, byte_view data_bytes,
                                                    const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
-                                                   field_map& extra_fields) {
-  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);
+                                                   field_map& extra_fields, decode_budget* budget) {
+  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields, budget);
 }
 
 save_result<std::vector<entity>> read_entity_chunk(const schema_registry& registry,
                                                    schema_value&& chunk_value, byte_view data_bytes,
                                                    const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
-                                                   field_map& extra_fields) {
-  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields);
+                                                   field_map& extra_fields, decode_budget* budget) {
+  return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields, budget);
 }
 
 }  // namespace kovel

@@ -21,6 +21,7 @@
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/chunk_index.hpp"
+#include "save/world/file_budget.hpp"
 #include "save/world/schema_cache.hpp"
 
 namespace kovel {
@@ -179,7 +180,8 @@ class grid_reader {
     if (!index_bytes) return std::nullopt;
     KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
-    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
+    decode_budget budget = file_budget(fs_, index_path);
+    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes, nullptr, &budget);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
 
     brick_grid grid;
@@ -329,8 +331,9 @@ class grid_reader {
       for (const std::uint32_t u : group) {
         brick_decode& decode = decodes[u];
         decode.read = true;
-        decode.columns =
-            brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_, decode.procedural_start);
+        decode_budget budget = blob_budget(fs_, decode.blob);
+        decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
+                                                     decode.procedural_start, &budget);
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
@@ -346,6 +349,7 @@ class grid_reader {
     byte_view bytes;
     std::int64_t created_at = 0;
     const schema_registry& registry;  // the schema as of the file's creation time
+    decode_budget& budget;            // what its decodes may build between them
   };
 
   // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
@@ -371,7 +375,8 @@ class grid_reader {
       KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
       save_result<Chunk> chunk = std::unexpected(save_error{});
       try {
-        chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema});
+        decode_budget budget = blob_budget(fs_, found.blob);
+        chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
         if (chunk) made[d] = std::make_shared<const Chunk>(std::move(*chunk));
       } catch (const std::bad_alloc&) {
         chunk = std::unexpected(cannot_hold(fmt::format("the decoded {} chunk", kind)));
@@ -386,10 +391,11 @@ class grid_reader {
                                     brick_grid& grid) {
     if (!has_components_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
-      KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes));
+      KOVEL_TRY(root,
+                decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes, nullptr, &file.budget));
       KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value),
                                                  file.bytes.subspan(root->consumed), tables_, file.chunk,
-                                                 file.bytes.size()));
+                                                 file.bytes.size(), &file.budget));
       components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
       return components;
     };
@@ -399,7 +405,7 @@ class grid_reader {
   save_result<void> read_wires(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     if (!has_wires_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<wire_chunk> {
-      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes));
+      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes, nullptr, &file.budget));
       return read_wire_chunk(file.registry, std::move(*value), file.chunk);
     };
     return read_chunk_files(prefix, distinct, "Wires", wires_schema, grid.wire_chunks, read);

@@ -11,6 +11,7 @@
 #include "save/world/blob_reader.hpp"
 #include "save/world/chunk_index.hpp"
 #include "save/world/entity_chunk_reader.hpp"
+#include "save/world/file_budget.hpp"
 #include "save/world/grid_reader.hpp"
 #include "save/world/schema_file.hpp"
 
@@ -127,7 +128,8 @@ save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Owners.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(owners_path));
-  const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes);
+  decode_budget budget = file_budget(fs, owners_path);
+  const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes, nullptr, &budget);
   if (!table) return std::unexpected(error_with_context(table.error(), "Owners.mps"));
 
   KOVEL_TRY(user_names, get_string_array_field(names, *table, "UserNames"));
@@ -160,7 +162,8 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes);
+  decode_budget budget = file_budget(fs, entity_index_path);
+  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes, nullptr, &budget);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
   if (const auto next = get_integer_field(names, *index, "NextPersistentIndex")) {
@@ -179,12 +182,13 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
     const auto bytes = fs.read_file(path);
     if (!bytes) continue;  // a listed chunk without a readable file is skipped
-    auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes);
+    decode_budget budget = file_budget(fs, path);
+    auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, nullptr, &budget);
     if (!root) return std::unexpected(error_with_context(root.error(), path));
     entity_chunk read{chunk, {}, {}};
     auto entities =
         read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
-                          out.tables, nullptr, read.extra_fields);
+                          out.tables, nullptr, read.extra_fields, &budget);
     if (!entities) return std::unexpected(error_with_context(entities.error(), path));
     read.entities = std::move(*entities);
     out.entity_chunks.push_back(std::move(read));

@@ -1,5 +1,7 @@
 #include "tools/save_builder/global_records.hpp"
 
+#include <string>
+
 #include "tools/save_builder/saved_types.hpp"
 
 namespace kovel::support {
@@ -23,6 +25,20 @@ record global_data_record(const global_tables& tables) {
           values_of(tables.external_asset_references, [](const auto& ref) {
             return test_value::of({ref.first, ref.second});
           }));
+  return r;
+}
+
+record memberless_rows_record(std::uint32_t rows) {
+  const struct_ptr empty = make_struct("Empty", {});
+  std::vector<field_def> members;
+  for (int i = 0; i < 6; ++i) members.push_back({"M" + std::to_string(i), empty});
+  msgpack_emitter column;
+  column.array_header(rows);
+  byte_vector bytes = column.take();
+  bytes.resize(bytes.size() + rows);
+  record r("BRSavedGlobalDataSoA");
+  r.array("Rows", make_struct("Row", std::move(members)), {});
+  r.value("Rows") = test_value::raw(std::move(bytes));
   return r;
 }
 

@@ -26,6 +26,11 @@ struct global_tables {
 // BRSavedGlobalDataSoA.
 record global_data_record(const global_tables& tables);
 
+// BRSavedGlobalDataSoA holding only "Rows": an array of `rows` structs of six members of a struct without
+// members, written as one byte a row (an array's count is held to the bytes after it) that decode to six
+// values each. zstd stores it in a few bytes per million rows.
+record memberless_rows_record(std::uint32_t rows);
+
 // One row of the owner table.
 struct owner_row {
   std::array<std::uint32_t, 4> user_id{};

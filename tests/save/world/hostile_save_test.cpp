@@ -4,8 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/brdb_reader.hpp"
+#include "save/containers/brz_reader.hpp"
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
+#include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
@@ -115,6 +118,58 @@ TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the
   EXPECT_EQ(
       message_of(loaded),
       "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
+}
+
+// A few kilobytes of file that decompress to megabytes of such rows: the decode is refused from the length
+// the document is stored as, before its values take memory, from either container.
+TEST(hostile_save, a_highly_compressed_document_is_refused_before_its_values_take_memory) {
+  constexpr std::uint32_t rows = 4'000'000;
+  support::test_save save;
+  save.global_data = {support::memberless_rows_record(rows)};
+  support::scratch_folder folder;
+  const std::string brz = folder.file("rows.brz"), brdb = folder.file("rows.brdb");
+  support::write_save_brz(save.files(), brz, 19);
+  support::write_save_brdb(save.files(), brdb, 19);
+  ASSERT_LT(std::filesystem::file_size(brz), 4096u);
+  for (const auto& fs : {open_brz(brz), open_brdb(brdb)}) {
+    ASSERT_TRUE(fs) << message_of(fs);
+    allocation_probe probe;
+    const auto loaded = load_world(*fs, 1);
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().code, error_code::invalid_msgpack_length);
+    const std::string message = error_message(loaded.error());
+    EXPECT_TRUE(
+        message.starts_with("invalid msgpack length: GlobalData.mps (BRSavedGlobalDataSoA.Rows (data of "
+                            "4000005 bytes stored in "))
+        << message;
+    EXPECT_TRUE(message.ends_with(" needs more than 67125248 bytes of memory))")) << message;
+    // The plain bytes, read to verify and again to decode; no values.
+    EXPECT_LT(probe.total(), 4 * std::size_t{rows});
+  }
+}
+
+// The data structs of a component chunk are decoded one after another, each out of what is left of the
+// file's budget: many small ones that take no bytes cannot each claim a budget of their own.
+TEST(hostile_save, the_data_structs_of_a_chunk_share_its_files_budget) {
+  const auto empty = support::make_struct("Empty", {});
+  support::record wide("Wide");
+  for (int i = 0; i < 200; ++i) wide.member(fmt::format("m{}", i), empty, support::test_value::of({}));
+  support::test_save save;
+  save.set_tables({.component_type_names = {"Component_Wide"}, .component_data_struct_names = {"Wide"}});
+  support::component_chunk components;
+  constexpr std::uint32_t count = 10000;  // 11 KB of members each: 110 MB if each had a budget of its own
+  for (std::uint32_t i = 0; i < count; ++i) components.add(0, i, wide);
+  save.grid("1").add_components({0, 0, 0}, components);
+  const virtual_fs fs = support::place_save(save.files());
+
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_TRUE(message_of(loaded).starts_with(
+      "invalid msgpack length: World/0/Bricks/Grids/1/Components/0_0_0.mps (component "))
+      << message_of(loaded);
+  EXPECT_LT(probe.total(), 32u << 20);
 }
 
 // A damaged file whose name holds a line break and a terminal escape: the message names it escaped.
