@@ -97,17 +97,19 @@ std::optional<std::int32_t> virtual_fs::resolve_file(std::string_view path) cons
   return find_file_child(folder, *part);
 }
 
+bool virtual_fs::stored_in_database(std::int32_t blob) const {
+  return blobs[static_cast<std::size_t>(blob)].data.empty() && database && database->holds(blob);
+}
+
 save_result<byte_view> virtual_fs::stored_bytes(std::int32_t blob, byte_vector& scratch) const {
-  const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
-  if (!b.data.empty() || !database || !database->holds(blob)) return byte_view(b.data);
+  if (!stored_in_database(blob)) return byte_view(blobs[static_cast<std::size_t>(blob)].data);
   KOVEL_CHECK(database->read(blob, scratch));
   return byte_view(scratch);
 }
 
 std::uint64_t virtual_fs::stored_size(std::int32_t blob) const {
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size()) return 0;
-  const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
-  if (!b.data.empty() || !database || !database->holds(blob)) return b.data.size();
+  if (!stored_in_database(blob)) return blobs[static_cast<std::size_t>(blob)].data.size();
   return database->stored_size(blob);
 }
 

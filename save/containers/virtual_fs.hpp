@@ -98,6 +98,9 @@ struct virtual_fs {
   mutable child_index file_index_;
   mutable bool indexes_built_ = false;
 
+  // Whether blob `blob` (in range) is read from the database rather than held in memory.
+  bool stored_in_database(std::int32_t blob) const;
+
   save_result<std::pair<std::int32_t, std::string_view>> prepare_new_file(std::string_view path);
   void append_file(std::int32_t parent, std::string_view name, std::int32_t blob);
 };
