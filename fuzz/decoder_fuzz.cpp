@@ -20,7 +20,9 @@
 #include "save/schema/schema_encoder.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_writer.hpp"
+#include "tools/save_builder/global_records.hpp"
 #include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/schema_document.hpp"
 #include "tools/save_builder/world_generator.hpp"
 
 namespace kovel::fuzz {
@@ -173,22 +175,21 @@ void write_hostile_seeds(seed_folder& seeds) {
     seeds.add("arrays_of_empty_structs.seed", byte_view(frame(*schema, 2, *data)));
   }
 
-  // A zstd frame of a few hundred bytes holding an array of a quarter of a million structs of six members
-  // without members: a byte each, six values each once decoded.
-  schema_registry memberless_rows;
-  memberless_rows.add_struct("Empty", std::vector<field_decl>{});
-  std::vector<field_decl> six;
-  for (int i = 0; i < 6; ++i) six.push_back(field("m" + std::to_string(i), property_kind::value, "Empty"));
-  memberless_rows.add_struct("Row", six);
-  memberless_rows.add_struct("Rows", std::vector<field_decl>{field("rows", property_kind::array, "Row")});
-  msgpack_writer rows_writer;
-  const std::uint32_t rows = max_plain_blob_size - 5;
-  rows_writer.write_array_header(rows);
-  auto rows_data = std::move(rows_writer).finish();
-  if (const auto schema = write_schema(memberless_rows); schema && rows_data) {
-    rows_data->resize(rows_data->size() + rows);
-    if (const auto stored = compress_zstd(*rows_data, 19))
-      seeds.add("compressed_memberless_rows.seed", byte_view(frame(*schema, stored_compressed | 2, *stored)));
+  // A zstd frame of a few hundred bytes holding the global data of a quarter of a million rows of six
+  // members without members: a byte each, six values each once decoded.
+  const support::record rows = support::memberless_rows_record(max_plain_blob_size - 5);
+  support::schema_document rows_schema;
+  rows_schema.add(rows.definition());
+  const byte_vector schema = rows_schema.encode();
+  const auto registry = load_schema(schema);
+  const auto stored = compress_zstd(rows.encode(), 19);
+  if (!registry || !stored) return;
+  const auto& structs = registry->structs();
+  for (std::size_t i = 0; i < structs.size() && i < stored_compressed; ++i) {
+    if (registry->names().name_of_id(structs[i].key) == rows.name()) {
+      const auto choice = static_cast<std::uint8_t>(stored_compressed | i);
+      seeds.add("compressed_memberless_rows.seed", byte_view(frame(schema, choice, *stored)));
+    }
   }
 }
 
