@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "bench/peak_memory.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
@@ -39,8 +39,6 @@ using seconds = std::chrono::duration<double>;
   std::exit(1);
 }
 
-using zinta_bench::reset_peak_memory;
-using zinta_bench::status_kib;
 
 template <typename T>
 std::string outcome(const save_result<T>& result) {
@@ -194,7 +192,7 @@ void decode_costs() {
   for (int i = 0; i < 1'000'000; ++i) writer.write_array_header(65535);
   auto rows = std::move(writer).finish();
   if (!rows) die(error_message(rows.error()));
-  rows->resize(rows->size() + 65535);
+  rows->resize(rows->size() + 65535, 0);
   measure("decode: arrays of empty structs", rows->size(),
           [&] { return outcome(decode_value(empty_rows, "Grid", *rows)); });
 }

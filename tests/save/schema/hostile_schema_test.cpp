@@ -51,7 +51,7 @@ TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
   writer.write_array_header(rows);
   for (std::uint32_t i = 0; i < rows; ++i) writer.write_array_header(65535);
   byte_vector bytes = *std::move(writer).finish();
-  bytes.resize(bytes.size() + 65535);
+  bytes.resize(bytes.size() + 65535, 0);
 
   allocation_probe probe;
   auto decoded = decode_value(registry, "Grid", bytes);
