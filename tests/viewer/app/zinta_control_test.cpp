@@ -307,6 +307,14 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   EXPECT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(loaded.err, "");
   EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+
+  // The browser lists ".BRZ" as a prefab, and the archive opens as one.
+  std::filesystem::remove(downloads / "good.brdb");
+  write_save_brz(sample_world().files(), (downloads / "Banana.BRZ").string());
+  const zinta_result prefab = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(prefab.status, 0) << prefab.err;
+  EXPECT_EQ(prefab.err, "");
+  EXPECT_NE(prefab.out.find("ok frame 1\nBanana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
 }
 
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
