@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "save/containers/plain_budget.hpp"
+#include "save/containers/load_budget.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/tree_check.hpp"
 
@@ -119,12 +119,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
 
   byte_vector index_bytes;
   if (*index_compressed) {
-    // The index is held to what the archive's size allows its files as a whole.
-    const std::uint64_t allowed = plain_bytes_allowed(bytes.size());
-    if (*index_size > allowed)
-      return fail(error_code::size_mismatch,
-                  fmt::format("an index of {} plain bytes is more than the {} bytes that {} stored bytes may hold",
-                              *index_size, allowed, bytes.size()));
+    // The index is held to what the archive's size allows a load as a whole.
+    KOVEL_CHECK(load_budget(bytes.size()).charge(*index_size, "index"));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {

@@ -113,6 +113,12 @@ std::uint64_t virtual_fs::stored_size(std::int32_t blob) const {
   return database->stored_size(blob);
 }
 
+std::uint64_t virtual_fs::stored_total() const {
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < blobs.size(); ++i) total += stored_size(static_cast<std::int32_t>(i));
+  return total;
+}
+
 save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   if (blob == -1) return byte_vector{};
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "save/containers/byte_reader.hpp"
+#include "save/containers/saturating.hpp"
 #include "save/schema/flat_arrays.hpp"
 #include "save/schema/msgpack_reader.hpp"
 
@@ -21,12 +22,6 @@ constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max()
 // A packed layout node, and the field of the value's layout made from it.
 constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
-// a * b, or the largest value when that does not fit.
-std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
-  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b
-             ? std::numeric_limits<std::uint64_t>::max()
-             : a * b;
-}
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
 // nil payload has nothing to destroy, so the payload is built in place without a visit of the old one.
@@ -340,13 +335,15 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size)
+decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size, std::uint64_t save_stored)
     : plain_size_(plain_size), stored_size_(stored_size) {
   std::uint64_t values = saturating_product(plain_size, decode_memory_per_byte);
   if (stored_size < plain_size) {
     values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
                                        decode_memory_floor));
   }
+  values = std::min(values,
+                    std::max(saturating_product(save_stored, decode_memory_per_save_byte), decode_memory_floor));
   limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
   left_ = limit_;
 }

@@ -25,13 +25,6 @@ bool in_range(const virtual_fs& fs, std::int32_t blob) {
   return blob >= 0 && static_cast<std::size_t>(blob) < fs.blobs.size();
 }
 
-// What the save stores of all its blobs, which bounds what it may hold.
-std::uint64_t stored_total(const virtual_fs& fs) {
-  std::uint64_t total = 0;
-  for (std::size_t i = 0; i < fs.blobs.size(); ++i) total += fs.stored_size(static_cast<std::int32_t>(i));
-  return total;
-}
-
 }  // namespace
 
 struct blob_reader::decoder {
@@ -111,7 +104,7 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
   return fs.read_blob(blob);
 }
 
-blob_checks::blob_checks(const virtual_fs& fs) : fs_(fs), budget_(stored_total(fs)), states_(fs.blobs.size()) {}
+blob_checks::blob_checks(const virtual_fs& fs) : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
 
 blob_checks::state blob_checks::of(std::int32_t blob) const {
   if (blob == -1) return state::verified;
@@ -121,7 +114,7 @@ blob_checks::state blob_checks::of(std::int32_t blob) const {
 
 save_result<void> blob_checks::charge_first_read(std::int32_t blob) {
   if (!in_range(fs_, blob) || of(blob) != state::unread) return {};
-  return budget_.charge(blob, fs_.blobs[static_cast<std::size_t>(blob)].size);
+  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size, fmt::format("blob {}", blob));
 }
 
 template <typename T>

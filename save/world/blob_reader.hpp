@@ -10,7 +10,7 @@
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
-#include "save/containers/plain_budget.hpp"
+#include "save/containers/load_budget.hpp"
 #include "save/containers/virtual_fs.hpp"
 
 namespace kovel {
@@ -45,9 +45,9 @@ class blob_reader {
 };
 
 // What one load has learnt about each blob of the save, so that no blob is decompressed twice to verify it
-// and a failure found by any reader is known to the loader. Each blob's first read is charged to the save's
-// plain budget from the size it declares, before anything is decompressed. Threads may record different
-// blobs at once.
+// and a failure found by any reader is known to the loader. Each blob's first read is charged to the load's
+// budget from the size it declares, before anything is decompressed. Threads may record different blobs at
+// once.
 class blob_checks {
  public:
   enum class state : std::uint8_t { unread, verified, failed };
@@ -61,6 +61,8 @@ class blob_checks {
   save_result<byte_vector> read_owned(std::int32_t blob, blob_reader& reader);
   // The error a failed blob gave when it was read.
   save_error error_of(std::int32_t blob) const;
+  // What the load may still build; readers charge the records they make from the blobs to it too.
+  load_budget& budget() { return budget_; }
 
  private:
   save_result<void> charge_first_read(std::int32_t blob);
@@ -68,7 +70,7 @@ class blob_checks {
   save_result<T> recorded(std::int32_t blob, save_result<T> outcome);
 
   const virtual_fs& fs_;
-  plain_budget budget_;
+  load_budget budget_;
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
   std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs

@@ -139,7 +139,7 @@ save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Owners.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(owners_path));
-  decode_budget budget = file_budget(fs, owners_path);
+  decode_budget budget = file_budget(fs, owners_path, fs.stored_total());
   const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes, nullptr, &budget);
   if (!table) return std::unexpected(error_with_context(table.error(), "Owners.mps"));
 
@@ -173,7 +173,7 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  decode_budget budget = file_budget(fs, entity_index_path);
+  decode_budget budget = file_budget(fs, entity_index_path, fs.stored_total());
   auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes, nullptr, &budget);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
@@ -189,11 +189,12 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
                                      world& out) {
   if (chunks.empty()) return {};
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
+  const std::uint64_t save_stored = fs.stored_total();
   for (const chunk_coord chunk : chunks) {
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
     const auto bytes = fs.read_file(path);
     if (!bytes) continue;  // a listed chunk without a readable file is skipped
-    decode_budget budget = file_budget(fs, path);
+    decode_budget budget = file_budget(fs, path, save_stored);
     auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, nullptr, &budget);
     if (!root) return std::unexpected(error_with_context(root.error(), path));
     entity_chunk read{chunk, {}, {}};

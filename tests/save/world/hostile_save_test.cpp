@@ -103,6 +103,18 @@ TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
   EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
 }
 
+// Bricks are charged to the load as they are made: a chunk listed thousands of times in an index of a few
+// kilobytes cannot make more of them than the save's size allows.
+TEST(hostile_save, bricks_beyond_what_the_save_stores_may_build_are_refused_before_they_are_made) {
+  const virtual_fs fs = chunk_listed(2000);
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1);
+  EXPECT_EQ(message_of(loaded),
+            "size mismatch: 400000 bricks of grid 1: 17600000 bytes would take the load past the 16777216 bytes "
+            "that " + std::to_string(fs.stored_total()) + " stored bytes allow");
+  EXPECT_LT(probe.largest(), std::size_t{1} << 20);
+}
+
 // Memory that runs out while a component chunk file is decoded ends the load with an error naming the file;
 // the chunk is never passed over as an unreadable file.
 TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the_load) {
@@ -186,7 +198,7 @@ TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused
       EXPECT_EQ(loaded.error().code, error_code::size_mismatch) << c.name;
       const std::string message = error_message(loaded.error());
       EXPECT_TRUE(message.starts_with(fmt::format("size mismatch: {}", c.path))) << message;
-      EXPECT_NE(message.find(" plain bytes would take the save's files past the 16777216 bytes that "),
+      EXPECT_NE(message.find(" bytes would take the load past the 16777216 bytes that "),
                 std::string::npos)
           << message;
       EXPECT_LT(probe.largest(), std::size_t{2} << 20) << c.name;
