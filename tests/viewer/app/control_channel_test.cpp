@@ -15,6 +15,8 @@
 namespace zinta {
 namespace {
 
+using namespace std::string_literals;
+
 // Records what the commands asked for, one line per effect.
 class recording_target : public control_target {
  public:
@@ -83,6 +85,13 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"screenshot", "err screenshot: expected a path", {}},
       {"screenshot a b", "err screenshot: expected a path", {}},
       {"screenshot missing/shot.png", "err screenshot: cannot open missing/shot.png for writing", {}},
+      // The system would take the path only up to its NUL byte, writing another file.
+      {"screenshot victim.brdb\0.png"s,
+       "err screenshot: cannot write victim.brdb\\x00.png: the path holds a NUL byte",
+       {}},
+      {"screenshot sub\0dir/x.png"s,
+       "err screenshot: cannot write sub\\x00dir/x.png: the path holds a NUL byte",
+       {}},
       {"resize 800 600", "ok resize 800 600", {"resize 800 600"}},
       {"resize 0800 600", "ok resize 800 600", {"resize 800 600"}},
       {"resize 0 600", "err resize: expected two positive integers", {}},

@@ -232,6 +232,25 @@ TEST_F(control_test, replies_quote_the_script_escaped) {
       << r.out;
 }
 
+// The system would take a path only up to a NUL byte: the save itself would be overwritten, or a file
+// named as the folder was meant to be would be made. Such a path is refused before a frame is drawn.
+TEST_F(control_test, a_screenshot_path_holding_a_nul_byte_writes_nothing) {
+  const std::vector<std::uint8_t> save_before = testing::file_bytes(save_path());
+  const std::string nul(1, '\0');
+  const zinta_result r = run("screenshot " + save_path() + nul + ".png\nscreenshot " + file("sub") + nul +
+                             "dir/x.png\nstatus\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 4u) << r.out;
+  EXPECT_EQ(replies[0],
+            "err screenshot: cannot write " + save_path() + "\\x00.png: the path holds a NUL byte");
+  EXPECT_EQ(replies[1],
+            "err screenshot: cannot write " + file("sub") + "\\x00dir/x.png: the path holds a NUL byte");
+  EXPECT_TRUE(replies[2].starts_with("ok status frames=0 ")) << replies[2];
+  EXPECT_EQ(testing::file_bytes(save_path()), save_before);
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"sample.brdb"});
+}
+
 // A line beyond the limit gets one short error naming its length and the next line runs, from a file or a
 // pipe; an unterminated one at the end of the input is answered the same way.
 TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs) {
