@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -29,7 +30,8 @@ void control_channel::poll(control_target& target, int timeout_ms) {
   // A full piece means more may be waiting: it is taken in this poll too, without waiting.
   for (int timeout = timeout_ms;; timeout = 0) {
     const std::size_t before = buffer.size();
-    if (!read_stdin(timeout)) input_closed = true;
+    // An input that is over is never read again, so an error that ended it is named once.
+    if (!input_closed && !read_stdin(timeout)) input_closed = true;
     const bool piece_full = buffer.size() - before == read_piece_bytes;
     run_buffered_lines(target);
     if (input_closed || !piece_full || target.quit_requested()) return;
@@ -37,7 +39,13 @@ void control_channel::poll(control_target& target, int timeout_ms) {
 }
 
 bool control_channel::read_stdin(int timeout_ms) {
-  return read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
+  const input_status status = read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
+  if (status.error != 0) {
+    std::fflush(stdout);
+    fmt::print(stderr, "warning: could not read standard input: {}\n",
+               std::generic_category().message(status.error));
+  }
+  return status.open;
 }
 
 void control_channel::run_buffered_lines(control_target& target) {

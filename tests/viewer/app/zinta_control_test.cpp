@@ -268,6 +268,30 @@ TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs)
   }
 }
 
+// Standard input that fails on every read (a folder) ends the commands as the end of the input does, with
+// one warning naming the error, headless or in a window: the run goes on to its screenshot and ends.
+TEST_F(control_test, an_input_that_cannot_be_read_ends_the_commands_with_one_warning) {
+  zinta_run run;
+  run.input = script_input::folder;
+  run.environment = {{"USERPROFILE", file("home")}};
+  run.validate = true;
+  run.time_limit = std::chrono::seconds(60);  // it would otherwise spin forever
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "windowed");
+    std::optional<testing::virtual_display> display;
+    if (!headless) display.emplace();
+    const std::string shot = file(headless ? "headless.png" : "windowed.png");
+    run.arguments = {"--control", "--save", save_path(), "--size", "96x54", "--screenshot", shot};
+    if (headless) run.arguments.push_back("--headless");
+    const zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.validation, "");
+    EXPECT_EQ(r.err, "warning: could not read standard input: Is a directory\n");
+    EXPECT_TRUE(r.out.ends_with("screenshot: " + shot + "\n")) << r.out;
+    EXPECT_TRUE(testing::read_png(shot).has_value());
+  }
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
