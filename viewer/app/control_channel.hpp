@@ -23,8 +23,9 @@ struct control_context {
   float step = 1.0f / 60.0f;  // seconds per frame of the frame command
 };
 
-// The longest line run as a command, in bytes before its newline: far above any real one (a path is at
-// most 4096 bytes). A longer line is answered with one error and its bytes are dropped as they arrive.
+// The longest line run as a command, in bytes without its line ending (LF or CR LF): far above any real one
+// (a path is at most 4096 bytes). A longer line is answered with one error and its bytes are dropped as
+// they arrive.
 inline constexpr std::size_t max_line_bytes = 64 * 1024;
 // Standard input is read in pieces of at most this, each split into lines before the next is read, so
 // the buffer never holds much more than one line of the longest kind and one piece.

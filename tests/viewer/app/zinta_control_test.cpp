@@ -268,6 +268,20 @@ TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs)
   }
 }
 
+// The limit is on a line without its ending: the longest line runs ending in CR LF as in LF, though its
+// bytes fill a whole piece of input and the carriage return comes in the next.
+TEST_F(control_test, a_carriage_return_ending_a_line_does_not_count_towards_the_limit) {
+  const auto speed_command = [](std::size_t length) { return "speed " + std::string(length - 7, '0') + "2"; };
+  const std::string script = speed_command(65536) + "\r\n" + speed_command(65537) + "\r\nframe\n";
+  for (const script_input input : {script_input::file, script_input::pipe}) {
+    const zinta_result r = run(script, {}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(replies_of(r.out),
+              (std::vector<std::string>{"ok speed 2", "err line too long: 65537 bytes (the limit is 65536)",
+                                        "ok frame 1"}));
+  }
+}
+
 // Standard input that fails on every read (a folder) ends the commands as the end of the input does, with
 // one warning naming the error, headless or in a window: the run goes on to its screenshot and ends.
 TEST_F(control_test, an_input_that_cannot_be_read_ends_the_commands_with_one_warning) {
