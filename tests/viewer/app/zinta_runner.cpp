@@ -110,8 +110,10 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int pipe_ends[2] = {-1, -1};
-  const bool piped = run.script && run.input != script_input::file;
-  if (!run.script) {
+  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe);
+  if (run.input == script_input::folder) {
+    posix_spawn_file_actions_addopen(&actions, 0, streams.file(".").c_str(), O_RDONLY | O_DIRECTORY, 0);
+  } else if (!run.script) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   } else if (!piped) {
     write_bytes(streams.file("in"), text_bytes(*run.script));

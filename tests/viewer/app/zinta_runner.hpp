@@ -14,6 +14,7 @@ enum class script_input {
   file,       // a regular file, read to its end at once
   pipe,       // a pipe whose writer closes after the script
   open_pipe,  // a pipe whose writer stays open until the program has ended
+  folder,     // a folder, which every read refuses; there is no script
 };
 
 struct zinta_run {
