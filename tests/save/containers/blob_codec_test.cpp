@@ -110,6 +110,9 @@ TEST(decompress_zstd, sizes_above_the_ceiling_are_refused_up_front) {
 // that many bytes) once made the decoder allocate and zero the whole GiB before finding one byte of content.
 // The buffer of the claimed size is still reserved, but only what the frame writes becomes memory.
 TEST(decompress_zstd, a_lying_frame_header_costs_only_what_the_frame_holds) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer writes the shadow of every allocation, taken or not";
+#endif
   const std::uint64_t claimed = std::uint64_t{1} << 30;
   byte_vector frame = {0x28, 0xb5, 0x2f, 0xfd, 0xe0};  // magic; single segment, 8-byte content size
   for (int shift = 0; shift < 64; shift += 8) frame.push_back(static_cast<std::uint8_t>(claimed >> shift));

@@ -165,7 +165,7 @@ TEST(hostile_save, a_highly_compressed_document_is_refused_before_its_values_tak
 // one text of the global data, or many files each within the bound but not together. The load is refused
 // from the sizes the blobs declare, before any of them is decompressed, from either container.
 TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused_before_decompressing) {
-  constexpr std::size_t huge = std::size_t{64} << 20;
+  constexpr std::size_t huge = std::size_t{20} << 20;  // above the 16 MiB that a save this small may build
   support::test_save extra_file;
   extra_file.extra_files.push_back({"Meta/Extra.bin", byte_vector(huge, 0)});
   support::test_save long_text;
