@@ -28,10 +28,11 @@ build-tsan: deps
 	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
 	cmake --build build-tsan -j $(JOBS) --target save_world_tests viewer_scene_tests
 
-# CMake's default generator (Unix Makefiles) builds the shader step its own way: configuring with it and
-# building that step alone proves it in seconds.
+# The Unix Makefiles generator builds the shader step its own way: configuring with it and building that
+# step alone proves it in seconds. It is named, as a CMAKE_GENERATOR in the environment would otherwise
+# choose another.
 build-makefiles: deps
-	cmake -S . -B build-makefiles -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake -S . -B build-makefiles -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	cmake --build build-makefiles -j $(JOBS) --target viewer_render_shaders
 
 test-release: build

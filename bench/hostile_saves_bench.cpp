@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "bench/peak_memory.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
@@ -39,8 +39,6 @@ using seconds = std::chrono::duration<double>;
   std::exit(1);
 }
 
-using zinta_bench::reset_peak_memory;
-using zinta_bench::status_kib;
 
 template <typename T>
 std::string outcome(const save_result<T>& result) {
@@ -138,6 +136,32 @@ void decompression_bombs(const std::string& scratch) {
     return outcome(load_world(*fs, 1));
   });
 
+  // A world with one extra file of 1e9 zero bytes, and one whose global data end in a text of 256 MiB. Each
+  // save is built and written before its case, so its gigabyte is not in the case's peak.
+  const auto extra_file = [] {
+    support::test_save save;
+    save.extra_files.push_back({"Meta/Extra.bin", byte_vector(1'000'000'000, 0)});
+    return save;
+  };
+  const auto long_text = [] {
+    support::test_save save;
+    support::record global = support::global_data_record({});
+    global.member("Text", "str", support::test_value(std::string(std::size_t{256} << 20, 'a')));
+    save.global_data = {global};
+    return save;
+  };
+  using built_save = std::function<support::test_save()>;
+  for (const auto& [label, build] : {std::pair<const char*, built_save>{"brdb: extra file of 1e9 zeros", extra_file},
+                                     std::pair<const char*, built_save>{"brdb: text of 256 MiB", long_text}}) {
+    const std::string claimed_path = scratch + "/claimed.brdb";
+    support::write_save_brdb(build().files(), claimed_path);
+    measure(label, file_size(claimed_path), [&] {
+      auto fs = open_brdb(claimed_path);
+      if (!fs) return outcome(fs);
+      return outcome(load_world(*fs, 1));
+    });
+  }
+
   // Global data of 40 and 200 million rows that decode to six values each, in a few kilobytes.
   for (const std::uint32_t rows : {40'000'000u, 200'000'000u}) {
     support::test_save save;
@@ -194,7 +218,7 @@ void decode_costs() {
   for (int i = 0; i < 1'000'000; ++i) writer.write_array_header(65535);
   auto rows = std::move(writer).finish();
   if (!rows) die(error_message(rows.error()));
-  rows->resize(rows->size() + 65535);
+  rows->resize(rows->size() + 65535, 0);
   measure("decode: arrays of empty structs", rows->size(),
           [&] { return outcome(decode_value(empty_rows, "Grid", *rows)); });
 }

@@ -21,7 +21,7 @@ inline kovel::byte_vector typical_save_bytes(std::size_t size, std::uint32_t see
     const std::uint8_t colour = static_cast<std::uint8_t>(rng() % 8 * 30);
     out.insert(out.end(), {colour, colour, 200, 255});
   }
-  out.resize(size);
+  out.resize(size, 0);
   return out;
 }
 

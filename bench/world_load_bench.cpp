@@ -17,7 +17,7 @@
 #include <set>
 #include <string>
 
-#include "bench/peak_memory.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/world/world_loader.hpp"
 #include "tools/save_builder/save_placement.hpp"
@@ -62,8 +62,6 @@ const world_size sizes[] = {
   std::exit(1);
 }
 
-using zinta_bench::reset_peak_memory;
-using zinta_bench::status_kib;
 
 template <typename Work>
 double best_time(Work work) {

@@ -109,13 +109,16 @@ void write_seeds(seed_folder& seeds) {
   };
   const auto hostile = hostile_saves();
   for (const auto& [name, fs] : hostile) seeds.add(name + ".brz", build_brz(fs, {19, 19}));
-  // The compressed index of the deep chain, its header claiming 1.5e9 plain bytes; the stored index of the
-  // blob of zeros, its blob claiming 3e9 (counts, a file's parent, blob and name, the blob's method).
+  // The compressed index of the deep chain, its header claiming 1.5e9 plain bytes.
   if (auto deep = build_brz(hostile.front().second, {0, 19}))
     seeds.add("index_claims_1500000000.brz", byte_view(claiming(*deep, 5, 1'500'000'000)));
-  if (auto zeros = build_brz(hostile.back().second, {19, 0}))
+  // The blob of zeros at the ceiling behind a stored index, as a run once found it (at a size the ceiling
+  // has since come below), and claiming 3e9 (counts, a file's parent, blob and name, the blob's method).
+  if (auto zeros = build_brz(hostile.back().second, {19, 0})) {
+    seeds.add("zeros_frame_at_the_ceiling.brz", byte_view(*zeros));
     seeds.add("blob_claims_3000000000.brz",
               byte_view(claiming(*zeros, index_offset + 12 + 4 + 4 + 2 + 1 + 1, 3'000'000'000u)));
+  }
 }
 
 }  // namespace kovel::fuzz

@@ -3,11 +3,9 @@
 #include <blake3.h>
 #include <fmt/format.h>
 #include <zstd.h>
-#include <zstd_errors.h>
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <new>
 
 namespace kovel {
@@ -33,10 +31,6 @@ std::uint64_t decompressed_size_ceiling(byte_view input) {
   return ceiling;
 }
 
-// The first output buffer: at least this, and at least this many times the stored bytes.
-constexpr std::uint64_t min_first_buffer = 1 << 20;
-constexpr std::uint64_t plausible_ratio = 64;
-
 // Output buffers are sized from what the input claims: running out of memory is an error, not a throw.
 save_result<void> resize_output(byte_vector& output, std::size_t size) {
   try {
@@ -45,39 +39,6 @@ save_result<void> resize_output(byte_vector& output, std::size_t size) {
     return fail(error_code::zstd_decompression_failed, fmt::format("cannot hold {} bytes", size));
   }
   return {};
-}
-
-std::unexpected<save_error> zstd_failure(ZSTD_ErrorCode code) {
-  return fail(error_code::zstd_decompression_failed, ZSTD_getErrorString(code));
-}
-
-struct dctx_deleter {
-  void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
-};
-
-// Decodes the frames of `input` from the start again, doubling `output` whenever the decoder fills it,
-// never beyond `capacity`: memory follows what the frames really produce. Gives the decoded length; errors
-// carry zstd's own texts, as ZSTD_decompress reports them.
-save_result<std::size_t> decompress_growing(byte_view input, std::size_t capacity, byte_vector& output) {
-  const std::unique_ptr<ZSTD_DCtx, dctx_deleter> context(ZSTD_createDCtx());
-  if (!context) return fail(error_code::zstd_decompression_failed, "cannot create a decoder");
-  ZSTD_inBuffer in{input.data(), input.size(), 0};
-  std::size_t produced = 0;
-  std::size_t pending = 0;  // nonzero while a frame is unfinished
-  while (in.pos < in.size || pending != 0) {
-    if (produced == output.size()) {
-      if (output.size() >= capacity) return zstd_failure(ZSTD_error_dstSize_tooSmall);
-      KOVEL_CHECK(resize_output(output, std::min(capacity, std::max<std::size_t>(output.size() * 2, 1))));
-    }
-    ZSTD_outBuffer out{output.data(), output.size(), produced};
-    pending = ZSTD_decompressStream(context.get(), &out, &in);
-    if (ZSTD_isError(pending)) return zstd_failure(ZSTD_getErrorCode(pending));
-    produced = out.pos;
-    // All input taken, room left, yet the frame is unfinished: it was cut short.
-    if (pending != 0 && in.pos == in.size && produced < output.size())
-      return zstd_failure(ZSTD_error_srcSize_wrong);
-  }
-  return produced;
 }
 
 }  // namespace
@@ -103,23 +64,14 @@ save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected
   const std::uint64_t capacity = std::min(expected, decompressed_size_ceiling(input));
   if (capacity > std::numeric_limits<std::size_t>::max() / 2)
     return fail(error_code::zstd_decompression_failed, fmt::format("cannot hold {} bytes", capacity));
-  // Up front only what an honest blob of this many stored bytes plausibly holds: a larger claim (a frame
-  // header or a size field saying gigabytes over a few kilobytes) is believed only as far as the frame
-  // really decodes.
-  const std::uint64_t first_buffer =
-      std::min(capacity, std::max(min_first_buffer, input.size() * plausible_ratio));
+  // One pass straight into the final buffer. It is not zeroed first, so a claim larger than what the frame
+  // really produces costs address space, never memory: its pages are only taken as zstd writes them.
   byte_vector output;
-  KOVEL_CHECK(resize_output(output, static_cast<std::size_t>(first_buffer)));
-  std::size_t n = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());
-  if (ZSTD_isError(n) && ZSTD_getErrorCode(n) == ZSTD_error_dstSize_tooSmall && first_buffer < capacity) {
-    auto grown = decompress_growing(input, static_cast<std::size_t>(capacity), output);
-    if (!grown) return std::unexpected(std::move(grown.error()));
-    n = *grown;
-  }
+  KOVEL_CHECK(resize_output(output, static_cast<std::size_t>(capacity)));
+  const std::size_t n = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());
   if (ZSTD_isError(n)) return fail(error_code::zstd_decompression_failed, ZSTD_getErrorName(n));
   if (n != expected)
     return fail(error_code::size_mismatch, fmt::format("decompressed to {} bytes, expected {}", n, expected));
-  output.resize(n);
   return output;
 }
 

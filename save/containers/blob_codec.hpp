@@ -34,9 +34,10 @@ std::string oversized_detail(std::uint64_t size);
 
 save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level);
 
-// Decompresses one zstd frame that must hold exactly `expected` bytes. The output is never larger than
-// the input can expand to, whatever `expected` claims, so a lying size cannot exhaust memory; an
-// `expected` above max_plain_blob_size fails with size_mismatch before anything is decompressed.
+// Decompresses one zstd frame that must hold exactly `expected` bytes, in one pass into a buffer of that
+// size. The buffer is never larger than the input can expand to, whatever `expected` claims, and is not
+// zeroed first, so a lying size costs no memory beyond what the frame produces; an `expected` above
+// max_plain_blob_size fails with size_mismatch before anything is decompressed.
 save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected);
 
 // Compresses when that makes the bytes strictly shorter; otherwise keeps a copy of the plain bytes.

@@ -37,10 +37,15 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
 // best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
 // serialized, since the world's blobs are read through it later from several threads. SQLite would wait on
-// a named pipe for a writer, so only a regular file is handed to it.
+// a named pipe for a writer, so only a regular file is handed to it: the world, and each file SQLite may
+// open beside it.
 save_result<sqlite_db> open_for_reading(const std::string& path) {
   KOVEL_CHECK(check_regular_file(path));
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) KOVEL_CHECK(check_regular_file(path + suffix));
   KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
+  // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
+  // with "database is locked".
+  sqlite3_busy_timeout(db->get(), 5000);
   KOVEL_CHECK(check_schema_records(path));
   (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");
   std::error_code failed;

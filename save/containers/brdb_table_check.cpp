@@ -83,7 +83,11 @@ save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table)
 
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
                                              std::string_view sql) {
-  KOVEL_TRY(stmt, in_context(sqlite_prepare(db, sql), table));
+  save_result<sqlite_stmt> stmt = sqlite_prepare(db, sql);
+  // Only a query SQLite cannot make of the file's tables says the table is missing; a file that is not a
+  // database, or is locked, fails with SQLite's own message.
+  if (!stmt && sqlite_failed_in_statement(db)) return in_context(std::move(stmt), table);
+  if (!stmt) return stmt;
   KOVEL_CHECK(check_brdb_table(db, table));
   return stmt;
 }

@@ -26,7 +26,8 @@ extern const brdb_table brdb_files_table;
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
 
 // Prepares a query of `table`, then checks the table; every failure carries the context "missing <name>
-// table". A query that cannot be prepared fails first, with SQLite's own message.
+// table". A query that cannot be prepared fails first, with SQLite's own message, under that context only
+// when the fault is in the query (a table or column that does not exist), not in reading the database.
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
                                              std::string_view sql);
 

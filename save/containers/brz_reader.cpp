@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "save/containers/load_budget.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/tree_check.hpp"
 
@@ -39,6 +40,18 @@ save_result<digest> read_hash(byte_reader& reader) {
   digest hash;
   std::copy(bytes->begin(), bytes->end(), hash.begin());
   return hash;
+}
+
+// The magic and the version, which come before anything the archive says about its size.
+constexpr std::size_t brz_header_size = brz_magic.size() + 1;
+
+save_result<void> read_brz_header(byte_reader& archive) {
+  KOVEL_TRY(magic, archive.take(brz_magic.size()));
+  if (!std::equal(magic->begin(), magic->end(), brz_magic.begin()))
+    return fail(error_code::invalid_brz_magic, "not a .brz archive");
+  KOVEL_TRY(version, archive.read_u8());
+  if (*version != 0) return fail(error_code::invalid_brz_version, fmt::format("{}", *version));
+  return {};
 }
 
 // The per-blob columns of the index: methods, sizes, stored sizes, hashes. Data follow later.
@@ -94,11 +107,7 @@ save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::u
 
 save_result<virtual_fs> parse_brz(byte_view bytes) {
   byte_reader archive(bytes);
-  KOVEL_TRY(magic, archive.take(brz_magic.size()));
-  if (!std::equal(magic->begin(), magic->end(), brz_magic.begin()))
-    return fail(error_code::invalid_brz_magic, "not a .brz archive");
-  KOVEL_TRY(version, archive.read_u8());
-  if (*version != 0) return fail(error_code::invalid_brz_version, fmt::format("{}", *version));
+  KOVEL_CHECK(read_brz_header(archive));
   KOVEL_TRY(index_method, archive.read_u8());
   KOVEL_TRY(index_compressed, parse_compression(*index_method));
   KOVEL_TRY(index_size,
@@ -110,6 +119,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
 
   byte_vector index_bytes;
   if (*index_compressed) {
+    // The index is held to what the archive's size allows a load as a whole.
+    KOVEL_CHECK(load_budget(bytes.size()).charge(*index_size, "index"));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {
@@ -152,8 +163,21 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
 }
 
 save_result<virtual_fs> open_brz(const std::string& path) {
-  KOVEL_TRY(bytes, read_regular_file(path));
-  return parse_brz(*bytes);
+  KOVEL_TRY(file, regular_file_reader::open(path));
+  // The header first: a large file that is no archive is refused before the rest of it is read.
+  byte_vector bytes;
+  KOVEL_CHECK(file->read(bytes, brz_header_size));
+  byte_reader header(bytes);
+  KOVEL_CHECK(read_brz_header(header));
+  KOVEL_CHECK(file->read_rest(bytes));
+  return parse_brz(bytes);
+}
+
+bool has_brz_magic(const std::string& path) {
+  auto file = regular_file_reader::open(path);
+  byte_vector bytes;
+  return file && file->read(bytes, brz_magic.size()) &&
+         std::equal(bytes.begin(), bytes.end(), brz_magic.begin(), brz_magic.end());
 }
 
 }  // namespace kovel

@@ -13,9 +13,14 @@ namespace kovel {
 
 // A .brz prefab archive: header, hashed column-wise index, then every blob's stored bytes. Only the
 // structure and the index hash are checked here; file contents are verified when read. open_brz reads only a
-// regular file (read_regular_file): a pipe, a folder or a device is refused before it is read.
+// regular file (regular_file_reader): a pipe, a folder or a device is refused before it is read. It checks
+// the header (magic, version) before it reads the rest of the file.
 save_result<virtual_fs> open_brz(const std::string& path);
 save_result<virtual_fs> parse_brz(byte_view bytes);
+
+// Whether the path names a regular file whose first bytes are an archive's magic. It never waits: a pipe, a
+// folder, a device or a file that cannot be read has no magic.
+bool has_brz_magic(const std::string& path);
 
 // One little-endian i32 that must not be negative; a negative one is `code`, "<name> is negative: <v>".
 save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, std::string_view name);

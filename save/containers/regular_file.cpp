@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
-#include <vector>
+#include <system_error>
+#include <utility>
+
+#include "save/containers/save_path.hpp"
 
 namespace kovel {
 
@@ -17,46 +21,75 @@ save_error not_a_regular_file(const std::string& path) {
   return make_error(error_code::io_failure, fmt::format("{} is not a regular file", path));
 }
 
-// Owns an open file descriptor and closes it when it goes.
-class descriptor {
- public:
-  explicit descriptor(int fd) : fd_(fd) {}
-  descriptor(const descriptor&) = delete;
-  descriptor& operator=(const descriptor&) = delete;
-  ~descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 save_result<void> check_regular_file(const std::string& path) {
+  KOVEL_CHECK(check_save_path(path));
   std::error_code failed;
   const std::filesystem::file_status status = std::filesystem::status(path, failed);
   if (!failed && !std::filesystem::is_regular_file(status)) return std::unexpected(not_a_regular_file(path));
   return {};
 }
 
-save_result<byte_vector> read_regular_file(const std::string& path) {
+save_result<regular_file_reader> regular_file_reader::open(const std::string& path) {
   KOVEL_CHECK(check_regular_file(path));
-  const descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  regular_file_reader file(path, ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), 0);
   struct stat status {};
-  if (file.get() < 0 || ::fstat(file.get(), &status) != 0)
+  if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0)
     return fail(error_code::io_failure, fmt::format("cannot open {}", path));
   if (!S_ISREG(status.st_mode)) return std::unexpected(not_a_regular_file(path));
+  file.size_ = static_cast<std::uint64_t>(status.st_size);
+  return file;
+}
 
-  byte_vector bytes;
-  std::vector<std::uint8_t> chunk(1 << 20);
-  for (;;) {
-    const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+regular_file_reader::regular_file_reader(regular_file_reader&& other) noexcept
+    : path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      position_(other.position_) {}
+
+regular_file_reader::~regular_file_reader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+save_result<std::size_t> regular_file_reader::read_into(std::uint8_t* at, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::read(fd_, at + done, count - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0)
+      return fail(error_code::io_failure,
+                  fmt::format("reading {}: {}", path_, std::generic_category().message(errno)));
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
   }
+  position_ += done;
+  return done;
+}
+
+save_result<void> regular_file_reader::read(byte_vector& out, std::size_t count) {
+  const std::size_t start = out.size();
+  out.resize(start + count);
+  KOVEL_TRY(got, read_into(out.data() + start, count));
+  out.resize(start + *got);
+  return {};
+}
+
+save_result<void> regular_file_reader::read_rest(byte_vector& out) {
+  KOVEL_CHECK(read(out, static_cast<std::size_t>(size_ > position_ ? size_ - position_ : 0)));
+  // A file that grew after it was opened: the bytes past its old size follow, as long as there are any.
+  std::array<std::uint8_t, 1 << 16> chunk;
+  for (;;) {
+    KOVEL_TRY(got, read_into(chunk.data(), chunk.size()));
+    if (*got == 0) return {};
+    out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(*got));
+  }
+}
+
+save_result<byte_vector> read_regular_file(const std::string& path) {
+  KOVEL_TRY(file, regular_file_reader::open(path));
+  byte_vector bytes;
+  KOVEL_CHECK(file->read_rest(bytes));
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "save/containers/bytes.hpp"
@@ -11,13 +12,40 @@ namespace kovel {
 // never end. A path that names anything else, links followed, is refused before it is opened with
 // io_failure "<path> is not a regular file".
 
-// Refuses a path that exists and is not a regular file. A path that cannot be examined (a missing one)
-// passes, so that opening it reports why in the opener's own words.
+// Refuses a path check_save_path refuses, and one that exists and is not a regular file. A path that cannot
+// be examined (a missing one) passes, so that opening it reports why in the opener's own words.
 save_result<void> check_regular_file(const std::string& path);
 
-// Every byte of a regular file; io_failure "cannot open <path>" when it cannot be opened. The file is opened
-// without waiting and examined again through the descriptor it is read from, so a pipe or device put in its
-// place after the check is never read. A read that fails midway ends the bytes there.
+// A regular file open for reading, read from its start to its end. It is opened without waiting and
+// examined again through its descriptor, so a pipe or device put in its place after the check is never read.
+// A read that fails is io_failure "reading <path>: <the system's reason>".
+class regular_file_reader {
+ public:
+  // io_failure "cannot open <path>" when it cannot be opened.
+  static save_result<regular_file_reader> open(const std::string& path);
+
+  regular_file_reader(regular_file_reader&& other) noexcept;
+  regular_file_reader& operator=(regular_file_reader&&) = delete;
+  ~regular_file_reader();
+
+  // Appends the next `count` bytes to `out`; fewer only where the file ends.
+  save_result<void> read(byte_vector& out, std::size_t count);
+  // Appends every byte left to `out`, read into room made once for the file's size when it was opened.
+  save_result<void> read_rest(byte_vector& out);
+
+ private:
+  regular_file_reader(std::string path, int fd, std::uint64_t size)
+      : path_(std::move(path)), fd_(fd), size_(size) {}
+  // Reads into [at, at + count) until it is full or the file ends; the count of bytes read.
+  save_result<std::size_t> read_into(std::uint8_t* at, std::size_t count);
+
+  std::string path_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;      // as the file was when opened
+  std::uint64_t position_ = 0;  // bytes read so far
+};
+
+// Every byte of a regular file (regular_file_reader).
 save_result<byte_vector> read_regular_file(const std::string& path);
 
 }  // namespace kovel

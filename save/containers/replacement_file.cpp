@@ -8,6 +8,8 @@
 #include <random>
 #include <utility>
 
+#include "save/containers/save_path.hpp"
+
 namespace kovel {
 
 namespace {
@@ -26,6 +28,7 @@ std::string candidate_name(const std::string& target) {
 }  // namespace
 
 save_result<replacement_file> replacement_file::create(const std::string& target) {
+  KOVEL_CHECK(check_save_path(target));
   // "x": create only, never open a file that exists.
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = candidate_name(target);

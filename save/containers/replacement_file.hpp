@@ -15,7 +15,7 @@ namespace kovel {
 class replacement_file {
  public:
   // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " +
-  // target.
+  // target; a target check_save_path refuses is refused before anything is created.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;

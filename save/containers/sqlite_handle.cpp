@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "save/containers/save_path.hpp"
+
 namespace kovel {
 
 void sqlite_closer::operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -11,7 +13,12 @@ void sqlite_finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(s
 
 namespace {
 
-bool is_uri_lookalike(const std::string& path) { return path.starts_with("file:"); }
+// Names SQLite reads as something other than a file: a URI, or its in-memory database.
+bool is_special_name(const std::string& path) { return path.starts_with("file:") || path == ":memory:"; }
+
+// SQLITE_ERROR is the statement's own fault (a table or column that does not exist, a syntax error); any
+// other code is about reaching the database (not a database, locked, damaged, unreadable).
+bool failed_in_statement(int rc) { return (rc & 0xFF) == SQLITE_ERROR; }
 
 save_error bind_failure(int rc) {
   return make_error(error_code::sqlite_error, fmt::format("bind: {}", sqlite3_errstr(rc)));
@@ -34,7 +41,8 @@ save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std
 }  // namespace
 
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
-  const std::string file_name = is_uri_lookalike(path) ? "./" + path : path;
+  KOVEL_CHECK(check_save_path(path));
+  const std::string file_name = is_special_name(path) ? "./" + path : path;
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(file_name.c_str(), &handle, flags, nullptr);
   sqlite_db db(handle);
@@ -47,9 +55,13 @@ save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sq
   sqlite3_stmt* handle = nullptr;
   const int rc = sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
   sqlite_stmt stmt(handle);
-  if (rc != SQLITE_OK)
-    return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
-  return stmt;
+  if (rc == SQLITE_OK) return stmt;
+  if (!failed_in_statement(rc)) return fail(error_code::sqlite_error, sqlite3_errmsg(db.get()));
+  return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
+}
+
+bool sqlite_failed_in_statement(const sqlite_db& db) {
+  return failed_in_statement(sqlite3_errcode(db.get()));
 }
 
 save_result<bool> sqlite_step(const sqlite_stmt& stmt) {

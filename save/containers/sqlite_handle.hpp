@@ -25,10 +25,17 @@ struct sqlite_finalizer {
 using sqlite_db = std::unique_ptr<sqlite3, sqlite_closer>;
 using sqlite_stmt = std::unique_ptr<sqlite3_stmt, sqlite_finalizer>;
 
-// Opens a database file. A relative path that begins with "file:" is opened as "./" + path, so that
-// SQLite never reads a file name as a URI: the file named is the file opened. Errors name `path`.
+// Opens a database file. A relative path that begins with "file:", or is ":memory:", is opened as "./" +
+// path, so that SQLite never reads a file name as a URI or as its in-memory database: the file named is the
+// file opened. A path check_save_path refuses is refused before SQLite sees it. Errors name `path`.
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags);
+// A statement that cannot be prepared fails with "prepare: " and SQLite's message when the fault is in the
+// statement (sqlite_failed_in_statement), with SQLite's message alone when the database cannot be read
+// (not a database, locked, damaged).
 save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sql);
+// Whether the connection's last failed call failed in its statement (SQLITE_ERROR: a table or column that
+// does not exist, a syntax error) rather than in reaching the database.
+bool sqlite_failed_in_statement(const sqlite_db& db);
 // True when a row is ready, false when the statement is done.
 save_result<bool> sqlite_step(const sqlite_stmt& stmt);
 // Runs a script of one or more statements.

@@ -113,6 +113,12 @@ std::uint64_t virtual_fs::stored_size(std::int32_t blob) const {
   return database->stored_size(blob);
 }
 
+std::uint64_t virtual_fs::stored_total() const {
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < blobs.size(); ++i) total += stored_size(static_cast<std::int32_t>(i));
+  return total;
+}
+
 save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
   if (blob == -1) return byte_vector{};
   if (blob < 0 || static_cast<std::size_t>(blob) >= blobs.size())
@@ -128,9 +134,13 @@ save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
     if (!decoded) return std::unexpected(std::move(decoded.error()));
     plain = std::move(*decoded);
   } else {
-    // Checked before the copy: a stored blob of the wrong length is never copied.
+    // Checked before the copy: a stored blob of the wrong length is never copied. Bytes just read from the
+    // database are taken over, not copied.
     if (stored->size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
-    plain.assign(stored->begin(), stored->end());
+    if (stored->data() == scratch.data())
+      plain = std::move(scratch);
+    else
+      plain.assign(stored->begin(), stored->end());
   }
   if (plain.size() != b.size) return fail(error_code::size_mismatch, fmt::format("blob {}", blob));
   if (blake3_digest(plain) != b.hash) return fail(error_code::hash_mismatch, fmt::format("blob {}", blob));

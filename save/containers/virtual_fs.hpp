@@ -76,6 +76,8 @@ struct virtual_fs {
   save_result<byte_view> stored_bytes(std::int32_t blob, byte_vector& scratch) const;
   // The length of blob `blob`'s stored bytes (0 for -1 and out of range), without reading them.
   std::uint64_t stored_size(std::int32_t blob) const;
+  // The stored lengths of all blobs: what the save holds, which bounds what reading it may build.
+  std::uint64_t stored_total() const;
   // Decompresses and verifies size, then BLAKE3 hash. Blob -1 reads as empty.
   save_result<byte_vector> read_blob(std::int32_t blob) const;
   save_result<byte_vector> read_file(std::string_view path) const;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "save/containers/byte_reader.hpp"
+#include "save/containers/saturating.hpp"
 #include "save/schema/flat_arrays.hpp"
 #include "save/schema/msgpack_reader.hpp"
 
@@ -21,12 +22,6 @@ constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max()
 // A packed layout node, and the field of the value's layout made from it.
 constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
-// a * b, or the largest value when that does not fit.
-std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
-  return b != 0 && a > std::numeric_limits<std::uint64_t>::max() / b
-             ? std::numeric_limits<std::uint64_t>::max()
-             : a * b;
-}
 
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
 // nil payload has nothing to destroy, so the payload is built in place without a visit of the old one.
@@ -75,9 +70,8 @@ class decoder {
   }
 
   // Every container's room counts against the budget before it is taken: struct members, array elements,
-  // map pairs, boxed payloads and packed layouts. (Text and packed bytes are copies of input bytes, bounded
-  // by the input itself.) Every value but the root lives in one of them, so the budget bounds the time of
-  // a decode as well as its memory.
+  // map pairs, boxed payloads, packed layouts, and the bytes of text and packed arrays. Every value but the
+  // root lives in one of them, so the budget bounds the time of a decode as well as its memory.
   bool charge(std::uint64_t count, std::uint64_t size) {
     return budget_.take(count, size) || failed(budget_.exceeded());
   }
@@ -133,7 +127,7 @@ class decoder {
   bool decode_builtin(builtin_type builtin, std::uint64_t type_id, schema_value& out) {
     switch (builtin) {
       case builtin_type::boolean: return read_as<bool>(msgpack_read_bool, out);
-      case builtin_type::str: return read_as<std::string>(msgpack_read_str, out);
+      case builtin_type::str: return decode_text(out);
       case builtin_type::f32: return read_as<float>(msgpack_read_f32, out);
       case builtin_type::f64: return read_as<double>(msgpack_read_f64, out);
       case builtin_type::u8: return read_integer<std::uint8_t>(out);
@@ -148,6 +142,17 @@ class decoder {
       case builtin_type::wire_variant: return decode_wire_variant(false, out);
       default: return decode_wire_variant(true, out);
     }
+  }
+
+  // A text's bytes are charged before they are copied; a length beyond the input fails as a short input.
+  bool decode_text(schema_value& out) {
+    std::uint32_t length = 0;
+    if (!take(msgpack_read_str_header(reader_), length)) return false;
+    if (length <= reader_.size - reader_.position && !charge(length, 1)) return false;
+    std::string text;
+    if (!take(reader_.read_string(length), text)) return false;
+    set_payload<std::string>(out, std::move(text));
+    return true;
   }
 
   bool decode_asset(std::uint64_t type_id, schema_value& out) {
@@ -282,7 +287,7 @@ class decoder {
       return failed(make_error(error_code::invalid_flat_array_data_size,
                                fmt::format("{}: {} bytes is not a multiple of {}", name, length, size)));
     }
-    if (!charge(1, sizeof(flat_struct_array))) return false;
+    if (!charge(1, sizeof(flat_struct_array)) || !charge(length, 1)) return false;
     // The layout's nodes come out of the same budget.
     const std::uint64_t nodes_allowed = budget_.left() / flat_node_cost;
     std::uint64_t nodes_left = nodes_allowed;
@@ -330,13 +335,15 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size)
+decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size, std::uint64_t save_stored)
     : plain_size_(plain_size), stored_size_(stored_size) {
   std::uint64_t values = saturating_product(plain_size, decode_memory_per_byte);
   if (stored_size < plain_size) {
     values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
                                        decode_memory_floor));
   }
+  values = std::min(values,
+                    std::max(saturating_product(save_stored, decode_memory_per_save_byte), decode_memory_floor));
   limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
   left_ = limit_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +38,18 @@ inline constexpr std::uint64_t decode_memory_per_stored_byte = 16 << 10;
 inline constexpr std::uint64_t decode_memory_floor = 64 << 20;
 #endif
 
+// Within a save, one document's values are also bounded by a multiple of what the whole save stores, but
+// never below the floor, so that no document takes more memory than the size of its file justifies.
+inline constexpr std::uint64_t decode_memory_per_save_byte = 32;
+
 // The memory the decodes of one document may build between them: the chunk struct of a file and the
 // data structs after it share their file's budget, so many small decodes cannot multiply it.
 class decode_budget {
  public:
   // A document of `plain_size` bytes, stored in the save as `stored_size` bytes (a compressed blob's
-  // frame; the plain size for bytes stored as they are).
-  decode_budget(std::uint64_t plain_size, std::uint64_t stored_size);
+  // frame; the plain size for bytes stored as they are), in a save storing `save_stored` bytes in all.
+  decode_budget(std::uint64_t plain_size, std::uint64_t stored_size,
+                std::uint64_t save_stored = std::numeric_limits<std::uint64_t>::max());
   explicit decode_budget(std::uint64_t plain_size) : decode_budget(plain_size, plain_size) {}
 
   // Takes `count` rooms of `size` bytes, or nothing when they do not fit.

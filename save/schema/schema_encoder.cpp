@@ -311,7 +311,7 @@ class encoder {
             error_code::invalid_flat_array_data_size,
             fmt::format("{}: {} bytes is not a multiple of {}", element_name, packed.bytes.size(), size));
       }
-      buffer = packed.bytes;
+      buffer.assign(packed.bytes.begin(), packed.bytes.end());
       return {};
     }
     const std::uint64_t count = packed.element_size == 0 ? 0 : packed.bytes.size() / packed.element_size;

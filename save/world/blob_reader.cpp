@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -36,30 +37,46 @@ blob_reader::~blob_reader() = default;
 blob_reader::blob_reader(blob_reader&&) noexcept = default;
 blob_reader& blob_reader::operator=(blob_reader&&) noexcept = default;
 
+std::optional<byte_view> blob_reader::ordinary_stored(const virtual_fs& fs, std::int32_t blob) {
+  if (!in_range(fs, blob) || decoder_->context == nullptr) return std::nullopt;
+  const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
+  const auto stored = fs.stored_bytes(blob, stored_);  // a failed read is reported by read_blob
+  if (!stored || (b.compressed && b.size > plausible_size(stored->size()))) return std::nullopt;
+  return *stored;
+}
+
+bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
+  const std::size_t n = ZSTD_decompressDCtx(decoder_->context, out, b.size, stored.data(), stored.size());
+  return !ZSTD_isError(n) && n == b.size && blake3_digest(byte_view(out, n)) == b.hash;
+}
+
+namespace {
+
+bool verified(const vfs_blob& b, byte_view plain) {
+  return plain.size() == b.size && blake3_digest(plain) == b.hash;
+}
+
+// Makes `buffer` hold at least `size` bytes; false when memory runs short (read_blob then reports it).
+bool hold(byte_vector& buffer, std::uint64_t size) {
+  try {
+    if (buffer.size() < size) buffer.resize(size);
+    return true;
+  } catch (const std::bad_alloc&) {
+    buffer = {};
+    return false;
+  }
+}
+
+}  // namespace
+
 save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_view{};
-  if (in_range(fs, blob) && decoder_->context != nullptr) {
+  if (const auto stored = ordinary_stored(fs, blob)) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
-    const auto stored = fs.stored_bytes(blob, stored_);  // a failed read is reported by read_blob
-    byte_view plain;
-    bool decoded = stored && !b.compressed;
-    if (decoded) {
-      plain = *stored;
-    } else if (stored && b.size <= plausible_size(stored->size())) {
-      try {
-        if (buffer_.size() < b.size) buffer_.resize(b.size);
-      } catch (const std::bad_alloc&) {
-        buffer_ = {};  // the ordinary path gives up; read_blob reports what cannot be held
-      }
-      if (buffer_.size() >= b.size) {
-        const std::size_t n =
-            ZSTD_decompressDCtx(decoder_->context, buffer_.data(), b.size, stored->data(), stored->size());
-        decoded = !ZSTD_isError(n) && n == b.size;
-        if (decoded) plain = byte_view(buffer_.data(), n);
-      }
-    }
-    if (decoded && plain.size() == b.size && blake3_digest(plain) == b.hash) {
-      return plain;
+    if (!b.compressed) {
+      if (verified(b, *stored)) return *stored;
+    } else if (hold(buffer_, b.size) && decode_verified(b, *stored, buffer_.data())) {
+      return byte_view(buffer_.data(), b.size);
     }
   }
   // Every failure, and every blob out of the ordinary, is read again the library's way.
@@ -69,20 +86,47 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
   return byte_view(buffer_);
 }
 
+save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int32_t blob) {
+  if (blob == -1) return byte_vector{};
+  if (const auto stored = ordinary_stored(fs, blob)) {
+    const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
+    byte_vector plain;
+    if (!b.compressed) {
+      if (verified(b, *stored)) {
+        // Bytes just read from the database are taken over, not copied.
+        if (stored->data() == stored_.data()) return std::exchange(stored_, {});
+        return byte_vector(stored->begin(), stored->end());
+      }
+    } else if (hold(plain, b.size) && decode_verified(b, *stored, plain.data())) {
+      return plain;
+    }
+  }
+  return fs.read_blob(blob);
+}
+
+blob_checks::blob_checks(const virtual_fs& fs) : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
+
 blob_checks::state blob_checks::of(std::int32_t blob) const {
   if (blob == -1) return state::verified;
   if (!in_range(fs_, blob)) return state::failed;
   return states_[static_cast<std::size_t>(blob)].load(std::memory_order_acquire);
 }
 
-void blob_checks::record(std::int32_t blob, const save_result<byte_view>& outcome) {
-  if (!in_range(fs_, blob)) return;
+save_result<void> blob_checks::charge_first_read(std::int32_t blob) {
+  if (!in_range(fs_, blob) || of(blob) != state::unread) return {};
+  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size, fmt::format("blob {}", blob));
+}
+
+template <typename T>
+save_result<T> blob_checks::recorded(std::int32_t blob, save_result<T> outcome) {
+  if (!in_range(fs_, blob)) return outcome;
   if (!outcome) {
     const std::lock_guard lock(errors_lock_);
     errors_.try_emplace(blob, outcome.error());
   }
   states_[static_cast<std::size_t>(blob)].store(outcome ? state::verified : state::failed,
                                                 std::memory_order_release);
+  return outcome;
 }
 
 save_error blob_checks::error_of(std::int32_t blob) const {
@@ -93,9 +137,15 @@ save_error blob_checks::error_of(std::int32_t blob) const {
 }
 
 save_result<byte_view> blob_checks::read(std::int32_t blob, blob_reader& reader) {
-  auto bytes = reader.read(fs_, blob);
-  record(blob, bytes);
-  return bytes;
+  if (auto charged = charge_first_read(blob); !charged)
+    return recorded<byte_view>(blob, std::unexpected(std::move(charged.error())));
+  return recorded(blob, reader.read(fs_, blob));
+}
+
+save_result<byte_vector> blob_checks::read_owned(std::int32_t blob, blob_reader& reader) {
+  if (auto charged = charge_first_read(blob); !charged)
+    return recorded<byte_vector>(blob, std::unexpected(std::move(charged.error())));
+  return recorded(blob, reader.read_owned(fs_, blob));
 }
 
 }  // namespace kovel

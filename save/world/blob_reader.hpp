@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
+#include "save/containers/load_budget.hpp"
 #include "save/containers/virtual_fs.hpp"
 
 namespace kovel {
@@ -27,8 +29,15 @@ class blob_reader {
 
   // The verified bytes of `blob` (-1: empty); valid until the next read.
   save_result<byte_view> read(const virtual_fs& fs, std::int32_t blob);
+  // The same bytes in a buffer of their own, of exactly their size, for a caller that keeps them.
+  save_result<byte_vector> read_owned(const virtual_fs& fs, std::int32_t blob);
 
  private:
+  // The stored bytes of `blob` when it is an ordinary one; nothing when read_blob must take it.
+  std::optional<byte_view> ordinary_stored(const virtual_fs& fs, std::int32_t blob);
+  // Decodes the ordinary compressed blob `b` into `out` (b.size bytes) and verifies it.
+  bool decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out);
+
   struct decoder;
   std::unique_ptr<decoder> decoder_;
   byte_vector stored_;  // the stored bytes of a blob the save does not hold
@@ -36,24 +45,32 @@ class blob_reader {
 };
 
 // What one load has learnt about each blob of the save, so that no blob is decompressed twice to verify it
-// and a failure found by any reader is known to the loader. Threads may record different blobs at once.
+// and a failure found by any reader is known to the loader. Each blob's first read is charged to the load's
+// budget from the size it declares, before anything is decompressed. Threads may record different blobs at
+// once.
 class blob_checks {
  public:
   enum class state : std::uint8_t { unread, verified, failed };
 
-  explicit blob_checks(const virtual_fs& fs) : fs_(fs), states_(fs.blobs.size()) {}
+  explicit blob_checks(const virtual_fs& fs);
 
   const virtual_fs& fs() const { return fs_; }
   state of(std::int32_t blob) const;
   // Reads `blob` through `reader` and records the outcome.
   save_result<byte_view> read(std::int32_t blob, blob_reader& reader);
+  save_result<byte_vector> read_owned(std::int32_t blob, blob_reader& reader);
   // The error a failed blob gave when it was read.
   save_error error_of(std::int32_t blob) const;
+  // What the load may still build; readers charge the records they make from the blobs to it too.
+  load_budget& budget() { return budget_; }
 
  private:
-  void record(std::int32_t blob, const save_result<byte_view>& outcome);
+  save_result<void> charge_first_read(std::int32_t blob);
+  template <typename T>
+  save_result<T> recorded(std::int32_t blob, save_result<T> outcome);
 
   const virtual_fs& fs_;
+  load_budget budget_;
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
   std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs

@@ -8,9 +8,9 @@
 
 namespace kovel {
 
-// What decoding a file of the save may build in memory: bounded by its blob's plain length and by the
-// length its bytes are stored as.
-decode_budget blob_budget(const virtual_fs& fs, std::int32_t blob);
-decode_budget file_budget(const virtual_fs& fs, std::string_view path);
+// What decoding a file of the save may build in memory: bounded by its blob's plain length, by the length
+// its bytes are stored as and by what the whole save stores (virtual_fs::stored_total).
+decode_budget blob_budget(const virtual_fs& fs, std::int32_t blob, std::uint64_t save_stored);
+decode_budget file_budget(const virtual_fs& fs, std::string_view path, std::uint64_t save_stored);
 
 }  // namespace kovel

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/saturating.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
@@ -180,7 +181,7 @@ class grid_reader {
     if (!index_bytes) return std::nullopt;
     KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
-    decode_budget budget = file_budget(fs_, index_path);
+    decode_budget budget = file_budget(fs_, index_path, blobs_.budget().stored());
     auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes, nullptr, &budget);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
 
@@ -278,6 +279,10 @@ class grid_reader {
       total += decode->brick_count;
     }
 
+    // Bricks are records the load builds from its files: a chunk listed many times, or packed tightly, gives
+    // many more of them than bytes.
+    KOVEL_CHECK(blobs_.budget().charge(saturating_product(total, sizeof(brick)),
+                                       fmt::format("{} bricks of grid {}", total, grid.name)));
     const std::size_t workers = workers_for(distinct.coords.size());
     try {
       grid.bricks.reserve(total);
@@ -331,7 +336,7 @@ class grid_reader {
       for (const std::uint32_t u : group) {
         brick_decode& decode = decodes[u];
         decode.read = true;
-        decode_budget budget = blob_budget(fs_, decode.blob);
+        decode_budget budget = blob_budget(fs_, decode.blob, blobs_.budget().stored());
         decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
                                                      decode.procedural_start, &budget);
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
@@ -375,7 +380,7 @@ class grid_reader {
       KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
       save_result<Chunk> chunk = std::unexpected(save_error{});
       try {
-        decode_budget budget = blob_budget(fs_, found.blob);
+        decode_budget budget = blob_budget(fs_, found.blob, blobs_.budget().stored());
         chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
         if (chunk) made[d] = std::make_shared<const Chunk>(std::move(*chunk));
       } catch (const std::bad_alloc&) {

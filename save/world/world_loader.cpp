@@ -56,6 +56,12 @@ struct file_checks {
     return blobs.read(blob, reader);
   }
 
+  // The same bytes in a buffer of their own, for a file the world keeps.
+  save_result<byte_vector> read_owned(std::int32_t blob) {
+    if (blobs.of(blob) == blob_checks::state::failed) return std::unexpected(blobs.error_of(blob));
+    return blobs.read_owned(blob, reader);
+  }
+
   // The first of `files` (in path order) whose blob does not verify, reading those no one has read yet.
   save_result<void> first_failure(const std::vector<deferred_file>& files) {
     for (const deferred_file& file : files) {
@@ -73,29 +79,34 @@ struct file_checks {
 };
 
 // Every file in path order, read and verified, so a damaged blob stops the load before anything decodes
-// (grid chunk files wait for the grid reader, and load_world settles them at its end). Files sharing a blob
-// share one copy of its bytes.
+// (grid chunk files wait for the grid reader, and load_world settles them at its end). A file the world
+// keeps gets the buffer it was read into, and files sharing a blob share it.
 save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks& checks) {
   std::unordered_map<std::int32_t, shared_bytes> kept;
   for (std::string& path : fs.list_paths()) {
     const bool schema = ends_with_schema(path);
     const bool interpreted = !schema && is_world_file(path);
+    const auto failure = [&](const save_error& error) -> save_result<void> {
+      KOVEL_CHECK(checks.first_failure(checks.deferred));
+      return std::unexpected(error_with_context(error, path));
+    };
+    // A name that no path can reach (one holding a '/') is listed but does not resolve.
     const auto file = fs.resolve_file(path);
-    const std::int32_t blob = file ? fs.files[static_cast<std::size_t>(*file)].blob : -1;
-    if (file && interpreted && is_verified_by_grid_reader(path)) {
+    if (!file) return failure(make_error(error_code::path_not_found, path));
+    const std::int32_t blob = fs.files[static_cast<std::size_t>(*file)].blob;
+    if (interpreted && is_verified_by_grid_reader(path)) {
       checks.deferred.push_back({path, blob});
       continue;
     }
-    if (file && interpreted && checks.blobs.of(blob) == blob_checks::state::verified) continue;
-    const auto shared = file ? kept.find(blob) : kept.end();
-    if (shared == kept.end()) {
-      auto bytes = checks.read(path);
-      if (!bytes) {
-        KOVEL_CHECK(checks.first_failure(checks.deferred));
-        return std::unexpected(error_with_context(bytes.error(), path));
+    if (interpreted && checks.blobs.of(blob) == blob_checks::state::verified) continue;
+    if (!kept.contains(blob)) {
+      if (interpreted) {
+        if (auto bytes = checks.read_blob(blob); !bytes) return failure(bytes.error());
+        continue;
       }
-      if (interpreted) continue;
-      kept.try_emplace(blob, byte_vector(bytes->begin(), bytes->end()));
+      auto bytes = checks.read_owned(blob);
+      if (!bytes) return failure(bytes.error());
+      kept.try_emplace(blob, std::move(*bytes));
     }
     const shared_bytes& bytes = kept.at(blob);
     if (schema) {
@@ -128,7 +139,7 @@ save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Owners.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(owners_path));
-  decode_budget budget = file_budget(fs, owners_path);
+  decode_budget budget = file_budget(fs, owners_path, fs.stored_total());
   const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes, nullptr, &budget);
   if (!table) return std::unexpected(error_with_context(table.error(), "Owners.mps"));
 
@@ -162,7 +173,7 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  decode_budget budget = file_budget(fs, entity_index_path);
+  decode_budget budget = file_budget(fs, entity_index_path, fs.stored_total());
   auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes, nullptr, &budget);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
@@ -178,11 +189,12 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
                                      world& out) {
   if (chunks.empty()) return {};
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
+  const std::uint64_t save_stored = fs.stored_total();
   for (const chunk_coord chunk : chunks) {
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
     const auto bytes = fs.read_file(path);
     if (!bytes) continue;  // a listed chunk without a readable file is skipped
-    decode_budget budget = file_budget(fs, path);
+    decode_budget budget = file_budget(fs, path, save_stored);
     auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, nullptr, &budget);
     if (!root) return std::unexpected(error_with_context(root.error(), path));
     entity_chunk read{chunk, {}, {}};

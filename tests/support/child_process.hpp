@@ -6,7 +6,9 @@ namespace kovel::support {
 
 // Runs `action` in a child process and returns its exit status, or 100 when the child did not exit normally.
 // The child may change its limits and identity without touching the test process; gtest assertions made in
-// it reach no report, so it answers with its status.
+// it reach no report, so it answers with its status. The child always ends when `action` does, never going
+// on into the rest of the test program: an exception escaping `action` ends it with 102, and the test
+// process records its what() text as a test failure.
 int in_child(const std::function<int()>& action);
 
 // in_child as an ordinary user: file permissions do not bind the superuser, so when the tests run as root (as

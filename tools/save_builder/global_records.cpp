@@ -35,7 +35,7 @@ record memberless_rows_record(std::uint32_t rows) {
   msgpack_emitter column;
   column.array_header(rows);
   byte_vector bytes = column.take();
-  bytes.resize(bytes.size() + rows);
+  bytes.resize(bytes.size() + rows, 0);
   record r("BRSavedGlobalDataSoA");
   r.array("Rows", make_struct("Row", std::move(members)), {});
   r.value("Rows") = test_value::raw(std::move(bytes));

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,12 +12,6 @@
 
 namespace zinta {
 namespace {
-
-// A line ending in CR LF counts as ending in LF.
-std::string_view without_carriage_return(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 std::string overlong_line_reply(std::uint64_t length) {
   return fmt::format("err line too long: {} bytes (the limit is {})", length, max_line_bytes);
@@ -29,7 +24,8 @@ void control_channel::poll(control_target& target, int timeout_ms) {
   // A full piece means more may be waiting: it is taken in this poll too, without waiting.
   for (int timeout = timeout_ms;; timeout = 0) {
     const std::size_t before = buffer.size();
-    if (!read_stdin(timeout)) input_closed = true;
+    // An input that is over is never read again, so an error that ended it is named once.
+    if (!input_closed && !read_stdin(timeout)) input_closed = true;
     const bool piece_full = buffer.size() - before == read_piece_bytes;
     run_buffered_lines(target);
     if (input_closed || !piece_full || target.quit_requested()) return;
@@ -37,7 +33,13 @@ void control_channel::poll(control_target& target, int timeout_ms) {
 }
 
 bool control_channel::read_stdin(int timeout_ms) {
-  return read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
+  const input_status status = read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
+  if (status.error != 0) {
+    std::fflush(stdout);
+    fmt::print(stderr, "warning: could not read standard input: {}\n",
+               std::generic_category().message(status.error));
+  }
+  return status.open;
 }
 
 void control_channel::run_buffered_lines(control_target& target) {
@@ -45,18 +47,24 @@ void control_channel::run_buffered_lines(control_target& target) {
     const std::size_t newline = buffer.find('\n');
     const bool complete = newline != std::string::npos;
     const std::size_t length = complete ? newline : buffer.size();
-    const std::size_t taken = complete ? newline + 1 : length;
-    if (overlong_line || length > max_line_bytes) {
-      // Never held whole: its bytes are counted and dropped as they come.
-      overlong_line = overlong_line.value_or(0) + length;
-      buffer.erase(0, taken);
-      if (!complete && !input_closed) return;
+    // The line without its line ending: a carriage return last before the newline or the end of the input
+    // belongs to the ending, and one last of the bytes so far may yet be followed by a newline.
+    const std::size_t content = length > 0 && buffer[length - 1] == '\r' ? length - 1 : length;
+    if (overlong_line || content > max_line_bytes) {
+      // Never held whole: its bytes are counted and dropped as they come, but for a carriage return that
+      // stays until the next byte tells whether it ends the line.
+      overlong_line = overlong_line.value_or(0) + content;
+      if (!complete && !input_closed) {
+        buffer.erase(0, content);
+        return;
+      }
+      buffer.erase(0, complete ? newline + 1 : length);
       send_reply(overlong_line_reply(*std::exchange(overlong_line, std::nullopt)));
     } else {
       if (!complete && !input_closed) return;  // the rest of the line is still to come
-      const std::string line = buffer.substr(0, length);
-      buffer.erase(0, taken);
-      handle_command(target, without_carriage_return(line));  // an empty last line gets no reply
+      const std::string line = buffer.substr(0, content);
+      buffer.erase(0, complete ? newline + 1 : length);
+      handle_command(target, line);  // an empty last line gets no reply
     }
     if (!complete) {  // that was the last line of the input
       target.request_quit();

@@ -23,8 +23,9 @@ struct control_context {
   float step = 1.0f / 60.0f;  // seconds per frame of the frame command
 };
 
-// The longest line run as a command, in bytes before its newline: far above any real one (a path is at
-// most 4096 bytes). A longer line is answered with one error and its bytes are dropped as they arrive.
+// The longest line run as a command, in bytes without its line ending (LF or CR LF): far above any real one
+// (a path is at most 4096 bytes). A longer line is answered with one error and its bytes are dropped as
+// they arrive.
 inline constexpr std::size_t max_line_bytes = 64 * 1024;
 // Standard input is read in pieces of at most this, each split into lines before the next is read, so
 // the buffer never holds much more than one line of the longest kind and one piece.
@@ -36,11 +37,12 @@ class control_channel {
  public:
   explicit control_channel(bool enable) : enabled(enable) {}
 
-  // Reads what standard input has and runs every complete line; at the end of the input the rest runs
-  // and the quit flag is set. Does nothing when disabled.
+  // Reads what standard input has and runs every complete line; at the end of the input, or an error that
+  // ends it, the rest runs and the quit flag is set. Does nothing when disabled.
   void poll(control_context& context, int timeout_ms);
   void poll(control_target& target, int timeout_ms);
-  // Appends at most one piece of what standard input has to the buffer; false once the input is over.
+  // Appends at most one piece of what standard input has to the buffer; false once the input is over. An
+  // error that ends it is named in one line on standard error.
   bool read_stdin(int timeout_ms);
   // Runs the complete lines of the buffer, and the unterminated rest once the input is closed, until the
   // buffer is used up or a command asks to quit (the lines after it never run). A line longer than

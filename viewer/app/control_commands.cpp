@@ -10,6 +10,7 @@
 #include "save/containers/printable_text.hpp"
 #include "viewer/app/control_text.hpp"
 #include "viewer/app/options.hpp"
+#include "viewer/render/png_writer.hpp"
 #include "viewer/window/key_code.hpp"
 
 namespace zinta {
@@ -19,7 +20,9 @@ using word_list = std::span<const std::string_view>;
 
 std::string screenshot(control_target& target, word_list words) {
   if (words.size() != 2) return "err screenshot: expected a path";
-  target.take_screenshot(std::filesystem::path(std::string(words[1])));
+  const std::filesystem::path path{std::string(words[1])};
+  check_png_path(path);  // before a frame is drawn for it
+  target.take_screenshot(path);
   return fmt::format("ok screenshot {}", words[1]);
 }
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "save/containers/printable_text.hpp"
+
 namespace zinta {
 
 namespace {
@@ -84,6 +86,13 @@ std::filesystem::path temporary_name(const std::filesystem::path& path) {
 
 }  // namespace
 
+void check_png_path(const std::filesystem::path& path) {
+  // Escaped: a message is read as a C string, which would end at the NUL byte.
+  if (path.native().find('\0') != std::string::npos)
+    throw std::runtime_error(
+        fmt::format("cannot write {}: the path holds a NUL byte", kovel::printable_text(utf8(path))));
+}
+
 void append_be32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
   bytes.insert(bytes.end(), {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
                              static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
@@ -102,6 +111,7 @@ void write_png_chunk(std::vector<std::uint8_t>& file, std::string_view type,
 
 void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> pixels, std::uint32_t width,
                std::uint32_t height) {
+  check_png_path(path);
   const std::uint64_t expected = std::uint64_t{width} * height * 4;
   if (expected != pixels.size())
     throw std::runtime_error(fmt::format("png: pixel buffer does not match {}x{}", width, height));

@@ -11,9 +11,14 @@ namespace zinta {
 // Writes an 8-bit RGBA PNG: `pixels` holds width x height pixels of R, G, B, A, rows top to bottom with
 // no gap between rows. The file is assembled in memory, written next to `path` under a temporary name
 // and renamed over it, so a failed write leaves an existing file as it was. A target that is not a
-// regular file (a device such as /dev/null) is written in place. Throws std::runtime_error.
+// regular file (a device such as /dev/null) is written in place. Throws std::runtime_error, and refuses a
+// path as check_png_path does before writing anything.
 void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> pixels, std::uint32_t width,
                std::uint32_t height);
+
+// Throws the error write_png gives for a path it refuses outright: one holding a NUL byte, which the
+// operating system would read only up to that byte, so that it would name another file.
+void check_png_path(const std::filesystem::path& path);
 
 // Appends one chunk: length, the 4-character type, the data and the CRC-32 of type and data.
 void write_png_chunk(std::vector<std::uint8_t>& file, std::string_view type,

@@ -1,5 +1,9 @@
 #include "viewer/scene/open_save.hpp"
 
+#include <algorithm>
+#include <new>
+#include <string_view>
+
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/printable_text.hpp"
@@ -7,25 +11,52 @@
 
 namespace zinta {
 
+namespace {
+
+bool is_brz_in_any_case(const std::string& extension) {
+  constexpr std::string_view brz = ".brz";
+  return std::ranges::equal(extension, brz, [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
+}
+
+// The value of one step of a load; its failure, or an allocation that fails in it, is a load_error "<step>
+// <shown>: ...".
+template <typename Step>
+auto load_step(std::string_view step, const std::string& shown, Step&& run) {
+  const auto failed = [&](std::string_view why) {
+    return load_error(std::string(step) + " " + shown + ": " + std::string(why));
+  };
+  try {
+    auto result = run();
+    if (!result) throw failed(kovel::error_message(result.error()));
+    return std::move(*result);
+  } catch (const std::bad_alloc&) {
+    throw failed("out of memory");
+  }
+}
+
+}  // namespace
+
 std::string utf8_text(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
   return std::string(text.begin(), text.end());
 }
 
 bool opens_as_prefab(const std::filesystem::path& path) {
-  return path.extension() == std::filesystem::path(".brz");
+  const std::filesystem::path extension = path.extension();
+  if (extension == std::filesystem::path(".brz")) return true;
+  return is_brz_in_any_case(utf8_text(extension)) && kovel::has_brz_magic(utf8_text(path));
 }
 
 kovel::world open_save(const std::filesystem::path& path) {
   const std::string text = utf8_text(path);
-  kovel::save_result<kovel::virtual_fs> fs =
-      opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
   // The file's own name may hold control characters too (a download keeps whatever name it was given).
   const std::string shown = kovel::printable_text(text);
-  if (!fs) throw load_error("reading " + shown + ": " + kovel::error_message(fs.error()));
-  kovel::save_result<kovel::world> world = kovel::load_world(*fs);
-  if (!world) throw load_error("decoding " + shown + ": " + kovel::error_message(world.error()));
-  return std::move(*world);
+  kovel::virtual_fs fs = load_step("reading", shown, [&] {
+    return opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
+  });
+  return load_step("decoding", shown, [&] { return kovel::load_world(fs); });
 }
 
 }  // namespace zinta

@@ -16,11 +16,13 @@ struct load_error : std::runtime_error {
 // The path as UTF-8 text, exactly as given: neither made absolute nor normalised.
 std::string utf8_text(const std::filesystem::path& path);
 
-// True when the extension is exactly ".brz" (case-sensitive); everything else opens as a world database.
+// True when the extension is exactly ".brz", or is ".brz" in another case (".BRZ", as the save browser
+// lists it) and the file begins with an archive's magic; everything else opens as a world database. Reading
+// the magic never waits on a pipe or a device.
 bool opens_as_prefab(const std::filesystem::path& path);
 
-// Opens the save by its extension and loads the whole world; the opened container is gone on return.
-// Throws load_error.
+// Opens the save by its extension (opens_as_prefab) and loads the whole world; the opened container is gone
+// on return. Throws load_error, also when memory runs out ("reading PATH: out of memory").
 kovel::world open_save(const std::filesystem::path& path);
 
 }  // namespace zinta

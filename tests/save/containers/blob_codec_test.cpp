@@ -7,6 +7,7 @@
 #include <random>
 
 #include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 
 namespace kovel {
 namespace {
@@ -107,23 +108,28 @@ TEST(decompress_zstd, sizes_above_the_ceiling_are_refused_up_front) {
 
 // A frame header claiming 1 GiB over 32 KiB of stored bytes (a claim within zstd's largest expansion of
 // that many bytes) once made the decoder allocate and zero the whole GiB before finding one byte of content.
+// The buffer of the claimed size is still reserved, but only what the frame writes becomes memory.
 TEST(decompress_zstd, a_lying_frame_header_costs_only_what_the_frame_holds) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer writes the shadow of every allocation, taken or not";
+#endif
   const std::uint64_t claimed = std::uint64_t{1} << 30;
   byte_vector frame = {0x28, 0xb5, 0x2f, 0xfd, 0xe0};  // magic; single segment, 8-byte content size
   for (int shift = 0; shift < 64; shift += 8) frame.push_back(static_cast<std::uint8_t>(claimed >> shift));
   frame.insert(frame.end(), {0x09, 0x00, 0x00, 0x78});  // last block: raw, 1 byte 'x'
   frame.resize(32 * 1024, 0);
 
-  allocation_probe probe;
+  reset_peak_memory();
+  const std::uint64_t before_kib = status_kib("VmRSS:");
   auto result = decompress_zstd(frame, claimed);
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().code, error_code::zstd_decompression_failed);
-  EXPECT_LT(probe.largest(), std::size_t{16} << 20);
+  EXPECT_LT(status_kib("VmHWM:"), before_kib + (16 << 10));
 }
 
-// Data that compresses far better than blobs usually do outgrow the first buffer and are decoded by
-// growing it; the results are those of a buffer of the full size.
-TEST(decompress_zstd, highly_compressible_data_beyond_the_first_buffer) {
+// Data that compress far better than blobs usually do decode in one pass, with the results of any other
+// frame: too long or too short for the size claimed, cut short, or two frames back to back.
+TEST(decompress_zstd, highly_compressible_data) {
   const byte_vector zeros(std::size_t{8} << 20, 0);
   const byte_vector frame = *compress_zstd(zeros, 3);
   ASSERT_LT(frame.size() * 64, std::size_t{1} << 20);

@@ -244,11 +244,10 @@ TEST(brdb_reader, files_that_are_not_databases) {
 
   const std::string text = folder.file("text.brdb");
   support::write_bytes(text, text_bytes(std::string(4096, 'x')));
-  EXPECT_EQ(open_brdb(text).error(), make_error(error_code::sqlite_error,
-                                                "missing revisions table (prepare: file is not a database)"));
+  // SQLite's own cause: no table is missing from a file that is no database.
+  EXPECT_EQ(open_brdb(text).error(), make_error(error_code::sqlite_error, "file is not a database"));
   EXPECT_EQ(list_revisions(text).error(), open_brdb(text).error());
-  EXPECT_EQ(open_brdb_revision(text, 1).error(),
-            make_error(error_code::sqlite_error, "prepare: file is not a database"));
+  EXPECT_EQ(open_brdb_revision(text, 1).error(), open_brdb(text).error());
 }
 
 // A table page overwritten with garbage: the queries prepare, and the step reports SQLite's text.

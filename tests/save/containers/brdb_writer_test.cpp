@@ -199,7 +199,8 @@ TEST_F(brdb_writer, a_missing_folder_is_reported_and_nothing_is_made) {
 
 // Binding never stores NULL in place of a value SQLite refuses.
 TEST(brdb_bind, refusals_are_errors) {
-  auto db = sqlite_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  support::scratch_folder folder;
+  auto db = sqlite_open(folder.file("t.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   ASSERT_TRUE(db);
   auto stmt = sqlite_prepare(*db, "SELECT ?1");
   ASSERT_TRUE(stmt);
@@ -227,7 +228,8 @@ TEST(brdb_bind, refusals_are_errors) {
 }
 
 TEST(sqlite_exec, reports_sqlite_text) {
-  auto db = sqlite_open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  support::scratch_folder folder;
+  auto db = sqlite_open(folder.file("t.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   ASSERT_TRUE(db);
   EXPECT_TRUE(sqlite_exec(*db, "CREATE TABLE t (x); INSERT INTO t VALUES (1);"));
   EXPECT_EQ(sqlite_exec(*db, "INSERT INTO missing VALUES (1)").error(),

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "save/containers/byte_writer.hpp"
 #include "tests/save/containers/hex_bytes.hpp"
@@ -237,6 +240,53 @@ TEST(open_brz, reads_a_file_and_names_a_missing_one) {
   support::write_bytes(folder.file("cut.brz"), byte_view(literal_archive).first(40));
   EXPECT_EQ(open_brz(folder.file("cut.brz")).error(),
             make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 27 remain"));
+}
+
+// The header is read and checked before the rest of the file; a short or foreign file fails as parse_brz
+// fails on the same bytes.
+TEST(open_brz, checks_the_header_first) {
+  support::scratch_folder folder;
+  const std::string path = folder.file("x.brz");
+  const std::string texts[] = {"", "BR", "BRZ", std::string("BRX\0", 4), "BRZ\x01", "SQLite format 3"};
+  for (const std::string& text : texts) {
+    support::write_bytes(path, text_bytes(text));
+    const auto opened = open_brz(path);
+    ASSERT_FALSE(opened) << text;
+    EXPECT_EQ(opened.error(), parse_brz(text_bytes(text)).error()) << text;
+  }
+}
+
+// /proc/self/mem is a regular file whose first page no process maps: reading it fails with EIO.
+TEST(open_brz, a_failing_read_is_an_io_failure_with_the_reason) {
+  if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem";
+  support::scratch_folder folder;
+  const std::string path = folder.file("mem.brz");
+  std::filesystem::create_symlink("/proc/self/mem", path);
+  EXPECT_EQ(open_brz(path).error(),
+            make_error(error_code::io_failure, "reading " + path + ": Input/output error"));
+  EXPECT_FALSE(has_brz_magic(path));
+}
+
+TEST(has_brz_magic, only_a_regular_file_that_begins_with_it) {
+  support::scratch_folder folder;
+  const struct {
+    std::string name;
+    byte_vector bytes;
+    bool magic;
+  } files[] = {{"archive", literal_archive, true},
+               {"bare", text_bytes("BRZ"), true},
+               {"short", text_bytes("BR"), false},
+               {"lower", text_bytes("brz"), false},
+               {"empty", {}, false}};
+  for (const auto& f : files) {
+    support::write_bytes(folder.file(f.name), f.bytes);
+    EXPECT_EQ(has_brz_magic(folder.file(f.name)), f.magic) << f.name;
+  }
+  // Neither waits for a writer nor reads a folder.
+  ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.file("folder"));
+  for (const char* name : {"pipe", "folder", "missing"})
+    EXPECT_FALSE(has_brz_magic(folder.file(name))) << name;
 }
 
 }  // namespace

@@ -180,10 +180,9 @@ TEST(hostile_brdb, a_message_quoting_the_schema_stays_one_line) {
                           "char(10) || 'fatal: injected' || char(27) || '[31m' WHERE name = 'blobs';");
   auto result = open_brdb(path);
   ASSERT_FALSE(result);
-  EXPECT_EQ(
-      error_message(result.error()),
-      "sqlite error: missing revisions table (prepare: malformed database schema (blobs) - unrecognized "
-      "token: \"\"evil\\nfatal: injected\\x1b[31m\")");
+  EXPECT_EQ(error_message(result.error()),
+            "sqlite error: malformed database schema (blobs) - unrecognized token: \"\"evil\\nfatal: "
+            "injected\\x1b[31m\"");
 }
 
 // A schema record whose payload size claims more than the file holds: SQLite would take memory for the

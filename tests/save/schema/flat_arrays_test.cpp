@@ -49,7 +49,7 @@ TEST(flat_arrays, layout_of_nested_struct) {
   };
   EXPECT_EQ(layout, expected);
 
-  const flat_struct_array array = outer_array(registry, byte_vector(30));
+  const flat_struct_array array = outer_array(registry, byte_vector(30, 0));
   const std::uint64_t b_d[] = {id(registry, "b"), id(registry, "d")};
   const std::uint64_t b[] = {id(registry, "b")};
   const std::uint64_t a_c[] = {id(registry, "a"), id(registry, "c")};

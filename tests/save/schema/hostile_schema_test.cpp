@@ -51,7 +51,7 @@ TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
   writer.write_array_header(rows);
   for (std::uint32_t i = 0; i < rows; ++i) writer.write_array_header(65535);
   byte_vector bytes = *std::move(writer).finish();
-  bytes.resize(bytes.size() + 65535);
+  bytes.resize(bytes.size() + 65535, 0);
 
   allocation_probe probe;
   auto decoded = decode_value(registry, "Grid", bytes);
@@ -168,6 +168,33 @@ TEST(hostile_schema, type_rules_follow_every_definition) {
   EXPECT_EQ(
       decode_value(merged, "Holder", byte_vector{0x01, 0xa1, 'z'})->get_if<struct_value>()->members.size(),
       1u);
+}
+
+// Text and packed bytes are copies of the input, and the decodes of one document share its budget: many
+// documents' worth of them cannot be built from one document's allowance.
+TEST(hostile_schema, text_and_packed_bytes_count_against_a_shared_budget) {
+  schema_registry registry;
+  add_struct(registry, "Text", {value_field("t", "str")});
+  add_struct(registry, "Packed", {packed_field("p", "u8")});
+  constexpr std::size_t length = 10000;
+  msgpack_writer text;
+  text.write_str(std::string(length, 'x'));
+  msgpack_writer packed;
+  packed.write_bin_header(length);
+  byte_vector packed_bytes = *std::move(packed).finish();
+  packed_bytes.resize(packed_bytes.size() + length, 7);
+  const struct {
+    const char* type;
+    byte_vector bytes;
+  } cases[] = {{"Text", *std::move(text).finish()}, {"Packed", packed_bytes}};
+  for (const auto& c : cases) {
+    decode_budget budget(100);  // 12,800 bytes of values and the 16 KiB allowance: two such values, not three
+    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, nullptr, &budget)) << c.type;
+    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, nullptr, &budget)) << c.type;
+    auto third = decode_value(registry, c.type, c.bytes, nullptr, &budget);
+    ASSERT_FALSE(third) << c.type;
+    EXPECT_EQ(third.error().code, error_code::invalid_msgpack_length) << c.type;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/save/world/decoded_file.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/save_builder/global_records.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
 
@@ -102,6 +103,18 @@ TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
   EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
 }
 
+// Bricks are charged to the load as they are made: a chunk listed thousands of times in an index of a few
+// kilobytes cannot make more of them than the save's size allows.
+TEST(hostile_save, bricks_beyond_what_the_save_stores_may_build_are_refused_before_they_are_made) {
+  const virtual_fs fs = chunk_listed(2000);
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1);
+  EXPECT_EQ(message_of(loaded),
+            "size mismatch: 400000 bricks of grid 1: 17600000 bytes would take the load past the 16777216 bytes "
+            "that " + std::to_string(fs.stored_total()) + " stored bytes allow");
+  EXPECT_LT(probe.largest(), std::size_t{1} << 20);
+}
+
 // Memory that runs out while a component chunk file is decoded ends the load with an error naming the file;
 // the chunk is never passed over as an unreadable file.
 TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the_load) {
@@ -145,6 +158,51 @@ TEST(hostile_save, a_highly_compressed_document_is_refused_before_its_values_tak
     EXPECT_TRUE(message.ends_with(" needs more than 67125248 bytes of memory))")) << message;
     // The plain bytes, read to verify and again to decode; no values.
     EXPECT_LT(probe.total(), 4 * std::size_t{rows});
+  }
+}
+
+// Saves of a few kilobytes whose files claim more plain bytes than what they store may hold: one extra file,
+// one text of the global data, or many files each within the bound but not together. The load is refused
+// from the sizes the blobs declare, before any of them is decompressed, from either container.
+TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused_before_decompressing) {
+  constexpr std::size_t huge = std::size_t{20} << 20;  // above the 16 MiB that a save this small may build
+  support::test_save extra_file;
+  extra_file.extra_files.push_back({"Meta/Extra.bin", byte_vector(huge, 0)});
+  support::test_save long_text;
+  support::record global = support::global_data_record({});
+  global.member("Text", "str", support::test_value(std::string(huge, 'a')));
+  long_text.global_data = {global};
+  support::test_save many_files;
+  for (std::uint8_t i = 0; i < 20; ++i)
+    many_files.extra_files.push_back({fmt::format("Meta/Copy{:02}.bin", i), byte_vector(std::size_t{1} << 20, i)});
+  const struct {
+    const char* name;
+    const support::test_save& save;
+    const char* path;
+  } cases[] = {{"extra", extra_file, "Meta/Extra.bin"},
+               {"text", long_text, "World/0/GlobalData.mps"},
+               {"many", many_files, "Meta/Copy"}};
+
+  support::scratch_folder folder;
+  for (const auto& c : cases) {
+    const std::string brz = folder.file(fmt::format("{}.brz", c.name));
+    const std::string brdb = folder.file(fmt::format("{}.brdb", c.name));
+    support::write_save_brz(c.save.files(), brz);
+    support::write_save_brdb(c.save.files(), brdb);
+    ASSERT_LT(std::filesystem::file_size(brz), 64u << 10) << c.name;
+    for (const auto& fs : {open_brz(brz), open_brdb(brdb)}) {
+      ASSERT_TRUE(fs) << message_of(fs);
+      allocation_probe probe;
+      const auto loaded = load_world(*fs, 1);
+      ASSERT_FALSE(loaded) << c.name;
+      EXPECT_EQ(loaded.error().code, error_code::size_mismatch) << c.name;
+      const std::string message = error_message(loaded.error());
+      EXPECT_TRUE(message.starts_with(fmt::format("size mismatch: {}", c.path))) << message;
+      EXPECT_NE(message.find(" bytes would take the load past the 16777216 bytes that "),
+                std::string::npos)
+          << message;
+      EXPECT_LT(probe.largest(), std::size_t{2} << 20) << c.name;
+    }
   }
 }
 

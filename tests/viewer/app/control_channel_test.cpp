@@ -15,6 +15,8 @@
 namespace zinta {
 namespace {
 
+using namespace std::string_literals;
+
 // Records what the commands asked for, one line per effect.
 class recording_target : public control_target {
  public:
@@ -83,6 +85,13 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"screenshot", "err screenshot: expected a path", {}},
       {"screenshot a b", "err screenshot: expected a path", {}},
       {"screenshot missing/shot.png", "err screenshot: cannot open missing/shot.png for writing", {}},
+      // The system would take the path only up to its NUL byte, writing another file.
+      {"screenshot victim.brdb\0.png"s,
+       "err screenshot: cannot write victim.brdb\\x00.png: the path holds a NUL byte",
+       {}},
+      {"screenshot sub\0dir/x.png"s,
+       "err screenshot: cannot write sub\\x00dir/x.png: the path holds a NUL byte",
+       {}},
       {"resize 800 600", "ok resize 800 600", {"resize 800 600"}},
       {"resize 0800 600", "ok resize 800 600", {"resize 800 600"}},
       {"resize 0 600", "err resize: expected two positive integers", {}},
@@ -236,9 +245,12 @@ TEST(control_channel, lines_after_quit_never_run) {
   EXPECT_EQ(c.channel.buffer, "frame\nstatus\n");
 }
 
+// "speed 00...02" of `length` bytes.
+std::string speed_command(std::size_t length) { return "speed " + std::string(length - 7, '0') + "2"; }
+
 // The longest line runs; a longer one is answered once, when its end has come, and is never held whole.
 TEST(control_channel, a_line_beyond_the_limit_is_dropped_as_it_comes_and_answered_once) {
-  const auto speed_line = [](std::size_t length) { return "speed " + std::string(length - 7, '0') + "2\n"; };
+  const auto speed_line = [](std::size_t length) { return speed_command(length) + "\n"; };
   buffered_channel c;
   EXPECT_EQ(c.run(speed_line(max_line_bytes) + speed_line(max_line_bytes + 1) + "frame\n", false),
             "ok speed 2\nerr line too long: 65537 bytes (the limit is 65536)\nok frame 8\n");
@@ -249,9 +261,9 @@ TEST(control_channel, a_line_beyond_the_limit_is_dropped_as_it_comes_and_answere
   EXPECT_EQ(c.channel.buffer, "");
   EXPECT_EQ(c.run(std::string(40000, 'y'), false), "");
   EXPECT_EQ(c.channel.buffer, "");
-  // The count takes every byte before the newline, a carriage return included.
+  // The count takes every byte of the line, its ending (here CR LF) left out.
   EXPECT_EQ(c.run("yy\r\nframe\n", false),
-            "err line too long: 120003 bytes (the limit is 65536)\nok frame 9\n");
+            "err line too long: 120002 bytes (the limit is 65536)\nok frame 9\n");
   EXPECT_FALSE(c.target.quit);
 
   // At the end of the input the unterminated rest is answered, and the program ends.
@@ -260,6 +272,53 @@ TEST(control_channel, a_line_beyond_the_limit_is_dropped_as_it_comes_and_answere
   EXPECT_EQ(last.run("", true), "err line too long: 70000 bytes (the limit is 65536)\n");
   EXPECT_TRUE(last.target.quit);
   EXPECT_EQ(last.channel.buffer, "");
+}
+
+// The limit is on the line without its ending, so a CR LF line counts as the LF one, however the reads
+// cut it: the carriage return may come later than the line's bytes, and the newline later than it.
+TEST(control_channel, a_carriage_return_ending_a_line_never_counts_towards_the_limit) {
+  const std::string longest = speed_command(max_line_bytes);
+  const std::string too_long = speed_command(max_line_bytes + 1);
+  const std::string runs = "ok speed 2\nok frame 8\n";
+  const std::string refused = "err line too long: 65537 bytes (the limit is 65536)\nok frame 8\n";
+  struct pieces_case {
+    std::vector<std::string> reads;  // then "frame\n"
+    std::string replies;
+  };
+  const pieces_case cases[] = {
+      {{longest + "\n"}, runs},
+      {{longest + "\r\n"}, runs},
+      {{longest, "\r\n"}, runs},
+      {{longest + "\r", "\n"}, runs},
+      {{longest, "\r", "\n"}, runs},
+      {{too_long + "\n"}, refused},
+      {{too_long + "\r\n"}, refused},
+      {{too_long, "\r\n"}, refused},
+      {{too_long + "\r", "\n"}, refused},
+      {{too_long, "\r", "\n"}, refused},
+      // Followed by more than a newline, the carriage return is part of the line.
+      {{longest + "\r", "0\n"}, "err line too long: 65538 bytes (the limit is 65536)\nok frame 8\n"},
+      {{too_long + "\r", "\r\n"}, "err line too long: 65538 bytes (the limit is 65536)\nok frame 8\n"},
+  };
+  for (const pieces_case& p : cases) {
+    SCOPED_TRACE(::testing::Message() << "case " << &p - cases);
+    buffered_channel c;
+    std::string replies;
+    for (const std::string& read : p.reads) replies += c.run(read, false);
+    replies += c.run("frame\n", false);
+    EXPECT_EQ(replies, p.replies);
+    EXPECT_EQ(c.channel.buffer, "");
+    EXPECT_FALSE(c.channel.overlong_line.has_value());
+  }
+
+  // At the end of the input a last carriage return ends the line too.
+  for (const std::string& last : {longest, too_long}) {
+    buffered_channel c;
+    EXPECT_EQ(c.run(last + "\r", false), "");
+    EXPECT_EQ(c.run("", true),
+              last == longest ? "ok speed 2\n" : "err line too long: 65537 bytes (the limit is 65536)\n");
+    EXPECT_TRUE(c.target.quit);
+  }
 }
 
 TEST(control_channel, a_disabled_channel_does_nothing) {

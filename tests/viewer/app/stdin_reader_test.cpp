@@ -45,14 +45,14 @@ TEST(read_available_input, takes_everything_a_pipe_holds_and_stays_open) {
   const std::string many(5000, 'x');
   pipe.write("status\n" + many);
   std::string buffer = "kept";
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty).open);
   EXPECT_EQ(buffer,
             "kept"
             "status\n" +
                 many);
   // Nothing more arrived: still open, nothing added, with or without a wait.
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 20, plenty));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty).open);
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 20, plenty).open);
   EXPECT_EQ(buffer.size(), 4 + 7 + many.size());
 }
 
@@ -63,7 +63,7 @@ TEST(read_available_input, waits_for_bytes_that_come_later) {
     pipe.write("frame\n");
   });
   std::string buffer;
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, -1, plenty));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, -1, plenty).open);
   writer.join();
   EXPECT_EQ(buffer, "frame\n");
 }
@@ -73,9 +73,9 @@ TEST(read_available_input, a_closed_writer_ends_the_input_after_its_last_bytes) 
   pipe.write("quit");
   pipe.close_writer();
   std::string buffer;
-  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 0, plenty));
+  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 0, plenty).open);
   EXPECT_EQ(buffer, "quit");
-  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 50, plenty));
+  EXPECT_FALSE(read_available_input(pipe.reader(), buffer, 50, plenty).open);
 }
 
 TEST(read_available_input, a_regular_file_is_read_to_its_end_at_once) {
@@ -85,7 +85,7 @@ TEST(read_available_input, a_regular_file_is_read_to_its_end_at_once) {
   const int fd = ::open(folder.file("script").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   std::string buffer;
-  EXPECT_FALSE(read_available_input(fd, buffer, 0, plenty));
+  EXPECT_FALSE(read_available_input(fd, buffer, 0, plenty).open);
   EXPECT_EQ(buffer, script);
   ::close(fd);
 }
@@ -102,11 +102,11 @@ TEST(read_available_input, takes_at_most_the_limit_and_leaves_the_rest) {
   ASSERT_GE(file, 0);
   for (const int fd : {pipe.reader(), file}) {
     std::string buffer = "kept";
-    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1500));
+    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1500).open);
     EXPECT_EQ(buffer, "kept" + script.substr(0, 1500));
-    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1005));
+    EXPECT_TRUE(read_available_input(fd, buffer, 0, 1005).open);
     EXPECT_EQ(buffer.size(), 4u + 2505u);
-    EXPECT_FALSE(read_available_input(fd, buffer, 0, 1500));
+    EXPECT_FALSE(read_available_input(fd, buffer, 0, 1500).open);
     EXPECT_EQ(buffer, "kept" + script);
   }
   ::close(file);
@@ -116,12 +116,41 @@ TEST(read_available_input, missing_and_empty_inputs_are_over) {
   const int null = ::open("/dev/null", O_RDONLY);
   ASSERT_GE(null, 0);
   std::string buffer;
-  EXPECT_FALSE(read_available_input(null, buffer, 0, plenty));
+  const auto expect_over = [&](int fd) {
+    const input_status status = read_available_input(fd, buffer, 0, plenty);
+    EXPECT_FALSE(status.open);
+    EXPECT_EQ(status.error, 0) << "no error to report";
+  };
+  expect_over(null);
   ::close(null);
   // The descriptor is closed now: poll reports it invalid.
-  EXPECT_FALSE(read_available_input(null, buffer, 0, plenty));
-  EXPECT_FALSE(read_available_input(-1, buffer, 0, plenty));
+  expect_over(null);
+  expect_over(-1);
   EXPECT_EQ(buffer, "");
+}
+
+// An error that a retry would meet again ends the input and is kept; one that passes leaves it open.
+TEST(read_available_input, a_lasting_read_error_ends_the_input_with_its_errno) {
+  const int folder = ::open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  std::string buffer = "kept";
+  for (const int timeout : {0, 50, -1}) {
+    const input_status status = read_available_input(folder, buffer, timeout, plenty);
+    EXPECT_FALSE(status.open);
+    EXPECT_EQ(status.error, EISDIR);
+  }
+  ::close(folder);
+  EXPECT_EQ(buffer, "kept");
+
+  // A file opened for writing only cannot be read.
+  scratch_folder scratch;
+  write_bytes(scratch.file("script"), text_bytes("quit\n"));
+  const int file = ::open(scratch.file("script").c_str(), O_WRONLY);
+  ASSERT_GE(file, 0);
+  const input_status status = read_available_input(file, buffer, 0, plenty);
+  EXPECT_FALSE(status.open);
+  EXPECT_EQ(status.error, EBADF);
+  ::close(file);
 }
 
 TEST(read_available_input, leaves_the_descriptor_flags_alone) {
@@ -138,7 +167,7 @@ TEST(read_available_input, a_non_blocking_descriptor_with_nothing_to_read_stays_
   pipe_ends pipe;
   ASSERT_EQ(::fcntl(pipe.reader(), F_SETFL, ::fcntl(pipe.reader(), F_GETFL) | O_NONBLOCK), 0);
   std::string buffer;
-  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty));
+  EXPECT_TRUE(read_available_input(pipe.reader(), buffer, 0, plenty).open);
   EXPECT_EQ(buffer, "");
 }
 

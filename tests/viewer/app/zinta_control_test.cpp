@@ -232,6 +232,25 @@ TEST_F(control_test, replies_quote_the_script_escaped) {
       << r.out;
 }
 
+// The system would take a path only up to a NUL byte: the save itself would be overwritten, or a file
+// named as the folder was meant to be would be made. Such a path is refused before a frame is drawn.
+TEST_F(control_test, a_screenshot_path_holding_a_nul_byte_writes_nothing) {
+  const std::vector<std::uint8_t> save_before = testing::file_bytes(save_path());
+  const std::string nul(1, '\0');
+  const zinta_result r = run("screenshot " + save_path() + nul + ".png\nscreenshot " + file("sub") + nul +
+                             "dir/x.png\nstatus\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 4u) << r.out;
+  EXPECT_EQ(replies[0],
+            "err screenshot: cannot write " + save_path() + "\\x00.png: the path holds a NUL byte");
+  EXPECT_EQ(replies[1],
+            "err screenshot: cannot write " + file("sub") + "\\x00dir/x.png: the path holds a NUL byte");
+  EXPECT_TRUE(replies[2].starts_with("ok status frames=0 ")) << replies[2];
+  EXPECT_EQ(testing::file_bytes(save_path()), save_before);
+  EXPECT_EQ(folder_.entries(), std::vector<std::string>{"sample.brdb"});
+}
+
 // A line beyond the limit gets one short error naming its length and the next line runs, from a file or a
 // pipe; an unterminated one at the end of the input is answered the same way.
 TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs) {
@@ -246,6 +265,44 @@ TEST_F(control_test, a_line_beyond_the_limit_is_answered_once_and_the_next_runs)
     EXPECT_EQ(replies[1], "err line too long: 3000000 bytes (the limit is 65536)");
     EXPECT_TRUE(replies[2].starts_with("ok status frames=1 ")) << replies[2];
     EXPECT_EQ(replies[3], "err line too long: 100000 bytes (the limit is 65536)");
+  }
+}
+
+// The limit is on a line without its ending: the longest line runs ending in CR LF as in LF, though its
+// bytes fill a whole piece of input and the carriage return comes in the next.
+TEST_F(control_test, a_carriage_return_ending_a_line_does_not_count_towards_the_limit) {
+  const auto speed_command = [](std::size_t length) { return "speed " + std::string(length - 7, '0') + "2"; };
+  const std::string script = speed_command(65536) + "\r\n" + speed_command(65537) + "\r\nframe\n";
+  for (const script_input input : {script_input::file, script_input::pipe}) {
+    const zinta_result r = run(script, {}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(replies_of(r.out),
+              (std::vector<std::string>{"ok speed 2", "err line too long: 65537 bytes (the limit is 65536)",
+                                        "ok frame 1"}));
+  }
+}
+
+// Standard input that fails on every read (a folder) ends the commands as the end of the input does, with
+// one warning naming the error, headless or in a window: the run goes on to its screenshot and ends.
+TEST_F(control_test, an_input_that_cannot_be_read_ends_the_commands_with_one_warning) {
+  zinta_run run;
+  run.input = script_input::folder;
+  run.environment = {{"USERPROFILE", file("home")}};
+  run.validate = true;
+  run.time_limit = std::chrono::seconds(60);  // it would otherwise spin forever
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "windowed");
+    std::optional<testing::virtual_display> display;
+    if (!headless) display.emplace();
+    const std::string shot = file(headless ? "headless.png" : "windowed.png");
+    run.arguments = {"--control", "--save", save_path(), "--size", "96x54", "--screenshot", shot};
+    if (headless) run.arguments.push_back("--headless");
+    const zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.validation, "");
+    EXPECT_EQ(r.err, "warning: could not read standard input: Is a directory\n");
+    EXPECT_TRUE(r.out.ends_with("screenshot: " + shot + "\n")) << r.out;
+    EXPECT_TRUE(testing::read_png(shot).has_value());
   }
 }
 
@@ -307,6 +364,14 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   EXPECT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(loaded.err, "");
   EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+
+  // The browser lists ".BRZ" as a prefab, and the archive opens as one.
+  std::filesystem::remove(downloads / "good.brdb");
+  write_save_brz(sample_world().files(), (downloads / "Banana.BRZ").string());
+  const zinta_result prefab = run(choose_first_download, {}, script_input::file, false);
+  EXPECT_EQ(prefab.status, 0) << prefab.err;
+  EXPECT_EQ(prefab.err, "");
+  EXPECT_NE(prefab.out.find("ok frame 1\nBanana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
 }
 
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {

@@ -116,23 +116,26 @@ TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
   }
 }
 
-// Only an extension of exactly ".brz" opens as a prefab; everything else is a database.
+// An extension of exactly ".brz" opens as a prefab, and so does ".brz" in another case (as the save browser
+// lists it) when the file begins with an archive's magic; everything else is a database.
 TEST(zinta, the_extension_decides_the_container) {
   scratch_folder folder;
   const save_files save = dump_save();
   for (const std::string name : {"build.BRZ", "build", ".brz", "a.b.brdb"})
     write_save_brdb(save, folder.file(name));
-  write_save_brz(save, folder.file("a.b.brz"));
-  for (const std::string name : {"build.BRZ", "build", ".brz", "a.b.brdb", "a.b.brz"}) {
+  for (const std::string name : {"a.b.brz", "Banana.BRZ", "prefab.Brz"})
+    write_save_brz(save, folder.file(name));
+  for (const std::string name :
+       {"build.BRZ", "build", ".brz", "a.b.brdb", "a.b.brz", "Banana.BRZ", "prefab.Brz"}) {
     const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
     EXPECT_EQ(r.status, 0) << name << ": " << r.err;
     EXPECT_EQ(r.out, dump_lines) << name;
   }
-  // A prefab archive not named .brz is read as a database, and fails as one.
-  write_save_brz(save, folder.file("prefab.Brz"));
-  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("prefab.Brz")});
+  // A prefab archive not named .brz in any case is read as a database, and fails as one.
+  write_save_brz(save, folder.file("prefab.bz"));
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("prefab.bz")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_TRUE(r.err.starts_with("fatal: reading " + folder.file("prefab.Brz") + ": ")) << r.err;
+  EXPECT_EQ(r.err, "fatal: reading " + folder.file("prefab.bz") + ": sqlite error: file is not a database\n");
 }
 
 TEST(zinta, a_missing_save_fails_while_reading) {
@@ -153,13 +156,12 @@ TEST(zinta, a_missing_save_fails_while_reading) {
 // failure) well before the runner's usual limit.
 TEST(zinta, a_save_that_is_not_a_regular_file_is_refused) {
   scratch_folder folder;
-  for (const char* name : {"pipe.brdb", "pipe.brz"}) ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0600), 0);
-  std::filesystem::create_directory(folder.file("folder.brdb"));
+  for (const char* name : {"pipe.brdb", "pipe.brz", "pipe.BRZ"})
+    ASSERT_EQ(::mkfifo(folder.file(name).c_str(), 0600), 0);
+  for (const char* name : {"folder.brdb", "folder.Brz"}) std::filesystem::create_directory(folder.file(name));
   const std::vector<std::pair<std::string, std::vector<std::string>>> runs = {
-      {"pipe.brdb", {"--dump-bricks"}},
-      {"pipe.brz", {"--dump-bricks"}},
-      {"pipe.brz", {"--headless"}},
-      {"folder.brdb", {"--dump-bricks"}},
+      {"pipe.brdb", {"--dump-bricks"}}, {"pipe.brz", {"--dump-bricks"}},    {"pipe.brz", {"--headless"}},
+      {"pipe.BRZ", {"--dump-bricks"}},  {"folder.brdb", {"--dump-bricks"}}, {"folder.Brz", {"--dump-bricks"}},
   };
   for (const auto& [name, mode] : runs) {
     const std::string path = folder.file(name);

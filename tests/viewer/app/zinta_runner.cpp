@@ -97,6 +97,11 @@ zinta_result run_zinta(const zinta_run& run) {
   if (run.validate) log = std::make_unique<validation_log>();
 
   std::vector<std::string> arguments{ZINTA_EXECUTABLE};
+  if (run.address_space_limit) {
+    // The shell sets the limit for itself and then becomes the program.
+    const std::string kibibytes = std::to_string(*run.address_space_limit / 1024);
+    arguments = {"/bin/sh", "-c", "ulimit -v " + kibibytes + " && exec \"$0\" \"$@\"", ZINTA_EXECUTABLE};
+  }
   arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
   std::vector<char*> argv = pointers_to(arguments);
   std::vector<std::string> environment = environment_for(run);
@@ -105,8 +110,10 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int pipe_ends[2] = {-1, -1};
-  const bool piped = run.script && run.input != script_input::file;
-  if (!run.script) {
+  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe);
+  if (run.input == script_input::folder) {
+    posix_spawn_file_actions_addopen(&actions, 0, streams.file(".").c_str(), O_RDONLY | O_DIRECTORY, 0);
+  } else if (!run.script) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   } else if (!piped) {
     write_bytes(streams.file("in"), text_bytes(*run.script));
@@ -129,6 +136,7 @@ zinta_result run_zinta(const zinta_run& run) {
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (run.working_folder) posix_spawn_file_actions_addchdir_np(&actions, run.working_folder->c_str());
 
   // The program starts with SIGPIPE at its default, as from a shell, not ignored as here.
   posix_spawnattr_t attributes;
@@ -140,7 +148,7 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, ZINTA_EXECUTABLE, &actions, &attributes, argv.data(), envp.data());
+  const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (run.output_closed) ::close(output_ends[1]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@ enum class script_input {
   file,       // a regular file, read to its end at once
   pipe,       // a pipe whose writer closes after the script
   open_pipe,  // a pipe whose writer stays open until the program has ended
+  folder,     // a folder, which every read refuses; there is no script
 };
 
 struct zinta_run {
@@ -28,6 +30,10 @@ struct zinta_run {
   bool validate = false;
   // A run still going after this long is killed and fails; a run that may hang keeps its guard short.
   std::chrono::seconds time_limit{120};
+  // The folder the program starts in; the test's own without one.
+  std::optional<std::string> working_folder;
+  // The program's address space limit in bytes (as `ulimit -v` sets it); none without one.
+  std::optional<std::uint64_t> address_space_limit;
 };
 
 struct zinta_result {

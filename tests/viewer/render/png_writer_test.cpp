@@ -106,6 +106,26 @@ TEST(png_writer, missing_folder_cannot_be_opened_and_nothing_is_created) {
   EXPECT_TRUE(folder.entries().empty());
 }
 
+// The system would take such a path only up to its NUL byte: here an existing file, or a new one named as
+// the folder was meant to be.
+TEST(png_writer, a_path_holding_a_nul_byte_is_refused_and_nothing_is_written) {
+  scratch_folder folder;
+  write_text(folder.file("victim.brdb"), "a save");
+  const std::vector<std::uint8_t> pixel(4);
+  for (const std::string name : {"victim.brdb", "sub"}) {
+    const std::string path = folder.file(name) + std::string(1, '\0') + "x/shot.png";
+    SCOPED_TRACE(name);
+    EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }),
+              "cannot write " + folder.file(name) + "\\x00x/shot.png: the path holds a NUL byte");
+  }
+  EXPECT_EQ(thrown_by([&] { check_png_path(std::string("a\0.png", 6)); }),
+            "cannot write a\\x00.png: the path holds a NUL byte");
+  EXPECT_EQ(thrown_by([&] { check_png_path("a.png"); }), "nothing thrown");
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"victim.brdb"});
+  const std::vector<std::uint8_t> kept = file_bytes(folder.file("victim.brdb"));
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "a save");
+}
+
 TEST(png_writer, existing_file_is_replaced_whole) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");

@@ -47,7 +47,8 @@ TEST(saved_scene, load_failures_carry_the_stage_and_print_nothing) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
-TEST(open_save, only_an_exact_brz_extension_is_a_prefab) {
+// Paths of no file: only an exact ".brz" extension is a prefab, since another case needs the file's magic.
+TEST(open_save, only_an_exact_brz_extension_is_a_prefab_by_name) {
   const struct {
     const char* path;
     bool prefab;
@@ -55,6 +56,16 @@ TEST(open_save, only_an_exact_brz_extension_is_a_prefab) {
                {"build.BRZ", false}, {"build.Brz", false}, {"build", false},  {".brz", false},
                {"dir/.brz", false},  {"dir/", false},      {"x.brz/", false}, {"..", false}};
   for (const auto& c : cases) EXPECT_EQ(opens_as_prefab(c.path), c.prefab) << c.path;
+}
+
+TEST(open_save, brz_in_another_case_is_a_prefab_when_the_file_begins_as_one) {
+  scratch_folder folder;
+  write_save_brz(sample_world().files(), folder.file("prefab.BRZ"));
+  write_save_brdb(sample_world().files(), folder.file("world.Brz"));
+  write_save_brdb(sample_world().files(), folder.file("world.brz"));
+  EXPECT_TRUE(opens_as_prefab(folder.file("prefab.BRZ")));
+  EXPECT_FALSE(opens_as_prefab(folder.file("world.Brz")));
+  EXPECT_TRUE(opens_as_prefab(folder.file("world.brz")));  // an exact extension is never examined
 }
 
 }  // namespace

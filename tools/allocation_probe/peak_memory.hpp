@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace zinta_bench {
+namespace kovel {
 
 // A field of /proc/self/status in KiB ("VmHWM:" is the peak resident set).
 inline std::uint64_t status_kib(const char* field) {
@@ -24,4 +24,4 @@ inline void reset_peak_memory() {
   std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-}  // namespace zinta_bench
+}  // namespace kovel

@@ -1,0 +1,172 @@
+// Saves that cannot be opened, end to end: each failure says what SQLite or the system said, none waits
+// forever, and a failed allocation names the file. Runs that could hang keep a short time limit, so that a
+// regression fails instead of hanging.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "save/containers/sqlite_handle.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "tests/viewer/app/zinta_runner.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
+
+namespace zinta {
+namespace {
+
+using namespace kovel::support;
+
+constexpr std::chrono::seconds hang_guard(60);
+
+// A sanitizer build reserves more address space than any small limit allows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
+testing::zinta_result dump(const std::string& save,
+                           std::optional<std::uint64_t> address_space_limit = std::nullopt) {
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", save};
+  run.time_limit = hang_guard;
+  run.address_space_limit = address_space_limit;
+  return testing::run_zinta(run);
+}
+
+// The one line of a failed opening.
+std::string refusal(const std::string& path, const std::string& reason) {
+  return "fatal: reading " + path + ": " + reason + "\n";
+}
+
+// A file of `size` bytes that begins with `head` and holds nothing after it: it takes no room on disk.
+void write_sparse(const std::string& path, const std::string& head, off_t size) {
+  write_bytes(path, text_bytes(head));
+  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+constexpr off_t four_gibibytes = off_t{4} << 30;
+// Far less than such a file: a program that read it whole would run out of memory.
+constexpr std::uint64_t one_gibibyte = std::uint64_t{1} << 30;
+
+// A text file is no database, and no table is missing from it; an empty path names no file; a read that the
+// system fails (the first page of /proc/self/mem is mapped by no process) is an I/O failure with its reason.
+TEST(zinta_open_failures, say_what_sqlite_or_the_system_said) {
+  if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc/self/mem";
+  scratch_folder folder;
+  const std::string text = folder.file("text.brdb");
+  write_bytes(text, text_bytes(std::string(4096, 'x')));
+  const std::string mem = folder.file("mem.brz");
+  std::filesystem::create_symlink("/proc/self/mem", mem);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {text, "sqlite error: file is not a database"},
+      {"", "io failure: the path is empty"},
+      {mem, "io failure: reading " + mem + ": Input/output error"},
+  };
+  for (const auto& [path, reason] : cases) {
+    const testing::zinta_result r = dump(path);
+    EXPECT_EQ(r.status, 1) << path;
+    EXPECT_EQ(r.out, "") << path;
+    EXPECT_EQ(r.err, refusal(path, reason)) << path;
+  }
+}
+
+// A relative path SQLite would read as a URI or as its in-memory database opens the file of that name.
+TEST(zinta_open_failures, a_world_named_like_a_special_sqlite_name_is_that_file) {
+  scratch_folder folder;
+  write_save_brdb(sample_world().files(), folder.file("w.brdb"));
+  const testing::zinta_result expected = dump(folder.file("w.brdb"));
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  for (const std::string name : {":memory:", "file:w.brdb"}) {
+    std::filesystem::copy_file(folder.file("w.brdb"), folder.file(name));
+    testing::zinta_run run;
+    run.arguments = {"--dump-bricks", "--save", name};
+    run.working_folder = folder.file("");
+    const testing::zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.status, 0) << name << ": " << r.err;
+    EXPECT_EQ(r.out, expected.out) << name;
+  }
+}
+
+// Another program holding the world locked (as the game does while it saves) is waited for a few seconds,
+// then reported; a lock released during the wait lets the load go on.
+TEST(zinta_open_failures, a_locked_world_is_waited_for_then_reported) {
+  scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  write_save_brdb(sample_world().files(), path);
+  auto holder = kovel::sqlite_open(path, SQLITE_OPEN_READWRITE);
+  ASSERT_TRUE(holder);
+  ASSERT_TRUE(kovel::sqlite_exec(*holder, "BEGIN EXCLUSIVE"));
+
+  const testing::zinta_result locked = dump(path);
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_EQ(locked.err, refusal(path, "sqlite error: database is locked"));
+
+  // The lock goes a second after the program starts, well within its wait.
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_TRUE(kovel::sqlite_exec(*holder, "ROLLBACK"));
+  });
+  const testing::zinta_result waited = dump(path);
+  release.join();
+  EXPECT_EQ(waited.status, 0) << waited.err;
+  EXPECT_EQ(waited.err, "");
+  EXPECT_FALSE(waited.out.empty());
+}
+
+// SQLite opens a journal, a write-ahead log or its index beside the world; a pipe there would keep it
+// waiting for a writer forever.
+TEST(zinta_open_failures, a_file_beside_a_world_that_could_block_is_refused) {
+  scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  write_save_brdb(sample_world().files(), path);
+  for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
+    ASSERT_EQ(::mkfifo((path + suffix).c_str(), 0600), 0);
+    const testing::zinta_result r = dump(path);
+    EXPECT_EQ(r.status, 1) << suffix;
+    EXPECT_EQ(r.out, "") << suffix;
+    EXPECT_EQ(r.err, refusal(path, "io failure: " + path + suffix + " is not a regular file")) << suffix;
+    std::filesystem::remove(path + suffix);
+  }
+}
+
+// A large file named .brz is refused by its first bytes, before the rest of it is read (under an address
+// space limit far below its size, where a sanitizer build allows one).
+TEST(zinta_open_failures, a_large_file_that_is_no_archive_is_refused_by_its_header) {
+  scratch_folder folder;
+  const std::string path = folder.file("x.brz");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"", "invalid brz magic: not a .brz archive"},
+      {"BRZ\x07", "invalid brz version: 7"},
+  };
+  for (const auto& [head, reason] : cases) {
+    write_sparse(path, head, four_gibibytes);
+    const testing::zinta_result r = dump(path, sanitized ? std::nullopt : std::optional(one_gibibyte));
+    EXPECT_EQ(r.status, 1) << reason;
+    EXPECT_EQ(r.err, refusal(path, reason));
+  }
+}
+
+// An archive header in front of more bytes than the program may map: the failed allocation is reported as a
+// failed reading of the file, not as a bare std::bad_alloc.
+TEST(zinta_open_failures, running_out_of_memory_while_reading_names_the_file) {
+  if (sanitized) GTEST_SKIP() << "address space limits do not fit a sanitizer build";
+  scratch_folder folder;
+  const std::string path = folder.file("x.brz");
+  write_sparse(path, std::string("BRZ\0", 4), four_gibibytes);
+  const testing::zinta_result r = dump(path, one_gibibyte);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, refusal(path, "out of memory"));
+}
+
+}  // namespace
+}  // namespace zinta
