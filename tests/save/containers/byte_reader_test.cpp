@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "save/containers/byte_writer.hpp"
 #include "save/containers/utf8.hpp"
 
@@ -76,7 +78,7 @@ TEST(byte_reader, float_reads_keep_nan_payloads) {
 }
 
 TEST(byte_reader, short_fixed_read_consumes_nothing) {
-  const byte_vector bytes{1, 2, 3};
+  const std::array<std::uint8_t, 3> bytes{1, 2, 3};
   byte_reader reader(bytes);
   auto value = reader.read_u32(byte_order::little);
   ASSERT_FALSE(value);
