@@ -14,7 +14,6 @@
 #include <functional>
 #include <string>
 
-#include "tools/allocation_probe/peak_memory.hpp"
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
@@ -24,6 +23,7 @@
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/world/world_loader.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 #include "tools/save_builder/global_records.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
@@ -38,7 +38,6 @@ using seconds = std::chrono::duration<double>;
   fmt::print(stderr, "{}\n", what);
   std::exit(1);
 }
-
 
 template <typename T>
 std::string outcome(const save_result<T>& result) {
@@ -150,9 +149,11 @@ void decompression_bombs(const std::string& scratch) {
     save.global_data = {global};
     return save;
   };
-  using built_save = std::function<support::test_save()>;
-  for (const auto& [label, build] : {std::pair<const char*, built_save>{"brdb: extra file of 1e9 zeros", extra_file},
-                                     std::pair<const char*, built_save>{"brdb: text of 256 MiB", long_text}}) {
+  const struct {
+    const char* label;
+    std::function<support::test_save()> build;
+  } claims[] = {{"brdb: extra file of 1e9 zeros", extra_file}, {"brdb: text of 256 MiB", long_text}};
+  for (const auto& [label, build] : claims) {
     const std::string claimed_path = scratch + "/claimed.brdb";
     support::write_save_brdb(build().files(), claimed_path);
     measure(label, file_size(claimed_path), [&] {

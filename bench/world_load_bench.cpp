@@ -17,9 +17,9 @@
 #include <set>
 #include <string>
 
-#include "tools/allocation_probe/peak_memory.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/world/world_loader.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/world_generator.hpp"
 
@@ -61,7 +61,6 @@ const world_size sizes[] = {
   fmt::print(stderr, "{}\n", what);
   std::exit(1);
 }
-
 
 template <typename Work>
 double best_time(Work work) {

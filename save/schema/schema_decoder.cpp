@@ -22,7 +22,6 @@ constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max()
 // A packed layout node, and the field of the value's layout made from it.
 constexpr std::uint64_t flat_node_cost = sizeof(flat_node) + sizeof(flat_field);
 
-
 // Gives a fresh (nil) value its payload. Every value a step writes into was just default-constructed, and a
 // nil payload has nothing to destroy, so the payload is built in place without a visit of the old one.
 template <typename T, typename... Args>
@@ -342,8 +341,8 @@ decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size
     values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
                                        decode_memory_floor));
   }
-  values = std::min(values,
-                    std::max(saturating_product(save_stored, decode_memory_per_save_byte), decode_memory_floor));
+  values = std::min(
+      values, std::max(saturating_product(save_stored, decode_memory_per_save_byte), decode_memory_floor));
   limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
   left_ = limit_;
 }

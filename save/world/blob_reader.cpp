@@ -45,11 +45,6 @@ std::optional<byte_view> blob_reader::ordinary_stored(const virtual_fs& fs, std:
   return *stored;
 }
 
-bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
-  const std::size_t n = ZSTD_decompressDCtx(decoder_->context, out, b.size, stored.data(), stored.size());
-  return !ZSTD_isError(n) && n == b.size && blake3_digest(byte_view(out, n)) == b.hash;
-}
-
 namespace {
 
 bool verified(const vfs_blob& b, byte_view plain) {
@@ -68,6 +63,11 @@ bool hold(byte_vector& buffer, std::uint64_t size) {
 }
 
 }  // namespace
+
+bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
+  const std::size_t n = ZSTD_decompressDCtx(decoder_->context, out, b.size, stored.data(), stored.size());
+  return !ZSTD_isError(n) && verified(b, byte_view(out, n));
+}
 
 save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_view{};
@@ -104,7 +104,8 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
   return fs.read_blob(blob);
 }
 
-blob_checks::blob_checks(const virtual_fs& fs) : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
+blob_checks::blob_checks(const virtual_fs& fs)
+    : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
 
 blob_checks::state blob_checks::of(std::int32_t blob) const {
   if (blob == -1) return state::verified;

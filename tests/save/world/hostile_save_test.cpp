@@ -110,8 +110,9 @@ TEST(hostile_save, bricks_beyond_what_the_save_stores_may_build_are_refused_befo
   allocation_probe probe;
   const auto loaded = load_world(fs, 1);
   EXPECT_EQ(message_of(loaded),
-            "size mismatch: 400000 bricks of grid 1: 17600000 bytes would take the load past the 16777216 bytes "
-            "that " + std::to_string(fs.stored_total()) + " stored bytes allow");
+            fmt::format("size mismatch: 400000 bricks of grid 1: 17600000 bytes would take "
+                        "the load past the 16777216 bytes that {} stored bytes allow",
+                        fs.stored_total()));
   EXPECT_LT(probe.largest(), std::size_t{1} << 20);
 }
 
@@ -174,7 +175,8 @@ TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused
   long_text.global_data = {global};
   support::test_save many_files;
   for (std::uint8_t i = 0; i < 20; ++i)
-    many_files.extra_files.push_back({fmt::format("Meta/Copy{:02}.bin", i), byte_vector(std::size_t{1} << 20, i)});
+    many_files.extra_files.push_back(
+        {fmt::format("Meta/Copy{:02}.bin", i), byte_vector(std::size_t{1} << 20, i)});
   const struct {
     const char* name;
     const support::test_save& save;
@@ -198,8 +200,7 @@ TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused
       EXPECT_EQ(loaded.error().code, error_code::size_mismatch) << c.name;
       const std::string message = error_message(loaded.error());
       EXPECT_TRUE(message.starts_with(fmt::format("size mismatch: {}", c.path))) << message;
-      EXPECT_NE(message.find(" bytes would take the load past the 16777216 bytes that "),
-                std::string::npos)
+      EXPECT_NE(message.find(" bytes would take the load past the 16777216 bytes that "), std::string::npos)
           << message;
       EXPECT_LT(probe.largest(), std::size_t{2} << 20) << c.name;
     }
