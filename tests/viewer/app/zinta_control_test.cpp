@@ -388,6 +388,25 @@ TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screens
   EXPECT_EQ(shot->width, 96u);
 }
 
+// A screenshot that cannot be written names the system's reason, from the command line and over the
+// control channel.
+TEST_F(control_test, a_screenshot_that_cannot_be_written_names_the_reason) {
+  const std::string missing = file("missing") + "/a.png";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/dev/full", "failed writing /dev/full: No space left on device"},
+      {missing, "cannot open " + missing + " for writing: No such file or directory"},
+  };
+  for (const auto& [path, message] : cases) {
+    zinta_run command_line;
+    command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    const zinta_result fatal = testing::run_zinta(command_line);
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
+    EXPECT_EQ(replies_of(run("screenshot " + path + "\n").out),
+              std::vector<std::string>{"err screenshot: " + message});
+  }
+}
+
 // Windowed runs: the window system needs a display, and without one the program says so and ends.
 TEST_F(control_test, a_window_without_a_display_is_one_fatal_line) {
   zinta_run run;
