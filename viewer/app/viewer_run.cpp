@@ -14,6 +14,7 @@
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
+#include "viewer/scene/text_output.hpp"
 #include "viewer/window/window.hpp"
 
 namespace zinta {
@@ -116,8 +117,7 @@ void run_viewer(const options& options) {
 
   if (options.screenshot) {
     renderer->take_screenshot(*options.screenshot);
-    fmt::print("screenshot: {}\n", utf8_text(*options.screenshot));
-    std::fflush(stdout);
+    print_now(stdout, fmt::format("screenshot: {}\n", utf8_text(*options.screenshot)));
   }
 }
 

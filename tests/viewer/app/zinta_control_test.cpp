@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -303,6 +304,32 @@ TEST_F(control_test, an_input_that_cannot_be_read_ends_the_commands_with_one_war
     EXPECT_EQ(r.err, "warning: could not read standard input: Is a directory\n");
     EXPECT_TRUE(r.out.ends_with("screenshot: " + shot + "\n")) << r.out;
     EXPECT_TRUE(testing::read_png(shot).has_value());
+  }
+}
+
+// Standard output into a file holds each line once it is printed: a viewer killed while it runs, headless
+// and waiting for commands or in a window, has lost none of them.
+TEST_F(control_test, printed_lines_reach_a_file_before_the_viewer_is_killed) {
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "windowed");
+    std::optional<testing::virtual_display> display;
+    if (!headless) display.emplace();
+    zinta_run run;
+    run.arguments = {"--save", save_path(), "--size", "96x54"};
+    if (headless) run.arguments.insert(run.arguments.end(), {"--headless", "--control"});
+    run.script = "";
+    run.input = script_input::open_pipe;
+    run.environment = {{"USERPROFILE", file("home")}};
+    run.kill_once_out_holds = "gpu: ";
+    run.time_limit = std::chrono::seconds(60);
+    const zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.signal, SIGKILL) << r.err;
+    const std::vector<std::string> lines = testing::lines_of(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_TRUE(lines[0].starts_with("sample.brdb: 58 bricks and ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("bounds (")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("gpu: ")) << lines[2];
+    EXPECT_EQ(lines[2].ends_with(" (headless)"), headless) << lines[2];
   }
 }
 

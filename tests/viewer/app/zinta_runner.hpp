@@ -32,6 +32,9 @@ struct zinta_run {
   std::chrono::seconds time_limit{120};
   // The folder the program starts in; the test's own without one.
   std::optional<std::string> working_folder;
+  // The program is killed (SIGKILL) once its standard output holds this text, which must so have reached
+  // the file while it ran; one that ends first or never prints it ends as without.
+  std::optional<std::string> kill_once_out_holds;
   // The program's address space limit in bytes (as `ulimit -v` sets it); none without one.
   std::optional<std::uint64_t> address_space_limit;
 };
