@@ -390,7 +390,7 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   const zinta_result loaded = run(choose_first_download, {}, script_input::file, false);
   EXPECT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(loaded.err, "");
-  EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+  EXPECT_NE(loaded.out.find("good.brdb: 58 bricks"), std::string::npos) << loaded.out;
 
   // The browser lists ".BRZ" as a prefab, and the archive opens as one.
   std::filesystem::remove(downloads / "good.brdb");
@@ -398,7 +398,94 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   const zinta_result prefab = run(choose_first_download, {}, script_input::file, false);
   EXPECT_EQ(prefab.status, 0) << prefab.err;
   EXPECT_EQ(prefab.err, "");
-  EXPECT_NE(prefab.out.find("ok frame 1\nBanana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
+  EXPECT_NE(prefab.out.find("Banana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
+}
+
+// The keys of a frame that choose a save in the menu load it before that frame is drawn, as the main loop
+// does: a script from a file, run in one go, writes the same picture as its lines sent one at a time,
+// and the picture is that of the new save.
+TEST_F(control_test, a_save_chosen_by_a_frame_is_drawn_by_it_however_the_script_arrives) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  std::filesystem::copy_file(save_path(), downloads / "good.brdb");
+  const std::string script =
+      "key down down\nkey down down\nkey enter down\nkey down down\nkey down down\nkey enter down\n"
+      "frame\nkey enter up\nkey enter down\nframe\nkey enter up\nscreenshot ";
+  const zinta_result at_once = run(script + file("at_once.png") + "\n", {}, script_input::file, false);
+  EXPECT_EQ(at_once.status, 0) << at_once.err;
+  const zinta_result slowly = run(script + file("slowly.png") + "\n", {}, script_input::slow_pipe, false);
+  EXPECT_EQ(slowly.status, 0) << slowly.err;
+  EXPECT_NE(slowly.out.find("good.brdb: 58 bricks"), std::string::npos) << slowly.out;
+  // The save itself, loaded at start and drawn once with the menu closed.
+  run("frame\nscreenshot " + file("direct.png") + "\n", {"--save", (downloads / "good.brdb").string()});
+
+  const std::optional<testing::rgba_image> first = testing::read_png(file("at_once.png"));
+  const std::optional<testing::rgba_image> second = testing::read_png(file("slowly.png"));
+  const std::optional<testing::rgba_image> direct = testing::read_png(file("direct.png"));
+  ASSERT_TRUE(first && second && direct);
+  EXPECT_TRUE(first->pixels == second->pixels) << "the script at once and slowly";
+  EXPECT_TRUE(first->pixels == direct->pixels) << "the script and the chosen save itself";
+  // The second frame's reply follows the report of the load it made.
+  const std::size_t reply = at_once.out.find("ok frame 2");
+  ASSERT_NE(reply, std::string::npos) << at_once.out;
+  EXPECT_LT(at_once.out.find("good.brdb: 58 bricks"), reply) << at_once.out;
+}
+
+// A screenshot never writes over the file of the save shown, whatever path names it; the load chosen in
+// the menu makes its save the one shown. Nothing is drawn for a refused screenshot, and any other file,
+// existing or not, is written.
+TEST_F(control_test, a_screenshot_over_the_shown_save_is_refused) {
+  const std::vector<std::uint8_t> save_bytes = testing::file_bytes(save_path());
+  std::filesystem::create_symlink(save_path(), file("link.png"));
+  std::filesystem::create_hard_link(save_path(), file("hard.png"));
+  std::filesystem::create_directory(file("sub"));
+  const std::string other_spelling = file("sub") + "/../sample.brdb";
+  write_bytes(file("old.png"), text_bytes("an older screenshot"));
+  const std::vector<std::string> refused = {save_path(), file("link.png"), file("hard.png"), other_spelling};
+
+  std::string script;
+  for (const std::string& path : refused) script += "screenshot " + path + "\n";
+  script += "status\nscreenshot " + file("old.png") + "\n";
+  const zinta_result commanded = run(script);
+  EXPECT_EQ(commanded.status, 0) << commanded.err;
+  const std::vector<std::string> replies = replies_of(commanded.out);
+  ASSERT_EQ(replies.size(), refused.size() + 2) << commanded.out;
+  for (std::size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(replies[i], "err screenshot: cannot write " + refused[i] + ": it is the open save");
+  EXPECT_TRUE(replies[refused.size()].starts_with("ok status frames=0 ")) << replies[refused.size()];
+  EXPECT_EQ(replies.back(), "ok screenshot " + file("old.png"));
+  EXPECT_TRUE(testing::read_png(file("old.png")).has_value());
+
+  // On the command line the check comes before the save is loaded or a device made.
+  for (const std::string& path : refused) {
+    zinta_run command_line;
+    command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    const zinta_result fatal = testing::run_zinta(command_line);
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_EQ(fatal.out, "");
+    EXPECT_EQ(fatal.err, "fatal: cannot write " + path + ": it is the open save\n");
+  }
+  EXPECT_EQ(testing::file_bytes(save_path()), save_bytes);
+  EXPECT_TRUE(std::filesystem::is_symlink(file("link.png")));
+
+  // A save loaded from the menu is the open one from then on, for the command and the final screenshot.
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string chosen = (downloads / "good.brdb").string();
+  std::filesystem::copy_file(save_path(), chosen);
+  const zinta_result loaded =
+      run("key escape down\nkey down down\nkey down down\nkey enter down\nkey down down\nkey down down\n"
+          "key enter down\nkey enter down\nframe\nscreenshot " +
+              chosen + "\nscreenshot " + save_path() + "\n",
+          {"--screenshot", chosen});
+  EXPECT_EQ(loaded.status, 1);
+  const std::vector<std::string> loaded_replies = replies_of(loaded.out);
+  ASSERT_GE(loaded_replies.size(), 2u) << loaded.out;
+  EXPECT_EQ(loaded_replies.end()[-2], "err screenshot: cannot write " + chosen + ": it is the open save");
+  EXPECT_EQ(loaded_replies.back(), "ok screenshot " + save_path());
+  EXPECT_EQ(loaded.err, "fatal: cannot write " + chosen + ": it is the open save\n");
+  EXPECT_TRUE(testing::read_png(save_path()).has_value()) << "no longer the open save";
+  EXPECT_EQ(testing::file_bytes(chosen), save_bytes);
 }
 
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {

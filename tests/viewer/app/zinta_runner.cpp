@@ -116,7 +116,8 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int pipe_ends[2] = {-1, -1};
-  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe);
+  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe ||
+                                    run.input == script_input::slow_pipe);
   if (run.input == script_input::folder) {
     posix_spawn_file_actions_addopen(&actions, 0, streams.file(".").c_str(), O_RDONLY | O_DIRECTORY, 0);
   } else if (!run.script) {
@@ -163,7 +164,14 @@ zinta_result run_zinta(const zinta_run& run) {
     if (piped) ::close(pipe_ends[1]);
     throw std::runtime_error(std::string("cannot start zinta: ") + std::strerror(spawned));
   }
-  if (piped) {
+  if (piped && run.input == script_input::slow_pipe) {
+    // Long enough for the program to run each line in a poll of its own.
+    for (const std::string& line : lines_of(*run.script)) {
+      write_all(pipe_ends[1], line + "\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ::close(pipe_ends[1]);
+  } else if (piped) {
     write_all(pipe_ends[1], *run.script);
     if (run.input == script_input::pipe) ::close(pipe_ends[1]);
   }

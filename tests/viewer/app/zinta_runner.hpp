@@ -14,6 +14,7 @@ enum class script_input {
   file,       // a regular file, read to its end at once
   pipe,       // a pipe whose writer closes after the script
   open_pipe,  // a pipe whose writer stays open until the program has ended
+  slow_pipe,  // a pipe fed one line at a time, with a pause after each, whose writer then closes
   folder,     // a folder, which every read refuses; there is no script
 };
 
