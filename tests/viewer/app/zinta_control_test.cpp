@@ -561,5 +561,46 @@ TEST_F(control_test, a_window_draws_its_frames_and_follows_a_resize) {
       << replies[1];
 }
 
+// A window the user makes wider than the device's largest image (here by going fullscreen, through the
+// menu, on a screen that wide) is drawn at the largest size, each side clamped, and the viewer runs on:
+// its frames are drawn without being shown until the window fits again. A size asked for with resize is
+// still refused.
+TEST_F(control_test, a_window_beyond_the_largest_image_is_drawn_at_the_largest_size) {
+  const testing::virtual_display display("20000x300x24");
+  zinta_run run;
+  run.arguments = {"--save", save_path(), "--control"};
+  run.script =
+      "resize 20000 300\nkey escape down\nkey down down\nkey enter down\nkey down down\nkey enter down\n"
+      "frame\nframe\nstatus\nscreenshot " +
+      file("wide.png") + "\nkey enter down\nframe\nframe\nstatus\n";
+  run.environment = {{"USERPROFILE", file("home")}};
+  run.validate = true;
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.validation, "");
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 14u) << r.out;
+  std::smatch found;
+  const std::regex refused(
+      "err resize: render size 20000x300 exceeds the device's largest image side of ([0-9]+) pixels");
+  ASSERT_TRUE(std::regex_match(replies[0], found, refused)) << replies[0];
+  const std::uint32_t limit = static_cast<std::uint32_t>(std::stoul(found[1].str()));
+  if (limit >= 20000) GTEST_SKIP() << "the device makes images 20000 pixels wide";
+  EXPECT_EQ(replies[7], "ok frame 2");
+  const std::string clamped = std::to_string(limit) + "x300";
+  EXPECT_NE(replies[8].find(" render=" + clamped + " scene=" + clamped + " window=20000x300 "),
+            std::string::npos)
+      << replies[8];
+  const std::optional<testing::rgba_image> wide = testing::read_png(file("wide.png"));
+  ASSERT_TRUE(wide.has_value());
+  EXPECT_EQ(wide->width, limit);
+  EXPECT_EQ(wide->height, 300u);
+  // Back in the window it had: shown again, at its size.
+  EXPECT_EQ(replies[12], "ok frame 4");
+  EXPECT_NE(replies[13].find(" render=1280x720 scene=1280x720 window=1280x720 "), std::string::npos)
+      << replies[13];
+}
+
 }  // namespace
 }  // namespace zinta
