@@ -513,9 +513,11 @@ TEST_F(control_test, a_screenshot_that_cannot_be_written_names_the_reason) {
   for (const auto& [path, message] : cases) {
     zinta_run command_line;
     command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    command_line.validate = true;
     const zinta_result fatal = testing::run_zinta(command_line);
     EXPECT_EQ(fatal.status, 1);
     EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
+    EXPECT_EQ(fatal.validation, "");
     EXPECT_EQ(replies_of(run("screenshot " + path + "\n").out),
               std::vector<std::string>{"err screenshot: " + message});
   }
