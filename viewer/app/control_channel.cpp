@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "viewer/app/stdin_reader.hpp"
+#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 namespace {
@@ -78,11 +79,6 @@ void control_channel::handle_command(control_target& target, std::string_view li
   if (const std::optional<std::string> reply = run_control_command(target, line)) send_reply(*reply);
 }
 
-void send_reply(std::string_view text) {
-  // A reader that went away makes these fail; the end of its input ends the program soon after.
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
-}
+void send_reply(std::string_view text) { print_now(stdout, fmt::format("{}\n", text)); }
 
 }  // namespace zinta

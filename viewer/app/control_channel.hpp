@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct control_context {
   input_state* input = nullptr;     // the window's input, or main's own one when headless
   bool* quit_flag = nullptr;
   float step = 1.0f / 60.0f;  // seconds per frame of the frame command
+  // The path of the save drawn, none while nothing is: screenshots never write over its file.
+  std::optional<std::filesystem::path> shown_save;
+  // A frame command loaded a save chosen in the menu; the main loop clears it.
+  bool loaded_scene = false;
 };
 
 // The longest line run as a command, in bytes without its line ending (LF or CR LF): far above any real one

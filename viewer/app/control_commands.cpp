@@ -26,12 +26,20 @@ std::string screenshot(control_target& target, word_list words) {
   return fmt::format("ok screenshot {}", words[1]);
 }
 
+std::string out_of_range_reply(std::string_view command, std::string_view word) {
+  return fmt::format("err {}: out of range: {}", command, word);
+}
+
 std::string resize(control_target& target, word_list words) {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  if (words.size() != 3 || !parse_decimal_u32(words[1], width) || !parse_decimal_u32(words[2], height) ||
-      width == 0 || height == 0)
-    return "err resize: expected two positive integers";
+  constexpr std::string_view expected = "err resize: expected two positive integers";
+  if (words.size() != 3) return std::string(expected);
+  std::uint32_t sides[2] = {0, 0};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const parse_status status = parse_decimal_u32(words[i + 1], sides[i]);
+    if (status == parse_status::out_of_range) return out_of_range_reply("resize", words[i + 1]);
+    if (status != parse_status::parsed || sides[i] == 0) return std::string(expected);
+  }
+  const auto [width, height] = sides;
   target.resize(width, height);
   return fmt::format("ok resize {} {}", width, height);
 }
@@ -58,24 +66,25 @@ std::string shader(control_target& target, word_list words) {
   return fmt::format("ok shader {}", shading_mode_name(*mode));
 }
 
-// Zero stops the camera; infinities and NaN would carry it off, so only finite values pass.
-std::optional<float> parse_speed(std::string_view text) {
-  float value = 0.0f;
-  if (!parse_decimal_float(text, value) || !std::isfinite(value) || value < 0.0f) return std::nullopt;
-  return value;
-}
-
 std::string speed(control_target& target, word_list words) {
   if (words.size() != 2) return "err speed: expected a multiplier";
-  const std::optional<float> value = parse_speed(words[1]);
-  if (!value) return "err speed: expected a non-negative number";
-  return fmt::format("ok speed {}", float_text(target.set_speed(*value)));
+  float value = 0.0f;
+  const parse_status status = parse_decimal_float(words[1], value);
+  if (status == parse_status::out_of_range) return out_of_range_reply("speed", words[1]);
+  // Zero stops the camera; infinities and NaN would carry it off, so only finite values pass.
+  if (status != parse_status::parsed || !std::isfinite(value) || value < 0.0f)
+    return "err speed: expected a non-negative number";
+  return fmt::format("ok speed {}", float_text(target.set_speed(value)));
 }
 
 std::string frame(control_target& target, word_list words) {
   if (words.size() > 2) return "err frame: expected at most a count";
   std::uint32_t count = 1;
-  if (words.size() == 2 && !parse_decimal_u32(words[1], count)) return "err frame: expected a count";
+  if (words.size() == 2) {
+    const parse_status status = parse_decimal_u32(words[1], count);
+    if (status == parse_status::out_of_range) return out_of_range_reply("frame", words[1]);
+    if (status != parse_status::parsed) return "err frame: expected a count";
+  }
   return fmt::format("ok frame {}", target.draw_frames(count));
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "viewer/app/control_channel.hpp"
+#include "viewer/app/shown_save.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/window/window.hpp"
 
@@ -15,7 +16,10 @@ class context_target : public control_target {
   void request_quit() override { *context_.quit_flag = true; }
   bool quit_requested() const override { return *context_.quit_flag; }
 
-  void take_screenshot(const std::filesystem::path& path) override { renderer_.take_screenshot(path); }
+  void take_screenshot(const std::filesystem::path& path) override {
+    check_screenshot_spares_save(path, context_.shown_save);
+    renderer_.take_screenshot(path);
+  }
 
   void resize(std::uint32_t width, std::uint32_t height) override {
     renderer_.pin_render_size({width, height});
@@ -37,6 +41,9 @@ class context_target : public control_target {
     for (std::uint32_t i = 0; i < count; ++i) {
       if (context_.window != nullptr) context_.window->poll_events();
       renderer_.update_frame(*context_.input, mouse_input{}, context_.step);
+      // As the main loop does: a save chosen by this frame's keys is drawn by this frame, so a script
+      // gives the same pictures however fast its lines arrive.
+      if (run_pending_load(renderer_, context_.shown_save)) context_.loaded_scene = true;
       renderer_.draw_frame();
     }
     return renderer_.frame_count;

@@ -17,6 +17,15 @@ constexpr std::string_view default_save_name = "brickadia-city-ea2-2881.brdb";
   throw option_error(fmt::format("{}: not a number: {}", name, text));
 }
 
+[[noreturn]] void fail_out_of_range(std::string_view name, std::string_view text) {
+  throw option_error(fmt::format("{}: out of range: {}", name, text));
+}
+
+void check_parsed(parse_status status, std::string_view name, std::string_view text) {
+  if (status == parse_status::out_of_range) fail_out_of_range(name, text);
+  if (status != parse_status::parsed) fail_not_a_number(name, text);
+}
+
 void parse_size(std::string_view value, options& result) {
   const std::size_t x = value.find('x');
   if (value.empty() || x == std::string_view::npos)
@@ -30,7 +39,7 @@ void parse_size(std::string_view value, options& result) {
 // The rate's reciprocal must be a number too: a tiny rate would make the step infinite.
 float parse_fixed_step(std::string_view value) {
   const float step = 1.0f / parse_option_float(value, "--fixed-step");
-  if (!std::isfinite(step)) fail_not_a_number("--fixed-step", value);
+  if (!std::isfinite(step)) fail_out_of_range("--fixed-step", value);
   return step;
 }
 
@@ -95,31 +104,34 @@ std::string_view next_option_value(std::span<const char* const> arguments, std::
 
 std::uint32_t parse_option_uint(std::string_view text, std::string_view name) {
   std::uint32_t value = 0;
-  if (!parse_decimal_u32(text, value)) fail_not_a_number(name, text);
+  check_parsed(parse_decimal_u32(text, value), name, text);
   return value;
 }
 
 float parse_option_float(std::string_view text, std::string_view name) {
   float value = 0.0f;
-  if (!parse_decimal_float(text, value)) fail_not_a_number(name, text);
+  check_parsed(parse_decimal_float(text, value), name, text);
   if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));  // also nan, -inf
   // "inf" parses, but is no usable speed or rate.
   if (std::isinf(value)) fail_not_a_number(name, text);
   return value;
 }
 
-bool parse_decimal_u32(std::string_view text, std::uint32_t& out) {
-  if (text.empty()) return false;
+parse_status parse_decimal_u32(std::string_view text, std::uint32_t& out) {
+  if (text.empty()) return parse_status::not_a_number;
   for (char c : text)
-    if (c < '0' || c > '9') return false;
+    if (c < '0' || c > '9') return parse_status::not_a_number;
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc() && stop == text.data() + text.size();
+  return error == std::errc::result_out_of_range ? parse_status::out_of_range : parse_status::parsed;
 }
 
-bool parse_decimal_float(std::string_view text, float& out) {
+parse_status parse_decimal_float(std::string_view text, float& out) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, out, std::chars_format::general);
-  return error == std::errc() && stop == end;
+  // A value beyond the type's range still consumes its whole text; only then is it out of range.
+  if (stop != end) return parse_status::not_a_number;
+  if (error == std::errc::result_out_of_range) return parse_status::out_of_range;
+  return error == std::errc() ? parse_status::parsed : parse_status::not_a_number;
 }
 
 }  // namespace zinta

@@ -44,17 +44,23 @@ options parse_options(std::span<const char* const> arguments);
 std::string_view next_option_value(std::span<const char* const> arguments, std::size_t& index,
                                    std::string_view name);
 
-// One or more ASCII digits with a value up to 4294967295; "NAME: not a number: TEXT" otherwise.
+// One or more ASCII digits with a value up to 4294967295; "NAME: out of range: TEXT" for more,
+// "NAME: not a number: TEXT" for any other text.
 std::uint32_t parse_option_uint(std::string_view text, std::string_view name);
 
-// A decimal float that is finite and greater than 0; "NAME: not a number: TEXT" when the text is no
-// finite float, "NAME: must be positive" when it is 0 or less.
+// A decimal float that is finite and greater than 0; "NAME: out of range: TEXT" when its magnitude is too
+// large or too small for a float, "NAME: not a number: TEXT" when the text is no finite float, "NAME: must
+// be positive" when it is 0 or less.
 float parse_option_float(std::string_view text, std::string_view name);
 
-// The digit rule of parse_option_uint without an error text; `out` is meaningful only on success.
-bool parse_decimal_u32(std::string_view text, std::uint32_t& out);
+// How a number's text parsed: whole and in range, not a number of the kind at all, or a number of the
+// kind that its type cannot hold.
+enum class parse_status { parsed, not_a_number, out_of_range };
+
+// The digit rule of parse_option_uint without an error text; `out` is meaningful only when parsed.
+parse_status parse_decimal_u32(std::string_view text, std::uint32_t& out);
 
 // The whole text as a decimal float in general notation (inf and nan included), without an error text.
-bool parse_decimal_float(std::string_view text, float& out);
+parse_status parse_decimal_float(std::string_view text, float& out);
 
 }  // namespace zinta

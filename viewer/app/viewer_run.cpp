@@ -2,18 +2,19 @@
 
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "viewer/app/control_channel.hpp"
+#include "viewer/app/shown_save.hpp"
 #include "viewer/app/start_up_scene.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/renderer.hpp"
-#include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
+#include "viewer/scene/text_output.hpp"
 #include "viewer/window/window.hpp"
 
 namespace zinta {
@@ -23,22 +24,6 @@ using clock = std::chrono::steady_clock;
 
 constexpr float wall_clock_step_cap = 0.1f;  // seconds: a stall never makes the camera jump further
 constexpr int headless_poll_timeout_ms = 50;
-
-// Performs the load chosen in the menu, if any. A failure leaves the old scene drawn and the menu open
-// with its notice.
-void run_pending_load(renderer& renderer, clock::time_point& last_frame_time) {
-  const std::optional<std::filesystem::path> path = renderer.take_pending_load();
-  if (!path) return;
-  try {
-    renderer.set_scene(load_and_report(*path));
-    renderer.menu.close();
-    last_frame_time = clock::now();  // the load's time is not the next frame's step
-  } catch (const std::exception& e) {
-    renderer.menu.mark_load_failed();
-    std::fflush(stdout);
-    fmt::print(stderr, "load failed: {}\n", e.what());
-  }
-}
 
 float frame_step(const options& options, clock::time_point& last_frame_time) {
   const clock::time_point now = clock::now();
@@ -62,13 +47,15 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
       if (window->should_close()) return;
     }
     channel.poll(context, poll_timeout);
-    run_pending_load(renderer, last_frame_time);
+    const bool loaded = run_pending_load(renderer, context.shown_save);
+    // The load's time is not the next frame's step.
+    if (std::exchange(context.loaded_scene, false) || loaded) last_frame_time = clock::now();
     if (*context.quit_flag) return;
     if (animated) {
       const float dt = frame_step(options, last_frame_time);
       const mouse_input mouse = window != nullptr ? window->take_mouse_input() : mouse_input{};
       renderer.update_frame(*context.input, mouse, dt);
-      run_pending_load(renderer, last_frame_time);
+      if (run_pending_load(renderer, context.shown_save)) last_frame_time = clock::now();
       renderer.draw_frame();
       if (options.frames != 0 && renderer.frame_count >= options.frames) return;
     }
@@ -79,6 +66,8 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
 }  // namespace
 
 void run_viewer(const options& options) {
+  // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
+  if (options.screenshot) check_screenshot_spares_save(*options.screenshot, options.save);
   std::optional<scene> start_up = load_start_up_scene(options);
   const bool nothing_loaded = !start_up.has_value();
   if (!start_up) start_up.emplace();
@@ -111,13 +100,14 @@ void run_viewer(const options& options) {
                           .window = window.get(),
                           .input = window ? &window->input() : &headless_input,
                           .quit_flag = &quit,
-                          .step = options.fixed_step.value_or(1.0f / 60.0f)};
+                          .step = options.fixed_step.value_or(1.0f / 60.0f),
+                          .shown_save = nothing_loaded ? std::nullopt : std::optional(options.save)};
   run_main_loop(options, *renderer, window.get(), channel, control);
 
   if (options.screenshot) {
+    check_screenshot_spares_save(*options.screenshot, control.shown_save);
     renderer->take_screenshot(*options.screenshot);
-    fmt::print("screenshot: {}\n", utf8_text(*options.screenshot));
-    std::fflush(stdout);
+    print_now(stdout, fmt::format("screenshot: {}\n", utf8_text(*options.screenshot)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "viewer/render/one_shot_commands.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/render/screenshot.hpp"
+#include "viewer/render/swapchain_choice.hpp"
 #include "viewer/window/input_state.hpp"
 #include "viewer/window/mouse_input.hpp"
 #include "viewer/window/window.hpp"
@@ -29,7 +30,8 @@ void renderer::draw_frame() {
   try {
     wait_for_fence(context->device, frame_fences[slot]);
     std::optional<std::uint32_t> image_index;
-    if (swapchain) {
+    // A window too large for any swapchain image still gets its frames drawn, without presenting them.
+    if (swapchain && swapchain->usable()) {
       const auto [result, index] = swapchain->handle().acquireNextImage(no_timeout, *image_available[slot]);
       if (result == vk::Result::eNotReady || result == vk::Result::eTimeout) return;
       image_index = index;
@@ -65,6 +67,8 @@ void renderer::draw_frame() {
       const vk::Result result =
           context->present_queue.presentKHR(vk::PresentInfoKHR(finished, handle, *image_index));
       if (result == vk::Result::eSuboptimalKHR || resized) rebuild_swapchain();
+    } else if (swapchain && window->take_resized()) {
+      rebuild_swapchain();
     }
   } catch (const vk::OutOfDateKHRError&) {
     rebuild_swapchain();
@@ -78,10 +82,17 @@ void renderer::rebuild_swapchain() {
   context->device.waitIdle();
   const framebuffer_extent framebuffer = window->framebuffer_size();
   swapchain->recreate(vk::Extent2D{framebuffer.width, framebuffer.height});
-  if (!size_pinned && (framebuffer.width != render_width || framebuffer.height != render_height)) {
-    render_width = framebuffer.width;
-    render_height = framebuffer.height;
-    resize_targets();
+  if (!size_pinned) {
+    // A window the user made larger than any image the device or the surface allows is drawn at the
+    // largest size they allow, each side clamped on its own: only a size asked for is refused.
+    const std::uint32_t side = largest_image_side(*context);
+    const vk::Extent2D size = clamp_extent(
+        clamp_extent({framebuffer.width, framebuffer.height}, swapchain->largest_extent()), {side, side});
+    if (size.width != render_width || size.height != render_height) {
+      render_width = size.width;
+      render_height = size.height;
+      resize_targets();
+    }
   }
   render_finished =
       create_semaphores(context->device, static_cast<std::uint32_t>(swapchain->images().size()));

@@ -1,6 +1,7 @@
 #include "viewer/render/gpu_context.hpp"
 
 #include "viewer/render/window_surface.hpp"
+#include "viewer/scene/text_output.hpp"
 #include "viewer/window/window.hpp"
 
 #include <fmt/format.h>
@@ -40,10 +41,7 @@ gpu_context::gpu_context(const window* target) : headless(target == nullptr) {
 
   const vk::PhysicalDeviceProperties properties = physical_device.getProperties();
   const char* name = properties.deviceName.data();
-  if (headless)
-    fmt::print("gpu: {} (headless)\n", name);
-  else
-    fmt::print("gpu: {}\n", name);
+  print_now(stdout, headless ? fmt::format("gpu: {} (headless)\n", name) : fmt::format("gpu: {}\n", name));
 }
 
 vk::raii::Instance create_instance(const vk::raii::Context& loader, std::span<const char* const> extensions) {

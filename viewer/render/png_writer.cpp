@@ -1,11 +1,12 @@
 #include "viewer/render/png_writer.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -60,15 +61,30 @@ std::vector<std::uint8_t> encode_png(std::span<const std::uint8_t> pixels, std::
   return file;
 }
 
-// Writes all of `bytes` to `path`, checking the write, the flush and the close.
+std::string system_reason(int error) { return std::generic_category().message(error); }
+
+// Writes all of `bytes` to `path`, checking every write and the close; a failure names the system's
+// reason.
 void write_whole_file(const std::filesystem::path& path, const std::filesystem::path& shown,
                       const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) throw std::runtime_error("cannot open " + utf8(shown) + " for writing");
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  file.flush();
-  file.close();
-  if (file.fail()) throw std::runtime_error("failed writing " + utf8(shown));
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0)
+    throw std::runtime_error(
+        fmt::format("cannot open {} for writing: {}", utf8(shown), system_reason(errno)));
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+    const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
+    if (count > 0)
+      done += static_cast<std::size_t>(count);
+    else if (count == 0)
+      error = EIO;  // no progress and no reason: never by a regular file
+    else if (errno != EINTR)
+      error = errno;
+  }
+  // The last bytes may only fail to reach the disk here (a full network file system).
+  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0)
+    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(shown), system_reason(error)));
 }
 
 bool replaceable(const std::filesystem::path& path) {

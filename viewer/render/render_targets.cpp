@@ -23,10 +23,14 @@ std::uint32_t scene_side(std::uint32_t output_side, std::uint32_t scale) {
 // Sizes come from the command line and the control protocol: an image beyond the device's limit is
 // invalid, and some drivers would accept it and then write out of bounds.
 void check_render_size(const gpu_context& context, std::uint32_t width, std::uint32_t height) {
-  const std::uint32_t limit = context.physical_device.getProperties().limits.maxImageDimension2D;
+  const std::uint32_t limit = largest_image_side(context);
   if (width > limit || height > limit)
     throw std::runtime_error(fmt::format(
         "render size {}x{} exceeds the device's largest image side of {} pixels", width, height, limit));
+}
+
+std::uint32_t largest_image_side(const gpu_context& context) {
+  return context.physical_device.getProperties().limits.maxImageDimension2D;
 }
 
 render_target_sizes plan_render_targets(vk::Extent2D extent, std::uint32_t pixel_scale, bool post) {

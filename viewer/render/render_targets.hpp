@@ -76,6 +76,9 @@ class render_targets {
 // Throws std::runtime_error when a side exceeds the device's largest image side.
 void check_render_size(const gpu_context& context, std::uint32_t width, std::uint32_t height);
 
+// The device's largest image side (maxImageDimension2D).
+std::uint32_t largest_image_side(const gpu_context& context);
+
 render_attachment create_attachment_image(const gpu_context& context, vk::Format format,
                                           vk::ImageUsageFlags usage, vk::ImageAspectFlags aspect,
                                           vk::Extent2D extent);

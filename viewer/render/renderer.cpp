@@ -3,6 +3,7 @@
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
+#include "viewer/render/swapchain_choice.hpp"
 #include "viewer/scene/scene.hpp"
 #include "viewer/scene/shape_meshes.hpp"
 #include "viewer/window/window.hpp"
@@ -52,7 +53,10 @@ std::unique_ptr<renderer> renderer::create_headless(const gpu_context& context, 
 std::unique_ptr<renderer> renderer::create_windowed(zinta::window& target, const gpu_context& context,
                                                     const scene& shown,
                                                     std::optional<render_size> requested_size) {
-  const render_size size = requested_size ? *requested_size : target.framebuffer_size();
+  const std::uint32_t side = largest_image_side(context);
+  const framebuffer_extent framebuffer = target.framebuffer_size();
+  const vk::Extent2D fitted = clamp_extent({framebuffer.width, framebuffer.height}, {side, side});
+  const render_size size = requested_size ? *requested_size : render_size{fitted.width, fitted.height};
   return std::unique_ptr<renderer>(new renderer(&target, context, shown, size, requested_size.has_value()));
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/render/swapchain.hpp"
 
 #include "viewer/render/gpu_context.hpp"
+#include "viewer/render/render_targets.hpp"
 #include "viewer/render/swapchain_choice.hpp"
 
 #include <array>
@@ -13,16 +14,21 @@ swapchain::swapchain(const gpu_context& context, vk::Extent2D framebuffer) : con
 }
 
 void swapchain::recreate(vk::Extent2D framebuffer) {
-  vk::raii::SwapchainKHR replacement = create(framebuffer, *handle_);
-  std::swap(handle_, replacement);  // the old swapchain leaves with `replacement`
+  std::optional<vk::raii::SwapchainKHR> replacement = create(framebuffer, *handle_);
+  usable_ = replacement.has_value();
+  if (replacement) std::swap(handle_, *replacement);  // the old swapchain leaves with `replacement`
 }
 
-vk::raii::SwapchainKHR swapchain::create(vk::Extent2D framebuffer, vk::SwapchainKHR old) {
+std::optional<vk::raii::SwapchainKHR> swapchain::create(vk::Extent2D framebuffer, vk::SwapchainKHR old) {
   const vk::raii::PhysicalDevice& physical = context_->physical_device;
   const vk::SurfaceKHR surface = *context_->surface;
   const vk::SurfaceCapabilitiesKHR capabilities = physical.getSurfaceCapabilitiesKHR(surface);
   const vk::SurfaceFormatKHR surface_format = choose_surface_format(physical.getSurfaceFormatsKHR(surface));
-  const vk::Extent2D extent = choose_swap_extent(capabilities, framebuffer);
+  largest_extent_ = capabilities.maxImageExtent;
+  const std::optional<vk::Extent2D> chosen =
+      choose_swap_extent(capabilities, framebuffer, largest_image_side(*context_));
+  if (!chosen) return std::nullopt;
+  const vk::Extent2D extent = *chosen;
   const vk::PresentModeKHR present_mode = choose_present_mode(physical.getSurfacePresentModesKHR(surface));
 
   vk::SwapchainCreateInfoKHR create_info(

@@ -25,10 +25,24 @@ vk::SurfaceFormatKHR choose_surface_format(std::span<const vk::SurfaceFormatKHR>
   return formats.front();
 }
 
-vk::Extent2D choose_swap_extent(const vk::SurfaceCapabilitiesKHR& capabilities, vk::Extent2D framebuffer) {
-  if (capabilities.currentExtent.width != extent_chosen_by_swapchain) return capabilities.currentExtent;
-  return {within(framebuffer.width, capabilities.minImageExtent.width, capabilities.maxImageExtent.width),
-          within(framebuffer.height, capabilities.minImageExtent.height, capabilities.maxImageExtent.height)};
+std::optional<vk::Extent2D> choose_swap_extent(const vk::SurfaceCapabilitiesKHR& capabilities,
+                                               vk::Extent2D framebuffer, std::uint32_t largest_side) {
+  const vk::Extent2D extent =
+      capabilities.currentExtent.width != extent_chosen_by_swapchain
+          ? capabilities.currentExtent
+          : vk::Extent2D{within(framebuffer.width, capabilities.minImageExtent.width,
+                                capabilities.maxImageExtent.width),
+                         within(framebuffer.height, capabilities.minImageExtent.height,
+                                capabilities.maxImageExtent.height)};
+  const vk::Extent2D clamped = clamp_extent(extent, {largest_side, largest_side});
+  if (clamped != extent && (clamped.width < capabilities.minImageExtent.width ||
+                            clamped.height < capabilities.minImageExtent.height))
+    return std::nullopt;
+  return clamped;
+}
+
+vk::Extent2D clamp_extent(vk::Extent2D extent, vk::Extent2D largest) {
+  return {std::min(extent.width, largest.width), std::min(extent.height, largest.height)};
 }
 
 std::uint32_t choose_image_count(const vk::SurfaceCapabilitiesKHR& capabilities) {

@@ -6,6 +6,7 @@
 
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/scene_builder.hpp"
+#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 
@@ -24,7 +25,7 @@ scene load_and_report(const std::filesystem::path& path) {
   scene loaded = build_scene(path);
   const auto end = std::chrono::steady_clock::now();
   const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
-  fmt::print("{}", load_report(path, loaded, static_cast<double>(nanoseconds) / 1e9));
+  print_now(stdout, load_report(path, loaded, static_cast<double>(nanoseconds) / 1e9));
   return loaded;
 }
 

@@ -104,7 +104,8 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--size", "1280x"}, "--size: not a number: "},
       {{"--size", "0x720"}, "--size: zero extent"},
       {{"--size", "1280x0"}, "--size: zero extent"},
-      {{"--size", "4294967296x1"}, "--size: not a number: 4294967296"},
+      {{"--size", "4294967296x1"}, "--size: out of range: 4294967296"},
+      {{"--size", "1x99999999999999999999"}, "--size: out of range: 99999999999999999999"},
       {{"--size", "1280x720x2"}, "--size: not a number: 720x2"},
       {{"--size", "-1x2"}, "--size: not a number: -1"},
       {{"--headless", "--frames", "0"},
@@ -113,6 +114,7 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--frames", " 1"}, "--frames: not a number:  1"},
       {{"--frames", "1.0"}, "--frames: not a number: 1.0"},
       {{"--frames", ""}, "--frames: not a number: "},
+      {{"--frames", "4294967296"}, "--frames: out of range: 4294967296"},
       {{"--shader", "cel"}, "--shader: unknown mode: cel"},
       {{"--shader", " toon"}, "--shader: unknown mode:  toon"},
       {{"--speed", "0"}, "--speed: must be positive"},
@@ -123,8 +125,12 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--speed", "2x"}, "--speed: not a number: 2x"},
       {{"--speed", "0x10"}, "--speed: not a number: 0x10"},
       {{"--speed", ""}, "--speed: not a number: "},
-      {{"--speed", "1e39"}, "--speed: not a number: 1e39"},
-      {{"--speed", "1e-50"}, "--speed: not a number: 1e-50"},
+      // Numbers a float cannot hold, too large or too small.
+      {{"--speed", "1e40"}, "--speed: out of range: 1e40"},
+      {{"--speed", "-1e40"}, "--speed: out of range: -1e40"},
+      {{"--speed", "1e-50"}, "--speed: out of range: 1e-50"},
+      {{"--speed", "1e40x"}, "--speed: not a number: 1e40x"},
+      {{"--fixed-step", "1e39"}, "--fixed-step: out of range: 1e39"},
       // An infinite speed or rate would poison every camera step; NaN and -inf are not positive.
       {{"--speed", "inf"}, "--speed: not a number: inf"},
       {{"--speed", "Infinity"}, "--speed: not a number: Infinity"},
@@ -136,8 +142,8 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--fixed-step", "0"}, "--fixed-step: must be positive"},
       {{"--fixed-step", "-30"}, "--fixed-step: must be positive"},
       // A rate so small that one frame would last forever.
-      {{"--fixed-step", "1e-39"}, "--fixed-step: not a number: 1e-39"},
-      {{"--fixed-step", "1e-45"}, "--fixed-step: not a number: 1e-45"},
+      {{"--fixed-step", "1e-39"}, "--fixed-step: out of range: 1e-39"},
+      {{"--fixed-step", "1e-45"}, "--fixed-step: out of range: 1e-45"},
       {{"--speed", "0", "--bogus"}, "--speed: must be positive"},
   };
   for (const auto& c : cases)
@@ -146,12 +152,14 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
 
 TEST(parse_decimal_u32, accepts_only_whole_32_bit_decimals) {
   std::uint32_t value = 0;
-  EXPECT_TRUE(parse_decimal_u32("0", value));
+  EXPECT_EQ(parse_decimal_u32("0", value), parse_status::parsed);
   EXPECT_EQ(value, 0u);
-  EXPECT_TRUE(parse_decimal_u32("0004294967295", value));
+  EXPECT_EQ(parse_decimal_u32("0004294967295", value), parse_status::parsed);
   EXPECT_EQ(value, 4294967295u);
-  for (const char* bad : {"", "4294967296", "99999999999999999999", "-1", "+1", "1 ", " 1", "1e3", "0x1"})
-    EXPECT_FALSE(parse_decimal_u32(bad, value)) << bad;
+  for (const char* large : {"4294967296", "99999999999999999999"})
+    EXPECT_EQ(parse_decimal_u32(large, value), parse_status::out_of_range) << large;
+  for (const char* bad : {"", "-1", "+1", "1 ", " 1", "1e3", "0x1", "99999999999999999999x"})
+    EXPECT_EQ(parse_decimal_u32(bad, value), parse_status::not_a_number) << bad;
 }
 
 TEST(usage_text, is_the_48_line_help) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -306,6 +307,32 @@ TEST_F(control_test, an_input_that_cannot_be_read_ends_the_commands_with_one_war
   }
 }
 
+// Standard output into a file holds each line once it is printed: a viewer killed while it runs, headless
+// and waiting for commands or in a window, has lost none of them.
+TEST_F(control_test, printed_lines_reach_a_file_before_the_viewer_is_killed) {
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "windowed");
+    std::optional<testing::virtual_display> display;
+    if (!headless) display.emplace();
+    zinta_run run;
+    run.arguments = {"--save", save_path(), "--size", "96x54"};
+    if (headless) run.arguments.insert(run.arguments.end(), {"--headless", "--control"});
+    run.script = "";
+    run.input = script_input::open_pipe;
+    run.environment = {{"USERPROFILE", file("home")}};
+    run.kill_once_out_holds = "gpu: ";
+    run.time_limit = std::chrono::seconds(60);
+    const zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.signal, SIGKILL) << r.err;
+    const std::vector<std::string> lines = testing::lines_of(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_TRUE(lines[0].starts_with("sample.brdb: 58 bricks and ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("bounds (")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("gpu: ")) << lines[2];
+    EXPECT_EQ(lines[2].ends_with(" (headless)"), headless) << lines[2];
+  }
+}
+
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
@@ -363,7 +390,7 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   const zinta_result loaded = run(choose_first_download, {}, script_input::file, false);
   EXPECT_EQ(loaded.status, 0) << loaded.err;
   EXPECT_EQ(loaded.err, "");
-  EXPECT_NE(loaded.out.find("ok frame 1\ngood.brdb: 58 bricks"), std::string::npos) << loaded.out;
+  EXPECT_NE(loaded.out.find("good.brdb: 58 bricks"), std::string::npos) << loaded.out;
 
   // The browser lists ".BRZ" as a prefab, and the archive opens as one.
   std::filesystem::remove(downloads / "good.brdb");
@@ -371,7 +398,94 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   const zinta_result prefab = run(choose_first_download, {}, script_input::file, false);
   EXPECT_EQ(prefab.status, 0) << prefab.err;
   EXPECT_EQ(prefab.err, "");
-  EXPECT_NE(prefab.out.find("ok frame 1\nBanana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
+  EXPECT_NE(prefab.out.find("Banana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
+}
+
+// The keys of a frame that choose a save in the menu load it before that frame is drawn, as the main loop
+// does: a script from a file, run in one go, writes the same picture as its lines sent one at a time,
+// and the picture is that of the new save.
+TEST_F(control_test, a_save_chosen_by_a_frame_is_drawn_by_it_however_the_script_arrives) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  std::filesystem::copy_file(save_path(), downloads / "good.brdb");
+  const std::string script =
+      "key down down\nkey down down\nkey enter down\nkey down down\nkey down down\nkey enter down\n"
+      "frame\nkey enter up\nkey enter down\nframe\nkey enter up\nscreenshot ";
+  const zinta_result at_once = run(script + file("at_once.png") + "\n", {}, script_input::file, false);
+  EXPECT_EQ(at_once.status, 0) << at_once.err;
+  const zinta_result slowly = run(script + file("slowly.png") + "\n", {}, script_input::slow_pipe, false);
+  EXPECT_EQ(slowly.status, 0) << slowly.err;
+  EXPECT_NE(slowly.out.find("good.brdb: 58 bricks"), std::string::npos) << slowly.out;
+  // The save itself, loaded at start and drawn once with the menu closed.
+  run("frame\nscreenshot " + file("direct.png") + "\n", {"--save", (downloads / "good.brdb").string()});
+
+  const std::optional<testing::rgba_image> first = testing::read_png(file("at_once.png"));
+  const std::optional<testing::rgba_image> second = testing::read_png(file("slowly.png"));
+  const std::optional<testing::rgba_image> direct = testing::read_png(file("direct.png"));
+  ASSERT_TRUE(first && second && direct);
+  EXPECT_TRUE(first->pixels == second->pixels) << "the script at once and slowly";
+  EXPECT_TRUE(first->pixels == direct->pixels) << "the script and the chosen save itself";
+  // The second frame's reply follows the report of the load it made.
+  const std::size_t reply = at_once.out.find("ok frame 2");
+  ASSERT_NE(reply, std::string::npos) << at_once.out;
+  EXPECT_LT(at_once.out.find("good.brdb: 58 bricks"), reply) << at_once.out;
+}
+
+// A screenshot never writes over the file of the save shown, whatever path names it; the load chosen in
+// the menu makes its save the one shown. Nothing is drawn for a refused screenshot, and any other file,
+// existing or not, is written.
+TEST_F(control_test, a_screenshot_over_the_shown_save_is_refused) {
+  const std::vector<std::uint8_t> save_bytes = testing::file_bytes(save_path());
+  std::filesystem::create_symlink(save_path(), file("link.png"));
+  std::filesystem::create_hard_link(save_path(), file("hard.png"));
+  std::filesystem::create_directory(file("sub"));
+  const std::string other_spelling = file("sub") + "/../sample.brdb";
+  write_bytes(file("old.png"), text_bytes("an older screenshot"));
+  const std::vector<std::string> refused = {save_path(), file("link.png"), file("hard.png"), other_spelling};
+
+  std::string script;
+  for (const std::string& path : refused) script += "screenshot " + path + "\n";
+  script += "status\nscreenshot " + file("old.png") + "\n";
+  const zinta_result commanded = run(script);
+  EXPECT_EQ(commanded.status, 0) << commanded.err;
+  const std::vector<std::string> replies = replies_of(commanded.out);
+  ASSERT_EQ(replies.size(), refused.size() + 2) << commanded.out;
+  for (std::size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(replies[i], "err screenshot: cannot write " + refused[i] + ": it is the open save");
+  EXPECT_TRUE(replies[refused.size()].starts_with("ok status frames=0 ")) << replies[refused.size()];
+  EXPECT_EQ(replies.back(), "ok screenshot " + file("old.png"));
+  EXPECT_TRUE(testing::read_png(file("old.png")).has_value());
+
+  // On the command line the check comes before the save is loaded or a device made.
+  for (const std::string& path : refused) {
+    zinta_run command_line;
+    command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    const zinta_result fatal = testing::run_zinta(command_line);
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_EQ(fatal.out, "");
+    EXPECT_EQ(fatal.err, "fatal: cannot write " + path + ": it is the open save\n");
+  }
+  EXPECT_EQ(testing::file_bytes(save_path()), save_bytes);
+  EXPECT_TRUE(std::filesystem::is_symlink(file("link.png")));
+
+  // A save loaded from the menu is the open one from then on, for the command and the final screenshot.
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string chosen = (downloads / "good.brdb").string();
+  std::filesystem::copy_file(save_path(), chosen);
+  const zinta_result loaded =
+      run("key escape down\nkey down down\nkey down down\nkey enter down\nkey down down\nkey down down\n"
+          "key enter down\nkey enter down\nframe\nscreenshot " +
+              chosen + "\nscreenshot " + save_path() + "\n",
+          {"--screenshot", chosen});
+  EXPECT_EQ(loaded.status, 1);
+  const std::vector<std::string> loaded_replies = replies_of(loaded.out);
+  ASSERT_GE(loaded_replies.size(), 2u) << loaded.out;
+  EXPECT_EQ(loaded_replies.end()[-2], "err screenshot: cannot write " + chosen + ": it is the open save");
+  EXPECT_EQ(loaded_replies.back(), "ok screenshot " + save_path());
+  EXPECT_EQ(loaded.err, "fatal: cannot write " + chosen + ": it is the open save\n");
+  EXPECT_TRUE(testing::read_png(save_path()).has_value()) << "no longer the open save";
+  EXPECT_EQ(testing::file_bytes(chosen), save_bytes);
 }
 
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
@@ -386,6 +500,27 @@ TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screens
   const std::optional<testing::rgba_image> shot = testing::read_png(file("one.png"));
   ASSERT_TRUE(shot.has_value());
   EXPECT_EQ(shot->width, 96u);
+}
+
+// A screenshot that cannot be written names the system's reason, from the command line and over the
+// control channel.
+TEST_F(control_test, a_screenshot_that_cannot_be_written_names_the_reason) {
+  const std::string missing = file("missing") + "/a.png";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/dev/full", "failed writing /dev/full: No space left on device"},
+      {missing, "cannot open " + missing + " for writing: No such file or directory"},
+  };
+  for (const auto& [path, message] : cases) {
+    zinta_run command_line;
+    command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    command_line.validate = true;
+    const zinta_result fatal = testing::run_zinta(command_line);
+    EXPECT_EQ(fatal.status, 1);
+    EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
+    EXPECT_EQ(fatal.validation, "");
+    EXPECT_EQ(replies_of(run("screenshot " + path + "\n").out),
+              std::vector<std::string>{"err screenshot: " + message});
+  }
 }
 
 // Windowed runs: the window system needs a display, and without one the program says so and ends.
@@ -426,6 +561,47 @@ TEST_F(control_test, a_window_draws_its_frames_and_follows_a_resize) {
   EXPECT_EQ(replies[0], "ok resize 320 240");
   EXPECT_NE(replies[1].find(" render=320x240 scene=320x240 window=320x240 "), std::string::npos)
       << replies[1];
+}
+
+// A window the user makes wider than the device's largest image (here by going fullscreen, through the
+// menu, on a screen that wide) is drawn at the largest size, each side clamped, and the viewer runs on:
+// its frames are drawn without being shown until the window fits again. A size asked for with resize is
+// still refused.
+TEST_F(control_test, a_window_beyond_the_largest_image_is_drawn_at_the_largest_size) {
+  const testing::virtual_display display("20000x300x24");
+  zinta_run run;
+  run.arguments = {"--save", save_path(), "--control"};
+  run.script =
+      "resize 20000 300\nkey escape down\nkey down down\nkey enter down\nkey down down\nkey enter down\n"
+      "frame\nframe\nstatus\nscreenshot " +
+      file("wide.png") + "\nkey enter down\nframe\nframe\nstatus\n";
+  run.environment = {{"USERPROFILE", file("home")}};
+  run.validate = true;
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.validation, "");
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 14u) << r.out;
+  std::smatch found;
+  const std::regex refused(
+      "err resize: render size 20000x300 exceeds the device's largest image side of ([0-9]+) pixels");
+  ASSERT_TRUE(std::regex_match(replies[0], found, refused)) << replies[0];
+  const std::uint32_t limit = static_cast<std::uint32_t>(std::stoul(found[1].str()));
+  if (limit >= 20000) GTEST_SKIP() << "the device makes images 20000 pixels wide";
+  EXPECT_EQ(replies[7], "ok frame 2");
+  const std::string clamped = std::to_string(limit) + "x300";
+  EXPECT_NE(replies[8].find(" render=" + clamped + " scene=" + clamped + " window=20000x300 "),
+            std::string::npos)
+      << replies[8];
+  const std::optional<testing::rgba_image> wide = testing::read_png(file("wide.png"));
+  ASSERT_TRUE(wide.has_value());
+  EXPECT_EQ(wide->width, limit);
+  EXPECT_EQ(wide->height, 300u);
+  // Back in the window it had: shown again, at its size.
+  EXPECT_EQ(replies[12], "ok frame 4");
+  EXPECT_NE(replies[13].find(" render=1280x720 scene=1280x720 window=1280x720 "), std::string::npos)
+      << replies[13];
 }
 
 }  // namespace

@@ -93,6 +93,25 @@ TEST(zinta, a_bad_option_is_fatal) {
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+// A number its type cannot hold is out of range, not "not a number"; the check comes before any load.
+TEST(zinta, a_number_beyond_its_type_is_out_of_range) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--speed", "1e40"}, "fatal: --speed: out of range: 1e40\n"},
+      {{"--fixed-step", "1e-40"}, "fatal: --fixed-step: out of range: 1e-40\n"},
+      {{"--frames", "99999999999"}, "fatal: --frames: out of range: 99999999999\n"},
+      {{"--size", "99999999999x300"}, "fatal: --size: out of range: 99999999999\n"},
+      {{"--speed", "1e40x"}, "fatal: --speed: not a number: 1e40x\n"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    std::vector<std::string> all = {"--headless", "--save", "absent.brdb"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const testing::zinta_result r = run_zinta(all);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, error);
+  }
+}
+
 // A reader that closes its end makes writes fail; that never kills the program with a signal.
 TEST(zinta, output_to_a_closed_pipe_raises_no_signal) {
   testing::zinta_run run;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -72,12 +73,17 @@ void write_all(int fd, const std::string& text) {
   }
 }
 
-// The raw wait status; a program still running after the limit is killed.
-int wait_for_exit(pid_t pid, std::chrono::seconds limit) {
+// The raw wait status; a program still running after the limit, or once `kill_now` says so, is killed.
+int wait_for_exit(pid_t pid, std::chrono::seconds limit, const std::function<bool()>& kill_now) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     int raw = 0;
     if (::waitpid(pid, &raw, WNOHANG) == pid) return raw;
+    if (kill_now()) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &raw, 0);
+      return raw;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &raw, 0);
@@ -110,7 +116,8 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int pipe_ends[2] = {-1, -1};
-  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe);
+  const bool piped = run.script && (run.input == script_input::pipe || run.input == script_input::open_pipe ||
+                                    run.input == script_input::slow_pipe);
   if (run.input == script_input::folder) {
     posix_spawn_file_actions_addopen(&actions, 0, streams.file(".").c_str(), O_RDONLY | O_DIRECTORY, 0);
   } else if (!run.script) {
@@ -157,12 +164,22 @@ zinta_result run_zinta(const zinta_run& run) {
     if (piped) ::close(pipe_ends[1]);
     throw std::runtime_error(std::string("cannot start zinta: ") + std::strerror(spawned));
   }
-  if (piped) {
+  if (piped && run.input == script_input::slow_pipe) {
+    // Long enough for the program to run each line in a poll of its own.
+    for (const std::string& line : lines_of(*run.script)) {
+      write_all(pipe_ends[1], line + "\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ::close(pipe_ends[1]);
+  } else if (piped) {
     write_all(pipe_ends[1], *run.script);
     if (run.input == script_input::pipe) ::close(pipe_ends[1]);
   }
   zinta_result result;
-  const int raw = wait_for_exit(pid, run.time_limit);
+  const auto kill_now = [&] {
+    return run.kill_once_out_holds && text_of(out).find(*run.kill_once_out_holds) != std::string::npos;
+  };
+  const int raw = wait_for_exit(pid, run.time_limit, kill_now);
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   if (run.input == script_input::open_pipe && piped) ::close(pipe_ends[1]);

@@ -14,6 +14,7 @@ enum class script_input {
   file,       // a regular file, read to its end at once
   pipe,       // a pipe whose writer closes after the script
   open_pipe,  // a pipe whose writer stays open until the program has ended
+  slow_pipe,  // a pipe fed one line at a time, with a pause after each, whose writer then closes
   folder,     // a folder, which every read refuses; there is no script
 };
 
@@ -32,6 +33,9 @@ struct zinta_run {
   std::chrono::seconds time_limit{120};
   // The folder the program starts in; the test's own without one.
   std::optional<std::string> working_folder;
+  // The program is killed (SIGKILL) once its standard output holds this text, which must so have reached
+  // the file while it ran; one that ends first or never prints it ends as without.
+  std::optional<std::string> kill_once_out_holds;
   // The program's address space limit in bytes (as `ulimit -v` sets it); none without one.
   std::optional<std::uint64_t> address_space_limit;
 };

@@ -102,7 +102,8 @@ TEST(png_writer, missing_folder_cannot_be_opened_and_nothing_is_created) {
   scratch_folder folder;
   const std::string path = folder.file("absent/shot.png");
   const std::vector<std::uint8_t> pixel(4);
-  EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }), "cannot open " + path + " for writing");
+  EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }),
+            "cannot open " + path + " for writing: No such file or directory");
   EXPECT_TRUE(folder.entries().empty());
 }
 
@@ -142,7 +143,8 @@ TEST(png_writer, existing_file_is_replaced_whole) {
 
 TEST(png_writer, failed_write_to_a_device_is_reported_and_leaves_the_device) {
   const std::vector<std::uint8_t> pixel(4);
-  EXPECT_EQ(thrown_by([&] { write_png("/dev/full", pixel, 1, 1); }), "failed writing /dev/full");
+  EXPECT_EQ(thrown_by([&] { write_png("/dev/full", pixel, 1, 1); }),
+            "failed writing /dev/full: No space left on device");
   struct stat status {};
   ASSERT_EQ(stat("/dev/full", &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode));
@@ -169,7 +171,7 @@ TEST_F(png_writer_failure, read_only_folder_keeps_the_old_file) {
   chmod(folder_path.c_str(), 0555);
   const int status = as_ordinary_user([&] {
     const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
-    return message == "cannot open " + path + " for writing" ? 0 : 1;
+    return message == "cannot open " + path + " for writing: Permission denied" ? 0 : 1;
   });
   chmod(folder_path.c_str(), 0755);
   EXPECT_EQ(status, 0);
@@ -178,12 +180,12 @@ TEST_F(png_writer_failure, read_only_folder_keeps_the_old_file) {
 
 TEST_F(png_writer_failure, write_cut_short_keeps_the_old_file) {
   const int status = in_child([&] {
-    // The file system refuses anything beyond 100 bytes, as a full disk would.
+    // The system refuses anything beyond 100 bytes, as a full disk would, but with a reason of its own.
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{100, 100};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
     const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
-    return message == "failed writing " + path ? 0 : 1;
+    return message == "failed writing " + path + ": File too large" ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
   expect_old_file_kept();

@@ -39,15 +39,27 @@ vk::SurfaceCapabilitiesKHR capabilities(vk::Extent2D current, vk::Extent2D min, 
 constexpr std::uint32_t any = 0xFFFFFFFF;
 
 TEST(choose_swap_extent, a_fixed_surface_extent_wins) {
-  EXPECT_EQ(choose_swap_extent(capabilities({800, 600}, {1, 1}, {4096, 4096}), {1280, 720}),
+  EXPECT_EQ(choose_swap_extent(capabilities({800, 600}, {1, 1}, {4096, 4096}), {1280, 720}, 16384),
             vk::Extent2D(800, 600));
 }
 
 TEST(choose_swap_extent, otherwise_the_framebuffer_within_limits) {
   const vk::SurfaceCapabilitiesKHR caps = capabilities({any, any}, {64, 32}, {2048, 1024});
-  EXPECT_EQ(choose_swap_extent(caps, {1280, 720}), vk::Extent2D(1280, 720));
-  EXPECT_EQ(choose_swap_extent(caps, {4000, 3000}), vk::Extent2D(2048, 1024));
-  EXPECT_EQ(choose_swap_extent(caps, {0, 10}), vk::Extent2D(64, 32));
+  EXPECT_EQ(choose_swap_extent(caps, {1280, 720}, 16384), vk::Extent2D(1280, 720));
+  EXPECT_EQ(choose_swap_extent(caps, {4000, 3000}, 16384), vk::Extent2D(2048, 1024));
+  EXPECT_EQ(choose_swap_extent(caps, {0, 10}, 16384), vk::Extent2D(64, 32));
+}
+
+// A window the user made wider than the device's largest image: each side is clamped on its own, as far
+// as the surface allows; a surface whose images must match the window then allows none.
+TEST(choose_swap_extent, never_beyond_the_largest_image_side) {
+  EXPECT_EQ(choose_swap_extent(capabilities({any, any}, {1, 1}, {32768, 32768}), {300, 20000}, 16384),
+            vk::Extent2D(300, 16384));
+  EXPECT_EQ(choose_swap_extent(capabilities({20000, 300}, {1, 1}, {20000, 300}), {20000, 300}, 16384),
+            vk::Extent2D(16384, 300));
+  EXPECT_EQ(choose_swap_extent(capabilities({20000, 300}, {20000, 300}, {20000, 300}), {20000, 300}, 16384),
+            std::nullopt);
+  EXPECT_EQ(clamp_extent({20000, 30000}, {16384, 20000}), vk::Extent2D(16384, 20000));
 }
 
 TEST(choose_image_count, one_more_than_the_minimum_within_the_maximum) {

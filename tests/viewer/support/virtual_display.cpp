@@ -30,7 +30,7 @@ std::string read_display_number(int fd) {
 
 }  // namespace
 
-virtual_display::virtual_display() {
+virtual_display::virtual_display(const std::string& screen) {
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe failed");
   // Everything the child needs is prepared here: between fork and exec it may only make system calls.
@@ -50,7 +50,7 @@ virtual_display::virtual_display() {
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }

@@ -11,7 +11,8 @@ namespace zinta::testing {
 // server also dies with the test process if that crashes.
 class virtual_display {
  public:
-  virtual_display();
+  // `screen` is the screen's WIDTHxHEIGHTxDEPTH.
+  explicit virtual_display(const std::string& screen = "1920x1080x24");
   ~virtual_display();
   virtual_display(const virtual_display&) = delete;
   virtual_display& operator=(const virtual_display&) = delete;
