@@ -204,6 +204,8 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
   return read_brdb_at(path, sqlite_column_int64(*stmt, 0));
 }
 
+bool has_sqlite_header(const std::string& path) { return file_begins_with(path, sqlite_file_magic); }
+
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(db, open_for_reading(path));
   KOVEL_TRY(stmt, prepare_table_query(*db, brdb_revisions_table,

@@ -22,4 +22,8 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
 // Every revision id, ascending.
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path);
 
+// Whether the path names a regular file that begins with SQLite's 16-byte header. It never waits: a pipe, a
+// folder, a device or a file that cannot be read has no header.
+bool has_sqlite_header(const std::string& path);
+
 }  // namespace kovel

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "save/containers/sqlite_handle.hpp"
+#include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tools/save_builder/sample_world.hpp"
@@ -78,6 +80,33 @@ TEST(zinta_open_failures, say_what_sqlite_or_the_system_said) {
     EXPECT_EQ(r.out, "") << path;
     EXPECT_EQ(r.err, refusal(path, reason)) << path;
   }
+}
+
+// A save its reader may not read: the system's reason follows what could not be opened. The runs are made as
+// an ordinary user, whom the permission bits bind (they do not bind the superuser).
+TEST(zinta_open_failures, an_unreadable_save_names_the_reason) {
+  scratch_folder folder;
+  write_save_brdb(sample_world().files(), folder.file("locked.brdb"));
+  write_save_brz(sample_world().files(), folder.file("locked.brz"));
+  write_save_brz(sample_world().files(), folder.file("locked.BRZ"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.file("locked.brdb"),
+       "sqlite error: " + folder.file("locked.brdb") + ": unable to open database file: Permission denied"},
+      {folder.file("locked.brz"),
+       "io failure: cannot open " + folder.file("locked.brz") + ": Permission denied"},
+      {folder.file("locked.BRZ"),
+       "io failure: cannot open " + folder.file("locked.BRZ") + ": Permission denied"},
+  };
+  for (const auto& [path, reason] : cases) ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  const int status = as_ordinary_user([&] {
+    for (const auto& [path, reason] : cases) {
+      const testing::zinta_result r = dump(path);
+      if (r.status != 1 || r.err != refusal(path, reason))
+        throw std::runtime_error(path + ": status " + std::to_string(r.status) + ", " + r.err);
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 // A relative path SQLite would read as a URI or as its in-memory database opens the file of that name.
