@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "save/containers/save_path.hpp"
+#include "save/containers/sqlite_long_paths.hpp"
 
 namespace kovel {
 
@@ -12,9 +13,6 @@ void sqlite_closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 void sqlite_finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
 namespace {
-
-// Names SQLite reads as something other than a file: a URI, or its in-memory database.
-bool is_special_name(const std::string& path) { return path.starts_with("file:") || path == ":memory:"; }
 
 // SQLITE_ERROR is the statement's own fault (a table or column that does not exist, a syntax error); any
 // other code is about reaching the database (not a database, locked, damaged, unreadable).
@@ -51,11 +49,16 @@ save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std
 
 }  // namespace
 
+std::string sqlite_file_name(const std::string& path) {
+  // Names SQLite reads as something other than a file: a URI, or its in-memory database.
+  const bool special = path.starts_with("file:") || path == ":memory:";
+  return special ? "./" + path : path;
+}
+
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
   KOVEL_CHECK(check_save_path(path));
-  const std::string file_name = is_special_name(path) ? "./" + path : path;
   sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(file_name.c_str(), &handle, flags, nullptr);
+  const int rc = sqlite3_open_v2(sqlite_file_name(path).c_str(), &handle, flags, long_path_vfs_name());
   sqlite_db db(handle);
   if (rc == SQLITE_OK) return db;
   const std::string message = handle ? failure_message(handle) : "cannot open";

@@ -168,6 +168,30 @@ TEST(zinta_open_failures, a_file_beside_a_world_that_could_block_is_refused) {
   }
 }
 
+// SQLite's own file layer takes at most 512 bytes of path: a world at 628 bytes opens by its full path, and
+// by a short path from inside its folder.
+TEST(zinta_open_failures, a_world_deeper_than_sqlites_path_limit_opens) {
+  scratch_folder folder;
+  write_save_brdb(sample_world().files(), folder.file("w.brdb"));
+  const testing::zinta_result saved = dump(folder.file("w.brdb"));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const std::string deep = make_deep_folder(folder.file(""), 628 - std::string("/w.brdb").size());
+  const std::string path = deep + "/w.brdb";
+  ASSERT_EQ(path.size(), 628u);
+  std::filesystem::copy_file(folder.file("w.brdb"), path);
+
+  const testing::zinta_result full = dump(path);
+  EXPECT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(full.out, saved.out);
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", "w.brdb"};
+  run.working_folder = deep;
+  run.time_limit = hang_guard;
+  const testing::zinta_result relative = testing::run_zinta(run);
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(relative.out, saved.out);
+}
+
 // A large file named .brz is refused by its first bytes, before the rest of it is read (under an address
 // space limit far below its size, where a sanitizer build allows one).
 TEST(zinta_open_failures, a_large_file_that_is_no_archive_is_refused_by_its_header) {
