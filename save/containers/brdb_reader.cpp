@@ -15,6 +15,7 @@
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_handle.hpp"
+#include "save/containers/sqlite_long_paths.hpp"
 #include "save/containers/tree_check.hpp"
 
 namespace kovel {
@@ -31,17 +32,28 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
   return found == positions.end() ? -1 : found->second;
 }
 
+// SQLite would wait on a named pipe for a writer, so only a regular file is handed to it: the world, and each
+// file SQLite may open beside it. Those are beside the path it opens, links followed (a link's journal is
+// the journal of the world it leads to); the path as given is checked first, for its own words. Gives the
+// full path SQLite opens.
+save_result<std::string> check_files_beside(const std::string& path) {
+  constexpr const char* suffixes[] = {"-journal", "-wal", "-shm"};
+  for (const char* suffix : suffixes) KOVEL_CHECK(check_regular_file(path + suffix));
+  const std::string opened = sqlite_full_path(sqlite_file_name(path)).value_or(path);
+  if (opened != path)
+    for (const char* suffix : suffixes) KOVEL_CHECK(check_regular_file(opened + suffix));
+  return opened;
+}
+
 // A read-only connection hardened against damaged files: the schema's records claim no more than the
 // file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
 // best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
-// serialized, since the world's blobs are read through it later from several threads. SQLite would wait on
-// a named pipe for a writer, so only a regular file is handed to it: the world, and each file SQLite may
-// open beside it.
+// serialized, since the world's blobs are read through it later from several threads.
 save_result<sqlite_db> open_for_reading(const std::string& path) {
   KOVEL_CHECK(check_regular_file(path));
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) KOVEL_CHECK(check_regular_file(path + suffix));
+  KOVEL_CHECK(check_files_beside(path));
   KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".

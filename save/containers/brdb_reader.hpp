@@ -14,8 +14,9 @@ namespace kovel {
 // blob's stored bytes are read from it, then verified, only when the blob is read. Meanwhile the file is
 // locked for reading, so another program cannot commit a change to it. Every reader here refuses a path that
 // names a pipe, a folder or a device before SQLite opens it (check_regular_file), and likewise the files
-// SQLite opens beside it (path + "-journal", "-wal", "-shm"). A world another program holds locked is
-// waited for up to 5 seconds, then fails with sqlite_error "database is locked".
+// SQLite opens beside it (path + "-journal", "-wal", "-shm", beside the path as given and beside the file
+// a link leads to). A world another program holds locked is waited for up to 5 seconds, then fails with
+// sqlite_error "database is locked".
 save_result<virtual_fs> read_brdb_at(const std::string& path, std::int64_t t);
 save_result<virtual_fs> open_brdb(const std::string& path);
 save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t revision_id);

@@ -168,6 +168,25 @@ TEST(zinta_open_failures, a_file_beside_a_world_that_could_block_is_refused) {
   }
 }
 
+// The same through a link: SQLite opens the files beside the world the link leads to.
+TEST(zinta_open_failures, a_file_beside_a_linked_world_that_could_block_is_refused) {
+  scratch_folder folder;
+  std::filesystem::create_directory(folder.file("real"));
+  const std::string world = folder.file("real/w.brdb");
+  write_save_brdb(sample_world().files(), world);
+  const std::string link = folder.file("link.brdb");
+  std::filesystem::create_symlink(world, link);
+  const std::string real = std::filesystem::canonical(world).string();
+  for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
+    ASSERT_EQ(::mkfifo((world + suffix).c_str(), 0600), 0);
+    const testing::zinta_result r = dump(link);
+    EXPECT_EQ(r.status, 1) << suffix;
+    EXPECT_EQ(r.out, "") << suffix;
+    EXPECT_EQ(r.err, refusal(link, "io failure: " + real + suffix + " is not a regular file")) << suffix;
+    std::filesystem::remove(world + suffix);
+  }
+}
+
 // SQLite's own file layer takes at most 512 bytes of path: a world at 628 bytes opens by its full path, and
 // by a short path from inside its folder.
 TEST(zinta_open_failures, a_world_deeper_than_sqlites_path_limit_opens) {
