@@ -11,6 +11,7 @@
 
 #include "save/containers/brdb_blob_source.hpp"
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_recovery.hpp"
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/regular_file.hpp"
@@ -49,24 +50,37 @@ save_result<std::string> check_files_beside(const std::string& path) {
 // file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
-// best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
-// serialized, since the world's blobs are read through it later from several threads.
-save_result<sqlite_db> open_for_reading(const std::string& path) {
-  KOVEL_CHECK(check_regular_file(path));
-  KOVEL_CHECK(check_files_beside(path));
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
+// best effort: a file it cannot run on fails at the first query with SQLite's own message. `file` is the
+// file the connection reads.
+save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
-  sqlite3_busy_timeout(db->get(), 5000);
-  KOVEL_CHECK(check_schema_records(path));
-  (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");
+  sqlite3_busy_timeout(db.get(), 5000);
+  KOVEL_CHECK(check_schema_records(file));
+  (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   std::error_code failed;
-  const std::uintmax_t size = std::filesystem::file_size(path, failed);
+  const std::uintmax_t size = std::filesystem::file_size(file, failed);
   if (!failed) {
     const std::uintmax_t limit = std::clamp<std::uintmax_t>(size, 1 << 16, std::numeric_limits<int>::max());
-    sqlite3_limit(db->get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
   }
   return db;
+}
+
+// The connection is serialized, since the world's blobs are read through it later from several threads. A
+// world SQLite cannot read in place without writing (a save that did not finish, a log in a read-only
+// folder) is read from a private copy that SQLite may mend; the copy's folder is gone on return, the
+// connection reading the copy through its open file.
+save_result<sqlite_db> open_for_reading(const std::string& path) {
+  constexpr int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX;
+  KOVEL_CHECK(check_regular_file(path));
+  KOVEL_TRY(opened, check_files_beside(path));
+  KOVEL_TRY(db, sqlite_open(path, flags));
+  const in_place_check in_place = check_in_place(*db);
+  if (in_place.refusal == in_place_refusal::none) return hardened(std::move(*db), path);
+  KOVEL_TRY(copy, recover_private_copy(*opened, path, in_place));
+  KOVEL_TRY(copy_db, sqlite_open(copy->path, flags));
+  return hardened(std::move(*copy_db), copy->path);
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {

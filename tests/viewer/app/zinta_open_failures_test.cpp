@@ -17,6 +17,7 @@
 
 #include "save/containers/sqlite_handle.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tools/save_builder/sample_world.hpp"
@@ -185,6 +186,67 @@ TEST(zinta_open_failures, a_file_beside_a_linked_world_that_could_block_is_refus
     EXPECT_EQ(r.err, refusal(link, "io failure: " + real + suffix + " is not a regular file")) << suffix;
     std::filesystem::remove(world + suffix);
   }
+}
+
+// A save the game did not finish (its writer killed) is read as of the last complete one, from a private
+// copy that is gone when the run ends; the user's files stay as they were. Without a place for the copy,
+// the error says what happened to the world.
+TEST(zinta_open_failures, a_half_written_world_opens_as_of_its_last_save) {
+  scratch_folder folder, temporary;
+  const std::string path = folder.file("hot.brdb");
+  write_save_brdb(sample_world().files(), path);
+  const testing::zinta_result saved = dump(path);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  interrupt_a_save(path);
+  ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+  const std::vector<std::string> entries = folder.entries();
+  const kovel::byte_vector world = read_bytes(path), journal = read_bytes(path + "-journal");
+
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", path};
+  run.time_limit = hang_guard;
+  run.environment = {{"TMPDIR", temporary.file("")}};
+  const testing::zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, saved.out);
+  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+
+  run.environment = {{"TMPDIR", folder.file("nowhere")}};
+  const testing::zinta_result refused = testing::run_zinta(run);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            refusal(path, "sqlite error: " + path +
+                              " was left half-written by a save that did not finish, and "
+                              "recovering a private copy of it failed: io failure: cannot make a "
+                              "private folder in " +
+                              folder.file("nowhere") + ": No such file or directory"));
+  EXPECT_EQ(folder.entries(), entries);
+  EXPECT_EQ(read_bytes(path), world);
+  EXPECT_EQ(read_bytes(path + "-journal"), journal);
+}
+
+// A world whose latest saves are only in its write-ahead log, in a folder its reader may not write to (as
+// on a read-only mount): SQLite cannot make the log's index there, and a private copy is read. The run is
+// made as an ordinary user, whom the folder's permissions bind.
+TEST(zinta_open_failures, a_logged_world_in_a_read_only_folder_opens) {
+  scratch_folder source, folder;
+  write_save_brdb(sample_world().files(), source.file("w.brdb"));
+  const testing::zinta_result saved = dump(source.file("w.brdb"));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const std::string path = folder.file("w.brdb");
+  write_world_into_log(source.file("w.brdb"), path);
+  ASSERT_EQ(::chmod(folder.file("").c_str(), 0555), 0);
+  const std::vector<std::string> entries = folder.entries();
+  const int status = as_ordinary_user([&] {
+    const testing::zinta_result r = dump(path);
+    if (r.status != 0 || r.out != saved.out)
+      throw std::runtime_error("status " + std::to_string(r.status) + ", " + r.err);
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(folder.entries(), entries);
+  ::chmod(folder.file("").c_str(), 0755);
 }
 
 // SQLite's own file layer takes at most 512 bytes of path: a world at 628 bytes opens by its full path, and
