@@ -153,38 +153,27 @@ TEST(zinta_open_failures, a_locked_world_is_waited_for_then_reported) {
   EXPECT_FALSE(waited.out.empty());
 }
 
-// SQLite opens a journal, a write-ahead log or its index beside the world; a pipe there would keep it
-// waiting for a writer forever.
+// SQLite opens a journal, a write-ahead log or its index beside the world, and beside the world a link leads
+// to; a pipe there would keep it waiting for a writer forever.
 TEST(zinta_open_failures, a_file_beside_a_world_that_could_block_is_refused) {
-  scratch_folder folder;
-  const std::string path = folder.file("w.brdb");
-  write_save_brdb(sample_world().files(), path);
-  for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
-    ASSERT_EQ(::mkfifo((path + suffix).c_str(), 0600), 0);
-    const testing::zinta_result r = dump(path);
-    EXPECT_EQ(r.status, 1) << suffix;
-    EXPECT_EQ(r.out, "") << suffix;
-    EXPECT_EQ(r.err, refusal(path, "io failure: " + path + suffix + " is not a regular file")) << suffix;
-    std::filesystem::remove(path + suffix);
-  }
-}
-
-// The same through a link: SQLite opens the files beside the world the link leads to.
-TEST(zinta_open_failures, a_file_beside_a_linked_world_that_could_block_is_refused) {
   scratch_folder folder;
   std::filesystem::create_directory(folder.file("real"));
   const std::string world = folder.file("real/w.brdb");
   write_save_brdb(sample_world().files(), world);
-  const std::string link = folder.file("link.brdb");
-  std::filesystem::create_symlink(world, link);
-  const std::string real = std::filesystem::canonical(world).string();
-  for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
-    ASSERT_EQ(::mkfifo((world + suffix).c_str(), 0600), 0);
-    const testing::zinta_result r = dump(link);
-    EXPECT_EQ(r.status, 1) << suffix;
-    EXPECT_EQ(r.out, "") << suffix;
-    EXPECT_EQ(r.err, refusal(link, "io failure: " + real + suffix + " is not a regular file")) << suffix;
-    std::filesystem::remove(world + suffix);
+  std::filesystem::create_symlink(world, folder.file("link.brdb"));
+  // The path given, and the world's path as the refusal names it.
+  const std::pair<std::string, std::string> saves[] = {
+      {world, world}, {folder.file("link.brdb"), std::filesystem::canonical(world).string()}};
+  for (const auto& [save, named] : saves) {
+    for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
+      ASSERT_EQ(::mkfifo((world + suffix).c_str(), 0600), 0);
+      const testing::zinta_result r = dump(save);
+      EXPECT_EQ(r.status, 1) << save << suffix;
+      EXPECT_EQ(r.out, "") << save << suffix;
+      EXPECT_EQ(r.err, refusal(save, "io failure: " + named + suffix + " is not a regular file"))
+          << save << suffix;
+      std::filesystem::remove(world + suffix);
+    }
   }
 }
 
