@@ -36,7 +36,9 @@ save_result<private_world_copy> copy_and_recover(const std::string& opened) {
   }
   {
     KOVEL_TRY(db, sqlite_open(*world, SQLITE_OPEN_READWRITE));
-    KOVEL_CHECK(sqlite_exec(*db, "PRAGMA schema_version; PRAGMA journal_mode = DELETE"));
+    // The copy is thrown away after the read: nothing of it needs to reach the disk.
+    KOVEL_CHECK(
+        sqlite_exec(*db, "PRAGMA synchronous = OFF; PRAGMA schema_version; PRAGMA journal_mode = DELETE"));
   }
   return private_world_copy{std::move(*folder), std::move(*world)};
 }
