@@ -11,10 +11,12 @@
 
 #include "save/containers/brdb_blob_source.hpp"
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/brdb_recovery.hpp"
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_handle.hpp"
+#include "save/containers/sqlite_long_paths.hpp"
 #include "save/containers/tree_check.hpp"
 
 namespace kovel {
@@ -31,30 +33,54 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
   return found == positions.end() ? -1 : found->second;
 }
 
+// SQLite would wait on a named pipe for a writer, so only a regular file is handed to it: the world, and each
+// file SQLite may open beside it. Those are beside the path it opens, links followed (a link's journal is
+// the journal of the world it leads to); the path as given is checked first, for its own words. Gives the
+// full path SQLite opens.
+save_result<std::string> check_files_beside(const std::string& path) {
+  constexpr const char* suffixes[] = {"-journal", "-wal", "-shm"};
+  for (const char* suffix : suffixes) KOVEL_CHECK(check_regular_file(path + suffix));
+  const std::string opened = sqlite_full_path(sqlite_file_name(path)).value_or(path);
+  if (opened != path)
+    for (const char* suffix : suffixes) KOVEL_CHECK(check_regular_file(opened + suffix));
+  return opened;
+}
+
 // A read-only connection hardened against damaged files: the schema's records claim no more than the
 // file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
-// best effort: a file it cannot run on fails at the first query with SQLite's own message. The connection is
-// serialized, since the world's blobs are read through it later from several threads. SQLite would wait on
-// a named pipe for a writer, so only a regular file is handed to it: the world, and each file SQLite may
-// open beside it.
-save_result<sqlite_db> open_for_reading(const std::string& path) {
-  KOVEL_CHECK(check_regular_file(path));
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) KOVEL_CHECK(check_regular_file(path + suffix));
-  KOVEL_TRY(db, sqlite_open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX));
+// best effort: a file it cannot run on fails at the first query with SQLite's own message. `file` is the
+// file the connection reads.
+save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
-  sqlite3_busy_timeout(db->get(), 5000);
-  KOVEL_CHECK(check_schema_records(path));
-  (void)sqlite_exec(*db, "PRAGMA cell_size_check = ON");
+  sqlite3_busy_timeout(db.get(), 5000);
+  KOVEL_CHECK(check_schema_records(file));
+  (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   std::error_code failed;
-  const std::uintmax_t size = std::filesystem::file_size(path, failed);
+  const std::uintmax_t size = std::filesystem::file_size(file, failed);
   if (!failed) {
     const std::uintmax_t limit = std::clamp<std::uintmax_t>(size, 1 << 16, std::numeric_limits<int>::max());
-    sqlite3_limit(db->get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
+    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
   }
   return db;
+}
+
+// The connection is serialized, since the world's blobs are read through it later from several threads. A
+// world SQLite cannot read in place without writing (a save that did not finish, a log in a read-only
+// folder) is read from a private copy that SQLite may mend; the copy's folder is gone on return, the
+// connection reading the copy through its open file.
+save_result<sqlite_db> open_for_reading(const std::string& path) {
+  constexpr int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX;
+  KOVEL_CHECK(check_regular_file(path));
+  KOVEL_TRY(opened, check_files_beside(path));
+  KOVEL_TRY(db, sqlite_open(path, flags));
+  const in_place_check in_place = check_in_place(*db);
+  if (in_place.refusal == in_place_refusal::none) return hardened(std::move(*db), path);
+  KOVEL_TRY(copy, recover_private_copy(*opened, path, in_place));
+  KOVEL_TRY(copy_db, sqlite_open(copy->path, flags));
+  return hardened(std::move(*copy_db), copy->path);
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {
@@ -203,6 +229,8 @@ save_result<virtual_fs> open_brdb_revision(const std::string& path, std::int64_t
   if (!*row) return fail(error_code::no_revision, fmt::format("{}", revision_id));
   return read_brdb_at(path, sqlite_column_int64(*stmt, 0));
 }
+
+bool has_sqlite_header(const std::string& path) { return file_begins_with(path, sqlite_file_magic); }
 
 save_result<std::vector<std::int64_t>> list_revisions(const std::string& path) {
   KOVEL_TRY(db, open_for_reading(path));

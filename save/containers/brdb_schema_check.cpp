@@ -10,11 +10,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "save/containers/brdb_format.hpp"
+
 namespace kovel {
 
 namespace {
 
-constexpr char sqlite_magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
 constexpr std::size_t file_header_size = 100;
 constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
@@ -90,7 +91,7 @@ save_result<void> check_schema_records(const std::string& path) {
   file.seekg(0);
   std::uint8_t header[file_header_size];
   if (size < file_header_size || !file.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-  if (std::memcmp(header, sqlite_magic, sizeof sqlite_magic) != 0) return {};
+  if (std::memcmp(header, sqlite_file_magic.data(), sqlite_file_magic.size()) != 0) return {};
   std::uint32_t page_size = big_endian(&header[16], 2);
   if (page_size == 1) page_size = 65536;
   if (page_size < 512 || (page_size & (page_size - 1)) != 0) return {};

@@ -173,11 +173,6 @@ save_result<virtual_fs> open_brz(const std::string& path) {
   return parse_brz(bytes);
 }
 
-bool has_brz_magic(const std::string& path) {
-  auto file = regular_file_reader::open(path);
-  byte_vector bytes;
-  return file && file->read(bytes, brz_magic.size()) &&
-         std::equal(bytes.begin(), bytes.end(), brz_magic.begin(), brz_magic.end());
-}
+bool has_brz_magic(const std::string& path) { return file_begins_with(path, brz_magic); }
 
 }  // namespace kovel

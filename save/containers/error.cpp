@@ -1,5 +1,7 @@
 #include "save/containers/error.hpp"
 
+#include <system_error>
+
 #include "save/containers/printable_text.hpp"
 
 namespace kovel {
@@ -65,6 +67,8 @@ save_error error_with_context(const save_error& error, std::string_view context)
   }
   return save_error{error.code, std::move(detail)};
 }
+
+std::string system_reason(int error_number) { return std::generic_category().message(error_number); }
 
 std::string error_message(const save_error& error) {
   std::string text(error_text(error.code));

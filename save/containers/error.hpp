@@ -86,6 +86,9 @@ save_error error_with_context(const save_error& error, std::string_view context)
 // quotes names from the save, so its control characters are escaped: the message is always one line.
 std::string error_message(const save_error& error);
 
+// The system's text for an error number (errno), as the library's messages quote it: "Permission denied".
+std::string system_reason(int error_number);
+
 // Shorthand for returning a failure from a function whose result is a save_result.
 inline std::unexpected<save_error> fail(error_code code, std::string detail = {}) {
   return std::unexpected(make_error(code, std::move(detail)));

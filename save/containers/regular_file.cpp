@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
@@ -35,8 +36,10 @@ save_result<regular_file_reader> regular_file_reader::open(const std::string& pa
   KOVEL_CHECK(check_regular_file(path));
   regular_file_reader file(path, ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), 0);
   struct stat status {};
-  if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0)
-    return fail(error_code::io_failure, fmt::format("cannot open {}", path));
+  if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0) {
+    const int error = errno;
+    return fail(error_code::io_failure, fmt::format("cannot open {}: {}", path, system_reason(error)));
+  }
   if (!S_ISREG(status.st_mode)) return std::unexpected(not_a_regular_file(path));
   file.size_ = static_cast<std::uint64_t>(status.st_size);
   return file;
@@ -58,8 +61,7 @@ save_result<std::size_t> regular_file_reader::read_into(std::uint8_t* at, std::s
     const ssize_t got = ::read(fd_, at + done, count - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0)
-      return fail(error_code::io_failure,
-                  fmt::format("reading {}: {}", path_, std::generic_category().message(errno)));
+      return fail(error_code::io_failure, fmt::format("reading {}: {}", path_, system_reason(errno)));
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
@@ -91,6 +93,14 @@ save_result<byte_vector> read_regular_file(const std::string& path) {
   byte_vector bytes;
   KOVEL_CHECK(file->read_rest(bytes));
   return bytes;
+}
+
+bool file_begins_with(const std::string& path, std::string_view prefix) {
+  auto file = regular_file_reader::open(path);
+  byte_vector bytes;
+  return file && file->read(bytes, prefix.size()) &&
+         std::equal(bytes.begin(), bytes.end(), prefix.begin(), prefix.end(),
+                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
 }
 
 }  // namespace kovel

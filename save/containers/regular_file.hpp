@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
@@ -21,7 +22,7 @@ save_result<void> check_regular_file(const std::string& path);
 // A read that fails is io_failure "reading <path>: <the system's reason>".
 class regular_file_reader {
  public:
-  // io_failure "cannot open <path>" when it cannot be opened.
+  // io_failure "cannot open <path>: <the system's reason>" when it cannot be opened.
   static save_result<regular_file_reader> open(const std::string& path);
 
   regular_file_reader(regular_file_reader&& other) noexcept;
@@ -47,5 +48,9 @@ class regular_file_reader {
 
 // Every byte of a regular file (regular_file_reader).
 save_result<byte_vector> read_regular_file(const std::string& path);
+
+// Whether the path names a regular file whose first bytes are `prefix`. It never waits: a pipe, a folder, a
+// device or a file that cannot be read begins with nothing.
+bool file_begins_with(const std::string& path, std::string_view prefix);
 
 }  // namespace kovel

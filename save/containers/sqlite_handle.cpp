@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "save/containers/save_path.hpp"
+#include "save/containers/sqlite_long_paths.hpp"
 
 namespace kovel {
 
@@ -13,12 +14,20 @@ void sqlite_finalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(s
 
 namespace {
 
-// Names SQLite reads as something other than a file: a URI, or its in-memory database.
-bool is_special_name(const std::string& path) { return path.starts_with("file:") || path == ":memory:"; }
-
 // SQLITE_ERROR is the statement's own fault (a table or column that does not exist, a syntax error); any
 // other code is about reaching the database (not a database, locked, damaged, unreadable).
 bool failed_in_statement(int rc) { return (rc & 0xFF) == SQLITE_ERROR; }
+
+// SQLite's message for the connection's last failure; one in reaching a file (it could not be opened or
+// read) names the system's reason after it.
+std::string failure_message(sqlite3* db) {
+  std::string message = sqlite3_errmsg(db);
+  const int primary = sqlite3_errcode(db) & 0xFF;
+  const int error = sqlite3_system_errno(db);
+  if ((primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) && error != 0)
+    message += ": " + system_reason(error);
+  return message;
+}
 
 save_error bind_failure(int rc) {
   return make_error(error_code::sqlite_error, fmt::format("bind: {}", sqlite3_errstr(rc)));
@@ -40,14 +49,19 @@ save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std
 
 }  // namespace
 
+std::string sqlite_file_name(const std::string& path) {
+  // Names SQLite reads as something other than a file: a URI, or its in-memory database.
+  const bool special = path.starts_with("file:") || path == ":memory:";
+  return special ? "./" + path : path;
+}
+
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
   KOVEL_CHECK(check_save_path(path));
-  const std::string file_name = is_special_name(path) ? "./" + path : path;
   sqlite3* handle = nullptr;
-  const int rc = sqlite3_open_v2(file_name.c_str(), &handle, flags, nullptr);
+  const int rc = sqlite3_open_v2(sqlite_file_name(path).c_str(), &handle, flags, long_path_vfs_name());
   sqlite_db db(handle);
   if (rc == SQLITE_OK) return db;
-  const char* message = handle ? sqlite3_errmsg(handle) : "cannot open";
+  const std::string message = handle ? failure_message(handle) : "cannot open";
   return fail(error_code::sqlite_error, fmt::format("{}: {}", path, message));
 }
 
@@ -56,7 +70,7 @@ save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sq
   const int rc = sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &handle, nullptr);
   sqlite_stmt stmt(handle);
   if (rc == SQLITE_OK) return stmt;
-  if (!failed_in_statement(rc)) return fail(error_code::sqlite_error, sqlite3_errmsg(db.get()));
+  if (!failed_in_statement(rc)) return fail(error_code::sqlite_error, failure_message(db.get()));
   return fail(error_code::sqlite_error, fmt::format("prepare: {}", sqlite3_errmsg(db.get())));
 }
 

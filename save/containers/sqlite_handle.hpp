@@ -25,13 +25,18 @@ struct sqlite_finalizer {
 using sqlite_db = std::unique_ptr<sqlite3, sqlite_closer>;
 using sqlite_stmt = std::unique_ptr<sqlite3_stmt, sqlite_finalizer>;
 
-// Opens a database file. A relative path that begins with "file:", or is ":memory:", is opened as "./" +
-// path, so that SQLite never reads a file name as a URI or as its in-memory database: the file named is the
-// file opened. A path check_save_path refuses is refused before SQLite sees it. Errors name `path`.
+// The name SQLite is given for `path`: a relative path that begins with "file:", or is ":memory:", is "./" +
+// path, so that SQLite never reads a file name as a URI or as its in-memory database.
+std::string sqlite_file_name(const std::string& path);
+
+// Opens a database file by its sqlite_file_name: the file named is the file opened, also when its full path
+// is longer than SQLite's own limit (sqlite_long_paths.hpp). A path check_save_path refuses is refused before
+// SQLite sees it. Errors name `path`, and a file that cannot be opened the system's reason too: "<path>:
+// unable to open database file: Permission denied".
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags);
 // A statement that cannot be prepared fails with "prepare: " and SQLite's message when the fault is in the
 // statement (sqlite_failed_in_statement), with SQLite's message alone when the database cannot be read
-// (not a database, locked, damaged).
+// (not a database, locked, damaged), followed by the system's reason when a file could not be opened or read.
 save_result<sqlite_stmt> sqlite_prepare(const sqlite_db& db, std::string_view sql);
 // Whether the connection's last failed call failed in its statement (SQLITE_ERROR: a table or column that
 // does not exist, a syntax error) rather than in reaching the database.

@@ -30,6 +30,18 @@ std::vector<std::string> scratch_folder::entries() const {
   return names;
 }
 
+std::string make_deep_folder(const std::string& root, std::size_t length) {
+  constexpr std::size_t longest_name = 200;
+  std::string path = root;
+  if (path.ends_with('/')) path.pop_back();
+  while (path.size() + 1 < length) {
+    path += '/';
+    path += std::string(std::min(longest_name, length - path.size()), 'd');
+    std::filesystem::create_directory(path);
+  }
+  return path;
+}
+
 byte_vector read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -24,6 +24,10 @@ class scratch_folder {
   std::filesystem::path root_;
 };
 
+// Makes folders under `root` (which exists) down to a folder whose path is `length` bytes long, and gives
+// its path: for paths longer than a library's limit.
+std::string make_deep_folder(const std::string& root, std::size_t length);
+
 byte_vector read_bytes(const std::string& path);
 void write_bytes(const std::string& path, byte_view bytes);
 byte_vector text_bytes(std::string_view text);

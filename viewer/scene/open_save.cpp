@@ -46,7 +46,7 @@ std::string utf8_text(const std::filesystem::path& path) {
 bool opens_as_prefab(const std::filesystem::path& path) {
   const std::filesystem::path extension = path.extension();
   if (extension == std::filesystem::path(".brz")) return true;
-  return is_brz_in_any_case(utf8_text(extension)) && kovel::has_brz_magic(utf8_text(path));
+  return is_brz_in_any_case(utf8_text(extension)) && !kovel::has_sqlite_header(utf8_text(path));
 }
 
 kovel::world open_save(const std::filesystem::path& path) {

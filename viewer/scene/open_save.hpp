@@ -17,8 +17,9 @@ struct load_error : std::runtime_error {
 std::string utf8_text(const std::filesystem::path& path);
 
 // True when the extension is exactly ".brz", or is ".brz" in another case (".BRZ", as the save browser
-// lists it) and the file begins with an archive's magic; everything else opens as a world database. Reading
-// the magic never waits on a pipe or a device.
+// lists it) and the file does not begin with SQLite's header: such a name is an archive, with an archive's
+// errors, unless it holds a database. Everything else opens as a world database. Reading the header never
+// waits on a pipe or a device.
 bool opens_as_prefab(const std::filesystem::path& path);
 
 // Opens the save by its extension (opens_as_prefab) and loads the whole world; the opened container is gone

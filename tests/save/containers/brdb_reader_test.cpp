@@ -239,7 +239,8 @@ TEST(brdb_reader, files_that_are_not_databases) {
   support::scratch_folder folder;
   const std::string missing = folder.file("missing.brdb");
   EXPECT_EQ(open_brdb(missing).error(),
-            make_error(error_code::sqlite_error, missing + ": unable to open database file"));
+            make_error(error_code::sqlite_error,
+                       missing + ": unable to open database file: No such file or directory"));
   EXPECT_FALSE(std::filesystem::exists(missing));  // read-only: never created
 
   const std::string text = folder.file("text.brdb");
@@ -357,7 +358,8 @@ TEST(brdb_reader, a_relative_path_that_looks_like_a_uri_opens_that_file) {
   ASSERT_TRUE(fs) << error_message(fs.error());
   EXPECT_EQ(fs->list_paths(), std::vector<std::string>{"here"});
   EXPECT_EQ(missing.error(),
-            make_error(error_code::sqlite_error, "file:none.brdb: unable to open database file"));
+            make_error(error_code::sqlite_error,
+                       "file:none.brdb: unable to open database file: No such file or directory"));
 }
 
 TEST(brdb_schema_sql, is_the_exact_creation_script) {

@@ -236,7 +236,8 @@ TEST(open_brz, reads_a_file_and_names_a_missing_one) {
   ASSERT_TRUE(fs);
   EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
   EXPECT_EQ(open_brz(folder.file("none.brz")).error(),
-            make_error(error_code::io_failure, "cannot open " + folder.file("none.brz")));
+            make_error(error_code::io_failure,
+                       "cannot open " + folder.file("none.brz") + ": No such file or directory"));
   support::write_bytes(folder.file("cut.brz"), byte_view(literal_archive).first(40));
   EXPECT_EQ(open_brz(folder.file("cut.brz")).error(),
             make_error(error_code::unexpected_end_of_input, "wanted 32 bytes, 27 remain"));

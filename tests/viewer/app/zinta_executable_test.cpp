@@ -136,7 +136,7 @@ TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
 }
 
 // An extension of exactly ".brz" opens as a prefab, and so does ".brz" in another case (as the save browser
-// lists it) when the file begins with an archive's magic; everything else is a database.
+// lists it) unless the file begins with a database's header; everything else is a database.
 TEST(zinta, the_extension_decides_the_container) {
   scratch_folder folder;
   const save_files save = dump_save();
@@ -157,17 +157,28 @@ TEST(zinta, the_extension_decides_the_container) {
   EXPECT_EQ(r.err, "fatal: reading " + folder.file("prefab.bz") + ": sqlite error: file is not a database\n");
 }
 
+// A missing save, and a damaged file named .brz in any case: the archive's errors, with the system's reason.
 TEST(zinta, a_missing_save_fails_while_reading) {
   scratch_folder folder;
-  for (const std::string name : {"missing.brz", "missing.brdb"}) {
+  for (const std::string name : {"bad.brz", "bad.BRZ", "bad.Brz"})
+    write_bytes(folder.file(name), text_bytes(std::string(4096, 'x')));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"missing.brz",
+       "io failure: cannot open " + folder.file("missing.brz") + ": No such file or directory"},
+      {"missing.BRZ",
+       "io failure: cannot open " + folder.file("missing.BRZ") + ": No such file or directory"},
+      {"missing.brdb", "sqlite error: " + folder.file("missing.brdb") +
+                           ": unable to open database file: No such file or directory"},
+      {"bad.brz", "invalid brz magic: not a .brz archive"},
+      {"bad.BRZ", "invalid brz magic: not a .brz archive"},
+      {"bad.Brz", "invalid brz magic: not a .brz archive"},
+  };
+  for (const auto& [name, reason] : cases) {
     const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file(name)});
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_EQ(r.out, "") << name;
-    EXPECT_TRUE(r.err.starts_with("fatal: reading " + folder.file(name) + ": ")) << r.err;
+    EXPECT_EQ(r.err, "fatal: reading " + folder.file(name) + ": " + reason + "\n") << name;
   }
-  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", folder.file("missing.brz")});
-  EXPECT_EQ(r.err, "fatal: reading " + folder.file("missing.brz") + ": io failure: cannot open " +
-                       folder.file("missing.brz") + "\n");
 }
 
 // A pipe once kept the program waiting for a writer forever, and a folder gave SQLite's "disk I/O error":

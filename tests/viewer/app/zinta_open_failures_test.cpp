@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "save/containers/sqlite_handle.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tools/save_builder/sample_world.hpp"
@@ -80,6 +83,33 @@ TEST(zinta_open_failures, say_what_sqlite_or_the_system_said) {
   }
 }
 
+// A save its reader may not read: the system's reason follows what could not be opened. The runs are made as
+// an ordinary user, whom the permission bits bind (they do not bind the superuser).
+TEST(zinta_open_failures, an_unreadable_save_names_the_reason) {
+  scratch_folder folder;
+  write_save_brdb(sample_world().files(), folder.file("locked.brdb"));
+  write_save_brz(sample_world().files(), folder.file("locked.brz"));
+  write_save_brz(sample_world().files(), folder.file("locked.BRZ"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.file("locked.brdb"),
+       "sqlite error: " + folder.file("locked.brdb") + ": unable to open database file: Permission denied"},
+      {folder.file("locked.brz"),
+       "io failure: cannot open " + folder.file("locked.brz") + ": Permission denied"},
+      {folder.file("locked.BRZ"),
+       "io failure: cannot open " + folder.file("locked.BRZ") + ": Permission denied"},
+  };
+  for (const auto& [path, reason] : cases) ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+  const int status = as_ordinary_user([&] {
+    for (const auto& [path, reason] : cases) {
+      const testing::zinta_result r = dump(path);
+      if (r.status != 1 || r.err != refusal(path, reason))
+        throw std::runtime_error(path + ": status " + std::to_string(r.status) + ", " + r.err);
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+}
+
 // A relative path SQLite would read as a URI or as its in-memory database opens the file of that name.
 TEST(zinta_open_failures, a_world_named_like_a_special_sqlite_name_is_that_file) {
   scratch_folder folder;
@@ -123,20 +153,113 @@ TEST(zinta_open_failures, a_locked_world_is_waited_for_then_reported) {
   EXPECT_FALSE(waited.out.empty());
 }
 
-// SQLite opens a journal, a write-ahead log or its index beside the world; a pipe there would keep it
-// waiting for a writer forever.
+// SQLite opens a journal, a write-ahead log or its index beside the world, and beside the world a link leads
+// to; a pipe there would keep it waiting for a writer forever.
 TEST(zinta_open_failures, a_file_beside_a_world_that_could_block_is_refused) {
   scratch_folder folder;
-  const std::string path = folder.file("w.brdb");
-  write_save_brdb(sample_world().files(), path);
-  for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
-    ASSERT_EQ(::mkfifo((path + suffix).c_str(), 0600), 0);
-    const testing::zinta_result r = dump(path);
-    EXPECT_EQ(r.status, 1) << suffix;
-    EXPECT_EQ(r.out, "") << suffix;
-    EXPECT_EQ(r.err, refusal(path, "io failure: " + path + suffix + " is not a regular file")) << suffix;
-    std::filesystem::remove(path + suffix);
+  std::filesystem::create_directory(folder.file("real"));
+  const std::string world = folder.file("real/w.brdb");
+  write_save_brdb(sample_world().files(), world);
+  std::filesystem::create_symlink(world, folder.file("link.brdb"));
+  // The path given, and the world's path as the refusal names it.
+  const std::pair<std::string, std::string> saves[] = {
+      {world, world}, {folder.file("link.brdb"), std::filesystem::canonical(world).string()}};
+  for (const auto& [save, named] : saves) {
+    for (const std::string suffix : {"-journal", "-wal", "-shm"}) {
+      ASSERT_EQ(::mkfifo((world + suffix).c_str(), 0600), 0);
+      const testing::zinta_result r = dump(save);
+      EXPECT_EQ(r.status, 1) << save << suffix;
+      EXPECT_EQ(r.out, "") << save << suffix;
+      EXPECT_EQ(r.err, refusal(save, "io failure: " + named + suffix + " is not a regular file"))
+          << save << suffix;
+      std::filesystem::remove(world + suffix);
+    }
   }
+}
+
+// A save the game did not finish (its writer killed) is read as of the last complete one, from a private
+// copy that is gone when the run ends; the user's files stay as they were. Without a place for the copy,
+// the error says what happened to the world.
+TEST(zinta_open_failures, a_half_written_world_opens_as_of_its_last_save) {
+  scratch_folder folder, temporary;
+  const std::string path = folder.file("hot.brdb");
+  write_save_brdb(sample_world().files(), path);
+  const testing::zinta_result saved = dump(path);
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  interrupt_a_save(path);
+  ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
+  const std::vector<std::string> entries = folder.entries();
+  const kovel::byte_vector world = read_bytes(path), journal = read_bytes(path + "-journal");
+
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", path};
+  run.time_limit = hang_guard;
+  run.environment = {{"TMPDIR", temporary.file("")}};
+  const testing::zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, saved.out);
+  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+
+  run.environment = {{"TMPDIR", folder.file("nowhere")}};
+  const testing::zinta_result refused = testing::run_zinta(run);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err,
+            refusal(path, "sqlite error: " + path +
+                              " was left half-written by a save that did not finish, and "
+                              "recovering a private copy of it failed: io failure: cannot make a "
+                              "private folder in " +
+                              folder.file("nowhere") + ": No such file or directory"));
+  EXPECT_EQ(folder.entries(), entries);
+  EXPECT_EQ(read_bytes(path), world);
+  EXPECT_EQ(read_bytes(path + "-journal"), journal);
+}
+
+// A world whose latest saves are only in its write-ahead log, in a folder its reader may not write to (as
+// on a read-only mount): SQLite cannot make the log's index there, and a private copy is read. The run is
+// made as an ordinary user, whom the folder's permissions bind.
+TEST(zinta_open_failures, a_logged_world_in_a_read_only_folder_opens) {
+  scratch_folder source, folder;
+  write_save_brdb(sample_world().files(), source.file("w.brdb"));
+  const testing::zinta_result saved = dump(source.file("w.brdb"));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const std::string path = folder.file("w.brdb");
+  write_world_into_log(source.file("w.brdb"), path);
+  ASSERT_EQ(::chmod(folder.file("").c_str(), 0555), 0);
+  const std::vector<std::string> entries = folder.entries();
+  const int status = as_ordinary_user([&] {
+    const testing::zinta_result r = dump(path);
+    if (r.status != 0 || r.out != saved.out)
+      throw std::runtime_error("status " + std::to_string(r.status) + ", " + r.err);
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(folder.entries(), entries);
+  ::chmod(folder.file("").c_str(), 0755);
+}
+
+// SQLite's own file layer takes at most 512 bytes of path: a world at 628 bytes opens by its full path, and
+// by a short path from inside its folder.
+TEST(zinta_open_failures, a_world_deeper_than_sqlites_path_limit_opens) {
+  scratch_folder folder;
+  write_save_brdb(sample_world().files(), folder.file("w.brdb"));
+  const testing::zinta_result saved = dump(folder.file("w.brdb"));
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  const std::string deep = make_deep_folder(folder.file(""), 628 - std::string("/w.brdb").size());
+  const std::string path = deep + "/w.brdb";
+  ASSERT_EQ(path.size(), 628u);
+  std::filesystem::copy_file(folder.file("w.brdb"), path);
+
+  const testing::zinta_result full = dump(path);
+  EXPECT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(full.out, saved.out);
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", "w.brdb"};
+  run.working_folder = deep;
+  run.time_limit = hang_guard;
+  const testing::zinta_result relative = testing::run_zinta(run);
+  EXPECT_EQ(relative.status, 0) << relative.err;
+  EXPECT_EQ(relative.out, saved.out);
 }
 
 // A large file named .brz is refused by its first bytes, before the rest of it is read (under an address

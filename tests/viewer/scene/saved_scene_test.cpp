@@ -47,24 +47,27 @@ TEST(saved_scene, load_failures_carry_the_stage_and_print_nothing) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
-// Paths of no file: only an exact ".brz" extension is a prefab, since another case needs the file's magic.
-TEST(open_save, only_an_exact_brz_extension_is_a_prefab_by_name) {
+// Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a
+// world.
+TEST(open_save, a_brz_extension_in_any_case_is_a_prefab_by_name) {
   const struct {
     const char* path;
     bool prefab;
-  } cases[] = {{"city.brdb", false}, {"build.brz", true},  {"a.b.brz", true}, {"dir.brz/build", false},
-               {"build.BRZ", false}, {"build.Brz", false}, {"build", false},  {".brz", false},
-               {"dir/.brz", false},  {"dir/", false},      {"x.brz/", false}, {"..", false}};
+  } cases[] = {{"city.brdb", false}, {"build.brz", true}, {"a.b.brz", true}, {"dir.brz/build", false},
+               {"build.BRZ", true},  {"build.Brz", true}, {"build", false},  {".brz", false},
+               {"dir/.brz", false},  {"dir/", false},     {"x.brz/", false}, {"..", false}};
   for (const auto& c : cases) EXPECT_EQ(opens_as_prefab(c.path), c.prefab) << c.path;
 }
 
-TEST(open_save, brz_in_another_case_is_a_prefab_when_the_file_begins_as_one) {
+TEST(open_save, brz_in_another_case_is_a_world_only_when_the_file_begins_as_a_database) {
   scratch_folder folder;
   write_save_brz(sample_world().files(), folder.file("prefab.BRZ"));
   write_save_brdb(sample_world().files(), folder.file("world.Brz"));
   write_save_brdb(sample_world().files(), folder.file("world.brz"));
+  write_bytes(folder.file("text.BRZ"), text_bytes("SQLite format 3"));  // the header's zero is missing
   EXPECT_TRUE(opens_as_prefab(folder.file("prefab.BRZ")));
   EXPECT_FALSE(opens_as_prefab(folder.file("world.Brz")));
+  EXPECT_TRUE(opens_as_prefab(folder.file("text.BRZ")));
   EXPECT_TRUE(opens_as_prefab(folder.file("world.brz")));  // an exact extension is never examined
 }
 

@@ -1,0 +1,83 @@
+#include "save/containers/private_folder.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "save/containers/bytes.hpp"
+#include "save/containers/regular_file.hpp"
+
+namespace kovel {
+
+namespace {
+
+std::string temporary_parent() {
+  const char* parent = std::getenv("TMPDIR");
+  return parent && *parent ? parent : "/tmp";
+}
+
+// Writes every byte, or gives the system's error number.
+int write_all(int fd, byte_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+constexpr std::size_t copy_chunk = std::size_t{1} << 20;
+
+}  // namespace
+
+save_result<private_folder> private_folder::make() {
+  const std::string parent = temporary_parent();
+  std::string pattern = parent + "/kovel-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr)
+    return fail(error_code::io_failure,
+                fmt::format("cannot make a private folder in {}: {}", parent, system_reason(errno)));
+  return private_folder(std::move(pattern));
+}
+
+private_folder::private_folder(private_folder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+
+private_folder::~private_folder() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+save_result<std::string> private_folder::copy_in(const std::string& source, std::string_view name) {
+  KOVEL_TRY(reader, regular_file_reader::open(source));
+  const std::string copy = path_ + "/" + std::string(name);
+  const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const auto failed_writing = [&](int error) {
+    return fail(error_code::io_failure, fmt::format("writing {}: {}", copy, system_reason(error)));
+  };
+  if (fd < 0) return failed_writing(errno);
+  byte_vector chunk;
+  for (;;) {
+    chunk.clear();
+    if (auto read = reader->read(chunk, copy_chunk); !read) {
+      ::close(fd);
+      return std::unexpected(std::move(read.error()));
+    }
+    if (chunk.empty()) break;
+    if (const int error = write_all(fd, chunk); error != 0) {
+      ::close(fd);
+      return failed_writing(error);
+    }
+  }
+  if (::close(fd) != 0) return failed_writing(errno);
+  return copy;
+}
+
+}  // namespace kovel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "save/containers/error.hpp"
+
+namespace kovel {
+
+// A fresh folder that only this user may enter, made under TMPDIR (or /tmp), for copies of a user's files
+// that may be changed without touching the originals. It is removed, with every file copied into it, when it
+// goes away; a file held open by then stays readable through its descriptor.
+class private_folder {
+ public:
+  // io_failure "cannot make a private folder in <parent>: <the system's reason>".
+  static save_result<private_folder> make();
+
+  private_folder(private_folder&& other) noexcept;
+  private_folder& operator=(private_folder&&) = delete;
+  ~private_folder();
+
+  const std::string& path() const { return path_; }
+  // Copies the regular file at `source` into the folder as `name`, readable and writable by its owner only,
+  // and gives the copy's path. Reading fails as regular_file_reader does; writing with io_failure
+  // "writing <copy>: <the system's reason>" (a full disk, say).
+  save_result<std::string> copy_in(const std::string& source, std::string_view name);
+
+ private:
+  explicit private_folder(std::string path) : path_(std::move(path)) {}
+
+  std::string path_;  // empty once moved from
+};
+
+}  // namespace kovel
