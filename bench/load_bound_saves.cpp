@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     write(folder, "arrays_100k.brdb", generate_world(arrays));
     arrays.chunks_per_grid = 10;
     write(folder, "arrays_1M.brdb", generate_world(arrays));
+    write(folder, "bricks_x5900.brdb", brick_chunk_listed(64, 5900));
     write(folder, "entities_x1000.brdb", entity_chunk_listed(10'000, 1000));
     write(folder, "entities_x300.brdb", entity_chunk_listed(10'000, 300));
     write(folder, "components_shared_2000.brdb", components_sharing_a_blob(2000, 20'000));

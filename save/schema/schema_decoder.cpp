@@ -290,8 +290,11 @@ class decoder {
     // The layout's nodes come out of the same budget.
     const std::uint64_t nodes_allowed = budget_.left() / flat_node_cost;
     std::uint64_t nodes_left = nodes_allowed;
+    auto tree = build_flat_tree_within(registry_, name, depth + 2, nodes_left);
+    // A layout that used up the nodes the budget allowed is a limit reached, not damage.
+    if (!tree && nodes_left == 0) return failed(budget_.exceeded());
     flat_node root;
-    if (!take(build_flat_tree_within(registry_, name, depth + 2, nodes_left), root)) return false;
+    if (!take(std::move(tree), root)) return false;
     budget_.take(nodes_allowed - nodes_left, flat_node_cost);
     new (&out)
         schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy

@@ -23,6 +23,13 @@ test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
   return save;
 }
 
+test_save brick_chunk_listed(int per_side, int listings) {
+  test_save save = plate_floor(1, per_side, false);
+  std::vector<grid_index_entry>& index = save.grid("1").index;
+  index.resize(static_cast<std::size_t>(listings), index.front());
+  return save;
+}
+
 test_save entity_chunk_listed(int entities, int listings) {
   test_save save;
   save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});

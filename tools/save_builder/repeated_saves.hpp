@@ -14,6 +14,9 @@ namespace kovel::support {
 // of each chunk a colour of its own, so that every chunk file is its own frame.
 test_save plate_floor(std::int16_t side, int per_side, bool own_colour);
 
+// One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
+test_save brick_chunk_listed(int per_side, int listings);
+
 // One entity chunk of `entities` entities that the entity chunk index lists `listings` times.
 test_save entity_chunk_listed(int entities, int listings);
 

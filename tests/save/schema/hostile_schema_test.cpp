@@ -86,7 +86,7 @@ TEST(hostile_schema, packed_layout_of_a_doubling_type_is_bounded_by_the_input) {
   allocation_probe probe;
   auto decoded = decode_value(registry, "Holder", byte_vector{0xc4, 0x00});  // an empty bin
   ASSERT_FALSE(decoded);
-  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_EQ(decoded.error().code, error_code::too_large_to_load);
   EXPECT_LT(probe.total(), little_memory);
   EXPECT_EQ(build_flat_tree(registry, "D40", 0).error(),
             make_error(error_code::invalid_msgpack_length,
