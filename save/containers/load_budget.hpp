@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string_view>
 
 #include "save/containers/error.hpp"
@@ -28,6 +30,40 @@ class load_budget {
   std::uint64_t stored_;
   std::uint64_t allowance_;
   std::atomic<std::uint64_t> left_;
+};
+
+// The values that the decoding threads of one load hold at once (load_limits.hpp): a decode reserves the
+// most its document may build before it starts, and waits while the other decodes hold the rest. A
+// reservation never exceeds the pool, and a waiting decode holds nothing, so every decode goes ahead.
+class decode_pool {
+ public:
+  explicit decode_pool(std::uint64_t size = decoding_threads_values) : size_(size), left_(size) {}
+  decode_pool(const decode_pool&) = delete;
+  decode_pool& operator=(const decode_pool&) = delete;
+
+  // Bytes taken from the pool, given back when it ends.
+  class reservation {
+   public:
+    reservation(decode_pool& pool, std::uint64_t bytes) : pool_(pool), bytes_(bytes) {}
+    reservation(const reservation&) = delete;
+    reservation& operator=(const reservation&) = delete;
+    ~reservation() { pool_.give_back(bytes_); }
+
+   private:
+    decode_pool& pool_;
+    std::uint64_t bytes_;
+  };
+
+  // Waits until `bytes` (at most the whole pool) are free and takes them.
+  [[nodiscard]] reservation reserve(std::uint64_t bytes);
+
+ private:
+  void give_back(std::uint64_t bytes);
+
+  std::uint64_t size_;
+  std::mutex lock_;
+  std::condition_variable freed_;
+  std::uint64_t left_;
 };
 
 }  // namespace kovel

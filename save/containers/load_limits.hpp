@@ -34,12 +34,14 @@ inline constexpr std::uint64_t load_allowance_floor = std::uint64_t{1} << 30;
 inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 
 // The values decoded from one document are transient: they live while the document is decoded and read
-// into records, and a load decodes at most one document per decoding thread (four, and the loader's own) at
-// once. They are bounded per document, not by the whole save: by what its bytes can stand for (the densest
-// real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct member
-// 56; values that take no input bytes, such as structs without members, count all the same) and by a
-// ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (about 80 MiB) stays well
-// under.
+// into records. They are bounded per document, not by the whole save: by what its bytes can stand for (the
+// densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct
+// member 56; values that take no input bytes, such as structs without members, count all the same) and by a
+// ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (92 MiB, 965 bytes a brick)
+// stays well under; one of 200,000 fits too. The threads that decode brick chunk files together hold at
+// most `decoding_threads_values`: each decode reserves its document's bound before it starts, waiting while
+// the others hold the rest, so a load's outcome never depends on how its decodes interleave, and its memory
+// stays within the allowance and this pool.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
@@ -47,6 +49,7 @@ inline constexpr std::uint64_t document_values_ceiling = fuzz_ceiling;
 #else
 inline constexpr std::uint64_t document_values_ceiling = 192 << 20;
 #endif
+inline constexpr std::uint64_t decoding_threads_values = 2 * document_values_ceiling;
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27

@@ -361,6 +361,7 @@ class grid_reader {
         brick_decode& decode = decodes[u];
         decode.read = true;
         decode_budget budget(bytes->size());
+        const auto reserved = decoding_.reserve(budget.left());
         decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
                                                      decode.procedural_start, budget);
         if (!decode.columns) continue;
@@ -494,6 +495,7 @@ class grid_reader {
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
+  decode_pool decoding_;              // the values the workers' decodes hold at once
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;
