@@ -12,25 +12,25 @@ namespace kovel {
 // is bounded; yet no world a player could build may be refused for compressing well.
 //
 // A regular world compresses far better than its records: a floor of identical plates stores one chunk file
-// for all its chunks, and the generated worlds' chunk files compress about 37 times while their bricks take
-// about 117 times their stored bytes. So the bound by stored bytes applies only above a fixed allowance that
-// holds the worlds players build: 10 million bricks take 440 MB, their chunk files' plain bytes about 300 MB
-// more, with entities, components and wires at ordinary sizes beside them. A fuzzing build lowers every
-// ceiling to a quarter of its smallest per-allocation limit, so that the fuzzer's own limit catches any other
-// amplification.
+// for all its chunks (409,600 bricks in 5 KB of blobs), and with one plate of its own colour in each chunk
+// its chunk files still compress 29 times while its bricks take 46 times their stored bytes. So the bound by
+// stored bytes applies only above a fixed allowance that holds the worlds players build: 10 million bricks
+// take 440 MB, their chunk files' plain bytes under 300 MB more, with entities, components and wires at
+// ordinary sizes beside them. A fuzzing build lowers every ceiling to a quarter of its smallest
+// per-allocation limit, so that the fuzzer's own limit catches any other amplification.
+consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t fuzz_ceiling = ZINTA_FUZZ_ALLOCATION_LIMIT / 4;
+  return production > ZINTA_FUZZ_ALLOCATION_LIMIT / 4 ? ZINTA_FUZZ_ALLOCATION_LIMIT / 4 : production;
+#else
+  return production;
 #endif
+}
 
 // What one load may build in all: the plain bytes of every blob it reads (so also the time it spends
 // decompressing and hashing) and every record it makes from them (bricks, entities, components, wires, the
 // decoded columns brick chunks keep until their bricks are built, and the files the world keeps): at least
 // the allowance, or `load_bytes_per_stored_byte` times what the save stores when that is more.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t load_allowance_floor = fuzz_ceiling;
-#else
-inline constexpr std::uint64_t load_allowance_floor = std::uint64_t{1} << 30;
-#endif
+inline constexpr std::uint64_t load_allowance_floor = lowered_for_fuzzing(std::uint64_t{1} << 30);
 inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 
 // The values decoded from one document are transient: they live while the document is decoded and read
@@ -44,21 +44,13 @@ inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 // stays within the allowance and this pool.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t document_values_ceiling = fuzz_ceiling;
-#else
-inline constexpr std::uint64_t document_values_ceiling = 192 << 20;
-#endif
+inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(192 << 20);
 inline constexpr std::uint64_t decoding_threads_values = 2 * document_values_ceiling;
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27
 // million bricks in that one chunk, more than whole shared worlds hold.
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr std::uint64_t max_plain_blob_size = fuzz_ceiling;
-#else
-inline constexpr std::uint64_t max_plain_blob_size = std::uint64_t{1} << 30;
-#endif
+inline constexpr std::uint64_t max_plain_blob_size = lowered_for_fuzzing(std::uint64_t{1} << 30);
 
 // The largest plain size the fast blob path decodes into its reused buffer for a frame of `stored` bytes:
 // what such a frame plausibly holds (a multiple of it, at least a floor), never more than a chunk file of
