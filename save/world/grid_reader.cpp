@@ -213,6 +213,9 @@ class grid_reader {
     grid.name = folder.name;
     take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
+    KOVEL_CHECK(
+        blobs_.budget().charge(saturating_product(chunk_list->size(), chunk_listing_bytes),
+                               fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
     grid.chunk_list = std::move(*chunk_list);
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
     const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");

@@ -191,6 +191,8 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
 save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks, world& out,
                                      load_budget& budget) {
   if (chunks.empty()) return {};
+  KOVEL_CHECK(budget.charge(saturating_product(chunks.size(), chunk_listing_bytes),
+                            fmt::format("{} entity chunk listings", chunks.size())));
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
   struct decoded {
     entity_chunk chunk;
