@@ -121,7 +121,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   if (*index_compressed) {
     // The index is held to what the archive's size allows a load as a whole.
     if (const std::uint64_t allowance = load_allowance(bytes.size()); *index_size > allowance)
-      return std::unexpected(too_large_to_load("an index", *index_size, bytes.size(), allowance));
+      return std::unexpected(
+          too_large_to_load("the plain bytes of the index", *index_size, bytes.size(), allowance));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {
