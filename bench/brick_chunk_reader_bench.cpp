@@ -82,7 +82,8 @@ void read_brick_chunks(benchmark::State& state) {
     std::uint64_t total = 0;
     for (const byte_vector& file : g.files) {
       std::optional<std::int32_t> start;
-      decoded.push_back(*brick_chunk_columns::decode(g.registry, file, g.names, start));
+      decode_budget budget(file.size());
+      decoded.push_back(*brick_chunk_columns::decode(g.registry, file, g.names, start, budget));
       total += decoded.back().brick_count();
     }
     std::vector<brick> all(total);

@@ -117,14 +117,12 @@ void fuzz_one(byte_view input) {
 
   byte_view data = framed.data;
   std::optional<byte_vector> plain;
-  decode_budget budget(data.size());
   if (framed.choice & stored_compressed) {
     plain = decompressed(framed.data);
     if (!plain) return;
     data = *plain;
-    budget = decode_budget(plain->size(), framed.data.size());
   }
-  const auto decoded = decode_value(*registry, type, data, nullptr, &budget);
+  const auto decoded = decode_value(*registry, type, data);
   expect_valid(decoded, "decode_value");
   if (!decoded) return;
   const byte_vector encoded =
@@ -132,7 +130,9 @@ void fuzz_one(byte_view input) {
   auto decoded_again = decode_value(*registry, type, encoded);
   // Structs without members take no bytes, while an array's count is held to the bytes after it: an array
   // of them near the end of a value encodes, but does not decode again.
-  if (!decoded_again && decoded_again.error().code == error_code::invalid_msgpack_length &&
+  if (!decoded_again &&
+      (decoded_again.error().code == error_code::invalid_msgpack_length ||
+       decoded_again.error().code == error_code::too_large_to_load) &&
       has_empty_struct(*registry))
     return;
   const schema_value redecoded = expect_success(std::move(decoded_again), "an encoded value decodes");

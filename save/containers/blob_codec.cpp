@@ -58,7 +58,7 @@ save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level) {
 }
 
 save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected) {
-  if (expected > max_plain_blob_size) return fail(error_code::size_mismatch, oversized_detail(expected));
+  if (expected > max_plain_blob_size) return fail(error_code::too_large_to_load, oversized_detail(expected));
   // A buffer smaller than `expected` only ever holds a frame that is shorter than expected: zstd then
   // reports the real length and the size check below names it, exactly as with a full-size buffer.
   const std::uint64_t capacity = std::min(expected, decompressed_size_ceiling(input));

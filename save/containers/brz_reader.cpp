@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "save/containers/load_budget.hpp"
+#include "save/containers/load_limits.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/tree_check.hpp"
 
@@ -120,7 +120,9 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   byte_vector index_bytes;
   if (*index_compressed) {
     // The index is held to what the archive's size allows a load as a whole.
-    KOVEL_CHECK(load_budget(bytes.size()).charge(*index_size, "index"));
+    if (const std::uint64_t allowance = load_allowance(bytes.size()); *index_size > allowance)
+      return std::unexpected(
+          too_large_to_load("the plain bytes of the index", *index_size, bytes.size(), allowance));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {

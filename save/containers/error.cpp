@@ -17,6 +17,7 @@ std::string_view error_text(error_code code) {
     case io_failure: return "io failure";
     case out_of_range: return "out of range";
     case not_implemented: return "not implemented";
+    case too_large_to_load: return "too large to load";
     case zstd_decompression_failed: return "zstd decompression failed";
     case zstd_compression_failed: return "zstd compression failed";
     case size_mismatch: return "size mismatch";

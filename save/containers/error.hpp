@@ -17,6 +17,9 @@ enum class error_code : std::uint16_t {
   io_failure = 102,
   out_of_range = 103,
   not_implemented = 104,
+  // A save that is sound but would build more than a load may (load_limits.hpp): a limit, not damage, so it
+  // has a code of its own among the general ones rather than one of a format's.
+  too_large_to_load = 105,
 
   zstd_decompression_failed = 200,
   zstd_compression_failed = 201,

@@ -53,6 +53,13 @@ class ordered_map {
   }
   ordered_map(const ordered_map&) = delete;
   ordered_map& operator=(const ordered_map&) = delete;
+  // Copies only when asked: the maps hold decoded values, which are costly to copy by accident.
+  ordered_map copy() const {
+    ordered_map out;
+    out.entries_ = entries_;
+    out.index_ = index_;
+    return out;
+  }
 
   void insert_or_assign(Key key, Value value) {
     if (auto found = index_.find(key); found != index_.end()) {

@@ -12,4 +12,10 @@ inline std::uint64_t saturating_product(std::uint64_t a, std::uint64_t b) {
              : a * b;
 }
 
+// a + b, or the largest value when that does not fit.
+inline std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) {
+  return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
+                                                           : a + b;
+}
+
 }  // namespace kovel

@@ -125,7 +125,7 @@ save_result<byte_vector> virtual_fs::read_blob(std::int32_t blob) const {
     return fail(error_code::out_of_range, fmt::format("blob index {}", blob));
   const vfs_blob& b = blobs[static_cast<std::size_t>(blob)];
   if (b.size > max_plain_blob_size)
-    return fail(error_code::size_mismatch, fmt::format("blob {}: {}", blob, oversized_detail(b.size)));
+    return fail(error_code::too_large_to_load, fmt::format("blob {}: {}", blob, oversized_detail(b.size)));
   byte_vector scratch;
   KOVEL_TRY(stored, stored_bytes(blob, scratch));
   byte_vector plain;

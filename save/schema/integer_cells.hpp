@@ -27,6 +27,12 @@ class integer_cells {
   integer_cells& operator=(const integer_cells&) = delete;
 
   std::uint64_t size() const { return count_; }
+  // Whether the cells are read in place from the value the view was made from, which must then outlive it.
+  bool borrows() const {
+    return count_ != 0 && base_ != reinterpret_cast<const std::uint8_t*>(gathered_.data());
+  }
+  // The bytes of the cells gathered into the view's own vector.
+  std::uint64_t owned_bytes() const { return gathered_.size() * sizeof(std::int64_t); }
   std::int64_t operator[](std::uint64_t index) const;  // index < size()
 
   // Calls visit(index, cell) for every cell below `limit` in order; the cell type is looked at once, not

@@ -290,8 +290,11 @@ class decoder {
     // The layout's nodes come out of the same budget.
     const std::uint64_t nodes_allowed = budget_.left() / flat_node_cost;
     std::uint64_t nodes_left = nodes_allowed;
+    auto tree = build_flat_tree_within(registry_, name, depth + 2, nodes_left);
+    // A layout that used up the nodes the budget allowed is a limit reached, not damage.
+    if (!tree && nodes_left == 0) return failed(budget_.exceeded());
     flat_node root;
-    if (!take(build_flat_tree_within(registry_, name, depth + 2, nodes_left), root)) return false;
+    if (!take(std::move(tree), root)) return false;
     budget_.take(nodes_allowed - nodes_left, flat_node_cost);
     new (&out)
         schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
@@ -334,18 +337,12 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t stored_size, std::uint64_t save_stored)
-    : plain_size_(plain_size), stored_size_(stored_size) {
-  std::uint64_t values = saturating_product(plain_size, decode_memory_per_byte);
-  if (stored_size < plain_size) {
-    values = std::min(values, std::max(saturating_product(stored_size, decode_memory_per_stored_byte),
-                                       decode_memory_floor));
-  }
-  values = std::min(
-      values, std::max(saturating_product(save_stored, decode_memory_per_save_byte), decode_memory_floor));
-  limit_ = values + std::min(decode_memory_allowance, std::numeric_limits<std::uint64_t>::max() - values);
-  left_ = limit_;
-}
+decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t ceiling)
+    : plain_size_(plain_size),
+      limit_(std::min(
+          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance),
+          ceiling)),
+      left_(limit_) {}
 
 bool decode_budget::take(std::uint64_t count, std::uint64_t size) {
   if (size != 0 && count > left_ / size) return false;
@@ -354,29 +351,35 @@ bool decode_budget::take(std::uint64_t count, std::uint64_t size) {
 }
 
 save_error decode_budget::exceeded() const {
-  if (stored_size_ < plain_size_) {
-    return make_error(error_code::invalid_msgpack_length,
-                      fmt::format("data of {} bytes stored in {} needs more than {} bytes of memory",
-                                  plain_size_, stored_size_, limit_));
-  }
-  return make_error(error_code::invalid_msgpack_length,
-                    fmt::format("data of {} bytes needs more than {} bytes of memory", plain_size_, limit_));
+  return make_error(
+      error_code::too_large_to_load,
+      fmt::format("a document of {} bytes needs more than {} bytes of values", plain_size_, limit_));
 }
 
 save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name,
-                                      byte_view bytes, const std::vector<asset_reference>* asset_table,
-                                      decode_budget* budget) {
-  if (budget != nullptr) return decoder(registry, bytes, asset_table, *budget).decode_root_value(type_name);
-  decode_budget own(bytes.size());
-  return decoder(registry, bytes, asset_table, own).decode_root_value(type_name);
+                                      byte_view bytes, decode_budget& budget,
+                                      const std::vector<asset_reference>* asset_table) {
+  return decoder(registry, bytes, asset_table, budget).decode_root_value(type_name);
 }
 
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
-                                       byte_view bytes, const std::vector<asset_reference>* asset_table,
-                                       decode_budget* budget) {
-  auto root = decode_root(registry, type_name, bytes, asset_table, budget);
+                                       byte_view bytes, decode_budget& budget,
+                                       const std::vector<asset_reference>* asset_table) {
+  auto root = decode_root(registry, type_name, bytes, budget, asset_table);
   if (!root) return std::unexpected(std::move(root.error()));
   return std::move(root->value);
+}
+
+save_result<decoded_root> decode_root(const schema_registry& registry, std::string_view type_name,
+                                      byte_view bytes, const std::vector<asset_reference>* asset_table) {
+  decode_budget budget(bytes.size());
+  return decode_root(registry, type_name, bytes, budget, asset_table);
+}
+
+save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
+                                       byte_view bytes, const std::vector<asset_reference>* asset_table) {
+  decode_budget budget(bytes.size());
+  return decode_value(registry, type_name, bytes, budget, asset_table);
 }
 
 }  // namespace kovel

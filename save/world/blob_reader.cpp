@@ -8,17 +8,18 @@
 #include <fmt/format.h>
 
 #include "save/containers/blob_codec.hpp"
+#include "save/containers/saturating.hpp"
 
 namespace kovel {
 
 namespace {
 
-// The largest plain size decoded here for a frame of `stored` bytes: what such a frame plausibly holds, and
-// never more than a chunk file of any real save. Larger claims are left to virtual_fs::read_blob, which
-// believes a size only as far as the frame really decodes and applies the library's ceilings.
+// The largest plain size decoded here for a frame of `stored` bytes (load_limits.hpp). Larger claims are left
+// to virtual_fs::read_blob, which believes a size only as far as the frame really decodes and applies the
+// library's ceilings.
 std::uint64_t plausible_size(std::uint64_t stored) {
-  constexpr std::uint64_t largest = 64 << 20;
-  return std::min(largest, std::max<std::uint64_t>(1 << 20, stored * 64));
+  return std::min(fast_blob_ceiling,
+                  std::max(fast_blob_floor, saturating_product(stored, fast_blob_per_stored_byte)));
 }
 
 bool in_range(const virtual_fs& fs, std::int32_t blob) {
@@ -107,6 +108,9 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
 blob_checks::blob_checks(const virtual_fs& fs)
     : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
 
+blob_checks::blob_checks(const virtual_fs& fs, std::uint64_t allowance)
+    : fs_(fs), budget_(fs.stored_total(), allowance), states_(fs.blobs.size()) {}
+
 blob_checks::state blob_checks::of(std::int32_t blob) const {
   if (blob == -1) return state::verified;
   if (!in_range(fs_, blob)) return state::failed;
@@ -115,7 +119,8 @@ blob_checks::state blob_checks::of(std::int32_t blob) const {
 
 save_result<void> blob_checks::charge_first_read(std::int32_t blob) {
   if (!in_range(fs_, blob) || of(blob) != state::unread) return {};
-  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size, fmt::format("blob {}", blob));
+  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size,
+                        fmt::format("the plain bytes of blob {}", blob));
 }
 
 template <typename T>

@@ -52,7 +52,9 @@ class blob_checks {
  public:
   enum class state : std::uint8_t { unread, verified, failed };
 
+  // The load's budget is what the save's stored bytes allow, or `allowance` (tests lower it).
   explicit blob_checks(const virtual_fs& fs);
+  blob_checks(const virtual_fs& fs, std::uint64_t allowance);
 
   const virtual_fs& fs() const { return fs_; }
   state of(std::int32_t blob) const;

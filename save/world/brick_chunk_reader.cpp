@@ -69,6 +69,10 @@ class size_counters {
     return slot < slot_assets_.size() ? std::optional(slot_assets_[slot]) : std::nullopt;
   }
 
+  // The counter columns are done with once the slots are indexed.
+  void drop_columns() { columns_ = {}; }
+  std::uint64_t owned_bytes() const { return slot_assets_.size() * sizeof(std::uint32_t); }
+
  private:
   cell_columns<2> columns_;                 // AssetIndex, NumSizes
   std::vector<std::uint32_t> slot_assets_;  // the asset of every slot some counter covers
@@ -76,6 +80,10 @@ class size_counters {
 
 // Every column of a chunk, read in place where packed; all but the types may be shorter than the bricks.
 struct brick_columns {
+  // Whether any column is read in place from the decoded value; the bytes the columns hold themselves.
+  bool borrows() const;
+  std::uint64_t owned_bytes() const;
+
   std::uint32_t procedural_start = 0;
   size_counters counters;
   cell_columns<3> sizes;
@@ -105,6 +113,7 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
                                        "malformed brick size"));
   c.sizes = std::move(*sizes);
   c.counters.index_slots(c.sizes[0].size());
+  c.counters.drop_columns();
   KOVEL_TRY(types, integer_array_cells(names, chunk_value, "BrickTypeIndices"));
   c.types = std::move(*types);
   KOVEL_TRY(owners, integer_array_cells(names, chunk_value, "OwnerIndices"));
@@ -137,6 +146,30 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
     if (!flags->empty()) c.collision.emplace_back(static_cast<std::uint8_t>(bit), std::move(*flags));
   }
   return c;
+}
+
+// Every integer column of a chunk, for the questions asked of all of them.
+template <typename Visit>
+void for_each_cells(const brick_columns& c, Visit visit) {
+  for (const integer_cells* cells : {&c.types, &c.owners, &c.orientations, &c.materials}) visit(*cells);
+  if (c.original_owners) visit(*c.original_owners);
+  for (const auto* group : {&c.sizes, &c.positions}) {
+    for (const integer_cells& cells : *group) visit(cells);
+  }
+  for (const integer_cells& cells : c.colors) visit(cells);
+}
+
+bool brick_columns::borrows() const {
+  bool any = false;
+  for_each_cells(*this, [&](const integer_cells& cells) { any = any || cells.borrows(); });
+  return any;
+}
+
+std::uint64_t brick_columns::owned_bytes() const {
+  std::uint64_t bytes = counters.owned_bytes() + visibility.size();
+  for_each_cells(*this, [&](const integer_cells& cells) { bytes += cells.owned_bytes(); });
+  for (const auto& [bit, flags] : collision) bytes += flags.size();
+  return bytes;
 }
 
 [[gnu::cold]] save_error unknown_asset(std::string detail) {
@@ -266,8 +299,9 @@ save_result<std::vector<brick>> decode_bricks(const schema_registry& registry,
 }
 
 struct brick_chunk_columns::parts {
-  schema_value value;
+  schema_value value;     // empty when no column reads from it
   brick_columns columns;  // read from `value`, which stays where it is
+  std::uint64_t held_bytes = 0;
 };
 
 brick_chunk_columns::brick_chunk_columns() = default;
@@ -278,15 +312,26 @@ brick_chunk_columns::~brick_chunk_columns() = default;
 save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_registry& registry, byte_view bytes,
                                                              const brick_asset_names& asset_names,
                                                              std::optional<std::int32_t>& procedural_start,
-                                                             decode_budget* budget) {
-  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes, nullptr, budget));
+                                                             decode_budget& budget) {
+  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes, budget));
   brick_chunk_columns decoded;
-  decoded.parts_ = std::make_unique<parts>(parts{std::move(*value), {}});
+  decoded.parts_ = std::make_unique<parts>(parts{std::move(*value), {}, 0});
   KOVEL_TRY(columns, read_columns(registry.names(), decoded.parts_->value, procedural_start));
   KOVEL_CHECK(check_types(*columns, asset_names));
-  decoded.parts_->columns = std::move(*columns);
+  parts& kept = *decoded.parts_;
+  kept.columns = std::move(*columns);
+  // Columns stored as msgpack arrays were gathered into vectors of their own: the decoded value, many times
+  // larger, goes at once rather than wait for the bricks to be built.
+  std::uint64_t value_bytes = budget.used();
+  if (!kept.columns.borrows()) {
+    kept.value = schema_value{};
+    value_bytes = 0;
+  }
+  kept.held_bytes = value_bytes + kept.columns.owned_bytes();
   return decoded;
 }
+
+std::uint64_t brick_chunk_columns::held_bytes() const { return parts_ ? parts_->held_bytes : 0; }
 
 std::uint64_t brick_chunk_columns::brick_count() const { return parts_ ? parts_->columns.types.size() : 0; }
 

@@ -40,14 +40,17 @@ brick_asset_names build_brick_asset_names(const world_tables& tables);
 // the columns are read from; several chunks that share one file build from one of these.
 class brick_chunk_columns {
  public:
-  // The bytes as "BRSavedBrickChunkSoA", decoded out of `budget` (the file's) when given; errors carry no
+  // The bytes as "BRSavedBrickChunkSoA", decoded out of `budget` (the file's); errors carry no
   // path. `procedural_start` is set as soon as it has been read, even when a later step fails.
   static save_result<brick_chunk_columns> decode(const schema_registry& registry, byte_view bytes,
                                                  const brick_asset_names& asset_names,
                                                  std::optional<std::int32_t>& procedural_start,
-                                                 decode_budget* budget = nullptr);
+                                                 decode_budget& budget);
 
   std::uint64_t brick_count() const;
+  // The bytes the columns hold until the bricks are built: the decoded value (unless no column reads from
+  // it any more) and the columns gathered out of it.
+  std::uint64_t held_bytes() const;
   // Writes the bricks lying in `chunk` over `out` (brick_count() bricks, written or not).
   void build(std::span<brick> out, chunk_coord chunk, const brick_asset_names& asset_names) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +16,9 @@ namespace kovel {
 // invalid_chunk with `malformed` as detail.
 save_result<std::vector<chunk_coord>> read_chunk_indices(const name_table& names, const schema_value& index,
                                                          std::string_view malformed);
+
+// What one listing of a chunk index costs a load, charged before the listings are sorted out: its
+// coordinate, and the readers' bookkeeping for it (its distinct chunk, its counts, its place in the bricks).
+inline constexpr std::uint64_t chunk_listing_bytes = 64;
 
 }  // namespace kovel

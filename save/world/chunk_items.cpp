@@ -51,7 +51,7 @@ std::optional<std::string_view> item_types::data_struct_of(std::uint32_t type_in
 
 save_result<schema_value> data_struct_reader::next(std::string_view struct_name, std::string_view context) {
   const std::uint64_t offset = std::min<std::uint64_t>(consumed_, bytes_.size());
-  auto decoded = decode_root(registry_, struct_name, bytes_.subspan(offset), asset_table_, budget_);
+  auto decoded = decode_root(registry_, struct_name, bytes_.subspan(offset), budget_, asset_table_);
   if (!decoded) {
     return std::unexpected(error_with_context(decoded.error(), fmt::format("{} {}", context, struct_name)));
   }

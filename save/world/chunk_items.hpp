@@ -51,18 +51,12 @@ class item_types {
   std::unordered_map<std::uint32_t, shared_name> shared_;
 };
 
-// Decodes data structs one after another from the running offset, all out of one budget: the given one
-// (their file's), else one of their own for `bytes`.
+// Decodes data structs one after another from the running offset, all out of their file's budget.
 class data_struct_reader {
  public:
   data_struct_reader(const schema_registry& registry, byte_view bytes,
-                     const std::vector<asset_reference>* asset_table = nullptr,
-                     decode_budget* budget = nullptr)
-      : registry_(registry),
-        bytes_(bytes),
-        asset_table_(asset_table),
-        own_budget_(bytes.size()),
-        budget_(budget != nullptr ? budget : &own_budget_) {}
+                     const std::vector<asset_reference>* asset_table, decode_budget& budget)
+      : registry_(registry), bytes_(bytes), asset_table_(asset_table), budget_(budget) {}
   data_struct_reader(const data_struct_reader&) = delete;
   data_struct_reader& operator=(const data_struct_reader&) = delete;
 
@@ -75,8 +69,7 @@ class data_struct_reader {
   const schema_registry& registry_;
   byte_view bytes_;
   const std::vector<asset_reference>* asset_table_;
-  decode_budget own_budget_;
-  decode_budget* budget_;
+  decode_budget& budget_;
   std::uint64_t consumed_ = 0;
 };
 

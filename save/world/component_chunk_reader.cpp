@@ -29,7 +29,7 @@ template <typename Value>
 save_result<component_chunk> read_components(const schema_registry& registry, Value& chunk_value,
                                              byte_view data_bytes, const world_tables& tables,
                                              chunk_coord chunk_position, std::uint64_t file_size,
-                                             decode_budget* budget) {
+                                             decode_budget& budget) {
   component_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
@@ -72,14 +72,14 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
 save_result<component_chunk> read_component_chunk(const schema_registry& registry,
                                                   const schema_value& chunk_value, byte_view data_bytes,
                                                   const world_tables& tables, chunk_coord chunk_position,
-                                                  std::uint64_t file_size, decode_budget* budget) {
+                                                  std::uint64_t file_size, decode_budget& budget) {
   return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size, budget);
 }
 
 save_result<component_chunk> read_component_chunk(const schema_registry& registry, schema_value&& chunk_value,
                                                   byte_view data_bytes, const world_tables& tables,
                                                   chunk_coord chunk_position, std::uint64_t file_size,
-                                                  decode_budget* budget) {
+                                                  decode_budget& budget) {
   return read_components(registry, chunk_value, data_bytes, tables, chunk_position, file_size, budget);
 }
 

@@ -38,15 +38,15 @@ struct component_chunk {
 // The components of one decoded "BRSavedComponentChunkSoA" value. `data_bytes` are the file's bytes after
 // the chunk struct (data structs back to back, used up exactly); `file_size` is the whole file's length,
 // which bounds the number of components the counters may declare (each takes at least a byte of a sound
-// file). The data structs are decoded out of `budget` (the file's) when given.
+// file). The data structs are decoded out of `budget`, the file's.
 save_result<component_chunk> read_component_chunk(const schema_registry& registry,
                                                   const schema_value& chunk_value, byte_view data_bytes,
                                                   const world_tables& tables, chunk_coord chunk_position,
-                                                  std::uint64_t file_size, decode_budget* budget = nullptr);
+                                                  std::uint64_t file_size, decode_budget& budget);
 // The same, taking the value over: members no reader interprets move into the extra fields.
 save_result<component_chunk> read_component_chunk(const schema_registry& registry, schema_value&& chunk_value,
                                                   byte_view data_bytes, const world_tables& tables,
                                                   chunk_coord chunk_position, std::uint64_t file_size,
-                                                  decode_budget* budget = nullptr);
+                                                  decode_budget& budget);
 
 }  // namespace kovel

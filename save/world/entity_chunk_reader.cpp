@@ -89,7 +89,7 @@ template <typename Value>
 save_result<std::vector<entity>> read_entities(const schema_registry& registry, Value& chunk_value,
                                                byte_view data_bytes, const world_tables& tables,
                                                const std::vector<asset_reference>* asset_table,
-                                               field_map& extra_fields, decode_budget* budget) {
+                                               field_map& extra_fields, decode_budget& budget) {
   const name_table& names = registry.names();
   gather_extra_fields(registry, chunk_value, known_members, extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities",
@@ -154,7 +154,7 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    const schema_value& chunk_value, byte_view data_bytes,
                                                    const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
-                                                   field_map& extra_fields, decode_budget* budget) {
+                                                   field_map& extra_fields, decode_budget& budget) {
   return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields, budget);
 }
 
@@ -162,7 +162,7 @@ save_result<std::vector<entity>> read_entity_chunk(const schema_registry& regist
                                                    schema_value&& chunk_value, byte_view data_bytes,
                                                    const world_tables& tables,
                                                    const std::vector<asset_reference>* asset_table,
-                                                   field_map& extra_fields, decode_budget* budget) {
+                                                   field_map& extra_fields, decode_budget& budget) {
   return read_entities(registry, chunk_value, data_bytes, tables, asset_table, extra_fields, budget);
 }
 

@@ -22,7 +22,6 @@
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/chunk_index.hpp"
-#include "save/world/file_budget.hpp"
 #include "save/world/schema_cache.hpp"
 
 namespace kovel {
@@ -105,6 +104,32 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
 }  // the threads are joined here, before anything they wrote is read
 
+// The bytes of a chunk's records, without the heap parts of their values.
+std::uint64_t record_bytes(const component_chunk& chunk) {
+  return saturating_product(chunk.components.size(), sizeof(component));
+}
+
+std::uint64_t record_bytes(const wire_chunk& chunk) {
+  return saturating_product(chunk.remote_wire_sources.size(), sizeof(remote_wire_port)) +
+         saturating_product(chunk.local_wire_sources.size() + chunk.remote_wire_targets.size() +
+                                chunk.local_wire_targets.size(),
+                            sizeof(wire_port));
+}
+
+// A chunk's records again, for another chunk whose file holds the same bytes.
+component_chunk copy_at(const component_chunk& chunk, chunk_coord at) {
+  return {at, chunk.components, chunk.brick_indices_repeated, chunk.schema_blob, chunk.extra_fields.copy()};
+}
+
+wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {
+  return {at,
+          chunk.remote_wire_sources,
+          chunk.local_wire_sources,
+          chunk.remote_wire_targets,
+          chunk.local_wire_targets,
+          chunk.extra_fields.copy()};
+}
+
 [[gnu::cold]] save_error cannot_hold(std::string_view what) {
   return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
@@ -181,14 +206,16 @@ class grid_reader {
     if (!index_bytes) return std::nullopt;
     KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
     const schema_registry& registry = **schema;
-    decode_budget budget = file_budget(fs_, index_path, blobs_.budget().stored());
-    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes, nullptr, &budget);
+    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
     if (!index) return std::unexpected(error_with_context(index.error(), index_path));
 
     brick_grid grid;
     grid.name = folder.name;
     take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
+    KOVEL_CHECK(
+        blobs_.budget().charge(saturating_product(chunk_list->size(), chunk_listing_bytes),
+                               fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
     grid.chunk_list = std::move(*chunk_list);
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
     const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
@@ -336,10 +363,18 @@ class grid_reader {
       for (const std::uint32_t u : group) {
         brick_decode& decode = decodes[u];
         decode.read = true;
-        decode_budget budget = blob_budget(fs_, decode.blob, blobs_.budget().stored());
+        decode_budget budget(bytes->size());
+        const auto reserved = decoding_.reserve(budget.left());
         decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
-                                                     decode.procedural_start, &budget);
-        if (decode.columns) decode.brick_count = decode.columns->brick_count();
+                                                     decode.procedural_start, budget);
+        if (!decode.columns) continue;
+        decode.brick_count = decode.columns->brick_count();
+        // The columns are kept until the bricks are built. The blob's plain bytes, which they replace, were
+        // charged when it was read; what they hold beyond that is charged now.
+        const std::uint64_t held = decode.columns->held_bytes();
+        if (held <= bytes->size()) continue;
+        if (auto charged = blobs_.budget().charge(held - bytes->size(), "its decoded columns"); !charged)
+          decode.columns = std::unexpected(std::move(charged.error()));
       }
     } catch (const std::bad_alloc&) {
       for (const std::uint32_t u : group) {
@@ -357,37 +392,78 @@ class grid_reader {
     decode_budget& budget;            // what its decodes may build between them
   };
 
+  // A chunk decoded from one blob under one schema, and what its records take.
+  template <typename Chunk>
+  struct made_chunk {
+    std::shared_ptr<const Chunk> chunk;
+    std::uint64_t cost = 0;
+  };
+
   // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
-  // what `read` made of it the first time, and files that cannot be read are passed over. A schema error
-  // comes back unchanged, one of `read` (running out of memory included) with the file's path as context.
+  // what `read` made of it the first time, and files that cannot be read are passed over. Files of chunks
+  // holding a blob already read under the same schema are decoded once and get copies. Every chunk's records
+  // are charged to the load before any copy is made. A schema error comes back unchanged, one of `read`
+  // (running out of memory included) with the file's path as context.
   template <typename Chunk, typename Read>
   save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct,
                                      std::string_view kind, std::string_view schema_path,
                                      std::vector<std::shared_ptr<const Chunk>>& out, Read read) {
-    std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
-    for (std::size_t k = 0; k < distinct.of_entry.size(); ++k) {
-      const std::uint32_t d = distinct.of_entry[k];
-      if (distinct.first_entry[d] != k) {
-        if (made[d]) out.push_back(made[d]);
-        continue;
-      }
+    std::vector<std::optional<std::size_t>> made_of(distinct.coords.size());  // per distinct chunk
+    std::vector<made_chunk<Chunk>> decoded;
+    std::map<std::pair<std::int32_t, const schema_registry*>, std::size_t> by_blob;
+    std::uint64_t total = 0, files = 0;
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       const std::string path = chunk_file_path(prefix, kind, distinct.coords[d]);
       const auto file = fs_.resolve_file(path);
       if (!file) continue;
       const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
-      const auto bytes = blobs_.read(found.blob, readers_[0]);
-      if (!bytes) continue;
+      // A blob read before is known to verify: it is read again only to be decoded under another schema.
+      std::optional<byte_view> bytes;
+      const auto read_bytes = [&] {
+        if (auto got = blobs_.read(found.blob, readers_[0])) bytes = *got;
+        return bytes.has_value();
+      };
+      if (blobs_.of(found.blob) != blob_checks::state::verified && !read_bytes()) continue;
       KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
-      save_result<Chunk> chunk = std::unexpected(save_error{});
-      try {
-        decode_budget budget = blob_budget(fs_, found.blob, blobs_.budget().stored());
-        chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
-        if (chunk) made[d] = std::make_shared<const Chunk>(std::move(*chunk));
-      } catch (const std::bad_alloc&) {
-        chunk = std::unexpected(cannot_hold(fmt::format("the decoded {} chunk", kind)));
+      const auto key = std::pair(found.blob, *schema);
+      auto same = by_blob.find(key);
+      if (same == by_blob.end()) {
+        if (!bytes && !read_bytes()) continue;
+        try {
+          decode_budget budget(bytes->size());
+          auto chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
+          if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
+          // The records, and the heap parts they took over from the decoded values.
+          const std::uint64_t cost = saturating_sum(record_bytes(*chunk), budget.used());
+          decoded.push_back({std::make_shared<const Chunk>(std::move(*chunk)), cost});
+        } catch (const std::bad_alloc&) {
+          return std::unexpected(
+              error_with_context(cannot_hold(fmt::format("the decoded {} chunk", kind)), path));
+        }
+        same = by_blob.try_emplace(key, decoded.size() - 1).first;
       }
-      if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
-      out.push_back(made[d]);
+      made_of[d] = same->second;
+      total = saturating_sum(total, decoded[same->second].cost);
+      ++files;
+    }
+    KOVEL_CHECK(blobs_.budget().charge(
+        total, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
+
+    // The chunk a file was decoded for takes the decoded chunk; other chunks of the same bytes take copies.
+    std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
+    try {
+      for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+        if (!made_of[d]) continue;
+        const made_chunk<Chunk>& source = decoded[*made_of[d]];
+        made[d] = source.chunk->chunk == distinct.coords[d]
+                      ? source.chunk
+                      : std::make_shared<const Chunk>(copy_at(*source.chunk, distinct.coords[d]));
+      }
+    } catch (const std::bad_alloc&) {
+      return std::unexpected(cannot_hold(fmt::format("the {} chunks of {}", kind, prefix)));
+    }
+    for (const std::uint32_t d : distinct.of_entry) {
+      if (made[d]) out.push_back(made[d]);
     }
     return {};
   }
@@ -396,11 +472,10 @@ class grid_reader {
                                     brick_grid& grid) {
     if (!has_components_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
-      KOVEL_TRY(root,
-                decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes, nullptr, &file.budget));
+      KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes, file.budget));
       KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value),
                                                  file.bytes.subspan(root->consumed), tables_, file.chunk,
-                                                 file.bytes.size(), &file.budget));
+                                                 file.bytes.size(), file.budget));
       components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
       return components;
     };
@@ -410,7 +485,7 @@ class grid_reader {
   save_result<void> read_wires(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     if (!has_wires_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<wire_chunk> {
-      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes, nullptr, &file.budget));
+      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes, file.budget));
       return read_wire_chunk(file.registry, std::move(*value), file.chunk);
     };
     return read_chunk_files(prefix, distinct, "Wires", wires_schema, grid.wire_chunks, read);
@@ -423,6 +498,7 @@ class grid_reader {
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
+  decode_pool decoding_;              // the values the workers' decodes hold at once
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

@@ -6,12 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/saturating.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/blob_reader.hpp"
 #include "save/world/chunk_index.hpp"
 #include "save/world/entity_chunk_reader.hpp"
-#include "save/world/file_budget.hpp"
 #include "save/world/grid_reader.hpp"
 #include "save/world/schema_file.hpp"
 
@@ -42,7 +42,9 @@ struct deferred_file {
 
 // What a load knows of its files: every blob verified at most once, whoever reads it first.
 struct file_checks {
-  explicit file_checks(const virtual_fs& fs) : blobs(fs) {}
+  // blob_checks' arguments: the save, and a lowered allowance when one is given.
+  template <typename... Args>
+  explicit file_checks(const Args&... args) : blobs(args...) {}
 
   // The verified bytes of the file at `path`, valid until the next read; errors as virtual_fs::read_file.
   save_result<byte_view> read(std::string_view path) {
@@ -139,8 +141,7 @@ save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Owners.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(owners_path));
-  decode_budget budget = file_budget(fs, owners_path, fs.stored_total());
-  const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes, nullptr, &budget);
+  const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes);
   if (!table) return std::unexpected(error_with_context(table.error(), "Owners.mps"));
 
   KOVEL_TRY(user_names, get_string_array_field(names, *table, "UserNames"));
@@ -173,8 +174,7 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
   const name_table& names = registry->names();
   KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  decode_budget budget = file_budget(fs, entity_index_path, fs.stored_total());
-  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes, nullptr, &budget);
+  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
   if (const auto next = get_integer_field(names, *index, "NextPersistentIndex")) {
@@ -185,25 +185,55 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   return read_chunk_indices(names, *index, "malformed entity chunk index");
 }
 
-save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks,
-                                     world& out) {
+// Entity chunks in listing order. Listings whose files hold one blob (a chunk listed again, or chunks sharing
+// a file's bytes) decode it once and copy its entities; every listing's entities are charged to the load
+// before any copy is made.
+save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks, world& out,
+                                     load_budget& budget) {
   if (chunks.empty()) return {};
+  KOVEL_CHECK(budget.charge(saturating_product(chunks.size(), chunk_listing_bytes),
+                            fmt::format("{} entity chunk listings", chunks.size())));
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
-  const std::uint64_t save_stored = fs.stored_total();
-  for (const chunk_coord chunk : chunks) {
+  struct decoded {
+    entity_chunk chunk;
+    std::uint64_t cost = 0;  // the records, and the heap parts they took over from the decoded values
+  };
+  std::vector<decoded> by_first_listing;
+  std::unordered_map<std::int32_t, std::size_t> of_blob;
+  std::vector<std::optional<std::size_t>> of_listing(chunks.size());
+  std::uint64_t total = 0;
+  for (std::size_t k = 0; k < chunks.size(); ++k) {
+    const chunk_coord chunk = chunks[k];
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
-    const auto bytes = fs.read_file(path);
-    if (!bytes) continue;  // a listed chunk without a readable file is skipped
-    decode_budget budget = file_budget(fs, path, save_stored);
-    auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, nullptr, &budget);
-    if (!root) return std::unexpected(error_with_context(root.error(), path));
-    entity_chunk read{chunk, {}, {}};
-    auto entities =
-        read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
-                          out.tables, nullptr, read.extra_fields, &budget);
-    if (!entities) return std::unexpected(error_with_context(entities.error(), path));
-    read.entities = std::move(*entities);
-    out.entity_chunks.push_back(std::move(read));
+    const auto file = fs.resolve_file(path);
+    if (!file) continue;  // a listed chunk without a readable file is skipped
+    const std::int32_t blob = fs.files[static_cast<std::size_t>(*file)].blob;
+    auto same = of_blob.find(blob);
+    if (same == of_blob.end()) {
+      const auto bytes = fs.read_file(path);
+      if (!bytes) continue;
+      decode_budget values(bytes->size());
+      auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, values);
+      if (!root) return std::unexpected(error_with_context(root.error(), path));
+      entity_chunk read{chunk, {}, {}};
+      auto entities =
+          read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
+                            out.tables, nullptr, read.extra_fields, values);
+      if (!entities) return std::unexpected(error_with_context(entities.error(), path));
+      read.entities = std::move(*entities);
+      const std::uint64_t cost =
+          saturating_sum(saturating_product(read.entities.size(), sizeof(entity)), values.used());
+      same = of_blob.try_emplace(blob, by_first_listing.size()).first;
+      by_first_listing.push_back({std::move(read), cost});
+    }
+    of_listing[k] = same->second;
+    total = saturating_sum(total, by_first_listing[same->second].cost);
+  }
+  KOVEL_CHECK(budget.charge(total, fmt::format("the entities of {} listed entity chunks", chunks.size())));
+  for (std::size_t k = 0; k < chunks.size(); ++k) {
+    if (!of_listing[k]) continue;
+    const entity_chunk& first = by_first_listing[*of_listing[k]].chunk;
+    out.entity_chunks.push_back({chunks[k], first.entities, first.extra_fields.copy()});
   }
   return {};
 }
@@ -233,17 +263,15 @@ save_result<void> load_contents(const virtual_fs& fs, world& out, file_checks& c
   KOVEL_TRY(owners, read_owners(fs));
   out.owners = std::move(*owners);
   KOVEL_TRY(entity_chunks, read_entity_index(fs, out));
-  KOVEL_CHECK(read_entity_chunks(fs, *entity_chunks, out));
+  KOVEL_CHECK(read_entity_chunks(fs, *entity_chunks, out, checks.blobs.budget()));
   KOVEL_TRY(grids, read_grids(fs, out.tables, out.components_schema_blob, {hardware_threads, &checks.blobs}));
   out.grids = std::move(*grids);
   return {};
 }
 
-}  // namespace
-
-save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
+// The load itself, with the record of verified blobs that holds its budget.
+save_result<world> load_checked(const virtual_fs& fs, unsigned hardware_threads, file_checks& checks) {
   world out;
-  file_checks checks(fs);
   if (auto bundle = checks.read("Meta/Bundle.json")) out.bundle_json = text_of(*bundle);
   if (auto world_json = checks.read("Meta/World.json")) out.world_json = text_of(*world_json);
 
@@ -254,6 +282,18 @@ save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
   KOVEL_CHECK(checks.first_failure(checks.deferred));
   if (!loaded) return std::unexpected(loaded.error());
   return out;
+}
+
+}  // namespace
+
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
+  file_checks checks(fs);
+  return load_checked(fs, hardware_threads, checks);
+}
+
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance) {
+  file_checks checks(fs, allowance);
+  return load_checked(fs, hardware_threads, checks);
 }
 
 }  // namespace kovel

@@ -14,6 +14,9 @@ namespace kovel {
 // reports; the brick chunk files of a grid are decoded on up to four threads.
 save_result<world> load_world(const virtual_fs& fs,
                               unsigned hardware_threads = std::thread::hardware_concurrency());
+// The same within `allowance` bytes in place of what the save's stored bytes allow (load_limits.hpp): tests
+// try the bound on small saves.
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance);
 
 // True for the paths whose contents one of the world readers interprets itself.
 bool is_world_file(std::string_view path);

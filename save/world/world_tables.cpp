@@ -4,7 +4,6 @@
 
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
-#include "save/world/file_budget.hpp"
 #include "save/world/schema_file.hpp"
 
 namespace kovel {
@@ -66,8 +65,7 @@ save_result<world_tables> read_global_data(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/GlobalData.schema"));
   constexpr std::string_view path = "World/0/GlobalData.mps";
   KOVEL_TRY(bytes, fs.read_file(path));
-  decode_budget budget = file_budget(fs, path, fs.stored_total());
-  auto value = decode_value(*registry, "BRSavedGlobalDataSoA", *bytes, nullptr, &budget);
+  auto value = decode_value(*registry, "BRSavedGlobalDataSoA", *bytes);
   if (!value) return std::unexpected(error_with_context(value.error(), "GlobalData.mps"));
 
   world_tables tables;

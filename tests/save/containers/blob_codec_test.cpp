@@ -100,7 +100,7 @@ TEST(decompress_zstd, sizes_above_the_ceiling_are_refused_up_front) {
   allocation_probe probe;
   for (std::uint64_t claimed : {max_plain_blob_size + 1, std::uint64_t{3'000'000'000}, ~std::uint64_t{0}}) {
     EXPECT_EQ(decompress_zstd(frame, claimed).error(),
-              make_error(error_code::size_mismatch,
+              make_error(error_code::too_large_to_load,
                          fmt::format("{} bytes is above the ceiling of {}", claimed, max_plain_blob_size)));
   }
   EXPECT_LT(probe.largest(), std::size_t{4096});

@@ -13,6 +13,7 @@ TEST(error_text, listed_codes_have_their_texts) {
       {102, "io failure"},
       {103, "out of range"},
       {104, "not implemented"},
+      {105, "too large to load"},
       {200, "zstd decompression failed"},
       {201, "zstd compression failed"},
       {202, "size mismatch"},
@@ -54,7 +55,7 @@ TEST(error_text, listed_codes_have_their_texts) {
 }
 
 TEST(error_text, unlisted_values_are_unrecognized) {
-  for (int value : {1, 99, 105, 205, 303, 410, 505, 606, 703, 804, 999, 65535})
+  for (int value : {1, 99, 106, 205, 303, 410, 505, 606, 703, 804, 999, 65535})
     EXPECT_EQ(error_text(static_cast<error_code>(value)), "unrecognized error") << value;
 }
 

@@ -134,7 +134,7 @@ TEST(virtual_fs, read_blob_refuses_sizes_above_the_ceiling) {
     allocation_probe probe;
     EXPECT_EQ(
         fs.read_file("World/0/GlobalData.mps").error(),
-        make_error(error_code::size_mismatch,
+        make_error(error_code::too_large_to_load,
                    fmt::format("blob 1: 3000000000 bytes is above the ceiling of {}", max_plain_blob_size)));
     EXPECT_LT(probe.largest(), std::size_t{4096});
   }

@@ -32,8 +32,8 @@ TEST(hostile_schema, doubling_chain_of_empty_structs_is_bounded_by_the_input) {
   allocation_probe probe;
   auto decoded = decode_value(registry, "D100", byte_vector(64, 0));
   ASSERT_FALSE(decoded);
-  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_NE(decoded.error().detail.find("(data of 64 bytes needs more than 24576 bytes of memory)"),
+  EXPECT_EQ(decoded.error().code, error_code::too_large_to_load);
+  EXPECT_NE(decoded.error().detail.find("(a document of 64 bytes needs more than 24576 bytes of values)"),
             std::string::npos);
   EXPECT_LT(probe.total(), little_memory);
 }
@@ -56,9 +56,9 @@ TEST(hostile_schema, nested_arrays_of_empty_structs_are_bounded_by_the_input) {
   allocation_probe probe;
   auto decoded = decode_value(registry, "Grid", bytes);
   ASSERT_FALSE(decoded);
-  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
-  EXPECT_NE(decoded.error().detail.find("bytes of memory)"), std::string::npos);
-  EXPECT_LT(probe.total(), bytes.size() * decode_memory_per_byte + decode_memory_allowance + (1u << 20));
+  EXPECT_EQ(decoded.error().code, error_code::too_large_to_load);
+  EXPECT_NE(decoded.error().detail.find("bytes of values)"), std::string::npos);
+  EXPECT_LT(probe.total(), bytes.size() * document_values_per_byte + document_values_allowance + (1u << 20));
 }
 
 TEST(hostile_schema, packed_sizes_of_deep_cyclic_and_doubling_types) {
@@ -86,7 +86,7 @@ TEST(hostile_schema, packed_layout_of_a_doubling_type_is_bounded_by_the_input) {
   allocation_probe probe;
   auto decoded = decode_value(registry, "Holder", byte_vector{0xc4, 0x00});  // an empty bin
   ASSERT_FALSE(decoded);
-  EXPECT_EQ(decoded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_EQ(decoded.error().code, error_code::too_large_to_load);
   EXPECT_LT(probe.total(), little_memory);
   EXPECT_EQ(build_flat_tree(registry, "D40", 0).error(),
             make_error(error_code::invalid_msgpack_length,
@@ -138,8 +138,9 @@ TEST(hostile_schema, decode_cost_follows_the_data_not_the_names_of_the_schema) {
 
   allocation_probe probe;
   for (int i = 0; i < 20000; ++i) {
-    ASSERT_TRUE(decode_root(registry, "Point", point));
-    ASSERT_TRUE(decode_root(registry, "Packed", packed));
+    decode_budget budget(point.size() + packed.size());
+    ASSERT_TRUE(decode_root(registry, "Point", point, budget));
+    ASSERT_TRUE(decode_root(registry, "Packed", packed, budget));
   }
   // Each decode takes a few hundred bytes; a table per decode would take megabytes each.
   EXPECT_LT(probe.largest(), std::size_t{4096});
@@ -189,11 +190,11 @@ TEST(hostile_schema, text_and_packed_bytes_count_against_a_shared_budget) {
   } cases[] = {{"Text", *std::move(text).finish()}, {"Packed", packed_bytes}};
   for (const auto& c : cases) {
     decode_budget budget(100);  // 12,800 bytes of values and the 16 KiB allowance: two such values, not three
-    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, nullptr, &budget)) << c.type;
-    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, nullptr, &budget)) << c.type;
-    auto third = decode_value(registry, c.type, c.bytes, nullptr, &budget);
+    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, budget)) << c.type;
+    EXPECT_TRUE(decode_value(registry, c.type, c.bytes, budget)) << c.type;
+    auto third = decode_value(registry, c.type, c.bytes, budget);
     ASSERT_FALSE(third) << c.type;
-    EXPECT_EQ(third.error().code, error_code::invalid_msgpack_length) << c.type;
+    EXPECT_EQ(third.error().code, error_code::too_large_to_load) << c.type;
   }
 }
 

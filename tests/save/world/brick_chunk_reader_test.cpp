@@ -296,7 +296,8 @@ struct grid_fixture {
   save_result<brick_chunk_columns> decode(std::string_view file, std::optional<std::int32_t>& start) {
     const auto bytes = fs.read_file("World/0/Bricks/Grids/1/Chunks/" + std::string(file));
     EXPECT_TRUE(bytes);
-    return brick_chunk_columns::decode(registry, *bytes, names, start);
+    decode_budget budget(bytes->size());
+    return brick_chunk_columns::decode(registry, *bytes, names, start, budget);
   }
 
   virtual_fs fs;
@@ -341,8 +342,9 @@ TEST(brick_chunk_columns, counts_no_brick_in_a_chunk_without_bricks) {
   const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
   const brick_asset_names names;
   std::optional<std::int32_t> start;
-  const auto columns = brick_chunk_columns::decode(
-      registry, *fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps"), names, start);
+  const auto bytes = fs.read_file("World/0/Bricks/Grids/1/Chunks/0_0_0.mps");
+  decode_budget budget(bytes->size());
+  const auto columns = brick_chunk_columns::decode(registry, *bytes, names, start, budget);
   ASSERT_TRUE(columns);
   EXPECT_EQ(columns->brick_count(), 0u);
   EXPECT_EQ(start, 7);

@@ -29,14 +29,16 @@ support::record seat(double speed) { return support::record("BRSeatData").member
 
 save_result<component_chunk> read(const support::data_file& file, byte_view data_bytes) {
   const decoded_file decoded = decode_file(file);
+  decode_budget budget(decoded.bytes.size());
   return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(), test_chunk,
-                              decoded.bytes.size());
+                              decoded.bytes.size(), budget);
 }
 
 save_result<component_chunk> read(const support::data_file& file) {
   const decoded_file decoded = decode_file(file);
+  decode_budget budget(decoded.bytes.size());
   return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(), test_chunk,
-                              decoded.bytes.size());
+                              decoded.bytes.size(), budget);
 }
 
 support::data_file chunk_file(const support::component_chunk& chunk, column_encoding encoding) {

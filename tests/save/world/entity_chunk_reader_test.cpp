@@ -35,8 +35,9 @@ struct entity_read {
 entity_read read(const support::data_file& file, const world_tables& tables = entity_tables()) {
   const decoded_file decoded = decode_file(file);
   entity_read result;
+  decode_budget budget(decoded.bytes.size());
   result.entities = read_entity_chunk(decoded.registry, decoded.value, decoded.rest(), tables, nullptr,
-                                      result.extra_fields);
+                                      result.extra_fields, budget);
   return result;
 }
 
@@ -203,8 +204,9 @@ TEST(read_entity_chunk, names_the_entity_and_its_data_class_when_data_fails_to_d
   const decoded_file file = decode_file(chunk_file(full_chunk(), column_encoding::packed));
   const byte_vector short_data = {0x91};  // an array of one member, then nothing
   field_map extra;
+  decode_budget budget(file.bytes.size());
   const auto entities =
-      read_entity_chunk(file.registry, file.value, short_data, entity_tables(), nullptr, extra);
+      read_entity_chunk(file.registry, file.value, short_data, entity_tables(), nullptr, extra, budget);
   ASSERT_FALSE(entities);
   EXPECT_THAT(entities.error().detail, ::testing::StartsWith("entity 10 data BRWheelData ("));
 

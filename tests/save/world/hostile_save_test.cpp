@@ -11,8 +11,10 @@
 #include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/save_builder/global_records.hpp"
+#include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace kovel {
 namespace {
@@ -103,17 +105,73 @@ TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
   EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
 }
 
-// Bricks are charged to the load as they are made: a chunk listed thousands of times in an index of a few
-// kilobytes cannot make more of them than the save's size allows.
-TEST(hostile_save, bricks_beyond_what_the_save_stores_may_build_are_refused_before_they_are_made) {
+// Bricks are charged to the load before they are made: a chunk listed thousands of times in an index of a
+// few kilobytes cannot make more of them than the allowance (lowered here from its gigabyte), and the
+// refusal reads as a limit.
+TEST(hostile_save, bricks_beyond_the_allowance_are_refused_before_they_are_made) {
   const virtual_fs fs = chunk_listed(2000);
   allocation_probe probe;
-  const auto loaded = load_world(fs, 1);
+  const auto loaded = load_world(fs, 1, 16 << 20);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
   EXPECT_EQ(message_of(loaded),
-            fmt::format("size mismatch: 400000 bricks of grid 1: 17600000 bytes would take "
-                        "the load past the 16777216 bytes that {} stored bytes allow",
+            fmt::format("too large to load: 400000 bricks of grid 1 need 17600000 bytes; a save of {} stored "
+                        "bytes may build at most 16777216",
                         fs.stored_total()));
   EXPECT_LT(probe.largest(), std::size_t{1} << 20);
+}
+
+// A chunk listed many times, or many chunks whose files share one blob, decode that blob once; every copy
+// of its records is charged to the load before any is made, so the refusal costs one decode.
+TEST(hostile_save, repeated_entity_and_component_chunks_are_refused_before_their_copies_are_made) {
+  const struct {
+    const char* name;
+    support::test_save save;
+    const char* message;
+  } cases[] = {
+      {"entity listings", support::entity_chunk_listed(1000, 1000),
+       "too large to load: the entities of 1000 listed entity chunks need "},
+      {"component files", support::components_sharing_a_blob(400, 2000),
+       "too large to load: the records of 400 Components chunk files of World/0/Bricks/Grids/1 need "},
+  };
+  for (const auto& c : cases) {
+    const virtual_fs fs = support::place_save(c.save.files());
+    ASSERT_LT(fs.stored_total(), 64u << 10) << c.name;
+    allocation_probe probe;
+    const auto loaded = load_world(fs, 1, 32 << 20);  // a tenth of what the copies would take
+    ASSERT_FALSE(loaded) << c.name;
+    EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name;
+    EXPECT_TRUE(message_of(loaded).starts_with(c.message)) << message_of(loaded);
+    EXPECT_TRUE(message_of(loaded).ends_with(" may build at most 33554432")) << message_of(loaded);
+    EXPECT_LT(probe.total(), std::size_t{8} << 20) << c.name;  // one chunk's records, not the copies
+  }
+}
+
+// Regular worlds compress far better than their records: a floor whose chunk files are all one blob, and
+// one whose chunks are frames of their own, build more bricks than the old bound (32 times the stored bytes,
+// at least 16 MiB) allowed, yet load under the allowance.
+TEST(hostile_save, regular_floors_that_compress_well_load) {
+  for (const bool own_colour : {false, true}) {
+    const virtual_fs fs = support::place_save(support::plate_floor(10, 64, own_colour).files());
+    EXPECT_LT(fs.stored_total() * 32, std::uint64_t{16} << 20);
+    const auto loaded = load_world(fs, 2);
+    ASSERT_TRUE(loaded) << message_of(loaded);
+    ASSERT_EQ(loaded->brick_count(), 409600u);
+    EXPECT_GT(loaded->brick_count() * sizeof(brick), std::uint64_t{16} << 20);
+    const brick_list& bricks = loaded->grids.at(0).bricks;
+    EXPECT_EQ(bricks.front().color[0], 255 * !own_colour);
+    EXPECT_EQ(bricks.back().position[1], bricks[4095].position[1] + 9 * 2048);
+  }
+}
+
+// A chunk of 100,000 bricks whose columns are msgpack arrays of structs decodes to more values than the old
+// 64 MiB bound of one document allowed: the values of one document are held to a ceiling of their own.
+TEST(hostile_save, a_chunk_of_arrays_of_structs_past_the_old_document_bound_loads) {
+  const support::world_shape shape{
+      .chunks_per_grid = 1, .bricks_per_chunk = 100'000, .encoding = support::column_encoding::msgpack};
+  const auto loaded = load_world(support::place_save(support::generate_world(shape).files()), 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  EXPECT_EQ(loaded->brick_count(), 100'000u);
 }
 
 // Memory that runs out while a component chunk file is decoded ends the load with an error naming the file;
@@ -134,9 +192,9 @@ TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the
       "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
 }
 
-// A few kilobytes of file that decompress to megabytes of such rows: the decode is refused from the length
-// the document is stored as, before its values take memory, from either container.
-TEST(hostile_save, a_highly_compressed_document_is_refused_before_its_values_take_memory) {
+// A few kilobytes of file that decompress to megabytes of such rows: the values of the document are held to
+// the ceiling of one document, from either container.
+TEST(hostile_save, a_highly_compressed_document_takes_no_more_than_the_ceiling_of_one_document) {
   constexpr std::uint32_t rows = 4'000'000;
   support::test_save save;
   save.global_data = {support::memberless_rows_record(rows)};
@@ -150,23 +208,24 @@ TEST(hostile_save, a_highly_compressed_document_is_refused_before_its_values_tak
     allocation_probe probe;
     const auto loaded = load_world(*fs, 1);
     ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.error().code, error_code::invalid_msgpack_length);
+    EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
     const std::string message = error_message(loaded.error());
-    EXPECT_TRUE(
-        message.starts_with("invalid msgpack length: GlobalData.mps (BRSavedGlobalDataSoA.Rows (data of "
-                            "4000005 bytes stored in "))
+    EXPECT_TRUE(message.starts_with("too large to load: GlobalData.mps (BRSavedGlobalDataSoA.Rows (["))
         << message;
-    EXPECT_TRUE(message.ends_with(" needs more than 67125248 bytes of memory))")) << message;
-    // The plain bytes, read to verify and again to decode; no values.
-    EXPECT_LT(probe.total(), 4 * std::size_t{rows});
+    EXPECT_TRUE(message.ends_with(fmt::format(
+        "(a document of 4000005 bytes needs more than {} bytes of values)))", document_values_ceiling)))
+        << message;
+    // The plain bytes, read to verify and again to decode, and values up to the ceiling.
+    EXPECT_LT(probe.total(), 4 * std::size_t{rows} + document_values_ceiling);
   }
 }
 
-// Saves of a few kilobytes whose files claim more plain bytes than what they store may hold: one extra file,
-// one text of the global data, or many files each within the bound but not together. The load is refused
-// from the sizes the blobs declare, before any of them is decompressed, from either container.
+// Saves of a few kilobytes whose files claim more plain bytes than the allowance (lowered here from its
+// gigabyte): one extra file, one text of the global data, or many files each within the allowance but not
+// together. The load is refused from the sizes the blobs declare, before any of them is decompressed, from
+// either container.
 TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused_before_decompressing) {
-  constexpr std::size_t huge = std::size_t{20} << 20;  // above the 16 MiB that a save this small may build
+  constexpr std::size_t huge = std::size_t{20} << 20;  // above the 16 MiB that the loads below may build
   support::test_save extra_file;
   extra_file.extra_files.push_back({"Meta/Extra.bin", byte_vector(huge, 0)});
   support::test_save long_text;
@@ -195,13 +254,12 @@ TEST(hostile_save, files_claiming_more_than_the_save_stores_may_hold_are_refused
     for (const auto& fs : {open_brz(brz), open_brdb(brdb)}) {
       ASSERT_TRUE(fs) << message_of(fs);
       allocation_probe probe;
-      const auto loaded = load_world(*fs, 1);
+      const auto loaded = load_world(*fs, 1, 16 << 20);
       ASSERT_FALSE(loaded) << c.name;
-      EXPECT_EQ(loaded.error().code, error_code::size_mismatch) << c.name;
+      EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name;
       const std::string message = error_message(loaded.error());
-      EXPECT_TRUE(message.starts_with(fmt::format("size mismatch: {}", c.path))) << message;
-      EXPECT_NE(message.find(" bytes would take the load past the 16777216 bytes that "), std::string::npos)
-          << message;
+      EXPECT_TRUE(message.starts_with(fmt::format("too large to load: {}", c.path))) << message;
+      EXPECT_TRUE(message.ends_with(" may build at most 16777216)")) << message;
       EXPECT_LT(probe.largest(), std::size_t{2} << 20) << c.name;
     }
   }
@@ -224,9 +282,9 @@ TEST(hostile_save, the_data_structs_of_a_chunk_share_its_files_budget) {
   allocation_probe probe;
   const auto loaded = load_world(fs, 1);
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().code, error_code::invalid_msgpack_length);
+  EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
   EXPECT_TRUE(message_of(loaded).starts_with(
-      "invalid msgpack length: World/0/Bricks/Grids/1/Components/0_0_0.mps (component "))
+      "too large to load: World/0/Bricks/Grids/1/Components/0_0_0.mps (component "))
       << message_of(loaded);
   EXPECT_LT(probe.total(), 32u << 20);
 }

@@ -12,6 +12,7 @@
 
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
+#include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
@@ -224,6 +225,23 @@ TEST(zinta, a_damaged_blob_fails_while_decoding_and_prints_no_brick) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_TRUE(r.err.starts_with("fatal: decoding " + path + ": hash mismatch")) << r.err;
+}
+
+// A save of a few kilobytes listing one entity chunk a thousand times would build gigabytes: it is refused in
+// one line that reads as a limit, before the entities are copied.
+TEST(zinta, a_save_beyond_the_load_allowance_is_refused_in_one_line) {
+  scratch_folder folder;
+  const std::string path = folder.file("listed.brdb");
+  write_save_brdb(entity_chunk_listed(10'000, 1000).files(), path);
+
+  const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", path});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("fatal: decoding " + path +
+                                ": too large to load: the entities of 1000 listed entity chunks need "))
+      << r.err;
+  EXPECT_TRUE(r.err.ends_with(" may build at most 1073741824\n")) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST(zinta, dumps_the_sample_world) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "save/containers/error.hpp"
+
+namespace kovel {
+
+// Every limit of reading a save, in one place: change them together. A save is read whole, and its zstd
+// frames, chunk indexes and shared blobs can make a few kilobytes stand for gigabytes, so what a load builds
+// is bounded; yet no world a player could build may be refused for compressing well.
+//
+// A regular world compresses far better than its records: a floor of identical plates stores one chunk file
+// for all its chunks (409,600 bricks in 5 KB of blobs), and with one plate of its own colour in each chunk
+// its chunk files still compress 29 times while its bricks take 46 times their stored bytes. So the bound by
+// stored bytes applies only above a fixed allowance that holds the worlds players build: 10 million bricks
+// take 440 MB, their chunk files' plain bytes under 300 MB more, with entities, components and wires at
+// ordinary sizes beside them. A fuzzing build lowers every ceiling to a quarter of its smallest
+// per-allocation limit, so that the fuzzer's own limit catches any other amplification.
+consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  return production > ZINTA_FUZZ_ALLOCATION_LIMIT / 4 ? ZINTA_FUZZ_ALLOCATION_LIMIT / 4 : production;
+#else
+  return production;
+#endif
+}
+
+// What one load may build in all: the plain bytes of every blob it reads (so also the time it spends
+// decompressing and hashing) and every record it makes from them (bricks, entities, components, wires, the
+// decoded columns brick chunks keep until their bricks are built, and the files the world keeps): at least
+// the allowance, or `load_bytes_per_stored_byte` times what the save stores when that is more.
+inline constexpr std::uint64_t load_allowance_floor = lowered_for_fuzzing(std::uint64_t{1} << 30);
+inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
+
+// The values decoded from one document are transient: they live while the document is decoded and read
+// into records. They are bounded per document, not by the whole save: by what its bytes can stand for (the
+// densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct
+// member 56; values that take no input bytes, such as structs without members, count all the same) and by a
+// ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (92 MiB, 965 bytes a brick)
+// stays well under; one of 200,000 fits too. The threads that decode brick chunk files together hold at
+// most `decoding_threads_values`: each decode reserves its document's bound before it starts, waiting while
+// the others hold the rest, so a load's outcome never depends on how its decodes interleave, and its memory
+// stays within the allowance and this pool.
+inline constexpr std::uint64_t document_values_per_byte = 128;
+inline constexpr std::uint64_t document_values_allowance = 16 << 10;
+inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(192 << 20);
+inline constexpr std::uint64_t decoding_threads_values = 2 * document_values_ceiling;
+
+// The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
+// largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27
+// million bricks in that one chunk, more than whole shared worlds hold.
+inline constexpr std::uint64_t max_plain_blob_size = lowered_for_fuzzing(std::uint64_t{1} << 30);
+
+// The largest plain size the fast blob path decodes into its reused buffer for a frame of `stored` bytes:
+// what such a frame plausibly holds (a multiple of it, at least a floor), never more than a chunk file of
+// any real save. Larger claims take the library's careful path, which believes a size only as far as the
+// frame really decodes; this is a choice of path, not a refusal.
+inline constexpr std::uint64_t fast_blob_per_stored_byte = 64;
+inline constexpr std::uint64_t fast_blob_floor = 1 << 20;
+inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
+
+// What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
+std::uint64_t load_allowance(std::uint64_t stored);
+
+// too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
+// <allowance>": the refusal of a load by its bound, which says nothing of damage.
+save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t stored,
+                             std::uint64_t allowance);
+
+}  // namespace kovel

@@ -1,0 +1,57 @@
+#include "tools/save_builder/repeated_saves.hpp"
+
+namespace kovel::support {
+
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
+  test_save save;
+  save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
+  for (std::int16_t cx = 0; cx < side; ++cx) {
+    for (std::int16_t cy = 0; cy < side; ++cy) {
+      brick_chunk chunk;
+      chunk.procedural_start = 1;
+      for (int i = 0; i < per_side * per_side; ++i) {
+        brick_fields fields{
+            .relative_position = {-1020 + 10 * (i % per_side), -1020 + 10 * (i / per_side), 2}};
+        if (own_colour && i == 0) {
+          fields.color = {static_cast<std::uint8_t>(cx), static_cast<std::uint8_t>(cy), 7, 255};
+        }
+        chunk.add_basic(0, fields);
+      }
+      save.grid("1").add_bricks({cx, cy, 0}, chunk);
+    }
+  }
+  return save;
+}
+
+test_save brick_chunk_listed(int per_side, int listings) {
+  test_save save = plate_floor(1, per_side, false);
+  std::vector<grid_index_entry>& index = save.grid("1").index;
+  index.resize(static_cast<std::size_t>(listings), index.front());
+  return save;
+}
+
+test_save entity_chunk_listed(int entities, int listings) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});
+  entity_chunk chunk;
+  for (int i = 0; i < entities; ++i) {
+    chunk.add({.persistent_index = static_cast<std::uint32_t>(i), .location = {static_cast<float>(i), 0, 0}});
+  }
+  save.add_entity_chunk({0, 0, 0}, chunk);
+  save.entity_index_entries.resize(static_cast<std::size_t>(listings), save.entity_index_entries.front());
+  return save;
+}
+
+test_save components_sharing_a_blob(int files, int components) {
+  test_save save;
+  save.set_tables({.component_type_names = {"Component_Button"}, .component_data_struct_names = {"None"}});
+  component_chunk chunk;
+  for (int i = 0; i < components; ++i) chunk.add(0, static_cast<std::uint32_t>(i));
+  for (int f = 0; f < files; ++f) {
+    save.grid("1").add_components({static_cast<std::int16_t>(f % 100), static_cast<std::int16_t>(f / 100), 0},
+                                  chunk);
+  }
+  return save;
+}
+
+}  // namespace kovel::support

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tools/save_builder/test_save.hpp"
+
+namespace kovel::support {
+
+// Saves made of one chunk repeated, which try the bound of a load from both sides: regular worlds that
+// compress far better than their records, and small saves whose repeats would build gigabytes.
+
+// A floor of 1x1 plates, `side` x `side` chunks of `per_side` x `per_side` plates at a regular pitch. Every
+// chunk file is the same document (the writer stores one blob for all), unless `own_colour` gives one plate
+// of each chunk a colour of its own, so that every chunk file is its own frame.
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour);
+
+// One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
+test_save brick_chunk_listed(int per_side, int listings);
+
+// One entity chunk of `entities` entities that the entity chunk index lists `listings` times.
+test_save entity_chunk_listed(int entities, int listings);
+
+// `files` component chunk files of grid "1" at distinct chunks, all one blob of `components` components.
+test_save components_sharing_a_blob(int files, int components);
+
+}  // namespace kovel::support
