@@ -12,8 +12,8 @@ namespace kovel::support {
 // balls and an entity of an unknown type (drawn as a box).
 test_save sample_world();
 
-// The most bricks a generated world is built with. Generating takes about 320 bytes of memory per brick
-// at its peak (6.4 GB here) and writes about 15 bytes per brick; it is well beyond the worlds players
+// The most bricks a generated world is built with. Generating takes about 330 bytes of memory per brick
+// at its peak (6.6 GB here) and writes about 15 bytes per brick; it is well beyond the worlds players
 // build, and far below what the generator could lay out (half a million chunks per grid).
 inline constexpr std::uint64_t max_generated_bricks = 20'000'000;
 
