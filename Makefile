@@ -1,8 +1,9 @@
 # Entry points: `make test` and `make demo` do all set-up themselves on a fresh Debian 12 machine.
 JOBS ?= $(shell nproc)
 GENERATOR := -G Ninja
-# CI (which sets CI=true) treats warnings as errors; ccache, when installed, speeds up rebuilds.
-CONFIGURE := $(GENERATOR) $(if $(CI),-DZINTA_WERROR=ON) \
+# CI (which sets CI=true) treats warnings as errors and builds with line tables as its only debug
+# information (cmake/debug_info.cmake); ccache, when installed, speeds up rebuilds.
+CONFIGURE := $(GENERATOR) $(if $(CI),-DZINTA_WERROR=ON) -DZINTA_LINE_TABLES_ONLY=$(if $(CI),ON,OFF) \
   $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps build build-asan build-tsan build-makefiles test test-release test-asan test-tsan bench demo fuzz \

@@ -171,7 +171,7 @@ void write_hostile_seeds(seed_folder& seeds) {
   for (int i = 0; i < 1000; ++i) writer.write_array_header(4096);
   auto data = std::move(writer).finish();
   if (const auto schema = write_schema(empty_rows); schema && data) {
-    data->resize(data->size() + 4096);
+    data->resize(data->size() + 4096, 0);
     seeds.add("arrays_of_empty_structs.seed", byte_view(frame(*schema, 2, *data)));
   }
 

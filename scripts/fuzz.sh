@@ -26,8 +26,11 @@ smallest_limit_mb=$(allocation_limit_mb $min_len)
 
 scripts/install-deps.sh fuzz
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
+# CI builds with line tables as the only debug information (cmake/debug_info.cmake).
+line_tables_only=OFF
+if [ -n "${CI:-}" ]; then line_tables_only=ON; fi
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
-  -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 ))
+  -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 )) -DZINTA_LINE_TABLES_ONLY=$line_tables_only
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 
 failed=()

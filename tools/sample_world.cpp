@@ -4,33 +4,67 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 
+namespace {
+
+constexpr const char* usage = "usage: sample_world OUTPUT.brdb|OUTPUT.brz [BRICK_COUNT]\n";
+
+// The count of the command line, or none after saying why it is refused. A count too large to build is
+// refused before anything is generated.
+std::optional<std::uint64_t> brick_count(std::string_view text) {
+  using kovel::support::max_generated_bricks;
+  std::uint64_t bricks = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bricks);
+  const bool whole = end == text.data() + text.size();
+  if (whole &&
+      (error == std::errc::result_out_of_range || (error == std::errc{} && bricks > max_generated_bricks))) {
+    std::fprintf(stderr, "sample_world: %.*s bricks is more than a generated world holds (%llu)\n",
+                 static_cast<int>(text.size()), text.data(),
+                 static_cast<unsigned long long>(max_generated_bricks));
+    return std::nullopt;
+  }
+  if (error != std::errc{} || !whole || bricks == 0) {
+    std::fprintf(stderr, "sample_world: not a brick count: %.*s\n", static_cast<int>(text.size()),
+                 text.data());
+    return std::nullopt;
+  }
+  return bricks;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace kovel::support;
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: sample_world OUTPUT.brdb|OUTPUT.brz [BRICK_COUNT]\n");
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  for (const std::string_view argument : arguments) {
+    if (argument == "-h" || argument == "--help") {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+  }
+  // A word that looks like an option is never taken for a file name (./-h names such a file).
+  bool option_like = false;
+  for (const std::string_view argument : arguments)
+    option_like = option_like || argument.empty() || argument[0] == '-';
+  if (arguments.empty() || arguments.size() > 2 || option_like) {
+    std::fputs(usage, stderr);
     return 2;
   }
+  std::optional<std::uint64_t> bricks;
+  if (arguments.size() == 2) {
+    bricks = brick_count(arguments[1]);
+    if (!bricks) return 2;
+  }
   try {
-    const std::filesystem::path output = argv[1];
-    test_save save;
-    if (argc == 3) {
-      const std::string_view text = argv[2];
-      std::uint64_t bricks = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bricks);
-      if (error != std::errc{} || end != text.data() + text.size() || bricks == 0) {
-        std::fprintf(stderr, "sample_world: not a brick count: %s\n", argv[2]);
-        return 2;
-      }
-      save = generate_world(benchmark_world_shape(bricks));
-    } else {
-      save = sample_world();
-    }
-    std::filesystem::remove(output);
+    const std::filesystem::path output = arguments[0];
+    const test_save save = bricks ? generate_world(benchmark_world_shape(*bricks)) : sample_world();
+    // Both writers put the file in place only once it is complete, over whatever was there.
     if (output.extension() == ".brz") {
       write_save_brz(save.files(), output.string());
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,12 +142,19 @@ test_save sample_world() {
 }
 
 world_shape benchmark_world_shape(std::uint64_t bricks) {
+  if (bricks == 0 || bricks > max_generated_bricks) {
+    throw std::length_error("a generated world holds 1 to " + std::to_string(max_generated_bricks) +
+                            " bricks, not " + std::to_string(bricks));
+  }
   world_shape shape;
-  shape.grids = 4;
-  const std::uint64_t per_grid = std::max<std::uint64_t>((bricks + 3) / 4, 1);
+  shape.grids = static_cast<int>(std::min<std::uint64_t>(bricks, 4));
+  const std::uint64_t per_grid = (bricks + 3) / 4;
   const std::uint64_t chunks = (per_grid + 999) / 1000;
+  // The bricks spread evenly: the first chunks take one more each until the count is met.
+  const std::uint64_t all_chunks = chunks * static_cast<std::uint64_t>(shape.grids);
   shape.chunks_per_grid = static_cast<int>(chunks);
-  shape.bricks_per_chunk = static_cast<int>((per_grid + chunks - 1) / chunks);
+  shape.bricks_per_chunk = static_cast<int>(bricks / all_chunks);
+  shape.larger_chunks = static_cast<int>(bricks % all_chunks);
   return shape;
 }
 

@@ -12,8 +12,14 @@ namespace kovel::support {
 // balls and an entity of an unknown type (drawn as a box).
 test_save sample_world();
 
-// The generated world of about `bricks` bricks (exactly, for multiples of 4000) used by the benchmarks:
-// the main grid and three grids carried by entities, up to 1000 bricks per chunk.
+// The most bricks a generated world is built with. Generating takes about 330 bytes of memory per brick
+// at its peak (6.6 GB here) and writes about 15 bytes per brick; it is well beyond the worlds players
+// build, and far below what the generator could lay out (half a million chunks per grid).
+inline constexpr std::uint64_t max_generated_bricks = 20'000'000;
+
+// The generated world of exactly `bricks` bricks used by the benchmarks: the main grid and three grids
+// carried by entities (fewer below four bricks), up to 1000 bricks per chunk. Throws std::length_error for
+// a count of 0 or above max_generated_bricks.
 world_shape benchmark_world_shape(std::uint64_t bricks);
 
 }  // namespace kovel::support

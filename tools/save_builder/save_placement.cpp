@@ -7,13 +7,18 @@
 
 #include "save/containers/brdb_writer.hpp"
 #include "save/containers/brz_writer.hpp"
+#include "save/containers/replacement_file.hpp"
 
 namespace kovel::support {
 
 namespace {
 
-void check(const save_result<void>& result, std::string_view what) {
-  if (!result) throw std::runtime_error(std::string(what) + ": " + error_message(result.error()));
+// Throws the error of a failed result, after `what` when given.
+template <typename T>
+void check(const save_result<T>& result, std::string_view what = {}) {
+  if (result) return;
+  throw std::runtime_error(what.empty() ? error_message(result.error())
+                                        : std::string(what) + ": " + error_message(result.error()));
 }
 
 std::pair<std::string_view, std::string_view> split_parent(std::string_view path) {
@@ -132,31 +137,40 @@ virtual_fs place_save(const save_files& save, std::int32_t level) {
 }
 
 void write_save_brdb(const save_files& save, const std::string& path, std::int32_t level) {
-  check(write_brdb(path, place_save(save, level),
-                   {.level = level, .description = "test save", .created_at = latest_time(save)}),
-        path);
-  history_editor db(path);
-  for (const save_file& file : save.files) {
-    const auto [folder, name] = split_parent(file.path);
-    db.run("UPDATE files SET created_at = ?1 WHERE parent_id IS ?2 AND name = ?3", file.created_at,
-           db.folder_row(folder), std::string(name));
+  // The history is added before the world takes the target's place, so the target is written once,
+  // complete: a reader that opens it at once neither sees a half-edited world nor locks out the editor.
+  auto replacement = replacement_file::create(path);
+  check(replacement);
+  replacement->close();
+  const std::string& building = replacement->path();
+  check(write_brdb(building, place_save(save, level),
+                   {.level = level, .description = "test save", .created_at = latest_time(save)}));
+  {
+    history_editor db(building);
+    for (const save_file& file : save.files) {
+      const auto [folder, name] = split_parent(file.path);
+      db.run("UPDATE files SET created_at = ?1 WHERE parent_id IS ?2 AND name = ?3", file.created_at,
+             db.folder_row(folder), std::string(name));
+    }
+    for (const deleted_schema_version& old : save.deleted_schemas) {
+      const auto [folder, name] = split_parent(old.path);
+      const digest hash = blake3_digest(old.bytes);
+      db.run(
+          "INSERT INTO blobs (compression, size_uncompressed, size_compressed, hash, content) "
+          "VALUES (0, ?1, ?1, ?2, ?3)",
+          static_cast<std::int64_t>(old.bytes.size()), byte_vector(hash.begin(), hash.end()), old.bytes);
+      db.run(
+          "INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) VALUES (?1, ?2, ?3, ?4, "
+          "?5)",
+          db.folder_row(folder), std::string(name), db.last_row(), old.created_at, old.deleted_at);
+    }
+    db.exec("COMMIT");
   }
-  for (const deleted_schema_version& old : save.deleted_schemas) {
-    const auto [folder, name] = split_parent(old.path);
-    const digest hash = blake3_digest(old.bytes);
-    db.run(
-        "INSERT INTO blobs (compression, size_uncompressed, size_compressed, hash, content) "
-        "VALUES (0, ?1, ?1, ?2, ?3)",
-        static_cast<std::int64_t>(old.bytes.size()), byte_vector(hash.begin(), hash.end()), old.bytes);
-    db.run(
-        "INSERT INTO files (parent_id, name, content_id, created_at, deleted_at) VALUES (?1, ?2, ?3, ?4, ?5)",
-        db.folder_row(folder), std::string(name), db.last_row(), old.created_at, old.deleted_at);
-  }
-  db.exec("COMMIT");
+  check(replacement->commit());
 }
 
 void write_save_brz(const save_files& save, const std::string& path, std::int32_t level) {
-  check(write_brz(path, place_save(save, level), {.blob_level = level, .index_level = level}), path);
+  check(write_brz(path, place_save(save, level), {.blob_level = level, .index_level = level}));
 }
 
 }  // namespace kovel::support

@@ -99,12 +99,13 @@ test_save generate_world(const world_shape& shape) {
     test_grid& grid = save.grid(name);
     for (int c = 0; c < shape.chunks_per_grid; ++c) {
       const chunk_xyz at = chunk_at(c);
-      grid.add_bricks(at, generated_bricks(shape.bricks_per_chunk, procedural_start, random), shape.encoding);
+      const int bricks =
+          shape.bricks_per_chunk + (g * shape.chunks_per_grid + c < shape.larger_chunks ? 1 : 0);
+      grid.add_bricks(at, generated_bricks(bricks, procedural_start, random), shape.encoding);
       if (shape.components_per_chunk > 0) {
         component_chunk components;
         for (int k = 0; k < shape.components_per_chunk; ++k) {
-          components.add(0, random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)),
-                         light_data(random));
+          components.add(0, random.below(static_cast<std::uint32_t>(bricks)), light_data(random));
         }
         grid.add_components(at, components, shape.encoding);
       }
@@ -113,10 +114,8 @@ test_save generate_world(const world_shape& shape) {
         wires.local_sources.emplace();
         wires.local_targets.emplace();
         for (int w = 0; w < shape.wires_per_chunk; ++w) {
-          wires.local_sources->push_back(
-              {random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 1});
-          wires.local_targets->push_back(
-              {random.below(static_cast<std::uint32_t>(shape.bricks_per_chunk)), 0, 0});
+          wires.local_sources->push_back({random.below(static_cast<std::uint32_t>(bricks)), 0, 1});
+          wires.local_targets->push_back({random.below(static_cast<std::uint32_t>(bricks)), 0, 0});
         }
         grid.add_wires(at, wires, shape.encoding);
       }

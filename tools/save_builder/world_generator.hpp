@@ -11,6 +11,7 @@ struct world_shape {
   int grids = 1;            // the main grid "1", then grids carried by entities
   int chunks_per_grid = 8;  // laid out along x, then y, then z, around the origin
   int bricks_per_chunk = 1000;
+  int larger_chunks = 0;  // the first this many chunks, counted over every grid in order, hold one brick more
   int components_per_chunk = 0;  // each with a data struct
   int wires_per_chunk = 0;       // local wires between the chunk's components
   std::uint64_t seed = 1;

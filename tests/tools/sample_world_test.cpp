@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "save/containers/brdb_reader.hpp"
+#include "save/world/world_loader.hpp"
+#include "tests/support/child_process.hpp"
+#include "tests/support/program_runner.hpp"
+#include "tests/support/scratch_folder.hpp"
+#include "tools/save_builder/sample_world.hpp"
+
+namespace kovel::support {
+namespace {
+
+const std::string usage = "usage: sample_world OUTPUT.brdb|OUTPUT.brz [BRICK_COUNT]\n";
+
+program_result sample_world(const std::vector<std::string>& arguments, const std::string& folder = {}) {
+  return run_program(SAMPLE_WORLD_EXECUTABLE, arguments, folder);
+}
+
+TEST(sample_world, prints_its_usage_for_help) {
+  scratch_folder folder;
+  const program_result result = sample_world({"-h"}, folder.file(""));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, usage);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{});
+}
+
+TEST(sample_world, refuses_what_it_cannot_build_before_writing) {
+  const std::string too_many = std::to_string(max_generated_bricks + 1);
+  const std::string more_than =
+      " bricks is more than a generated world holds (" + std::to_string(max_generated_bricks) + ")\n";
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, usage},
+      {{"--output", "w.brdb"}, usage},
+      {{"w.brdb", "10", "20"}, usage},
+      {{"w.brdb", "-3"}, usage},
+      {{""}, usage},
+      {{"w.brdb", "99999999999"}, "sample_world: 99999999999" + more_than},
+      {{"w.brdb", too_many}, "sample_world: " + too_many + more_than},
+      {{"w.brdb", "123456789012345678901234567890"},
+       "sample_world: 123456789012345678901234567890" + more_than},
+      {{"w.brdb", "0"}, "sample_world: not a brick count: 0\n"},
+      {{"w.brdb", "12x"}, "sample_world: not a brick count: 12x\n"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    scratch_folder folder;
+    const program_result result = sample_world(arguments, folder.file(""));
+    const std::string shown = arguments.empty() ? "(none)" : arguments.back();
+    EXPECT_EQ(result.status, 2) << shown;
+    EXPECT_EQ(result.err, message) << shown;
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{}) << shown;
+  }
+}
+
+// The names a watch on the folder saw in events about the target and its journals, with their masks.
+std::vector<std::pair<std::string, std::uint32_t>> target_events(int watch, const std::string& target) {
+  std::vector<std::pair<std::string, std::uint32_t>> seen;
+  alignas(inotify_event) std::array<char, 65536> buffer;
+  for (;;) {
+    const ssize_t count = ::read(watch, buffer.data(), buffer.size());
+    if (count <= 0) break;
+    for (ssize_t at = 0; at < count;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+      const std::string name = event->len > 0 ? event->name : "";
+      if (name == target || name.starts_with(target + "-")) seen.emplace_back(name, event->mask);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return seen;
+}
+
+TEST(sample_world, writes_the_count_asked_for_and_puts_it_in_place_once) {
+  for (const std::uint64_t bricks : {1, 2, 3, 1001}) {
+    scratch_folder folder;
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.file("").c_str(), IN_ALL_EVENTS), 0);
+    const std::string path = folder.file("w.brdb");
+    const program_result result = sample_world({path, std::to_string(bricks)});
+    const auto events = target_events(watch, "w.brdb");
+    ::close(watch);
+    ASSERT_EQ(result.status, 0) << result.err;
+    // Renamed into place complete: never opened, edited or given a journal under its own name.
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, std::uint32_t>>{{"w.brdb", IN_MOVED_TO}}));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"w.brdb"});
+    const auto fs = open_brdb(path);
+    ASSERT_TRUE(fs) << error_message(fs.error());
+    const auto loaded = load_world(*fs);
+    ASSERT_TRUE(loaded) << error_message(loaded.error());
+    EXPECT_EQ(loaded->brick_count(), bricks);
+  }
+}
+
+TEST(sample_world, names_the_write_that_failed_and_keeps_the_old_file) {
+  scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  write_bytes(path, text_bytes("the old world"));
+  const std::string folder_path = folder.file("");
+  ::chmod(folder_path.c_str(), 0555);
+  const int status = as_ordinary_user([&] {
+    const program_result result = sample_world({path});
+    return result.status == 1 && result.err == "sample_world: io failure: cannot write " + path + "\n" ? 0
+                                                                                                       : 1;
+  });
+  ::chmod(folder_path.c_str(), 0755);
+  EXPECT_EQ(status, 0) << "the program's status and message, as an ordinary user, were not as expected";
+  const byte_vector kept = read_bytes(path);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "the old world");
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"w.brdb"});
+}
+
+}  // namespace
+}  // namespace kovel::support
