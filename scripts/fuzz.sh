@@ -33,24 +33,42 @@ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COM
   -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 )) -DZINTA_LINE_TABLES_ONLY=$line_tables_only
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 
-failed=()
-for name in "${names[@]}"; do
-  fuzzer=build-fuzz/${name}_fuzz
-  corpus=build-fuzz/corpus/$name
+# Each fuzzer is one process on one core: they run side by side, as many at once as there are build jobs.
+run_fuzzer() {
+  local name=$1
+  local fuzzer=build-fuzz/${name}_fuzz
+  local corpus=build-fuzz/corpus/$name
   mkdir -p "$corpus" build-fuzz/artifacts
   "$fuzzer" --write-seeds="$corpus"
-  seeds=()
+  local seeds=()
   if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
-  log=build-fuzz/$name.log
+  local largest max_len malloc_limit_mb
   largest=$(find "$corpus" "${seeds[@]}" -type f -printf '%s\n' | sort -n | tail -n 1)
   max_len=$(( ${largest:-0} > min_len ? ${largest:-0} : min_len ))
   malloc_limit_mb=$(allocation_limit_mb $max_len)
-  echo "== $name: ${seconds}s, inputs up to $max_len bytes, allocations up to ${malloc_limit_mb} MB (log: $log)"
-  if "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" -rss_limit_mb=2048 \
-      -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" \
-      >"$log" 2>&1; then
+  echo "== $name: ${seconds}s, inputs up to $max_len bytes, allocations up to ${malloc_limit_mb} MB" \
+    > "build-fuzz/$name.summary"
+  "$fuzzer" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -max_len="$max_len" -rss_limit_mb=2048 \
+    -malloc_limit_mb="$malloc_limit_mb" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$name-" \
+    > "build-fuzz/$name.log" 2>&1
+}
+
+parallel=${JOBS:-$(nproc)}
+declare -A pids=()
+for name in "${names[@]}"; do
+  while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
+  run_fuzzer "$name" &
+  pids[$name]=$!
+done
+
+failed=()
+for name in "${names[@]}"; do
+  log=build-fuzz/$name.log
+  if wait "${pids[$name]}"; then
+    cat "build-fuzz/$name.summary"
     grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|peak_rss_mb)' "$log" || true
   else
+    cat "build-fuzz/$name.summary" 2>/dev/null || true
     tail -n 60 "$log"
     failed+=("$name")
   fi
