@@ -14,8 +14,10 @@ namespace kovel {
 
 namespace {
 
-save_error write_failure(std::string_view target) {
-  return make_error(error_code::io_failure, fmt::format("write failed for {}", target));
+// `error_number` is errno as the failing call left it.
+save_error write_failure(std::string_view target, int error_number) {
+  return make_error(error_code::io_failure,
+                    fmt::format("write failed for {}: {}", target, system_reason(error_number)));
 }
 
 // A name no other writer picks: a random tag per process plus a counter.
@@ -34,9 +36,10 @@ save_result<replacement_file> replacement_file::create(const std::string& target
     std::string path = candidate_name(target);
     if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
       return replacement_file(target, std::move(path), file);
-    if (errno != EEXIST) break;
+    if (errno != EEXIST)
+      return fail(error_code::io_failure, fmt::format("cannot write {}: {}", target, system_reason(errno)));
   }
-  return fail(error_code::io_failure, fmt::format("cannot write {}", target));
+  return fail(error_code::io_failure, fmt::format("cannot write {}: {}", target, system_reason(EEXIST)));
 }
 
 replacement_file::replacement_file(replacement_file&& other) noexcept
@@ -54,7 +57,7 @@ replacement_file::~replacement_file() {
 }
 
 save_result<void> replacement_file::write_and_close(byte_view bytes) {
-  if (!file_) return std::unexpected(write_failure(target_));
+  if (!file_) return std::unexpected(write_failure(target_, EBADF));
   return write_all_and_close(std::exchange(file_, nullptr), bytes, target_);
 }
 
@@ -66,16 +69,22 @@ save_result<void> replacement_file::commit() {
   close();
   std::error_code error;
   std::filesystem::rename(path_, target_, error);
-  if (error) return std::unexpected(write_failure(target_));
+  if (error) return std::unexpected(write_failure(target_, error.value()));
   committed_ = true;
   return {};
 }
 
 save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::string_view target) {
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool flushed = std::fflush(file) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !flushed || !closed) return std::unexpected(write_failure(target));
+  // The first failing step's errno is the reason: the later ones may overwrite it.
+  int reason = 0;
+  const auto note = [&reason](bool ok) {
+    if (!ok && reason == 0) reason = errno != 0 ? errno : EIO;
+  };
+  errno = 0;
+  note(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+  note(std::fflush(file) == 0);
+  note(std::fclose(file) == 0);
+  if (reason != 0) return std::unexpected(write_failure(target, reason));
   return {};
 }
 

@@ -15,7 +15,8 @@ namespace kovel {
 class replacement_file {
  public:
   // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " +
-  // target; a target check_save_path refuses is refused before anything is created.
+  // target + ": " + the system's reason; a target check_save_path refuses is refused before anything is
+  // created.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;
@@ -27,7 +28,7 @@ class replacement_file {
   save_result<void> write_and_close(byte_view bytes);
   // Closes the file without writing, for a writer that opens the path itself.
   void close();
-  // Moves the file over the target. io_failure "write failed for " + target.
+  // Moves the file over the target. io_failure "write failed for " + target + ": " + the system's reason.
   save_result<void> commit();
 
  private:
@@ -41,7 +42,7 @@ class replacement_file {
 };
 
 // Writes all bytes to `file` and closes it in every case; a short write or a failing flush or close is
-// error io_failure "write failed for " + target.
+// error io_failure "write failed for " + target + ": " + the system's reason.
 save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::string_view target);
 
 }  // namespace kovel

@@ -106,8 +106,10 @@ TEST(sample_world, names_the_write_that_failed_and_keeps_the_old_file) {
   ::chmod(folder_path.c_str(), 0555);
   const int status = as_ordinary_user([&] {
     const program_result result = sample_world({path});
-    return result.status == 1 && result.err == "sample_world: io failure: cannot write " + path + "\n" ? 0
-                                                                                                       : 1;
+    return result.status == 1 &&
+                   result.err == "sample_world: io failure: cannot write " + path + ": Permission denied\n"
+               ? 0
+               : 1;
   });
   ::chmod(folder_path.c_str(), 0755);
   EXPECT_EQ(status, 0) << "the program's status and message, as an ordinary user, were not as expected";

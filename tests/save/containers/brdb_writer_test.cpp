@@ -193,7 +193,7 @@ TEST_F(brdb_writer, replaces_an_existing_world_entirely) {
 TEST_F(brdb_writer, a_missing_folder_is_reported_and_nothing_is_made) {
   const std::string missing = folder.file("nowhere/world.brdb");
   EXPECT_EQ(write_brdb(missing, sample_tree(), {0, "", 1}).error(),
-            make_error(error_code::io_failure, "cannot write " + missing));
+            make_error(error_code::io_failure, "cannot write " + missing + ": No such file or directory"));
   EXPECT_TRUE(folder.entries().empty());
 }
 

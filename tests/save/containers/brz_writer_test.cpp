@@ -148,14 +148,14 @@ TEST(write_brz, a_missing_folder_or_a_folder_in_the_way_is_an_io_failure) {
   support::scratch_folder folder;
   const std::string missing = folder.file("no/such/folder/p.brz");
   EXPECT_EQ(write_brz(missing, sample_tree(), {0, 0}).error(),
-            make_error(error_code::io_failure, "cannot write " + missing));
+            make_error(error_code::io_failure, "cannot write " + missing + ": No such file or directory"));
 
   // The rename over a folder fails after everything was written: the folder stays, no stray file is left.
   const std::string in_the_way = folder.file("taken.brz");
   std::filesystem::create_directory(in_the_way);
   support::write_bytes(in_the_way + "/inside", text_bytes("keep"));
   EXPECT_EQ(write_brz(in_the_way, sample_tree(), {0, 0}).error(),
-            make_error(error_code::io_failure, "write failed for " + in_the_way));
+            make_error(error_code::io_failure, "write failed for " + in_the_way + ": Is a directory"));
   EXPECT_EQ(support::read_bytes(in_the_way + "/inside"), text_bytes("keep"));
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.brz"});
 }
@@ -165,7 +165,7 @@ TEST(write_all_and_close, reports_a_failing_final_flush) {
   std::FILE* full = std::fopen("/dev/full", "wb");
   if (!full) GTEST_SKIP() << "no /dev/full";
   EXPECT_EQ(write_all_and_close(full, text_bytes("a few bytes that stay buffered"), "target.brz").error(),
-            make_error(error_code::io_failure, "write failed for target.brz"));
+            make_error(error_code::io_failure, "write failed for target.brz: No space left on device"));
 }
 
 }  // namespace
