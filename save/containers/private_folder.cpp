@@ -23,17 +23,6 @@ std::string temporary_parent() {
   return parent && *parent ? parent : "/tmp";
 }
 
-// Writes every byte, or gives the system's error number.
-int write_all(int fd, byte_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
 constexpr std::size_t copy_chunk = std::size_t{1} << 20;
 
 }  // namespace
@@ -71,7 +60,7 @@ save_result<std::string> private_folder::copy_in(const std::string& source, std:
       return std::unexpected(std::move(read.error()));
     }
     if (chunk.empty()) break;
-    if (const int error = write_all(fd, chunk); error != 0) {
+    if (const int error = write_all_bytes(fd, chunk); error != 0) {
       ::close(fd);
       return failed_writing(error);
     }

@@ -49,6 +49,10 @@ class regular_file_reader {
 // Every byte of a regular file (regular_file_reader).
 save_result<byte_vector> read_regular_file(const std::string& path);
 
+// Writes every byte to an open descriptor, retrying interrupted and partial writes: 0, or the system's error
+// number of the write that failed (EIO for one that made no progress and gave no reason).
+int write_all_bytes(int fd, byte_view bytes);
+
 // Whether the path names a regular file whose first bytes are `prefix`. It never waits: a pipe, a folder, a
 // device or a file that cannot be read begins with nothing.
 bool file_begins_with(const std::string& path, std::string_view prefix);

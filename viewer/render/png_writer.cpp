@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "save/containers/error.hpp"
 #include "save/containers/printable_text.hpp"
+#include "save/containers/regular_file.hpp"
 
 namespace zinta {
 
@@ -61,8 +63,6 @@ std::vector<std::uint8_t> encode_png(std::span<const std::uint8_t> pixels, std::
   return file;
 }
 
-std::string system_reason(int error) { return std::generic_category().message(error); }
-
 // Writes all of `bytes` to `path`, checking every write and the close; a failure names the system's
 // reason.
 void write_whole_file(const std::filesystem::path& path, const std::filesystem::path& shown,
@@ -70,21 +70,12 @@ void write_whole_file(const std::filesystem::path& path, const std::filesystem::
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (file < 0)
     throw std::runtime_error(
-        fmt::format("cannot open {} for writing: {}", utf8(shown), system_reason(errno)));
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-    const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
-    if (count > 0)
-      done += static_cast<std::size_t>(count);
-    else if (count == 0)
-      error = EIO;  // no progress and no reason: never by a regular file
-    else if (errno != EINTR)
-      error = errno;
-  }
+        fmt::format("cannot open {} for writing: {}", utf8(shown), kovel::system_reason(errno)));
+  int error = kovel::write_all_bytes(file, bytes);
   // The last bytes may only fail to reach the disk here (a full network file system).
   if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0)
-    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(shown), system_reason(error)));
+    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(shown), kovel::system_reason(error)));
 }
 
 bool replaceable(const std::filesystem::path& path) {
