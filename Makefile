@@ -5,6 +5,10 @@ GENERATOR := -G Ninja
 # information (cmake/debug_info.cmake); ccache, when installed, speeds up rebuilds.
 CONFIGURE := $(GENERATOR) $(if $(CI),-DZINTA_WERROR=ON) -DZINTA_LINE_TABLES_ONLY=$(if $(CI),ON,OFF) \
   $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# The sanitizer builds compile each target's sources in batches (one compiler run parses the common headers
+# and instantiates their templates once for the whole batch), which takes about a third of the time. The
+# normal build compiles file by file, and so keeps proving that every file includes what it uses.
+BATCHED ?= -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 
 .PHONY: deps build build-asan build-tsan build-makefiles test test-release test-asan test-tsan bench demo fuzz \
   fuzz-smoke clean
@@ -18,7 +22,7 @@ build: deps
 	cmake --build build -j $(JOBS) --target all benchmarks
 
 build-asan: deps
-	cmake -S . -B build-asan $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON
+	cmake -S . -B build-asan $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DZINTA_SANITIZE=ON $(BATCHED)
 	cmake --build build-asan -j $(JOBS)
 
 # ThreadSanitizer covers only the code that starts threads: of the world model's test program the tests that
@@ -26,7 +30,7 @@ build-asan: deps
 TSAN_TESTS := ^(read_grids|load_world|write_brick_dump)\.
 
 build-tsan: deps
-	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON
+	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON $(BATCHED)
 	cmake --build build-tsan -j $(JOBS) --target save_world_tests viewer_scene_tests
 
 # The Unix Makefiles generator builds the shader step its own way: configuring with it and building that

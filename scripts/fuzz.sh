@@ -29,8 +29,10 @@ export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 # CI builds with line tables as the only debug information (cmake/debug_info.cmake).
 line_tables_only=OFF
 if [ -n "${CI:-}" ]; then line_tables_only=ON; fi
+# Like the sanitizer builds of the Makefile, it compiles each target's sources in batches.
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 \
-  -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 )) -DZINTA_LINE_TABLES_ONLY=$line_tables_only
+  -DZINTA_FUZZ_ALLOCATION_LIMIT=$(( smallest_limit_mb << 20 )) -DZINTA_LINE_TABLES_ONLY=$line_tables_only \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 cmake --build build-fuzz -j "${JOBS:-$(nproc)}"
 
 # Each fuzzer is one process on one core: they run side by side, as many at once as there are build jobs.

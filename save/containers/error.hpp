@@ -4,6 +4,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kovel {
 
@@ -95,6 +96,12 @@ std::string system_reason(int error_number);
 // Shorthand for returning a failure from a function whose result is a save_result.
 inline std::unexpected<save_error> fail(error_code code, std::string detail = {}) {
   return std::unexpected(make_error(code, std::move(detail)));
+}
+
+// Hands the error of a failed result on to the caller: `if (!part) return pass(part);`.
+template <typename T>
+std::unexpected<save_error> pass(T& failed) {
+  return std::unexpected(std::move(failed.error()));
 }
 
 }  // namespace kovel

@@ -34,10 +34,10 @@ struct length_forms {
   std::string_view what;
 };
 
-constexpr length_forms str_forms{0xa0, 31, 0xd9, 0xda, 0xdb, "str length"};
-constexpr length_forms bin_forms{0, 0, 0xc4, 0xc5, 0xc6, "bin length"};
-constexpr length_forms array_forms{0x90, 15, 0, 0xdc, 0xdd, "array count"};
-constexpr length_forms map_forms{0x80, 15, 0, 0xde, 0xdf, "map count"};
+constexpr length_forms str_markers{0xa0, 31, 0xd9, 0xda, 0xdb, "str length"};
+constexpr length_forms bin_markers{0, 0, 0xc4, 0xc5, 0xc6, "bin length"};
+constexpr length_forms array_markers{0x90, 15, 0, 0xdc, 0xdd, "array count"};
+constexpr length_forms map_markers{0x80, 15, 0, 0xde, 0xdf, "map count"};
 
 // The shared rule of str, bin, array and map headers: the fix form when the family has one and the length
 // fits it, then the family's 8-, 16- and 32-bit forms. A length beyond 32 bits has no header: it is
@@ -142,19 +142,19 @@ void msgpack_writer::write_f64(double value) {
 }
 
 void msgpack_writer::write_str(std::string_view text) {
-  if (put_length(bytes_, failure_, text.size(), str_forms))
+  if (put_length(bytes_, failure_, text.size(), str_markers))
     bytes_.insert(bytes_.end(), text.begin(), text.end());
 }
 
 void msgpack_writer::write_bin_header(std::uint64_t length) {
-  put_length(bytes_, failure_, length, bin_forms);
+  put_length(bytes_, failure_, length, bin_markers);
 }
 
 void msgpack_writer::write_array_header(std::uint64_t count) {
-  put_length(bytes_, failure_, count, array_forms);
+  put_length(bytes_, failure_, count, array_markers);
 }
 
-void msgpack_writer::write_map_header(std::uint64_t count) { put_length(bytes_, failure_, count, map_forms); }
+void msgpack_writer::write_map_header(std::uint64_t count) { put_length(bytes_, failure_, count, map_markers); }
 
 save_result<byte_vector> msgpack_writer::finish() && {
   if (failure_) return std::unexpected(std::move(*failure_));

@@ -16,7 +16,6 @@ namespace kovel {
 
 namespace {
 
-constexpr std::int32_t max_depth = 128;
 // Stands for a root type name that the registry's name table does not hold (only a built-in can decode).
 constexpr std::uint64_t unnamed_root = std::numeric_limits<std::uint64_t>::max();
 // A packed layout node, and the field of the value's layout made from it.
@@ -76,7 +75,7 @@ class decoder {
   }
 
   bool decode_node(std::uint64_t type_id, std::int32_t depth, schema_value& out) {
-    if (depth > max_depth) return too_deep(type_id);
+    if (depth > max_schema_depth) return too_deep(type_id);
     const type_rule& type = rule_of(type_id);
     switch (type.how) {
       case type_rule::form::builtin: return decode_builtin(type.builtin, type_id, out);

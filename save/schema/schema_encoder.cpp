@@ -18,14 +18,7 @@ namespace kovel {
 
 namespace {
 
-constexpr std::int32_t max_depth = 128;
-
 using encode_result = save_result<void>;
-
-template <typename T>
-std::unexpected<save_error> pass(T& failed) {
-  return std::unexpected(std::move(failed.error()));
-}
 
 template <typename T>
 void append_little(byte_vector& buffer, T value) {
@@ -104,7 +97,7 @@ class encoder {
 
   encode_result encode_node(msgpack_writer& out, std::string_view type_name, const schema_value& value,
                             std::int32_t depth) {
-    if (depth > max_depth) {
+    if (depth > max_schema_depth) {
       return fail(error_code::out_of_range, fmt::format("schema nesting too deep at {}", type_name));
     }
     const builtin_type builtin = builtin_type_of(type_name);
@@ -327,7 +320,7 @@ class encoder {
 
   encode_result encode_flat_array(byte_vector& buffer, std::string_view type_name, const schema_value& value,
                                   std::int32_t depth) {
-    if (depth > max_depth) return fail(error_code::out_of_range, "flat nesting too deep");
+    if (depth > max_schema_depth) return fail(error_code::out_of_range, "flat nesting too deep");
     const flat_elem_type type = flat_type_of(type_name);
     if (type == flat_elem_type::f32 || type == flat_elem_type::f64) {
       auto number = as_number(value);

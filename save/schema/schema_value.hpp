@@ -15,6 +15,10 @@
 
 namespace kovel {
 
+// How deep the types of a value may nest, for decoding and encoding alike: a deeper schema is refused
+// before it can exhaust the stack.
+inline constexpr std::int32_t max_schema_depth = 128;
+
 // The 21 kinds of a decoded value; the number is the position of the payload in `schema_value::payload`.
 enum class value_kind : std::uint8_t {
   nil,

@@ -10,11 +10,6 @@ namespace kovel {
 
 namespace {
 
-template <typename T>
-std::unexpected<save_error> pass(T& failed) {
-  return std::unexpected(std::move(failed.error()));
-}
-
 std::unexpected<save_error> unexpected_type(std::string detail) {
   return fail(error_code::unexpected_type, std::move(detail));
 }

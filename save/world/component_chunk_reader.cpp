@@ -13,7 +13,7 @@ namespace kovel {
 namespace {
 
 constexpr std::string_view malformed_counter = "malformed component counter";
-constexpr std::array<std::string_view, 2> known_members = {"ComponentTypeCounters", "ComponentBrickIndices"};
+constexpr std::array<std::string_view, 2> known_component_members = {"ComponentTypeCounters", "ComponentBrickIndices"};
 
 bool second_half_repeats_first(const std::vector<std::int64_t>& indices, std::uint64_t total) {
   return total > 0 && indices.size() == 2 * total &&
@@ -32,7 +32,7 @@ save_result<component_chunk> read_components(const schema_registry& registry, Va
                                              decode_budget& budget) {
   component_chunk result;
   result.chunk = chunk_position;
-  gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
+  gather_extra_fields(registry, chunk_value, known_component_members, result.extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "ComponentTypeCounters", "NumInstances",
                                  malformed_counter));
   // Counted in 64 bits and held to the file's length before anything is built: a few bytes must not be

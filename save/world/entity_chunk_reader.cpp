@@ -9,7 +9,7 @@ namespace kovel {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> known_members = {
+constexpr std::array<std::string_view, 13> known_entity_members = {
     "TypeCounters",    "PersistentIndices",  "OwnerIndices",         "OriginalOwnerIndices",
     "Locations",       "Rotations",          "LinearVelocities",     "AngularVelocities",
     "WeldParentFlags", "PhysicsLockedFlags", "PhysicsSleepingFlags", "WeldParentIndices",
@@ -91,7 +91,7 @@ save_result<std::vector<entity>> read_entities(const schema_registry& registry, 
                                                const std::vector<asset_reference>* asset_table,
                                                field_map& extra_fields, decode_budget& budget) {
   const name_table& names = registry.names();
-  gather_extra_fields(registry, chunk_value, known_members, extra_fields);
+  gather_extra_fields(registry, chunk_value, known_entity_members, extra_fields);
   KOVEL_TRY(runs, read_type_runs(registry, chunk_value, "TypeCounters", "NumEntities",
                                  "malformed entity type counter"));
   KOVEL_TRY(persistent, read_optional_int_array(registry, chunk_value, "PersistentIndices"));

@@ -9,7 +9,7 @@ namespace kovel {
 namespace {
 
 constexpr std::string_view remote_sources = "RemoteWireSources";
-constexpr std::array<std::string_view, 5> known_members = {
+constexpr std::array<std::string_view, 5> known_wire_members = {
     remote_sources, "LocalWireSources", "RemoteWireTargets", "LocalWireTargets", "PendingPropagationFlags",
 };
 
@@ -73,7 +73,7 @@ save_result<wire_chunk> read_wires(const schema_registry& registry, Value& chunk
                                    chunk_coord chunk_position) {
   wire_chunk result;
   result.chunk = chunk_position;
-  gather_extra_fields(registry, chunk_value, known_members, result.extra_fields);
+  gather_extra_fields(registry, chunk_value, known_wire_members, result.extra_fields);
   KOVEL_TRY(local_sources, read_wire_port_field(registry, chunk_value, "LocalWireSources"));
   result.local_wire_sources = std::move(*local_sources);
   KOVEL_TRY(remote_targets, read_wire_port_field(registry, chunk_value, "RemoteWireTargets"));

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view external_references = "ExternalAssetReferences";
 
 // In the order of the record's fields; the name lists first.
-constexpr std::array<std::string_view, 9> known_members = {
+constexpr std::array<std::string_view, 9> known_table_members = {
     "EntityTypeNames",           "EntityDataClassNames",   "BasicBrickAssetNames",
     "ProceduralBrickAssetNames", "MaterialAssetNames",     "ComponentTypeNames",
     "ComponentDataStructNames",  "ComponentWirePortNames", external_references,
@@ -71,10 +71,10 @@ save_result<world_tables> read_global_data(const virtual_fs& fs) {
   world_tables tables;
   const auto lists = name_lists(tables);
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    KOVEL_CHECK(read_name_list(*registry, *value, known_members[i], *lists[i]));
+    KOVEL_CHECK(read_name_list(*registry, *value, known_table_members[i], *lists[i]));
   }
   KOVEL_CHECK(read_asset_references(registry->names(), *value, tables.external_asset_references));
-  take_extra_fields(*registry, *value, known_members, tables.other_fields);
+  take_extra_fields(*registry, *value, known_table_members, tables.other_fields);
   return tables;
 }
 

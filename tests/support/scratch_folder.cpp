@@ -55,4 +55,11 @@ void write_bytes(const std::string& path, byte_view bytes) {
 
 byte_vector text_bytes(std::string_view text) { return byte_vector(text.begin(), text.end()); }
 
+byte_vector random_bytes(std::size_t size) {
+  std::mt19937 random(7);
+  byte_vector bytes(size);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
 }  // namespace kovel::support

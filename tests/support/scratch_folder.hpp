@@ -31,5 +31,7 @@ std::string make_deep_folder(const std::string& root, std::size_t length);
 byte_vector read_bytes(const std::string& path);
 void write_bytes(const std::string& path, byte_view bytes);
 byte_vector text_bytes(std::string_view text);
+// `size` bytes of noise, the same on every run: data that does not compress.
+byte_vector random_bytes(std::size_t size);
 
 }  // namespace kovel::support

@@ -12,6 +12,7 @@ namespace kovel::support {
 // How an array column is stored: a msgpack array of values or structs ([T]), or one bin of packed
 // elements ([T, nil]): a flat array of primitives or a packed struct array.
 enum class column_encoding : std::uint8_t { msgpack, packed };
+inline constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
 
 // One saved struct being assembled, member by member: its definition grows with every member added, so
 // a data file and its schema always agree unless a test changes one of them on purpose. Tests shorten,

@@ -4,6 +4,7 @@
 #include <array>
 #include <system_error>
 
+#include "viewer/menu/ascii_case.hpp"
 #include "viewer/menu/environment_folders.hpp"
 #include "viewer/menu/menu_state.hpp"
 
@@ -11,8 +12,6 @@ namespace zinta {
 namespace {
 
 constexpr std::array<std::string_view, save_source_count> source_labels = {"PREFAB", "WORLD", "DOWNLOADS"};
-
-constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_case) {
   return std::ranges::equal(text, lower_case, [](char a, char b) { return ascii_lower(a) == b; });

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
+#include "viewer/menu/ascii_case.hpp"
+
 namespace zinta {
 namespace {
 
 constexpr std::array<shading_mode, 5> modes = {
     shading_mode::basic, shading_mode::retro, shading_mode::dithered, shading_mode::toon, shading_mode::ssao};
 constexpr std::array<std::string_view, 5> names = {"basic", "retro", "dithered", "toon", "ssao"};
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 

@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 #include <zstd.h>
 
-#include <random>
-
+#include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/allocation_probe/peak_memory.hpp"
 
 namespace kovel {
 namespace {
 
-byte_vector text_bytes(std::string_view text) { return byte_vector(text.begin(), text.end()); }
-
-byte_vector random_bytes(std::size_t n) {
-  std::mt19937 rng(7);
-  byte_vector out(n);
-  for (auto& b : out) b = static_cast<std::uint8_t>(rng());
-  return out;
-}
+using support::random_bytes;
+using support::text_bytes;
 
 TEST(compress_blob, compresses_only_when_strictly_shorter) {
   auto empty = compress_blob({}, 3);

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <random>
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_writer.hpp"
@@ -17,6 +16,7 @@
 namespace kovel {
 namespace {
 
+using support::random_bytes;
 using support::text_bytes;
 using testing::make_database;
 
@@ -276,13 +276,6 @@ std::string write_large_world(const support::scratch_folder& folder, const byte_
   EXPECT_TRUE(fs.write_file("Small.txt", text_bytes("abc"), 0));
   EXPECT_TRUE(write_brdb(path, fs, {3, "large", 1}));
   return path;
-}
-
-byte_vector random_bytes(std::size_t size) {
-  std::mt19937 random(7);
-  byte_vector bytes(size);
-  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
-  return bytes;
 }
 
 TEST(brdb_reader, opening_copies_no_stored_bytes) {

@@ -22,7 +22,7 @@ vfs_blob blob_of(std::string_view text, bool compressed) {
                   compressed ? *compress_zstd(plain, 3) : plain};
 }
 
-virtual_fs sample_tree() {
+virtual_fs sample_tables_tree() {
   virtual_fs fs;
   fs.assign_tables({{-1, "World"}, {0, "0"}},
                    {{1, 0, "Owners.mps", 77}, {-1, 1, "README", 0}, {1, -1, "Empty", 5}},
@@ -31,7 +31,7 @@ virtual_fs sample_tree() {
 }
 
 TEST(build_brz, writes_the_columns_in_order_little_endian) {
-  auto bytes = build_brz(sample_tree(), {0, 0});
+  auto bytes = build_brz(sample_tables_tree(), {0, 0});
   ASSERT_TRUE(bytes);
   EXPECT_EQ(*bytes, hex_bytes("42525a 00 00 a3000000 a3000000"
                               "3abb4c8941b0419d1f7179a01d055ce0299706d46a723ec405bf5112c661163d"
@@ -75,12 +75,12 @@ TEST(build_brz, compresses_only_what_gets_smaller) {
     EXPECT_EQ(*back->read_file("noise"), noise);
   }
   // Level 0 stores every blob plain, even one the tree holds compressed.
-  auto plain = parse_brz(*build_brz(sample_tree(), {0, 0}));
+  auto plain = parse_brz(*build_brz(sample_tables_tree(), {0, 0}));
   EXPECT_FALSE(plain->blobs[1].compressed);
 }
 
 TEST(build_brz, round_trip_keeps_tables_and_contents) {
-  virtual_fs fs = sample_tree();
+  virtual_fs fs = sample_tables_tree();
   fs.blobs.push_back(blob_of("unreferenced", false));
   fs.folders.push_back({7, "dangling"});  // written unchanged, as the reader tolerates it
   auto bytes = build_brz(fs, {5, 5});
@@ -105,19 +105,19 @@ TEST(build_brz, round_trip_keeps_tables_and_contents) {
 }
 
 TEST(build_brz, refuses_what_its_reader_would_refuse) {
-  virtual_fs long_name = sample_tree();
+  virtual_fs long_name = sample_tables_tree();
   long_name.files[2].name = std::string(65536, 'n');
   EXPECT_EQ(build_brz(long_name, {0, 0}).error(),
             make_error(error_code::out_of_range, "file 2 name is 65536 bytes, more than 65535"));
   long_name.files[2].name.pop_back();
   EXPECT_TRUE(build_brz(long_name, {0, 0}));
 
-  virtual_fs bad_utf8 = sample_tree();
+  virtual_fs bad_utf8 = sample_tables_tree();
   bad_utf8.folders[1].name = "\xFF";
   EXPECT_EQ(build_brz(bad_utf8, {0, 0}).error(),
             make_error(error_code::invalid_utf8, "folder 1 name is not valid utf-8"));
 
-  virtual_fs bad_blob = sample_tree();
+  virtual_fs bad_blob = sample_tables_tree();
   bad_blob.blobs[0].data[0] ^= 1;
   EXPECT_EQ(build_brz(bad_blob, {0, 0}).error(), make_error(error_code::hash_mismatch, "blob 0"));
 }
@@ -125,16 +125,16 @@ TEST(build_brz, refuses_what_its_reader_would_refuse) {
 TEST(write_brz, replaces_a_file_only_on_success) {
   support::scratch_folder folder;
   const std::string path = folder.file("prefab.brz");
-  ASSERT_TRUE(write_brz(path, sample_tree(), {3, 3}));
+  ASSERT_TRUE(write_brz(path, sample_tables_tree(), {3, 3}));
   auto fs = open_brz(path);
   ASSERT_TRUE(fs);
   EXPECT_EQ(*fs->read_file("README"), text_bytes("hello"));
   const byte_vector before = support::read_bytes(path);
 
-  virtual_fs bad_blob = sample_tree();
+  virtual_fs bad_blob = sample_tables_tree();
   bad_blob.blobs[1].hash[0] ^= 1;
   EXPECT_EQ(write_brz(path, bad_blob, {3, 3}).error(), make_error(error_code::hash_mismatch, "blob 1"));
-  virtual_fs bad_name = sample_tree();
+  virtual_fs bad_name = sample_tables_tree();
   bad_name.files[0].name = "\xC0\x80";
   EXPECT_EQ(write_brz(path, bad_name, {0, 0}).error().code, error_code::invalid_utf8);
   EXPECT_EQ(support::read_bytes(path), before);
@@ -147,14 +147,14 @@ TEST(write_brz, replaces_a_file_only_on_success) {
 TEST(write_brz, a_missing_folder_or_a_folder_in_the_way_is_an_io_failure) {
   support::scratch_folder folder;
   const std::string missing = folder.file("no/such/folder/p.brz");
-  EXPECT_EQ(write_brz(missing, sample_tree(), {0, 0}).error(),
+  EXPECT_EQ(write_brz(missing, sample_tables_tree(), {0, 0}).error(),
             make_error(error_code::io_failure, "cannot write " + missing + ": No such file or directory"));
 
   // The rename over a folder fails after everything was written: the folder stays, no stray file is left.
   const std::string in_the_way = folder.file("taken.brz");
   std::filesystem::create_directory(in_the_way);
   support::write_bytes(in_the_way + "/inside", text_bytes("keep"));
-  EXPECT_EQ(write_brz(in_the_way, sample_tree(), {0, 0}).error(),
+  EXPECT_EQ(write_brz(in_the_way, sample_tables_tree(), {0, 0}).error(),
             make_error(error_code::io_failure, "write failed for " + in_the_way + ": Is a directory"));
   EXPECT_EQ(support::read_bytes(in_the_way + "/inside"), text_bytes("keep"));
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"taken.brz"});

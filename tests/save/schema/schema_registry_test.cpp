@@ -6,19 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/save/schema/hand_bytes.hpp"
+#include "tests/save/schema/schema_fixtures.hpp"
 
 namespace kovel {
 namespace {
-
-field_decl value_field(std::string name, std::string type) {
-  return {std::move(name), {property_kind::value, std::move(type), {}}};
-}
-field_decl array_field(std::string name, std::string type) {
-  return {std::move(name), {property_kind::array, std::move(type), {}}};
-}
-field_decl map_field(std::string name, std::string key, std::string value) {
-  return {std::move(name), {property_kind::map, std::move(value), std::move(key)}};
-}
 
 std::vector<std::string> all_names(const name_table& names) {
   std::vector<std::string> result;

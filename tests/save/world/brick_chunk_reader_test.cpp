@@ -13,10 +13,10 @@
 namespace kovel {
 namespace {
 
+using support::both_encodings;
 using support::column_encoding;
 
-constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
-constexpr chunk_coord test_chunk{-1, 0, 2};
+constexpr chunk_coord brick_chunk_coord{-1, 0, 2};
 
 world_tables tables_with(std::size_t basic_count, std::size_t procedural_count) {
   world_tables tables;
@@ -42,14 +42,14 @@ std::string_view name_of(const brick& b) { return test_tables().brick_asset_name
 
 save_result<std::vector<brick>> decode(const support::record& chunk_record,
                                        const brick_asset_names& names = test_names(),
-                                       chunk_coord chunk = test_chunk) {
+                                       chunk_coord chunk = brick_chunk_coord) {
   const decoded_file file = decode_file(support::data_file{chunk_record});
   std::optional<std::int32_t> start;
   return decode_bricks(file.registry, file.value, chunk, names, start);
 }
 
 // Three bricks with every column: a basic brick and two procedural bricks of two assets.
-support::brick_chunk full_chunk() {
+support::brick_chunk full_brick_chunk() {
   support::brick_chunk chunk;
   chunk.procedural_start = 2;
   chunk.add_basic(1, {.relative_position = {1, 2, 3},
@@ -105,14 +105,14 @@ TEST(decode_bricks, reads_every_column_the_same_in_both_encodings) {
   for (brick& b : expected) b.colors_are_linear = 0;
 
   for (column_encoding encoding : both_encodings) {
-    const auto bricks = decode(support::brick_chunk_record(full_chunk(), encoding));
+    const auto bricks = decode(support::brick_chunk_record(full_brick_chunk(), encoding));
     ASSERT_TRUE(bricks) << message_of(bricks);
     EXPECT_EQ(*bricks, expected) << static_cast<int>(encoding);
   }
 }
 
 TEST(decode_bricks, gives_defaults_for_short_and_absent_optional_columns) {
-  support::brick_chunk chunk = full_chunk();
+  support::brick_chunk chunk = full_brick_chunk();
   chunk.owner_indices.resize(2);
   chunk.original_owner_indices.reset();
   chunk.orientations.resize(1);
@@ -276,7 +276,7 @@ TEST(decode_bricks, reports_every_failure_with_its_exact_text) {
 // A grid of three chunk files: sound, one with an unknown basic brick, one that does not decode.
 struct grid_fixture {
   grid_fixture() {
-    support::brick_chunk sound = full_chunk();
+    support::brick_chunk sound = full_brick_chunk();
     support::brick_chunk broken;
     broken.procedural_start = 400;
     broken.colors_are_linear = false;

@@ -9,11 +9,11 @@
 namespace kovel {
 namespace {
 
+using support::both_encodings;
 using support::column_encoding;
 using support::test_value;
 
-constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
-constexpr chunk_coord test_chunk{3, -4, 5};
+constexpr chunk_coord component_chunk_coord{3, -4, 5};
 
 world_tables component_tables() {
   world_tables tables;
@@ -27,17 +27,17 @@ support::record button(int pressed) {
 }
 support::record seat(double speed) { return support::record("BRSeatData").member("Speed", "f32", speed); }
 
-save_result<component_chunk> read(const support::data_file& file, byte_view data_bytes) {
+save_result<component_chunk> read_components(const support::data_file& file, byte_view data_bytes) {
   const decoded_file decoded = decode_file(file);
   decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(), test_chunk,
+  return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(), component_chunk_coord,
                               decoded.bytes.size(), budget);
 }
 
-save_result<component_chunk> read(const support::data_file& file) {
+save_result<component_chunk> read_components(const support::data_file& file) {
   const decoded_file decoded = decode_file(file);
   decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(), test_chunk,
+  return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(), component_chunk_coord,
                               decoded.bytes.size(), budget);
 }
 
@@ -45,7 +45,7 @@ support::data_file chunk_file(const support::component_chunk& chunk, column_enco
   return support::data_file{support::component_chunk_record(chunk, encoding), chunk.data};
 }
 
-support::component_chunk full_chunk() {
+support::component_chunk full_component_chunk() {
   support::component_chunk chunk;
   chunk.add(0, 10, button(1));
   chunk.add(0, 11, button(0));
@@ -57,9 +57,9 @@ support::component_chunk full_chunk() {
 TEST(read_component_chunk, reads_components_and_data_structs_the_same_in_both_encodings) {
   std::optional<std::vector<component>> first;
   for (column_encoding encoding : both_encodings) {
-    const auto chunk = read(chunk_file(full_chunk(), encoding));
+    const auto chunk = read_components(chunk_file(full_component_chunk(), encoding));
     ASSERT_TRUE(chunk) << message_of(chunk);
-    EXPECT_EQ(chunk->chunk, test_chunk);
+    EXPECT_EQ(chunk->chunk, component_chunk_coord);
     EXPECT_EQ(chunk->schema_blob, -1);
     EXPECT_EQ(chunk->brick_indices_repeated, 0);
     EXPECT_EQ(chunk->extra_fields.size(), 0u);
@@ -101,7 +101,7 @@ TEST(read_component_chunk, takes_brick_indices_in_component_order_with_zeros_pas
       support::component_chunk columns;
       columns.type_counters = c.counters;
       columns.brick_indices = c.brick_indices;
-      const auto chunk = read(chunk_file(columns, encoding));
+      const auto chunk = read_components(chunk_file(columns, encoding));
       ASSERT_TRUE(chunk) << message_of(chunk);
       std::vector<std::int32_t> bricks;
       for (const component& component : chunk->components) bricks.push_back(component.brick_index);
@@ -111,7 +111,7 @@ TEST(read_component_chunk, takes_brick_indices_in_component_order_with_zeros_pas
   }
   support::component_chunk outside;
   outside.type_counters = {{7, 1}};
-  const auto chunk = read(chunk_file(outside, column_encoding::packed));
+  const auto chunk = read_components(chunk_file(outside, column_encoding::packed));
   ASSERT_TRUE(chunk) << message_of(chunk);
   EXPECT_TRUE(chunk->components[0].type_name.empty());
   EXPECT_FALSE(chunk->components[0].data);
@@ -120,52 +120,52 @@ TEST(read_component_chunk, takes_brick_indices_in_component_order_with_zeros_pas
 TEST(read_component_chunk, refuses_counters_that_declare_more_components_than_the_file_can_hold) {
   support::component_chunk huge;
   huge.type_counters = {{1, 0xffffffff}};  // a data-less type: nothing in the data would stop the loop
-  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::packed))),
+  EXPECT_EQ(message_of(read_components(chunk_file(huge, column_encoding::packed))),
             "invalid chunk: malformed component counter");
   huge.type_counters = {{1, 0xffffffff}, {1, 0xffffffff}, {1, 2}};  // the sum wraps to 0 in 32 bits
-  EXPECT_EQ(message_of(read(chunk_file(huge, column_encoding::msgpack))),
+  EXPECT_EQ(message_of(read_components(chunk_file(huge, column_encoding::msgpack))),
             "invalid chunk: malformed component counter");
 }
 
 TEST(read_component_chunk, keeps_members_it_does_not_interpret) {
-  support::record r = support::component_chunk_record(full_chunk(), column_encoding::packed);
+  support::record r = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   r.member("NumComponents", "u32", 4);
-  const auto chunk = read(support::data_file{r, full_chunk().data});
+  const auto chunk = read_components(support::data_file{r, full_component_chunk().data});
   ASSERT_TRUE(chunk) << message_of(chunk);
   ASSERT_EQ(chunk->extra_fields.size(), 1u);
   EXPECT_EQ(*chunk->extra_fields.find("NumComponents"), schema_value(std::uint32_t{4}));
 }
 
 TEST(read_component_chunk, reports_failures_with_their_exact_text) {
-  support::data_file trailing = chunk_file(full_chunk(), column_encoding::packed);
+  support::data_file trailing = chunk_file(full_component_chunk(), column_encoding::packed);
   trailing.trailing = {0x01, 0x02};
-  support::record without_counters = support::component_chunk_record(full_chunk(), column_encoding::packed);
+  support::record without_counters = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   without_counters.remove("ComponentTypeCounters");
-  support::record without_count = support::component_chunk_record(full_chunk(), column_encoding::packed);
+  support::record without_count = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   without_count.remove("ComponentTypeCounters")
       .array("ComponentTypeCounters",
              support::make_struct("BRSavedComponentTypeCounter", {{"TypeIndex", "u32"}}),
              {test_value::of({0})});
-  support::record text_indices = support::component_chunk_record(full_chunk(), column_encoding::packed);
+  support::record text_indices = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   text_indices.remove("ComponentBrickIndices").array("ComponentBrickIndices", "str", {"x"});
 
-  EXPECT_EQ(message_of(read(trailing)), "invalid chunk: component extra data left 2 trailing bytes");
-  EXPECT_EQ(message_of(read(support::data_file{without_counters, full_chunk().data})),
+  EXPECT_EQ(message_of(read_components(trailing)), "invalid chunk: component extra data left 2 trailing bytes");
+  EXPECT_EQ(message_of(read_components(support::data_file{without_counters, full_component_chunk().data})),
             "missing struct field: ComponentTypeCounters");
-  EXPECT_EQ(message_of(read(support::data_file{without_count, full_chunk().data})),
+  EXPECT_EQ(message_of(read_components(support::data_file{without_count, full_component_chunk().data})),
             "invalid chunk: malformed component counter");
-  EXPECT_EQ(message_of(read(support::data_file{text_indices, full_chunk().data})),
+  EXPECT_EQ(message_of(read_components(support::data_file{text_indices, full_component_chunk().data})),
             "unexpected type: ComponentBrickIndices (expected an integer, got str)");
 
   // The fourth component's data is a text where BRSeatData is expected.
-  const support::data_file file = chunk_file(full_chunk(), column_encoding::packed);
+  const support::data_file file = chunk_file(full_component_chunk(), column_encoding::packed);
   const decoded_file decoded = decode_file(file);
   byte_vector data(decoded.rest().begin(), decoded.rest().end());
   const std::size_t seat_bytes = seat(0.5).encode().size();
   data.resize(data.size() - seat_bytes);
   data.push_back(0xa1);
   data.push_back('x');
-  const auto failed = read(file, data);
+  const auto failed = read_components(file, data);
   ASSERT_FALSE(failed);
   EXPECT_THAT(failed.error().detail, ::testing::StartsWith("component 3 BRSeatData ("));
 }

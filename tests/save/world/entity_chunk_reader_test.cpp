@@ -10,10 +10,10 @@
 namespace kovel {
 namespace {
 
+using support::both_encodings;
 using support::column_encoding;
 using support::test_value;
 
-constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
 
 world_tables entity_tables() {
   world_tables tables;
@@ -32,7 +32,7 @@ struct entity_read {
   field_map extra_fields;
 };
 
-entity_read read(const support::data_file& file, const world_tables& tables = entity_tables()) {
+entity_read read_entities(const support::data_file& file, const world_tables& tables = entity_tables()) {
   const decoded_file decoded = decode_file(file);
   entity_read result;
   decode_budget budget(decoded.bytes.size());
@@ -45,7 +45,7 @@ support::data_file chunk_file(const support::entity_chunk& chunk, column_encodin
   return support::data_file{support::entity_chunk_record(chunk, encoding), chunk.data};
 }
 
-support::entity_chunk full_chunk() {
+support::entity_chunk full_entity_chunk() {
   support::entity_chunk chunk;
   std::array<support::rgba, 8> colours{};
   colours[0] = {1, 2, 3, 4};
@@ -76,7 +76,7 @@ support::entity_chunk full_chunk() {
 TEST(read_entity_chunk, reads_every_column_and_data_struct_the_same_in_both_encodings) {
   std::optional<std::vector<entity>> first;
   for (column_encoding encoding : both_encodings) {
-    const entity_read result = read(chunk_file(full_chunk(), encoding));
+    const entity_read result = read_entities(chunk_file(full_entity_chunk(), encoding));
     ASSERT_TRUE(result.entities) << message_of(result.entities);
     const std::vector<entity>& e = *result.entities;
     ASSERT_EQ(e.size(), 3u);
@@ -115,7 +115,7 @@ TEST(read_entity_chunk, reads_every_column_and_data_struct_the_same_in_both_enco
 }
 
 TEST(read_entity_chunk, gives_defaults_for_short_and_absent_optional_columns) {
-  support::entity_chunk chunk = full_chunk();
+  support::entity_chunk chunk = full_entity_chunk();
   chunk.owner_indices->resize(2);
   chunk.original_owner_indices.reset();
   chunk.locations.reset();
@@ -127,7 +127,7 @@ TEST(read_entity_chunk, gives_defaults_for_short_and_absent_optional_columns) {
   chunk.weld_parent_indices->resize(1);  // the third entity's weld bit finds no index
   std::optional<std::vector<entity>> first;
   for (column_encoding encoding : both_encodings) {
-    const entity_read result = read(chunk_file(chunk, encoding));
+    const entity_read result = read_entities(chunk_file(chunk, encoding));
     ASSERT_TRUE(result.entities) << message_of(result.entities);
     const std::vector<entity>& e = *result.entities;
     ASSERT_EQ(e.size(), 3u);
@@ -154,7 +154,7 @@ TEST(read_entity_chunk, moves_the_weld_cursor_only_for_entities_with_the_flag) {
   for (std::uint32_t p = 0; p < 3; ++p) chunk.add({.type_index = 1, .persistent_index = p});
   chunk.weld_parent_flags = std::vector<std::uint8_t>{0b101};
   chunk.weld_parent_indices = std::vector<std::uint32_t>{5};
-  const entity_read result = read(chunk_file(chunk, column_encoding::packed));
+  const entity_read result = read_entities(chunk_file(chunk, column_encoding::packed));
   ASSERT_TRUE(result.entities) << message_of(result.entities);
   EXPECT_EQ((*result.entities)[0].weld_parent_index, 5);
   EXPECT_FALSE((*result.entities)[1].weld_parent_index);
@@ -165,7 +165,7 @@ TEST(read_entity_chunk, takes_no_more_entities_than_persistent_indices) {
   support::entity_chunk chunk;
   for (std::uint32_t p = 0; p < 7; ++p) chunk.add({.type_index = p < 4 ? 1u : 2u, .persistent_index = p});
   chunk.type_counters = {{1, 4}, {5, 3}, {1, 0xffffffff}};
-  const entity_read result = read(chunk_file(chunk, column_encoding::packed));
+  const entity_read result = read_entities(chunk_file(chunk, column_encoding::packed));
   ASSERT_TRUE(result.entities) << message_of(result.entities);
   ASSERT_EQ(result.entities->size(), 7u);
   EXPECT_EQ((*result.entities)[4].type_index, 5u);
@@ -174,9 +174,9 @@ TEST(read_entity_chunk, takes_no_more_entities_than_persistent_indices) {
 }
 
 TEST(read_entity_chunk, keeps_members_it_does_not_interpret) {
-  support::record r = support::entity_chunk_record(full_chunk(), column_encoding::packed);
+  support::record r = support::entity_chunk_record(full_entity_chunk(), column_encoding::packed);
   r.member("NumEntities", "u32", 3).member("Version", "str", "v2");
-  const entity_read result = read(support::data_file{r, full_chunk().data});
+  const entity_read result = read_entities(support::data_file{r, full_entity_chunk().data});
   ASSERT_TRUE(result.entities) << message_of(result.entities);
   ASSERT_EQ(result.extra_fields.size(), 2u);
   EXPECT_EQ(result.extra_fields.entries()[0].key, "NumEntities");
@@ -189,19 +189,19 @@ TEST(read_entity_chunk, requires_the_data_structs_to_use_the_bytes_up_exactly) {
   support::data_file orphan_data{support::entity_chunk_record(no_persistent, column_encoding::packed),
                                  {wheel_data(1)}};
 
-  support::data_file one_byte_more = chunk_file(full_chunk(), column_encoding::packed);
+  support::data_file one_byte_more = chunk_file(full_entity_chunk(), column_encoding::packed);
   one_byte_more.trailing = {0xc0};
 
-  const entity_read without_data = read(support::data_file{orphan_data.body});
+  const entity_read without_data = read_entities(support::data_file{orphan_data.body});
   ASSERT_TRUE(without_data.entities) << message_of(without_data.entities);
   EXPECT_TRUE(without_data.entities->empty());
-  EXPECT_EQ(message_of(read(orphan_data).entities), "invalid chunk: entity extra data left 5 trailing bytes");
-  EXPECT_EQ(message_of(read(one_byte_more).entities),
+  EXPECT_EQ(message_of(read_entities(orphan_data).entities), "invalid chunk: entity extra data left 5 trailing bytes");
+  EXPECT_EQ(message_of(read_entities(one_byte_more).entities),
             "invalid chunk: entity extra data left 1 trailing bytes");
 }
 
 TEST(read_entity_chunk, names_the_entity_and_its_data_class_when_data_fails_to_decode) {
-  const decoded_file file = decode_file(chunk_file(full_chunk(), column_encoding::packed));
+  const decoded_file file = decode_file(chunk_file(full_entity_chunk(), column_encoding::packed));
   const byte_vector short_data = {0x91};  // an array of one member, then nothing
   field_map extra;
   decode_budget budget(file.bytes.size());
@@ -212,7 +212,7 @@ TEST(read_entity_chunk, names_the_entity_and_its_data_class_when_data_fails_to_d
 
   support::entity_chunk lamp;
   lamp.add({.type_index = 2, .persistent_index = 4});
-  const auto lower_case_none = read(chunk_file(lamp, column_encoding::packed)).entities;
+  const auto lower_case_none = read_entities(chunk_file(lamp, column_encoding::packed)).entities;
   ASSERT_FALSE(lower_case_none);
   EXPECT_EQ(lower_case_none.error().code, error_code::unknown_schema_type);
   EXPECT_THAT(lower_case_none.error().detail, ::testing::StartsWith("entity 4 data none"));
@@ -227,20 +227,20 @@ TEST(read_entity_chunk, reports_malformed_columns_with_their_exact_text) {
                                                                 {"Color1", support::saved_types::color()}});
   const auto flags_value_only = make_struct("BRSavedSingleFlag", {{"Flags", "u8"}});
   auto replaced = [](std::string_view name, support::type_ref type, test_value value, bool as_array = true) {
-    support::record r = support::entity_chunk_record(full_chunk(), column_encoding::msgpack);
+    support::record r = support::entity_chunk_record(full_entity_chunk(), column_encoding::msgpack);
     r.remove(name);
     if (as_array)
       r.array(std::string(name), std::move(type), {std::move(value)});
     else
       r.member(std::string(name), std::move(type), std::move(value));
-    return support::data_file{r, full_chunk().data};
+    return support::data_file{r, full_entity_chunk().data};
   };
   const struct {
     support::data_file file;
     std::string message;
   } cases[] = {
       {support::data_file{
-           support::entity_chunk_record(full_chunk(), column_encoding::packed).remove("TypeCounters")},
+           support::entity_chunk_record(full_entity_chunk(), column_encoding::packed).remove("TypeCounters")},
        "missing struct field: TypeCounters"},
       {replaced("TypeCounters", counter_without_count, test_value::of({0})),
        "invalid chunk: malformed entity type counter"},
@@ -255,7 +255,7 @@ TEST(read_entity_chunk, reports_malformed_columns_with_their_exact_text) {
       {replaced("PhysicsSleepingFlags", flags_value_only, test_value::of({1}), false),
        "unexpected type: PhysicsSleepingFlags.Flags is not an array"},
   };
-  for (const auto& c : cases) EXPECT_EQ(message_of(read(c.file).entities), c.message);
+  for (const auto& c : cases) EXPECT_EQ(message_of(read_entities(c.file).entities), c.message);
 }
 
 TEST(read_optional_int_array, is_empty_for_an_absent_member_and_fails_for_text) {

@@ -8,18 +8,18 @@
 namespace kovel {
 namespace {
 
+using support::both_encodings;
 using support::column_encoding;
 using support::test_value;
 
-constexpr column_encoding both_encodings[] = {column_encoding::msgpack, column_encoding::packed};
-constexpr chunk_coord test_chunk{0, 1, -2};
+constexpr chunk_coord wire_chunk_coord{0, 1, -2};
 
-save_result<wire_chunk> read(const support::record& chunk_record) {
+save_result<wire_chunk> read_wires(const support::record& chunk_record) {
   const decoded_file decoded = decode_file(support::data_file{chunk_record});
-  return read_wire_chunk(decoded.registry, decoded.value, test_chunk);
+  return read_wire_chunk(decoded.registry, decoded.value, wire_chunk_coord);
 }
 
-support::wire_chunk full_chunk() {
+support::wire_chunk full_wire_chunk() {
   support::wire_chunk chunk;
   chunk.remote_sources = std::vector<support::remote_wire_port>{{7, {-1, 2, 300}, {40, 2, 1}}};
   chunk.local_sources = std::vector<support::wire_port>{{1, 2, 3}, {4, 5, 6}};
@@ -31,9 +31,9 @@ support::wire_chunk full_chunk() {
 
 TEST(read_wire_chunk, reads_the_four_port_lists_the_same_in_both_encodings) {
   for (column_encoding encoding : both_encodings) {
-    const auto chunk = read(support::wire_chunk_record(full_chunk(), encoding));
+    const auto chunk = read_wires(support::wire_chunk_record(full_wire_chunk(), encoding));
     ASSERT_TRUE(chunk) << message_of(chunk);
-    EXPECT_EQ(chunk->chunk, test_chunk);
+    EXPECT_EQ(chunk->chunk, wire_chunk_coord);
     ASSERT_EQ(chunk->remote_wire_sources.size(), 1u);
     EXPECT_EQ(chunk->remote_wire_sources[0], (remote_wire_port{7, {-1, 2, 300}, {40, 2, 1}}));
     EXPECT_EQ(chunk->local_wire_sources, (std::vector<wire_port>{{1, 2, 3}, {4, 5, 6}}));
@@ -46,7 +46,7 @@ TEST(read_wire_chunk, reads_the_four_port_lists_the_same_in_both_encodings) {
 TEST(read_wire_chunk, gives_empty_lists_for_absent_members_and_keeps_unknown_ones) {
   support::record r = support::wire_chunk_record({}, column_encoding::packed);
   r.member("Version", "u8", 2);
-  const auto chunk = read(r);
+  const auto chunk = read_wires(r);
   ASSERT_TRUE(chunk) << message_of(chunk);
   EXPECT_TRUE(chunk->remote_wire_sources.empty());
   EXPECT_TRUE(chunk->local_wire_sources.empty());
@@ -68,7 +68,7 @@ TEST(read_wire_chunk, cuts_remote_chunk_indices_to_16_bits) {
     support::record r("BRSavedWireChunkSoA");
     r.array("RemoteWireSources", remote, {test_value::of({3, test_value::of({-1, 2, 70000}), 1, 2, 3})},
             encoding);
-    const auto chunk = read(r);
+    const auto chunk = read_wires(r);
     ASSERT_TRUE(chunk) << message_of(chunk);
     EXPECT_EQ(chunk->remote_wire_sources.at(0).chunk, (chunk_coord{-1, 2, 4464}));
   }
@@ -86,7 +86,7 @@ TEST(read_wire_chunk, reports_malformed_ports_with_the_member_as_context) {
   const auto remote_bare =
       make_struct("BRSavedRemoteBare", {{"GridPersistentIndex", "u32"}, {"BrickIndexInChunk", "u32"}});
   auto replaced = [](std::string_view name, support::type_ref element, test_value value) {
-    support::record r = support::wire_chunk_record(full_chunk(), column_encoding::msgpack);
+    support::record r = support::wire_chunk_record(full_wire_chunk(), column_encoding::msgpack);
     r.remove(name).array(std::string(name), std::move(element), {std::move(value)});
     return r;
   };
@@ -103,7 +103,7 @@ TEST(read_wire_chunk, reports_malformed_ports_with_the_member_as_context) {
       {replaced("RemoteWireSources", remote_bare, test_value::of({1, 2})),
        "invalid chunk: malformed remote wire chunk index"},
   };
-  for (const auto& c : cases) EXPECT_EQ(message_of(read(c.chunk)), c.message);
+  for (const auto& c : cases) EXPECT_EQ(message_of(read_wires(c.chunk)), c.message);
 }
 
 }  // namespace
