@@ -154,7 +154,9 @@ void msgpack_writer::write_array_header(std::uint64_t count) {
   put_length(bytes_, failure_, count, array_markers);
 }
 
-void msgpack_writer::write_map_header(std::uint64_t count) { put_length(bytes_, failure_, count, map_markers); }
+void msgpack_writer::write_map_header(std::uint64_t count) {
+  put_length(bytes_, failure_, count, map_markers);
+}
 
 save_result<byte_vector> msgpack_writer::finish() && {
   if (failure_) return std::unexpected(std::move(*failure_));

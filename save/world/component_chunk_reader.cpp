@@ -13,7 +13,8 @@ namespace kovel {
 namespace {
 
 constexpr std::string_view malformed_counter = "malformed component counter";
-constexpr std::array<std::string_view, 2> known_component_members = {"ComponentTypeCounters", "ComponentBrickIndices"};
+constexpr std::array<std::string_view, 2> known_component_members = {"ComponentTypeCounters",
+                                                                     "ComponentBrickIndices"};
 
 bool second_half_repeats_first(const std::vector<std::int64_t>& indices, std::uint64_t total) {
   return total > 0 && indices.size() == 2 * total &&

@@ -30,15 +30,15 @@ support::record seat(double speed) { return support::record("BRSeatData").member
 save_result<component_chunk> read_components(const support::data_file& file, byte_view data_bytes) {
   const decoded_file decoded = decode_file(file);
   decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(), component_chunk_coord,
-                              decoded.bytes.size(), budget);
+  return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(),
+                              component_chunk_coord, decoded.bytes.size(), budget);
 }
 
 save_result<component_chunk> read_components(const support::data_file& file) {
   const decoded_file decoded = decode_file(file);
   decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(), component_chunk_coord,
-                              decoded.bytes.size(), budget);
+  return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(),
+                              component_chunk_coord, decoded.bytes.size(), budget);
 }
 
 support::data_file chunk_file(const support::component_chunk& chunk, column_encoding encoding) {
@@ -139,17 +139,21 @@ TEST(read_component_chunk, keeps_members_it_does_not_interpret) {
 TEST(read_component_chunk, reports_failures_with_their_exact_text) {
   support::data_file trailing = chunk_file(full_component_chunk(), column_encoding::packed);
   trailing.trailing = {0x01, 0x02};
-  support::record without_counters = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
+  support::record without_counters =
+      support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   without_counters.remove("ComponentTypeCounters");
-  support::record without_count = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
+  support::record without_count =
+      support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   without_count.remove("ComponentTypeCounters")
       .array("ComponentTypeCounters",
              support::make_struct("BRSavedComponentTypeCounter", {{"TypeIndex", "u32"}}),
              {test_value::of({0})});
-  support::record text_indices = support::component_chunk_record(full_component_chunk(), column_encoding::packed);
+  support::record text_indices =
+      support::component_chunk_record(full_component_chunk(), column_encoding::packed);
   text_indices.remove("ComponentBrickIndices").array("ComponentBrickIndices", "str", {"x"});
 
-  EXPECT_EQ(message_of(read_components(trailing)), "invalid chunk: component extra data left 2 trailing bytes");
+  EXPECT_EQ(message_of(read_components(trailing)),
+            "invalid chunk: component extra data left 2 trailing bytes");
   EXPECT_EQ(message_of(read_components(support::data_file{without_counters, full_component_chunk().data})),
             "missing struct field: ComponentTypeCounters");
   EXPECT_EQ(message_of(read_components(support::data_file{without_count, full_component_chunk().data})),

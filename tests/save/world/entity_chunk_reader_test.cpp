@@ -14,7 +14,6 @@ using support::both_encodings;
 using support::column_encoding;
 using support::test_value;
 
-
 world_tables entity_tables() {
   world_tables tables;
   tables.entity_type_names = {"Entity_Wheel", "Entity_Ball", "Entity_Lamp"};
@@ -195,7 +194,8 @@ TEST(read_entity_chunk, requires_the_data_structs_to_use_the_bytes_up_exactly) {
   const entity_read without_data = read_entities(support::data_file{orphan_data.body});
   ASSERT_TRUE(without_data.entities) << message_of(without_data.entities);
   EXPECT_TRUE(without_data.entities->empty());
-  EXPECT_EQ(message_of(read_entities(orphan_data).entities), "invalid chunk: entity extra data left 5 trailing bytes");
+  EXPECT_EQ(message_of(read_entities(orphan_data).entities),
+            "invalid chunk: entity extra data left 5 trailing bytes");
   EXPECT_EQ(message_of(read_entities(one_byte_more).entities),
             "invalid chunk: entity extra data left 1 trailing bytes");
 }
