@@ -57,7 +57,7 @@ save_result<std::string> private_folder::copy_in(const std::string& source, std:
     chunk.clear();
     if (auto read = reader->read(chunk, copy_chunk); !read) {
       ::close(fd);
-      return std::unexpected(std::move(read.error()));
+      return pass(read);
     }
     if (chunk.empty()) break;
     if (const int error = write_all_bytes(fd, chunk); error != 0) {

@@ -374,7 +374,7 @@ class grid_reader {
         const std::uint64_t held = decode.columns->held_bytes();
         if (held <= bytes->size()) continue;
         if (auto charged = blobs_.budget().charge(held - bytes->size(), "its decoded columns"); !charged)
-          decode.columns = std::unexpected(std::move(charged.error()));
+          decode.columns = pass(charged);
       }
     } catch (const std::bad_alloc&) {
       for (const std::uint32_t u : group) {
