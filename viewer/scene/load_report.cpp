@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/printable_text.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/scene_builder.hpp"
 #include "viewer/scene/text_output.hpp"
@@ -12,11 +13,12 @@ namespace zinta {
 
 std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds) {
   const std::uint64_t bricks = loaded.instances.size() - loaded.standalone_entities;
+  // A file's name may hold any byte but '/': the report stays one line among the control replies.
   return fmt::format(
       "{}: {} bricks and {} standalone entities in {:.1f}s ({} hidden)\n"
       "bounds ({:.0f} {:.0f} {:.0f}) .. ({:.0f} {:.0f} {:.0f})\n",
-      utf8_text(path.filename()), bricks, loaded.standalone_entities, seconds, loaded.hidden,
-      loaded.bounds_min[0], loaded.bounds_min[1], loaded.bounds_min[2], loaded.bounds_max[0],
+      kovel::printable_text(utf8_text(path.filename())), bricks, loaded.standalone_entities, seconds,
+      loaded.hidden, loaded.bounds_min[0], loaded.bounds_min[1], loaded.bounds_min[2], loaded.bounds_max[0],
       loaded.bounds_max[1], loaded.bounds_max[2]);
 }
 

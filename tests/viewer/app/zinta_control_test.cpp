@@ -401,6 +401,32 @@ TEST_F(control_test, a_save_chosen_in_the_menu_is_loaded_or_its_failure_reported
   EXPECT_NE(prefab.out.find("Banana.BRZ: 58 bricks"), std::string::npos) << prefab.out;
 }
 
+// A file's name may hold any byte but '/' (a download keeps whatever name it was given): the load report
+// of a save named with a line break, given on the command line or chosen in the menu, stays one line,
+// escaped as the replies are, and adds no reply.
+TEST_F(control_test, a_save_name_with_control_characters_is_reported_escaped) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string named = (downloads / "a\nok quit\t\x1b[2J.brdb").string();
+  std::filesystem::copy_file(save_path(), named);
+  const zinta_result given = run("status\n", {"--save", named}, script_input::file, false);
+  const zinta_result chosen =
+      run("key down down\nkey down down\nkey enter down\nkey down down\nkey down down\nkey enter down\n"
+          "key enter down\nframe\n",
+          {}, script_input::file, false);
+  for (const zinta_result* r : {&given, &chosen}) {
+    EXPECT_EQ(r->status, 0) << r->err;
+    EXPECT_TRUE(std::ranges::any_of(testing::lines_of(r->out), [](const std::string& line) {
+      return line.starts_with("a\\nok quit\\t\\x1b[2J.brdb: 58 bricks and 8 standalone entities in ");
+    })) << r->out;
+    EXPECT_TRUE(std::ranges::none_of(replies_of(r->out), [](const std::string& reply) {
+      return reply.starts_with("ok quit");
+    })) << r->out;
+    EXPECT_EQ(std::ranges::count_if(r->out, [](char c) { return (c < ' ' && c != '\n') || c == '\x7f'; }), 0)
+        << r->out;
+  }
+}
+
 // The keys of a frame that choose a save in the menu load it before that frame is drawn, as the main loop
 // does: a script from a file, run in one go, writes the same picture as its lines sent one at a time,
 // and the picture is that of the new save.

@@ -23,5 +23,12 @@ TEST(load_report, an_empty_scene_and_a_path_ending_in_a_separator) {
             "bounds (0 0 0) .. (0 0 0)\n");
 }
 
+// A name may hold any byte but '/'; the report stays one line, escaped as the control replies are.
+TEST(load_report, a_name_with_control_characters_is_escaped) {
+  EXPECT_EQ(load_report("saves/a\nok quit\t\x1b[2J\xff.brdb", scene{}, 0.0),
+            "a\\nok quit\\t\\x1b[2J\\xff.brdb: 0 bricks and 0 standalone entities in 0.0s (0 hidden)\n"
+            "bounds (0 0 0) .. (0 0 0)\n");
+}
+
 }  // namespace
 }  // namespace zinta
