@@ -1,30 +1,21 @@
 #include "viewer/render/png_writer.hpp"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
-#include <cerrno>
 #include <limits>
 #include <stdexcept>
-#include <system_error>
 
-#include "save/containers/error.hpp"
 #include "save/containers/printable_text.hpp"
-#include "save/containers/regular_file.hpp"
+#include "viewer/render/file_replacement.hpp"
+#include "viewer/scene/open_save.hpp"
 
 namespace zinta {
 
 namespace {
 
 constexpr std::array<std::uint8_t, 8> png_signature{0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
-
-std::string utf8(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return {text.begin(), text.end()};
-}
 
 // Filter type 0 (none) before every row.
 std::vector<std::uint8_t> filtered_rows(std::span<const std::uint8_t> pixels, std::uint32_t width,
@@ -63,41 +54,13 @@ std::vector<std::uint8_t> encode_png(std::span<const std::uint8_t> pixels, std::
   return file;
 }
 
-// Writes all of `bytes` to `path`, checking every write and the close; a failure names the system's
-// reason.
-void write_whole_file(const std::filesystem::path& path, const std::filesystem::path& shown,
-                      const std::vector<std::uint8_t>& bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (file < 0)
-    throw std::runtime_error(
-        fmt::format("cannot open {} for writing: {}", utf8(shown), kovel::system_reason(errno)));
-  int error = kovel::write_all_bytes(file, bytes);
-  // The last bytes may only fail to reach the disk here (a full network file system).
-  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0)
-    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(shown), kovel::system_reason(error)));
-}
-
-bool replaceable(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
-}
-
-// A name in the target's own folder, so that the final rename never crosses file systems.
-std::filesystem::path temporary_name(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += fmt::format(".{}.tmp", getpid());
-  return temporary;
-}
-
 }  // namespace
 
 void check_png_path(const std::filesystem::path& path) {
   // Escaped: a message is read as a C string, which would end at the NUL byte.
   if (path.native().find('\0') != std::string::npos)
     throw std::runtime_error(
-        fmt::format("cannot write {}: the path holds a NUL byte", kovel::printable_text(utf8(path))));
+        fmt::format("cannot write {}: the path holds a NUL byte", kovel::printable_text(utf8_text(path))));
 }
 
 void append_be32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
@@ -126,24 +89,7 @@ void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> 
   if (expected + height > std::numeric_limits<std::uint32_t>::max())
     throw std::runtime_error(fmt::format("png: {}x{} is too large to compress", width, height));
 
-  const std::vector<std::uint8_t> file = encode_png(pixels, width, height);
-  if (!replaceable(path)) {
-    write_whole_file(path, path, file);
-    return;
-  }
-  const std::filesystem::path temporary = temporary_name(path);
-  try {
-    write_whole_file(temporary, path, file);
-    std::filesystem::rename(temporary, path);
-  } catch (const std::filesystem::filesystem_error& error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw std::runtime_error(fmt::format("failed writing {}: {}", utf8(path), error.code().message()));
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw;
-  }
+  write_whole_file(path, encode_png(pixels, width, height));
 }
 
 }  // namespace zinta

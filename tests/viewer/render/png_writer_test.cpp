@@ -4,10 +4,13 @@
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@ namespace {
 
 using kovel::support::as_ordinary_user;
 using kovel::support::in_child;
+using kovel::support::make_deep_folder;
 using kovel::support::scratch_folder;
 using testing::file_bytes;
 using testing::read_png;
@@ -139,6 +143,112 @@ TEST(png_writer, existing_file_is_replaced_whole) {
   EXPECT_EQ(image->pixels, pixels);
   EXPECT_LT(file_bytes(path).size(), 200u);
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
+}
+
+mode_t mode_of(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+// A link is written through to the file it leads to, along a chain of links (a relative one read from
+// its own folder) or to a name that does not exist yet; every link stays a link.
+TEST(png_writer, a_link_is_written_through_to_its_target) {
+  scratch_folder folder;
+  std::filesystem::create_directory(folder.file("sub"));
+  write_text(folder.file("sub/real.png"), "the previous screenshot");
+  std::filesystem::create_symlink("sub/middle.png", folder.file("link.png"));
+  std::filesystem::create_symlink(folder.file("sub/real.png"), folder.file("sub/middle.png"));
+  std::filesystem::create_symlink("absent.png", folder.file("sub/dangling.png"));
+  const std::vector<std::uint8_t> pixels(2 * 2 * 4, 99);
+  write_png(folder.file("link.png"), pixels, 2, 2);
+  write_png(folder.file("sub/dangling.png"), pixels, 2, 2);
+
+  for (const std::string target : {"sub/real.png", "sub/absent.png"}) {
+    const auto image = read_png(folder.file(target));
+    ASSERT_TRUE(image) << target;
+    EXPECT_EQ(image->pixels, pixels) << target;
+  }
+  for (const std::string link : {"link.png", "sub/middle.png", "sub/dangling.png"})
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file(link))) << link;
+  EXPECT_EQ(names_in(folder.file("sub")),
+            (std::vector<std::string>{"absent.png", "dangling.png", "middle.png", "real.png"}));
+}
+
+// An existing file keeps its mode; a new one gets the mode the user's umask gives.
+TEST(png_writer, an_existing_file_keeps_its_mode) {
+  scratch_folder folder;
+  const std::vector<std::uint8_t> pixel(4);
+  for (const mode_t mode : {0600, 0640, 0755}) {
+    const std::string path = folder.file(fmt::format("{:o}.png", mode));
+    write_text(path, "the previous screenshot");
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    write_png(path, pixel, 1, 1);
+    EXPECT_EQ(mode_of(path), mode) << path;
+    EXPECT_TRUE(read_png(path)) << path;
+  }
+  const int status = in_child([&] {
+    ::umask(027);
+    write_png(folder.file("new.png"), pixel, 1, 1);
+    return mode_of(folder.file("new.png")) == 0640 ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+// However long a name the folder takes, and however long a path the system takes, the temporary file
+// beside it fits too.
+TEST(png_writer, the_longest_name_and_path_are_written) {
+  scratch_folder folder;
+  const long name_max = ::pathconf(folder.file("").c_str(), _PC_NAME_MAX);
+  ASSERT_GT(name_max, 4);
+  std::filesystem::create_directory(folder.file("deep"));
+  const std::string deep = make_deep_folder(folder.file("deep"), PATH_MAX - 20);
+  const std::vector<std::string> paths = {
+      folder.file(std::string(static_cast<std::size_t>(name_max) - 5, 'a') + ".png"),
+      folder.file(std::string(static_cast<std::size_t>(name_max) - 4, 'b') + ".png"),
+      deep + "/" + std::string(PATH_MAX - 2 - deep.size() - 4, 'c') + ".png",
+  };
+  const std::vector<std::uint8_t> pixel(4, 1);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path.size());
+    write_png(path, pixel, 1, 1);
+    write_png(path, pixel, 1, 1);  // and over the file it wrote
+    EXPECT_TRUE(read_png(path));
+  }
+  EXPECT_EQ(folder.entries().size(), 3u);
+  EXPECT_EQ(names_in(deep).size(), 1u);
+}
+
+// A folder that takes no new file from the user, or in which no one may replace another's file (the
+// sticky bit), still lets a file the user may write be written, in place; it keeps its mode.
+TEST(png_writer, a_writable_file_whose_folder_takes_no_new_file_is_written_in_place) {
+  const std::vector<std::uint8_t> pixels = noise(8 * 8 * 4);
+  for (const mode_t folder_mode : {0555, 01777}) {
+    SCOPED_TRACE(folder_mode);
+    scratch_folder folder;
+    const std::string path = folder.file("shot.png");
+    write_text(path, std::string(10000, 'x'));
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.file("").c_str(), folder_mode), 0);
+    const int status = as_ordinary_user([&] {
+      write_png(path, pixels, 8, 8);
+      return 0;
+    });
+    ::chmod(folder.file("").c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    const auto image = read_png(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, pixels);
+    EXPECT_EQ(mode_of(path), 0666u);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
+  }
 }
 
 TEST(png_writer, failed_write_to_a_device_is_reported_and_leaves_the_device) {

@@ -1,0 +1,149 @@
+#include "viewer/render/file_replacement.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "save/containers/error.hpp"
+#include "save/containers/regular_file.hpp"
+#include "viewer/scene/open_save.hpp"
+
+namespace zinta {
+
+namespace {
+
+constexpr int links_followed = 40;  // as many as the system follows in one path
+constexpr int name_attempts = 100;
+
+[[noreturn]] void fail_to_open(const std::filesystem::path& path, int error) {
+  throw std::runtime_error(
+      fmt::format("cannot open {} for writing: {}", utf8_text(path), kovel::system_reason(error)));
+}
+
+[[noreturn]] void fail_to_write(const std::filesystem::path& path, int error) {
+  throw std::runtime_error(
+      fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
+}
+
+// Writes every byte and closes the file: 0, or the system's error number of the first step that failed.
+int write_and_close(int file, std::span<const std::uint8_t> bytes) {
+  int error = kovel::write_all_bytes(file, bytes);
+  // The last bytes may only fail to reach the disk here (a full network file system).
+  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+void write_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) fail_to_open(path, errno);
+  if (const int error = write_and_close(file, bytes); error != 0) fail_to_write(path, error);
+}
+
+// The folder refuses this user a new file, or a file put in place of another's (a sticky folder); the
+// file itself may still be writable.
+bool folder_refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// `name` cut short enough that the random suffix fits the folder's limit on names.
+std::string temporary_name(const std::string& name, long name_max) {
+  const std::string suffix = fmt::format(".{:08x}.tmp", std::random_device{}());
+  const long room = name_max - static_cast<long>(suffix.size());
+  return name.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0) + suffix;
+}
+
+class folder_handle {
+ public:
+  explicit folder_handle(int fd) : fd_(fd) {}
+  ~folder_handle() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  folder_handle(const folder_handle&) = delete;
+  folder_handle& operator=(const folder_handle&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Writes the bytes to a new file beside `target` and renames it over the target, so that readers see the
+// old file or the new one, never part of one. The names are taken relative to the folder, so the path
+// limit never falls on the longer temporary name. False, with nothing left behind, where the folder takes
+// no new file from this user or the new file cannot be given the old one's mode: the caller then writes
+// the file in place.
+bool replace_atomically(const std::filesystem::path& shown, const std::filesystem::path& target,
+                        std::optional<mode_t> mode, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path folder_path = target.has_parent_path() ? target.parent_path() : ".";
+  const folder_handle folder(::open(folder_path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.fd() < 0) fail_to_open(shown, errno);
+  const std::string name = target.filename().string();
+  long name_max = ::fpathconf(folder.fd(), _PC_NAME_MAX);
+  if (name_max <= 0) name_max = NAME_MAX;
+
+  std::string temporary;
+  int file = -1;
+  for (int attempt = 0; attempt < name_attempts && file < 0; ++attempt) {
+    temporary = temporary_name(name, name_max);
+    file = ::openat(folder.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0 && errno != EEXIST) break;
+  }
+  if (file < 0) {
+    if (folder_refuses(errno)) return false;
+    fail_to_open(shown, errno);
+  }
+  const auto remove_temporary = [&] { ::unlinkat(folder.fd(), temporary.c_str(), 0); };
+  if (mode && ::fchmod(file, *mode) != 0) {
+    ::close(file);
+    remove_temporary();
+    return false;
+  }
+  if (const int error = write_and_close(file, bytes); error != 0) {
+    remove_temporary();
+    fail_to_write(shown, error);
+  }
+  if (::renameat(folder.fd(), temporary.c_str(), folder.fd(), name.c_str()) != 0) {
+    const int error = errno;
+    remove_temporary();
+    if (folder_refuses(error)) return false;
+    fail_to_write(shown, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path link_target(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  for (int i = 0; i < links_followed; ++i) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+void write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path target = link_target(path);
+  struct stat status {};
+  std::optional<mode_t> mode;
+  if (::stat(target.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) return write_in_place(path, bytes);
+    mode = status.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    // A loop of links, a folder that may not be searched: opening the path names the reason.
+    return write_in_place(path, bytes);
+  }
+  if (!replace_atomically(path, target, mode, bytes)) write_in_place(path, bytes);
+}
+
+}  // namespace zinta
