@@ -4,14 +4,37 @@
 #include <exception>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "viewer/render/file_replacement.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
+
+namespace {
+
+// The path made absolute, its links and dot components resolved as far as it exists.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path result = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::absolute(path, error).lexically_normal() : result;
+}
+
+// The world's file and those SQLite keeps beside it while it reads or writes it: the rollback journal,
+// the write-ahead log and the log's index. SQLite puts them beside the file a link leads to; beside the
+// path given counts too.
+std::vector<std::filesystem::path> files_of_world(const std::filesystem::path& save) {
+  std::vector<std::filesystem::path> files{save};
+  for (const std::filesystem::path& base : {save, resolved(save)})
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) files.push_back(base.native() + suffix);
+  return files;
+}
+
+}  // namespace
 
 bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& shown) {
   const std::optional<std::filesystem::path> path = renderer.take_pending_load();
@@ -32,11 +55,14 @@ bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& 
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,
                                   const std::optional<std::filesystem::path>& save) {
   if (!save) return;
-  // The same device and inode: a path that does not exist, or cannot be looked at, names no file yet
-  // and so not the save.
-  std::error_code error;
-  if (!std::filesystem::equivalent(screenshot, *save, error)) return;
-  throw std::runtime_error(fmt::format("cannot write {}: it is the open save", utf8_text(screenshot)));
+  const std::filesystem::path written = resolved(link_target(screenshot));
+  for (const std::filesystem::path& file : files_of_world(*save)) {
+    // The same device and inode names an existing file in any spelling, a hard link too; a file not made
+    // yet is named by its resolved path.
+    std::error_code error;
+    if (std::filesystem::equivalent(screenshot, file, error) || written == resolved(file))
+      throw std::runtime_error(fmt::format("cannot write {}: it is the open save", utf8_text(screenshot)));
+  }
 }
 
 }  // namespace zinta

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tests/viewer/support/png_reading.hpp"
@@ -35,6 +36,15 @@ std::vector<std::string> replies_of(const std::string& out) {
 // A status line with its counts of drawn instances and draw calls blanked: they depend on the culling.
 std::string without_draw_counts(const std::string& status) {
   return std::regex_replace(status, std::regex(" drawn=[0-9]+ calls=[0-9]+ "), " drawn=* calls=* ");
+}
+
+// The brick dump of a save, which must succeed.
+std::string bricks_of(const std::string& save) {
+  zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", save};
+  const zinta_result r = testing::run_zinta(run);
+  EXPECT_EQ(r.status, 0) << r.err;
+  return r.out;
 }
 
 // A scratch folder holding the sample world, with the home folder (and so the default save) inside it.
@@ -512,6 +522,53 @@ TEST_F(control_test, a_screenshot_over_the_shown_save_is_refused) {
   EXPECT_EQ(loaded.err, "fatal: cannot write " + chosen + ": it is the open save\n");
   EXPECT_TRUE(testing::read_png(save_path()).has_value()) << "no longer the open save";
   EXPECT_EQ(testing::file_bytes(chosen), save_bytes);
+}
+
+// SQLite keeps a world's journal, write-ahead log and log index beside the world's file, and beside the
+// file a link to it leads to: a screenshot over one of them would lose the world's latest saves. Each is
+// refused as the world's own file is, existing or not, in any spelling, through a link or a hard link;
+// the worlds read as before. Here one world holds its saves only in its log and is opened through a
+// link; the other was left half-written, with a hot journal.
+TEST_F(control_test, a_screenshot_over_a_file_sqlite_keeps_beside_the_world_is_refused) {
+  std::filesystem::create_directory(file("real"));
+  const std::string logged = file("real/wal.brdb"), hot = file("hot.brdb");
+  write_world_into_log(save_path(), logged);
+  std::filesystem::create_symlink(logged, file("wal.brdb"));
+  std::filesystem::copy_file(save_path(), hot);
+  interrupt_a_save(hot);
+  std::filesystem::create_symlink(logged + "-wal", file("to_log.png"));
+  std::filesystem::create_symlink("real/wal.brdb-journal", file("to_absent_journal.png"));
+  std::filesystem::create_hard_link(logged + "-wal", file("hard.png"));
+  const std::vector<std::pair<std::string, std::vector<std::string>>> worlds = {
+      {file("wal.brdb"),
+       {logged + "-wal", logged + "-shm", logged + "-journal", file("wal.brdb-wal"),
+        file("real") + "/../real/./wal.brdb-wal", file("real") + "/../wal.brdb-shm", file("to_log.png"),
+        file("to_absent_journal.png"), file("hard.png")}},
+      {hot, {hot + "-journal", hot + "-wal", file("real") + "/../hot.brdb-journal"}},
+  };
+  const std::string bricks = bricks_of(save_path());
+  for (const auto& [world, refused] : worlds) {
+    SCOPED_TRACE(world);
+    std::string script;
+    for (const std::string& path : refused) script += "screenshot " + path + "\n";
+    const zinta_result commanded = run(script, {"--save", world}, script_input::file, false);
+    EXPECT_EQ(commanded.status, 0) << commanded.err;
+    const std::vector<std::string> replies = replies_of(commanded.out);
+    ASSERT_EQ(replies.size(), refused.size()) << commanded.out;
+    for (std::size_t i = 0; i < refused.size(); ++i)
+      EXPECT_EQ(replies[i], "err screenshot: cannot write " + refused[i] + ": it is the open save");
+    for (const std::string& path : refused) {
+      zinta_run command_line;
+      command_line.arguments = {"--headless", "--save", world, "--size", "16x16", "--screenshot", path};
+      const zinta_result fatal = testing::run_zinta(command_line);
+      EXPECT_EQ(fatal.status, 1);
+      EXPECT_EQ(fatal.out, "");
+      EXPECT_EQ(fatal.err, "fatal: cannot write " + path + ": it is the open save\n");
+    }
+    EXPECT_EQ(bricks_of(world), bricks);
+  }
+  EXPECT_FALSE(std::filesystem::exists(logged + "-journal"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file("to_log.png")));
 }
 
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
