@@ -2,14 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/regular_file.hpp"
@@ -23,20 +25,39 @@ std::string temporary_parent() {
   return parent && *parent ? parent : "/tmp";
 }
 
+constexpr int name_attempts = 100;
+
+std::string random_name_part() {
+  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string part(12, ' ');
+  for (char& c : part) c = letters[random() % letters.size()];
+  return part;
+}
+
 constexpr std::size_t copy_chunk = std::size_t{1} << 20;
 
 }  // namespace
 
 save_result<private_folder> private_folder::make() {
   const std::string parent = temporary_parent();
-  std::string pattern = parent + "/kovel-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr)
-    return fail(error_code::io_failure,
-                fmt::format("cannot make a private folder in {}: {}", parent, system_reason(errno)));
-  return private_folder(std::move(pattern));
+  // As mkdtemp does, but with the name known to the guard before the folder exists.
+  for (int attempt = 0;; ++attempt) {
+    std::string path = parent + "/kovel-" + random_name_part();
+    KOVEL_TRY(guard, removal_on_signal::hold(path));
+    if (::mkdir(path.c_str(), 0700) == 0) {
+      guard->made();
+      return private_folder(std::move(path), std::move(*guard));
+    }
+    const int error = errno;
+    if (error != EEXIST || attempt + 1 == name_attempts)
+      return fail(error_code::io_failure,
+                  fmt::format("cannot make a private folder in {}: {}", parent, system_reason(error)));
+  }
 }
 
-private_folder::private_folder(private_folder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+private_folder::private_folder(private_folder&& other) noexcept
+    : path_(std::exchange(other.path_, {})), guard_(std::move(other.guard_)) {}
 
 private_folder::~private_folder() {
   if (path_.empty()) return;
