@@ -23,13 +23,27 @@ in_place_refusal refusal_of(int extended_code) {
   }
 }
 
+constexpr const char* companion_suffixes[] = {"-journal", "-wal"};
+
+// The world and whichever of its journal and log exist, each once; the log twice over, since folding it
+// into the copy may grow the copy's world by as much.
+std::uint64_t bytes_to_copy(const std::string& opened) {
+  std::error_code failed;
+  std::uint64_t bytes = std::filesystem::file_size(opened, failed);
+  for (const std::string suffix : companion_suffixes) {
+    const std::uint64_t size = std::filesystem::file_size(opened + suffix, failed);
+    if (!failed) bytes += suffix == "-wal" ? 2 * size : size;
+  }
+  return bytes;
+}
+
 // The copy is changed only by SQLite's own mending: the last save's unfinished changes rolled back, or the
 // log's complete ones kept, and the log folded into the world so that it is one file.
 save_result<private_world_copy> copy_and_recover(const std::string& opened) {
   constexpr std::string_view copy_name = "world";
-  KOVEL_TRY(folder, private_folder::make());
+  KOVEL_TRY(folder, private_folder::make(bytes_to_copy(opened)));
   KOVEL_TRY(world, folder->copy_in(opened, copy_name));
-  for (const std::string suffix : {"-journal", "-wal"}) {
+  for (const std::string suffix : companion_suffixes) {
     std::error_code failed;
     if (std::filesystem::exists(opened + suffix, failed))
       KOVEL_CHECK(folder->copy_in(opened + suffix, std::string(copy_name) + suffix));

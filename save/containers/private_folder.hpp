@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ namespace kovel {
 // a file held open by then stays readable through its descriptor.
 class private_folder {
  public:
-  // io_failure "cannot make a private folder in <parent>: <the system's reason>".
-  static save_result<private_folder> make();
+  // A folder for copies of `bytes` bytes in all. io_failure "cannot make a private folder in <parent>: <the
+  // system's reason>", or, when the parent's file system has less room free, io_failure "a private copy of
+  // <bytes> bytes cannot fit in <parent>, which has <free> bytes free; TMPDIR may name a folder with more
+  // room".
+  static save_result<private_folder> make(std::uint64_t bytes);
 
   private_folder(private_folder&& other) noexcept;
   private_folder& operator=(private_folder&&) = delete;
@@ -23,8 +27,9 @@ class private_folder {
 
   const std::string& path() const { return path_; }
   // Copies the regular file at `source` into the folder as `name`, readable and writable by its owner only,
-  // and gives the copy's path. Reading fails as regular_file_reader does; writing with io_failure "writing
-  // <copy>: <the system's reason>" (a full disk, say).
+  // and gives the copy's path. The kernel copies the bytes where it can. Reading fails as
+  // regular_file_reader does; writing with io_failure "writing <copy>: <the system's reason>" (a full disk,
+  // say).
   save_result<std::string> copy_in(const std::string& source, std::string_view name);
 
  private:

@@ -23,7 +23,7 @@ using namespace support;
 // goes on with the folder and its copy intact.
 int copy_then_raise(const std::string& parent, const std::string& source, int signal) {
   ::setenv("TMPDIR", parent.c_str(), 1);
-  auto folder = private_folder::make();
+  auto folder = private_folder::make(0);
   if (!folder) return 1;
   auto copy = folder->copy_in(source, "world");
   if (!copy || read_bytes(*copy) != read_bytes(source)) return 2;
