@@ -1,6 +1,6 @@
 // A half-written world is read from a private copy; these runs catch the program while it copies (stopped
 // the moment its private folder appears) and act on it then: a signal removes the copy before it ends the
-// program.
+// program, and another program cannot roll the world back under the copy.
 #include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -112,12 +112,18 @@ class zinta_private_copy : public ::testing::Test {
  protected:
   void SetUp() override {
     write_large_world(path);
+    testing::zinta_run run;
+    run.arguments = {"--dump-bricks", "--save", path};
+    const testing::zinta_result r = testing::run_zinta(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    saved = r.out;
     interrupt_a_save(path);
     ASSERT_TRUE(std::filesystem::exists(path + "-journal"));
   }
 
   scratch_folder folder, temporary;
   const std::string path = folder.file("hot.brdb");
+  std::string saved;  // the dump of the world as last saved
 };
 
 // Ctrl+C, a terminal's hangup or a polite kill during the copy: the copy is removed, and the program ends
@@ -134,6 +140,33 @@ TEST_F(zinta_private_copy, a_signal_removes_the_copy_and_ends_the_program) {
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"hot.brdb", "hot.brdb-journal"}));
   EXPECT_EQ(read_bytes(path), world);
   EXPECT_EQ(read_bytes(path + "-journal"), journal);
+}
+
+// Another program that opens the world during the copy finds the unfinished save and would roll it back
+// and delete its journal, under the copy: it is told the world is locked, as by any SQLite reader, and the
+// copy is of the world as it was. Once the copy is made, it rolls the world back and finds it as last saved.
+TEST_F(zinta_private_copy, another_program_cannot_roll_the_world_back_under_the_copy) {
+  std::string refusal;
+  const auto r = run_caught_copying(path, temporary, [&](pid_t) {
+    auto other = kovel::sqlite_open(path, SQLITE_OPEN_READWRITE);
+    ASSERT_TRUE(other);
+    const auto read = kovel::sqlite_exec(*other, "SELECT count(*) FROM files");
+    refusal = read ? "read" : kovel::error_message(read.error());
+  });
+  ASSERT_TRUE(r) << "the copy was never caught under way";
+  EXPECT_EQ(refusal, "sqlite error: database is locked");
+  EXPECT_EQ(r->status, 0) << r->err;
+  EXPECT_EQ(r->err, "");
+  EXPECT_EQ(r->out, saved);
+  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+
+  auto other = kovel::sqlite_open(path, SQLITE_OPEN_READWRITE);
+  ASSERT_TRUE(other);
+  EXPECT_TRUE(kovel::sqlite_exec(*other, "SELECT count(*) FROM files"));
+  EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", path};
+  EXPECT_EQ(testing::run_zinta(run).out, saved);
 }
 
 }  // namespace
