@@ -55,7 +55,7 @@ save_result<std::string> check_files_beside(const std::string& path) {
 save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
-  sqlite3_busy_timeout(db.get(), 5000);
+  sqlite3_busy_timeout(db.get(), static_cast<int>(world_lock_wait.count()));
   KOVEL_CHECK(check_schema_records(file));
   (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   std::error_code failed;

@@ -4,6 +4,10 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
+
+#include "save/containers/regular_file.hpp"
+#include "save/containers/sqlite_read_lock.hpp"
 
 namespace kovel {
 
@@ -23,24 +27,77 @@ in_place_refusal refusal_of(int extended_code) {
   }
 }
 
-// The copy is changed only by SQLite's own mending: the last save's unfinished changes rolled back, or the
-// log's complete ones kept, and the log folded into the world so that it is one file.
-save_result<private_world_copy> copy_and_recover(const std::string& opened) {
-  constexpr std::string_view copy_name = "world";
-  KOVEL_TRY(folder, private_folder::make());
+constexpr std::string_view copy_name = "world";
+constexpr const char* companion_suffixes[] = {"-journal", "-wal"};
+// A write-ahead log's header changes (new salts) whenever a writer starts the log over, which it may do once
+// every frame is in the world's file: a copy of the world made during that would miss the frames the log
+// no longer holds.
+constexpr std::size_t log_header_size = 32;
+constexpr int copy_attempts = 3;
+
+// The first bytes of the log at `path`; none when there is no log.
+save_result<byte_vector> log_header(const std::string& path) {
+  std::error_code failed;
+  if (!std::filesystem::exists(path, failed)) return byte_vector{};
+  KOVEL_TRY(reader, regular_file_reader::open(path));
+  byte_vector header;
+  KOVEL_CHECK(reader->read(header, log_header_size));
+  return header;
+}
+
+// The world and whichever of its journal and log exist, each once; the log twice over, since folding it
+// into the copy may grow the copy's world by as much.
+std::uint64_t bytes_to_copy(const std::string& opened) {
+  std::error_code failed;
+  std::uint64_t bytes = std::filesystem::file_size(opened, failed);
+  for (const std::string suffix : companion_suffixes) {
+    const std::uint64_t size = std::filesystem::file_size(opened + suffix, failed);
+    if (!failed) bytes += suffix == "-wal" ? 2 * size : size;
+  }
+  return bytes;
+}
+
+// One copy of the world and its journal or log, made under the reader lock. None when the log was started
+// over meanwhile.
+save_result<std::optional<private_world_copy>> copy_once(const std::string& opened) {
+  KOVEL_TRY(log_before, log_header(opened + "-wal"));
+  KOVEL_TRY(folder, private_folder::make(bytes_to_copy(opened)));
   KOVEL_TRY(world, folder->copy_in(opened, copy_name));
-  for (const std::string suffix : {"-journal", "-wal"}) {
+  for (const std::string suffix : companion_suffixes) {
     std::error_code failed;
     if (std::filesystem::exists(opened + suffix, failed))
       KOVEL_CHECK(folder->copy_in(opened + suffix, std::string(copy_name) + suffix));
   }
+  KOVEL_TRY(log_after, log_header(*world + "-wal"));
+  if (*log_after != *log_before) return std::nullopt;
+  return private_world_copy{std::move(*folder), std::move(*world)};
+}
+
+// Under SQLite's reader lock no other program rolls the world back, writes it outside its log or deletes the
+// log; a writer may still add to the log and fold it into the world, which a copy of both survives, or start
+// the log over, which it does not.
+save_result<private_world_copy> copy_untorn(const std::string& opened) {
+  KOVEL_TRY(lock, sqlite_read_lock::take(opened, world_lock_wait));
+  for (int attempt = 0; attempt < copy_attempts; ++attempt) {
+    KOVEL_TRY(copy, copy_once(opened));
+    if (*copy) return std::move(**copy);
+  }
+  return fail(error_code::io_failure,
+              fmt::format("another program started the world's write-ahead log over during each of {} copies",
+                          copy_attempts));
+}
+
+// The copy is changed only by SQLite's own mending: the last save's unfinished changes rolled back, or the
+// log's complete ones kept, and the log folded into the world so that it is one file.
+save_result<private_world_copy> copy_and_recover(const std::string& opened) {
+  KOVEL_TRY(copy, copy_untorn(opened));
   {
-    KOVEL_TRY(db, sqlite_open(*world, SQLITE_OPEN_READWRITE));
+    KOVEL_TRY(db, sqlite_open(copy->path, SQLITE_OPEN_READWRITE));
     // The copy is thrown away after the read: nothing of it needs to reach the disk.
     KOVEL_CHECK(
         sqlite_exec(*db, "PRAGMA synchronous = OFF; PRAGMA schema_version; PRAGMA journal_mode = DELETE"));
   }
-  return private_world_copy{std::move(*folder), std::move(*world)};
+  return copy;
 }
 
 }  // namespace

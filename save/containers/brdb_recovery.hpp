@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "save/containers/error.hpp"
@@ -7,6 +8,9 @@
 #include "save/containers/sqlite_handle.hpp"
 
 namespace kovel {
+
+// How long a world that another program holds locked (as the game does while it saves) is waited for.
+inline constexpr std::chrono::milliseconds world_lock_wait{5000};
 
 // Why SQLite cannot read a world where it is, with a read-only connection that may change nothing.
 enum class in_place_refusal {
@@ -34,8 +38,11 @@ struct private_world_copy {
 };
 
 // Copies the world SQLite opens (`opened`: its full path) and its journal or log into a private folder, lets
-// SQLite roll back or recover the copy there and fold it into one file. The user's files are only read. A
-// failure says why the world could not be read in place and why the copy failed, naming the world `shown`.
+// SQLite roll back or recover the copy there and fold it into one file. The user's files are only read. The
+// copy holds SQLite's reader lock on the world (waiting for it as SQLite does), so that no other program
+// rolls the world back, writes it outside a write-ahead log or deletes the log meanwhile, and is made again
+// when a writer started the world's log over during it. A failure says why the world could not be read in place and why the copy failed, naming the
+// world `shown`.
 save_result<private_world_copy> recover_private_copy(const std::string& opened, const std::string& shown,
                                                      const in_place_check& why);
 

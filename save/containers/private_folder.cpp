@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/regular_file.hpp"
@@ -23,20 +26,77 @@ std::string temporary_parent() {
   return parent && *parent ? parent : "/tmp";
 }
 
+constexpr int name_attempts = 100;
+
+std::string random_name_part() {
+  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string part(12, ' ');
+  for (char& c : part) c = letters[random() % letters.size()];
+  return part;
+}
+
+// Small enough that a signal is handled between two kernel copies without a noticeable wait.
+constexpr std::size_t kernel_copy_chunk = std::size_t{8} << 20;
 constexpr std::size_t copy_chunk = std::size_t{1} << 20;
+
+std::unexpected<save_error> failed_writing(const std::string& copy, int error) {
+  return fail(error_code::io_failure, fmt::format("writing {}: {}", copy, system_reason(error)));
+}
+
+// Refuses a copy that cannot fit before any of it is written; a parent that cannot be examined is left to
+// the making of the folder to report.
+save_result<void> check_room(const std::string& parent, std::uint64_t bytes) {
+  struct statvfs room {};
+  if (::statvfs(parent.c_str(), &room) != 0) return {};
+  const std::uint64_t free = std::uint64_t{room.f_bavail} * room.f_frsize;
+  if (bytes <= free) return {};
+  return fail(error_code::io_failure,
+              fmt::format("a private copy of {} bytes cannot fit in {}, which has {} bytes free; TMPDIR may "
+                          "name a folder with more room",
+                          bytes, parent, free));
+}
+
+// The kernel copies what it can; the rest, from where it stopped, passes through a buffer here, whose reads
+// and writes name a failure's side (where the kernel's copy cannot tell a failed read from a failed write).
+save_result<void> copy_bytes(regular_file_reader& reader, int out, const std::string& copy) {
+  for (;;) {
+    const ssize_t copied =
+        ::copy_file_range(reader.descriptor(), nullptr, out, nullptr, kernel_copy_chunk, 0);
+    if (copied == 0) return {};
+    if (copied < 0 && errno != EINTR) break;
+  }
+  byte_vector chunk;
+  for (;;) {
+    chunk.clear();
+    KOVEL_CHECK(reader.read(chunk, copy_chunk));
+    if (chunk.empty()) return {};
+    if (const int error = write_all_bytes(out, chunk); error != 0) return failed_writing(copy, error);
+  }
+}
 
 }  // namespace
 
-save_result<private_folder> private_folder::make() {
+save_result<private_folder> private_folder::make(std::uint64_t bytes) {
   const std::string parent = temporary_parent();
-  std::string pattern = parent + "/kovel-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr)
-    return fail(error_code::io_failure,
-                fmt::format("cannot make a private folder in {}: {}", parent, system_reason(errno)));
-  return private_folder(std::move(pattern));
+  KOVEL_CHECK(check_room(parent, bytes));
+  // As mkdtemp does, but with the name known to the guard before the folder exists.
+  for (int attempt = 0;; ++attempt) {
+    std::string path = parent + "/kovel-" + random_name_part();
+    KOVEL_TRY(guard, removal_on_signal::hold(path));
+    if (::mkdir(path.c_str(), 0700) == 0) {
+      guard->made();
+      return private_folder(std::move(path), std::move(*guard));
+    }
+    const int error = errno;
+    if (error != EEXIST || attempt + 1 == name_attempts)
+      return fail(error_code::io_failure,
+                  fmt::format("cannot make a private folder in {}: {}", parent, system_reason(error)));
+  }
 }
 
-private_folder::private_folder(private_folder&& other) noexcept : path_(std::exchange(other.path_, {})) {}
+private_folder::private_folder(private_folder&& other) noexcept
+    : path_(std::exchange(other.path_, {})), guard_(std::move(other.guard_)) {}
 
 private_folder::~private_folder() {
   if (path_.empty()) return;
@@ -48,24 +108,11 @@ save_result<std::string> private_folder::copy_in(const std::string& source, std:
   KOVEL_TRY(reader, regular_file_reader::open(source));
   const std::string copy = path_ + "/" + std::string(name);
   const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  const auto failed_writing = [&](int error) {
-    return fail(error_code::io_failure, fmt::format("writing {}: {}", copy, system_reason(error)));
-  };
-  if (fd < 0) return failed_writing(errno);
-  byte_vector chunk;
-  for (;;) {
-    chunk.clear();
-    if (auto read = reader->read(chunk, copy_chunk); !read) {
-      ::close(fd);
-      return pass(read);
-    }
-    if (chunk.empty()) break;
-    if (const int error = write_all_bytes(fd, chunk); error != 0) {
-      ::close(fd);
-      return failed_writing(error);
-    }
-  }
-  if (::close(fd) != 0) return failed_writing(errno);
+  if (fd < 0) return failed_writing(copy, errno);
+  auto copied = copy_bytes(*reader, fd, copy);
+  const int closed = ::close(fd);
+  if (!copied) return pass(copied);
+  if (closed != 0) return failed_writing(copy, errno);
   return copy;
 }
 

@@ -55,10 +55,11 @@ std::string read_report(int report) {
 
 }  // namespace
 
-int in_child(const std::function<int()>& action) {
+child_ending ending_of_child(const std::function<int()>& action) {
+  constexpr child_ending not_run{100, 0};
   // Non-blocking: the child has ended before the report is read, and mostly has written nothing.
   int report[2] = {-1, -1};
-  if (::pipe2(report, O_CLOEXEC | O_NONBLOCK) != 0) return 100;
+  if (::pipe2(report, O_CLOEXEC | O_NONBLOCK) != 0) return not_run;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(report[0]);
@@ -70,8 +71,14 @@ int in_child(const std::function<int()>& action) {
   const std::string escaped = ended ? read_report(report[0]) : std::string();
   ::close(report[0]);
   if (!escaped.empty()) ADD_FAILURE() << escaped;
-  if (!ended) return 100;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+  if (!ended) return not_run;
+  if (WIFSIGNALED(status)) return {-1, WTERMSIG(status)};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : 100, 0};
+}
+
+int in_child(const std::function<int()>& action) {
+  const child_ending ending = ending_of_child(action);
+  return ending.status < 0 ? 100 : ending.status;
 }
 
 int as_ordinary_user(const std::function<int()>& action) {

@@ -3,13 +3,17 @@
 // and the user's files are left exactly as they were.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "save/containers/brdb_reader.hpp"
@@ -107,6 +111,50 @@ TEST(brdb_recovery, a_half_written_world_without_room_for_a_copy_is_named_so) {
                            " was left half-written by a save that did not finish, and recovering a private "
                            "copy of it failed: io failure: cannot make a private folder in " +
                            nowhere + ": No such file or directory"));
+  EXPECT_EQ(folder_state(folder), before);
+}
+
+// A copy that cannot be made whole leaves nothing behind and says why: one larger than the room free where
+// it would go is refused before anything is written (the world's journal is made that large without taking
+// room: a hole), and one whose writing fails part way (at the file size limit) names the copy it wrote.
+TEST(brdb_recovery, a_copy_that_cannot_be_made_leaves_nothing_behind) {
+  scratch_folder folder, temporary;
+  const std::string path = folder.file("w.brdb");
+  sample_world_at(path);
+  interrupt_a_save(path);
+  const auto before = folder_state(folder);
+  const temporary_folder_variable tmpdir(temporary.file(""));
+  const std::string half_written =
+      path +
+      " was left half-written by a save that did not finish, and recovering a private copy of it "
+      "failed: io failure: ";
+
+  const int status = in_child([&] {
+    const rlimit limit{1 << 16, 1 << 16};
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
+    const std::string message = error_message(open_brdb(path).error());
+    if (!message.starts_with("sqlite error: " + half_written + "writing " + temporary.file("") + "/kovel-") ||
+        !message.ends_with("/world: File too large"))
+      throw std::runtime_error(message);
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+
+  struct statvfs room {};
+  ASSERT_EQ(::statvfs(temporary.file("").c_str(), &room), 0);
+  // Beyond the room free by more than others may free meanwhile.
+  const std::uint64_t journal_size = std::uint64_t{room.f_bavail} * room.f_frsize + (std::uint64_t{1} << 30);
+  ASSERT_EQ(::truncate((path + "-journal").c_str(), static_cast<off_t>(journal_size)), 0);
+  const std::string message = error_message(open_brdb(path).error());
+  const std::string need = std::to_string(std::filesystem::file_size(path) + journal_size);
+  EXPECT_TRUE(message.starts_with("sqlite error: " + half_written + "a private copy of " + need +
+                                  " bytes cannot fit in " + temporary.file("") + ", which has "))
+      << message;
+  EXPECT_TRUE(message.ends_with(" bytes free; TMPDIR may name a folder with more room")) << message;
+  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+  ::truncate((path + "-journal").c_str(), static_cast<off_t>(before.at("w.brdb-journal").size()));
   EXPECT_EQ(folder_state(folder), before);
 }
 

@@ -145,12 +145,13 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (run.working_folder) posix_spawn_file_actions_addchdir_np(&actions, run.working_folder->c_str());
 
-  // The program starts with SIGPIPE at its default, as from a shell, not ignored as here.
+  // The program starts with SIGPIPE at its default, as from a shell, not ignored as here; and so do the
+  // signals a terminal sends, which a shell running the tests in the background may have ignored.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
+  for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, signal);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
@@ -175,6 +176,7 @@ zinta_result run_zinta(const zinta_run& run) {
     write_all(pipe_ends[1], *run.script);
     if (run.input == script_input::pipe) ::close(pipe_ends[1]);
   }
+  if (run.while_running) run.while_running(pid);
   zinta_result result;
   const auto kill_now = [&] {
     return run.kill_once_out_holds && text_of(out).find(*run.kill_once_out_holds) != std::string::npos;

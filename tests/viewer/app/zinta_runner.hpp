@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +41,9 @@ struct zinta_run {
   std::optional<std::string> kill_once_out_holds;
   // The program's address space limit in bytes (as `ulimit -v` sets it); none without one.
   std::optional<std::uint64_t> address_space_limit;
+  // Called with the program's process id once it has started and taken its script, before it is waited
+  // for: for tests that act on the running program (stop it, send it a signal).
+  std::function<void(pid_t)> while_running;
 };
 
 struct zinta_result {
