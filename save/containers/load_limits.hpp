@@ -26,10 +26,10 @@ consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
 #endif
 }
 
-// What one load may build in all: the plain bytes of every blob it reads (so also the time it spends
-// decompressing and hashing) and every record it makes from them (bricks, entities, components, wires, the
-// decoded columns brick chunks keep until their bricks are built, and the files the world keeps): at least
-// the allowance, or `load_bytes_per_stored_byte` times what the save stores when that is more.
+// What one load may hold at once: every byte its threads allocate and have not freed (memory_account.hpp),
+// the plain bytes of the blobs it reads, the values decoded from them and the records it makes (bricks,
+// entities, components, wires and the files the world keeps): at least the allowance, or
+// `load_bytes_per_stored_byte` times what the save stores when that is more.
 inline constexpr std::uint64_t load_allowance_floor = lowered_for_fuzzing(std::uint64_t{1} << 30);
 inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 
@@ -38,14 +38,10 @@ inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 // densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct
 // member 56; values that take no input bytes, such as structs without members, count all the same) and by a
 // ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (92 MiB, 965 bytes a brick)
-// stays well under; one of 200,000 fits too. The threads that decode brick chunk files together hold at
-// most `decoding_threads_values`: each decode reserves its document's bound before it starts, waiting while
-// the others hold the rest, so a load's outcome never depends on how its decodes interleave, and its memory
-// stays within the allowance and this pool.
+// stays well under; one of 200,000 fits too.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
 inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(192 << 20);
-inline constexpr std::uint64_t decoding_threads_values = 2 * document_values_ceiling;
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27

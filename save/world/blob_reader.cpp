@@ -119,8 +119,8 @@ blob_checks::state blob_checks::of(std::int32_t blob) const {
 
 save_result<void> blob_checks::charge_first_read(std::int32_t blob) {
   if (!in_range(fs_, blob) || of(blob) != state::unread) return {};
-  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size,
-                        fmt::format("the plain bytes of blob {}", blob));
+  return budget_.check_room(fs_.blobs[static_cast<std::size_t>(blob)].size,
+                            fmt::format("the plain bytes of blob {}", blob));
 }
 
 template <typename T>

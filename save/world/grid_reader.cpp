@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
@@ -88,7 +89,8 @@ struct joined_threads {
 
 // Calls task(worker, i) once for every i below `count`: on this thread as worker 0 when one worker is
 // enough, else on `workers` joining threads fed by one counter, so a thread done with a small task takes
-// the next at once. A thread that cannot be started throws, after the ones already running were joined.
+// the next at once; they charge their memory to this thread's account. A thread that cannot be started
+// throws, after the ones already running were joined.
 template <typename Task>
 void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   if (workers <= 1) {
@@ -96,7 +98,9 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
     return;
   }
   std::atomic<std::size_t> counter{0};
+  memory_account* const account = current_memory_account();
   const auto work = [&](std::size_t worker) {
+    const memory_account_scope charged(account);
     for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
   };
   joined_threads threads;
@@ -128,10 +132,6 @@ wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {
           chunk.remote_wire_targets,
           chunk.local_wire_targets,
           chunk.extra_fields.copy()};
-}
-
-[[gnu::cold]] save_error cannot_hold(std::string_view what) {
-  return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
 
 // Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
@@ -182,6 +182,14 @@ struct brick_decode {
   std::uint64_t brick_count = 0;
   save_result<brick_chunk_columns> columns = brick_chunk_columns{};
   std::atomic<std::uint32_t> builds_left{0};  // distinct chunks still to build from the columns
+
+  // Back to unread, its memory given back.
+  void forget() {
+    read = false;
+    procedural_start.reset();
+    brick_count = 0;
+    columns = brick_chunk_columns{};
+  }
 };
 
 class grid_reader {
@@ -214,7 +222,7 @@ class grid_reader {
     take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
     KOVEL_CHECK(
-        blobs_.budget().charge(saturating_product(chunk_list->size(), chunk_listing_bytes),
+        blobs_.budget().check_room(saturating_product(chunk_list->size(), chunk_listing_bytes),
                                fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
     grid.chunk_list = std::move(*chunk_list);
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
@@ -286,9 +294,7 @@ class grid_reader {
   // distinct chunk built into its slice by the workers, repeated listings copied from the first.
   save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     KOVEL_TRY(plan, plan_bricks(prefix, distinct));
-    run_tasks(
-        plan->by_blob.size(), workers_for(plan->by_blob.size()),
-        [&](std::size_t worker, std::size_t g) { decode_blob(plan->by_blob[g], plan->decodes, worker); });
+    decode_all(*plan);
 
     // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
     std::vector<std::uint64_t> offsets(grid.chunk_list.size());
@@ -308,7 +314,7 @@ class grid_reader {
 
     // Bricks are records the load builds from its files: a chunk listed many times, or packed tightly, gives
     // many more of them than bytes.
-    KOVEL_CHECK(blobs_.budget().charge(saturating_product(total, sizeof(brick)),
+    KOVEL_CHECK(blobs_.budget().check_room(saturating_product(total, sizeof(brick)),
                                        fmt::format("{} bricks of grid {}", total, grid.name)));
     const std::size_t workers = workers_for(distinct.coords.size());
     try {
@@ -317,7 +323,7 @@ class grid_reader {
       const unwritten_bricks unwritten;  // the workers write every brick, each its own pages first
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
-      return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));
+      return std::unexpected(failed_allocation(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
     const auto slice = [&](std::size_t k, const brick_decode& decode) {
       return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
@@ -352,6 +358,28 @@ class grid_reader {
     return {};
   }
 
+  // Decodes every blob of the plan, in parallel. A decode the load's bound refused must not depend on how
+  // the workers interleaved: then all are dropped and made again on this thread in listing order, up to
+  // the first refused one, so a save is refused at the same chunk with the same message every time.
+  void decode_all(brick_plan& plan) {
+    const std::size_t workers = workers_for(plan.by_blob.size());
+    run_tasks(plan.by_blob.size(), workers,
+              [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
+    const auto refused = [&](std::uint32_t u) {
+      const brick_decode& decode = plan.decodes[u];
+      return !decode.columns && decode.columns.error().code == error_code::too_large_to_load;
+    };
+    const auto any_refused = [&](const std::vector<std::uint32_t>& group) {
+      return std::ranges::any_of(group, refused);
+    };
+    if (workers <= 1 || !std::ranges::any_of(plan.by_blob, any_refused)) return;
+    for (brick_decode& decode : plan.decodes) decode.forget();
+    for (const std::vector<std::uint32_t>& group : plan.by_blob) {
+      decode_blob(group, plan.decodes, 0);
+      if (any_refused(group)) return;
+    }
+  }
+
   // Reads one blob and decodes it for every schema version its files were written under. A blob that
   // cannot be read leaves its decodes unread (the load learns of it through the blob record); memory that
   // runs out is an error of the decode, never a file passed over.
@@ -364,22 +392,14 @@ class grid_reader {
         brick_decode& decode = decodes[u];
         decode.read = true;
         decode_budget budget(bytes->size());
-        const auto reserved = decoding_.reserve(budget.left());
         decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
                                                      decode.procedural_start, budget);
-        if (!decode.columns) continue;
-        decode.brick_count = decode.columns->brick_count();
-        // The columns are kept until the bricks are built. The blob's plain bytes, which they replace, were
-        // charged when it was read; what they hold beyond that is charged now.
-        const std::uint64_t held = decode.columns->held_bytes();
-        if (held <= bytes->size()) continue;
-        if (auto charged = blobs_.budget().charge(held - bytes->size(), "its decoded columns"); !charged)
-          decode.columns = pass(charged);
+        if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
       for (const std::uint32_t u : group) {
         decodes[u].read = true;
-        decodes[u].columns = std::unexpected(cannot_hold("the decoded brick chunk"));
+        decodes[u].columns = std::unexpected(failed_allocation("the decoded brick chunk"));
       }
     }
   }
@@ -401,9 +421,9 @@ class grid_reader {
 
   // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
   // what `read` made of it the first time, and files that cannot be read are passed over. Files of chunks
-  // holding a blob already read under the same schema are decoded once and get copies. Every chunk's records
-  // are charged to the load before any copy is made. A schema error comes back unchanged, one of `read`
-  // (running out of memory included) with the file's path as context.
+  // holding a blob already read under the same schema are decoded once and get copies; the room for all the
+  // copies is looked for before any is made. A schema error comes back unchanged, one of `read` (memory
+  // refused included) with the file's path as context.
   template <typename Chunk, typename Read>
   save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct,
                                      std::string_view kind, std::string_view schema_path,
@@ -411,7 +431,7 @@ class grid_reader {
     std::vector<std::optional<std::size_t>> made_of(distinct.coords.size());  // per distinct chunk
     std::vector<made_chunk<Chunk>> decoded;
     std::map<std::pair<std::int32_t, const schema_registry*>, std::size_t> by_blob;
-    std::uint64_t total = 0, files = 0;
+    std::uint64_t copies = 0, files = 0;
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       const std::string path = chunk_file_path(prefix, kind, distinct.coords[d]);
       const auto file = fs_.resolve_file(path);
@@ -427,27 +447,27 @@ class grid_reader {
       KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
       const auto key = std::pair(found.blob, *schema);
       auto same = by_blob.find(key);
-      if (same == by_blob.end()) {
+      if (same != by_blob.end()) {
+        copies = saturating_sum(copies, decoded[same->second].cost);
+      } else {
         if (!bytes && !read_bytes()) continue;
         try {
           decode_budget budget(bytes->size());
           auto chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
           if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
-          // The records, and the heap parts they took over from the decoded values.
-          const std::uint64_t cost = saturating_sum(record_bytes(*chunk), budget.used());
+          const std::uint64_t cost = record_bytes(*chunk);
           decoded.push_back({std::make_shared<const Chunk>(std::move(*chunk)), cost});
         } catch (const std::bad_alloc&) {
           return std::unexpected(
-              error_with_context(cannot_hold(fmt::format("the decoded {} chunk", kind)), path));
+              error_with_context(failed_allocation(fmt::format("the decoded {} chunk", kind)), path));
         }
         same = by_blob.try_emplace(key, decoded.size() - 1).first;
       }
       made_of[d] = same->second;
-      total = saturating_sum(total, decoded[same->second].cost);
       ++files;
     }
-    KOVEL_CHECK(blobs_.budget().charge(
-        total, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
+    KOVEL_CHECK(blobs_.budget().check_room(
+        copies, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
 
     // The chunk a file was decoded for takes the decoded chunk; other chunks of the same bytes take copies.
     std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
@@ -460,7 +480,7 @@ class grid_reader {
                       : std::make_shared<const Chunk>(copy_at(*source.chunk, distinct.coords[d]));
       }
     } catch (const std::bad_alloc&) {
-      return std::unexpected(cannot_hold(fmt::format("the {} chunks of {}", kind, prefix)));
+      return std::unexpected(failed_allocation(fmt::format("the {} chunks of {}", kind, prefix)));
     }
     for (const std::uint32_t d : distinct.of_entry) {
       if (made[d]) out.push_back(made[d]);
@@ -498,7 +518,6 @@ class grid_reader {
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
-  decode_pool decoding_;              // the values the workers' decodes hold at once
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

@@ -1,11 +1,13 @@
 #include "save/world/world_loader.hpp"
 
 #include <array>
+#include <new>
 #include <string>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
@@ -185,23 +187,35 @@ save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, wo
   return read_chunk_indices(names, *index, "malformed entity chunk index");
 }
 
+// The entities of one entity chunk file; memory the load's bound refuses is an error of the file.
+save_result<entity_chunk> read_entity_chunk_file(const schema_registry& registry, chunk_coord chunk,
+                                                 byte_view bytes, const world_tables& tables) {
+  try {
+    decode_budget values(bytes.size());
+    KOVEL_TRY(root, decode_root(registry, "BRSavedEntityChunkSoA", bytes, values));
+    entity_chunk read{chunk, {}, {}};
+    KOVEL_TRY(entities, read_entity_chunk(registry, std::move(root->value), bytes.subspan(root->consumed),
+                                          tables, nullptr, read.extra_fields, values));
+    read.entities = std::move(*entities);
+    return read;
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(failed_allocation("the entities of the chunk"));
+  }
+}
+
 // Entity chunks in listing order. Listings whose files hold one blob (a chunk listed again, or chunks sharing
-// a file's bytes) decode it once and copy its entities; every listing's entities are charged to the load
-// before any copy is made.
+// a file's bytes) decode it once and copy its entities; the room for every copy is looked for before any is
+// made.
 save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks, world& out,
-                                     load_budget& budget) {
+                                     const load_budget& budget) {
   if (chunks.empty()) return {};
-  KOVEL_CHECK(budget.charge(saturating_product(chunks.size(), chunk_listing_bytes),
-                            fmt::format("{} entity chunk listings", chunks.size())));
+  KOVEL_CHECK(budget.check_room(saturating_product(chunks.size(), chunk_listing_bytes),
+                                fmt::format("{} entity chunk listings", chunks.size())));
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
-  struct decoded {
-    entity_chunk chunk;
-    std::uint64_t cost = 0;  // the records, and the heap parts they took over from the decoded values
-  };
-  std::vector<decoded> by_first_listing;
+  std::vector<entity_chunk> by_first_listing;
   std::unordered_map<std::int32_t, std::size_t> of_blob;
   std::vector<std::optional<std::size_t>> of_listing(chunks.size());
-  std::uint64_t total = 0;
+  std::uint64_t copies = 0;
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     const chunk_coord chunk = chunks[k];
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
@@ -209,30 +223,23 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     if (!file) continue;  // a listed chunk without a readable file is skipped
     const std::int32_t blob = fs.files[static_cast<std::size_t>(*file)].blob;
     auto same = of_blob.find(blob);
-    if (same == of_blob.end()) {
+    if (same != of_blob.end()) {
+      const std::uint64_t records = by_first_listing[same->second].entities.size();
+      copies = saturating_sum(copies, saturating_product(records, sizeof(entity)));
+    } else {
       const auto bytes = fs.read_file(path);
       if (!bytes) continue;
-      decode_budget values(bytes->size());
-      auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, values);
-      if (!root) return std::unexpected(error_with_context(root.error(), path));
-      entity_chunk read{chunk, {}, {}};
-      auto entities =
-          read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
-                            out.tables, nullptr, read.extra_fields, values);
-      if (!entities) return std::unexpected(error_with_context(entities.error(), path));
-      read.entities = std::move(*entities);
-      const std::uint64_t cost =
-          saturating_sum(saturating_product(read.entities.size(), sizeof(entity)), values.used());
+      auto read = read_entity_chunk_file(*registry, chunk, *bytes, out.tables);
+      if (!read) return std::unexpected(error_with_context(read.error(), path));
       same = of_blob.try_emplace(blob, by_first_listing.size()).first;
-      by_first_listing.push_back({std::move(read), cost});
+      by_first_listing.push_back(std::move(*read));
     }
     of_listing[k] = same->second;
-    total = saturating_sum(total, by_first_listing[same->second].cost);
   }
-  KOVEL_CHECK(budget.charge(total, fmt::format("the entities of {} listed entity chunks", chunks.size())));
+  KOVEL_CHECK(budget.check_room(copies, fmt::format("the entities of {} listed entity chunks", chunks.size())));
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     if (!of_listing[k]) continue;
-    const entity_chunk& first = by_first_listing[*of_listing[k]].chunk;
+    const entity_chunk& first = by_first_listing[*of_listing[k]];
     out.entity_chunks.push_back({chunks[k], first.entities, first.extra_fields.copy()});
   }
   return {};
@@ -284,16 +291,27 @@ save_result<world> load_checked(const virtual_fs& fs, unsigned hardware_threads,
   return out;
 }
 
+// Every allocation of the load, on this thread and the workers it starts, is charged to its budget's
+// account; one the account refuses, wherever it was made, fails the load with too_large_to_load.
+save_result<world> load_counted(const virtual_fs& fs, unsigned hardware_threads, file_checks& checks) {
+  const memory_account_scope charged(&checks.blobs.budget().memory());
+  try {
+    return load_checked(fs, hardware_threads, checks);
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(failed_allocation("the records and buffers of the load"));
+  }
+}
+
 }  // namespace
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
   file_checks checks(fs);
-  return load_checked(fs, hardware_threads, checks);
+  return load_counted(fs, hardware_threads, checks);
 }
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance) {
   file_checks checks(fs, allowance);
-  return load_checked(fs, hardware_threads, checks);
+  return load_counted(fs, hardware_threads, checks);
 }
 
 }  // namespace kovel
