@@ -1,6 +1,7 @@
 #include "save/schema/integer_cells.hpp"
 
 #include <bit>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 

@@ -411,7 +411,9 @@ TEST(brick_chunk_columns, build_from_array_columns_of_every_width_what_packed_on
       bricks.resize(columns->brick_count());
       columns->build(bricks, brick_chunk_coord, test_names());
       // 36 cells in seven columns, and one byte for each of the nine flag columns.
-      if (encoding == column_encoding::msgpack) EXPECT_EQ(columns->held_bytes(), 36 * width + 9) << type;
+      if (encoding == column_encoding::msgpack) {
+        EXPECT_EQ(columns->held_bytes(), 36 * width + 9) << type;
+      }
     }
     EXPECT_EQ(built[0], built[1]) << type;
     ASSERT_EQ(built[0].size(), 3u) << type;
