@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
     write(folder, "floor_40k_3x3.brdb", plate_floor(3, 200, true));
     write(folder, "floor_1.6M.brdb", plate_floor(20, 64, true));
     write(folder, "floor_10M.brdb", plate_floor(50, 64, true));
+    // About the 10 M bricks that must load, in the encoding whose columns are kept until bricks are built.
+    write(folder, "floor_9.9M_arrays.brdb", plate_floor(50, 63, true, column_encoding::msgpack));
     world_shape arrays{
         .chunks_per_grid = 1, .bricks_per_chunk = 100'000, .encoding = column_encoding::msgpack};
     write(folder, "arrays_100k.brdb", generate_world(arrays));

@@ -2,7 +2,7 @@
 
 namespace kovel::support {
 
-test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour, column_encoding encoding) {
   test_save save;
   save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
   for (std::int16_t cx = 0; cx < side; ++cx) {
@@ -17,7 +17,7 @@ test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
         }
         chunk.add_basic(0, fields);
       }
-      save.grid("1").add_bricks({cx, cy, 0}, chunk);
+      save.grid("1").add_bricks({cx, cy, 0}, chunk, encoding);
     }
   }
   return save;

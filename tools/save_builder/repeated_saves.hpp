@@ -12,7 +12,8 @@ namespace kovel::support {
 // A floor of 1x1 plates, `side` x `side` chunks of `per_side` x `per_side` plates at a regular pitch. Every
 // chunk file is the same document (the writer stores one blob for all), unless `own_colour` gives one plate
 // of each chunk a colour of its own, so that every chunk file is its own frame.
-test_save plate_floor(std::int16_t side, int per_side, bool own_colour);
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour,
+                      column_encoding encoding = column_encoding::packed);
 
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
