@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -149,7 +149,9 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return kovel::counted(size, kovel::plain); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return kovel::counted(size, kovel::plain);
+}
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
   return kovel::counted(size, kovel::plain);
 }

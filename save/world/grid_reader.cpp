@@ -221,9 +221,9 @@ class grid_reader {
     grid.name = folder.name;
     take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
-    KOVEL_CHECK(
-        blobs_.budget().check_room(saturating_product(chunk_list->size(), chunk_listing_bytes),
-                               fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
+    KOVEL_CHECK(blobs_.budget().check_room(
+        saturating_product(chunk_list->size(), chunk_listing_bytes),
+        fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
     grid.chunk_list = std::move(*chunk_list);
     const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
     const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
@@ -315,7 +315,7 @@ class grid_reader {
     // Bricks are records the load builds from its files: a chunk listed many times, or packed tightly, gives
     // many more of them than bytes.
     KOVEL_CHECK(blobs_.budget().check_room(saturating_product(total, sizeof(brick)),
-                                       fmt::format("{} bricks of grid {}", total, grid.name)));
+                                           fmt::format("{} bricks of grid {}", total, grid.name)));
     const std::size_t workers = workers_for(distinct.coords.size());
     try {
       grid.bricks.reserve(total);
@@ -399,7 +399,7 @@ class grid_reader {
     } catch (const std::bad_alloc&) {
       for (const std::uint32_t u : group) {
         decodes[u].read = true;
-        decodes[u].columns = std::unexpected(failed_allocation("the decoded brick chunk"));
+        decodes[u].columns = std::unexpected(failed_allocation("the values and columns of the brick chunk"));
       }
     }
   }
@@ -458,8 +458,8 @@ class grid_reader {
           const std::uint64_t cost = record_bytes(*chunk);
           decoded.push_back({std::make_shared<const Chunk>(std::move(*chunk)), cost});
         } catch (const std::bad_alloc&) {
-          return std::unexpected(
-              error_with_context(failed_allocation(fmt::format("the decoded {} chunk", kind)), path));
+          return std::unexpected(error_with_context(
+              failed_allocation(fmt::format("the values and records of the {} chunk", kind)), path));
         }
         same = by_blob.try_emplace(key, decoded.size() - 1).first;
       }

@@ -199,7 +199,7 @@ save_result<entity_chunk> read_entity_chunk_file(const schema_registry& registry
     read.entities = std::move(*entities);
     return read;
   } catch (const std::bad_alloc&) {
-    return std::unexpected(failed_allocation("the entities of the chunk"));
+    return std::unexpected(failed_allocation("the values and entities of the chunk"));
   }
 }
 
@@ -236,7 +236,8 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     }
     of_listing[k] = same->second;
   }
-  KOVEL_CHECK(budget.check_room(copies, fmt::format("the entities of {} listed entity chunks", chunks.size())));
+  KOVEL_CHECK(
+      budget.check_room(copies, fmt::format("the entities of {} listed entity chunks", chunks.size())));
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     if (!of_listing[k]) continue;
     const entity_chunk& first = by_first_listing[*of_listing[k]];

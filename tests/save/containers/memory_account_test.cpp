@@ -83,9 +83,9 @@ TEST(load_budget, checks_room_beside_what_the_load_holds) {
   const std::vector<char> held(8 * mib);
   const auto refused = budget.check_room(12 * mib, "12582912 bricks of grid 1");
   ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error(),
-            make_error(error_code::too_large_to_load, "12582912 bricks of grid 1 need 12582912 bytes; a save of "
-                                                      "1000 stored bytes may build at most 16777216"));
+  EXPECT_EQ(refused.error(), make_error(error_code::too_large_to_load,
+                                        "12582912 bricks of grid 1 need 12582912 bytes; a save of "
+                                        "1000 stored bytes may build at most 16777216"));
   EXPECT_TRUE(budget.check_room(4 * mib, "the rest"));
 }
 
