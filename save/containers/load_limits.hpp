@@ -60,8 +60,21 @@ inline constexpr std::uint64_t fast_blob_per_stored_byte = 64;
 inline constexpr std::uint64_t fast_blob_floor = 1 << 20;
 inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
 
+// The work one load may do (work_meter.hpp), in bytes: every byte decompressed, every byte hashed and every
+// byte of values decoded, counted again each time the same bytes are read or decoded again, and the bytes
+// of a schema document `work_per_schema_byte` times, as parsing one takes that much more time. At least the
+// floor, or `work_per_stored_byte` times what the save stores when that is more. PLACEHOLDER FIGURES.
+inline constexpr std::uint64_t work_allowance_floor = std::uint64_t{8} << 30;
+inline constexpr std::uint64_t work_per_stored_byte = 1024;
+inline constexpr std::uint64_t work_per_schema_byte = 32;
+// What a decode draws from the shared meter at a time, so that decoding threads seldom touch it.
+inline constexpr std::uint64_t work_credit_step = 1 << 20;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
 std::uint64_t load_allowance(std::uint64_t stored);
+
+// What a save storing `stored` bytes may do in all: max(work_allowance_floor, work_per_stored_byte x stored).
+std::uint64_t work_allowance(std::uint64_t stored);
 
 // too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
 // <allowance>": the refusal of a load by its bound, which says nothing of damage.
