@@ -1,7 +1,6 @@
 #include "save/world/world_loader.hpp"
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -275,7 +274,6 @@ save_result<world> load_metered(const virtual_fs& fs, unsigned hardware_threads,
                                 work_meter& meter) {
   const work_meter::on_this_thread metering(&meter);
   auto loaded = load_checked(fs, hardware_threads, checks);
-  if (std::getenv("WO_WORK")) fmt::print(stderr, "work {}\n", meter.done());
   if (meter.spent()) return std::unexpected(meter.refusal());
   return loaded;
 }
