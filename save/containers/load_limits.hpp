@@ -56,8 +56,25 @@ inline constexpr std::uint64_t fast_blob_per_stored_byte = 64;
 inline constexpr std::uint64_t fast_blob_floor = 1 << 20;
 inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
 
+// The work one load may do (work_meter.hpp), in bytes: every byte decompressed, every byte hashed and every
+// byte of values decoded, counted again each time the same bytes are read or decoded again, and the bytes
+// of a schema document `work_per_schema_byte` times, as parsing one takes that much more time. At least the
+// floor, or `work_per_stored_byte` times what the save stores when that is more. Measured: 10 million packed
+// bricks take about 1.07 G (one chunk of them 0.84 G), with 200,000 entities in msgpack form 1.6 G; 9.9
+// million bricks as msgpack arrays of structs take 8.2 G, 1,718 for each of the 4.8 MB they store in even
+// at zstd level 19 (900 at level 3). A byte of work takes about 1 ns on one thread when the values are
+// freed, up to 3 when they are kept, so a file of 1 MB does at most 2 G of it: a few seconds.
+inline constexpr std::uint64_t work_allowance_floor = std::uint64_t{2} << 30;
+inline constexpr std::uint64_t work_per_stored_byte = 2048;
+inline constexpr std::uint64_t work_per_schema_byte = 32;
+// What a decode draws from the shared meter at a time, so that decoding threads seldom touch it.
+inline constexpr std::uint64_t work_credit_step = 1 << 20;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
 std::uint64_t load_allowance(std::uint64_t stored);
+
+// What a save storing `stored` bytes may do in all: max(work_allowance_floor, work_per_stored_byte x stored).
+std::uint64_t work_allowance(std::uint64_t stored);
 
 // too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
 // <allowance>": the refusal of a load by its bound, which says nothing of damage.

@@ -19,11 +19,11 @@
 
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/chunk_index.hpp"
-#include "save/world/schema_cache.hpp"
 
 namespace kovel {
 
@@ -60,12 +60,6 @@ std::string chunk_file_path(std::string_view grid_prefix, std::string_view kind,
   return fmt::format("{}/{}/{}_{}_{}.mps", grid_prefix, kind, chunk.x, chunk.y, chunk.z);
 }
 
-// When the file at `path` was written; 0 when no file has the path.
-std::int64_t creation_time(const virtual_fs& fs, std::string_view path) {
-  const auto file = fs.resolve_file(path);
-  return file ? fs.files[static_cast<std::size_t>(*file)].created_at : 0;
-}
-
 // A per-chunk count of the index; a member that is absent or unreadable counts 0 for every chunk.
 std::vector<std::int64_t> read_chunk_counts(const name_table& names, const schema_value& index,
                                             std::string_view name) {
@@ -99,8 +93,10 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   }
   std::atomic<std::size_t> counter{0};
   memory_account* const account = current_memory_account();
+  work_meter* const meter = work_meter::current();
   const auto work = [&](std::size_t worker) {
     const memory_account_scope charged(account);
+    const work_meter::on_this_thread metering(meter);
     for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
   };
   joined_threads threads;
@@ -192,16 +188,25 @@ struct brick_decode {
   }
 };
 
+// What a grid's chunk index says, decoded once for every grid whose index file holds the same blob and was
+// written under the same schema.
+struct decoded_index {
+  std::vector<chunk_coord> chunk_list;
+  std::vector<std::int64_t> num_components, num_wires;
+  std::shared_ptr<const field_map> extra_fields;
+};
+
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
       : fs_(fs),
         tables_(tables),
         options_(options),
-        cache_{&fs, {}},
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
         blobs_(options.blobs ? *options.blobs : *own_blobs_),
         readers_(max_workers),
+        own_schemas_{&blobs_, &schema_reader_, {}},
+        schemas_(options.schemas ? *options.schemas : own_schemas_),
         asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
@@ -210,26 +215,26 @@ class grid_reader {
   save_result<std::optional<brick_grid>> read(const grid_folder& folder) {
     const std::string prefix = fmt::format("{}/{}", grids_folder, folder.name);
     const std::string index_path = prefix + "/ChunkIndex.mps";
-    const auto index_bytes = fs_.read_file(index_path);
-    if (!index_bytes) return std::nullopt;
-    KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
-    const schema_registry& registry = **schema;
-    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
-    if (!index) return std::unexpected(error_with_context(index.error(), index_path));
+    const auto index_file = fs_.resolve_file(index_path);
+    if (!index_file) return std::nullopt;
+    const vfs_file& found = fs_.files[static_cast<std::size_t>(*index_file)];
+    if (blobs_.of(found.blob) == blob_checks::state::failed) return std::nullopt;
+    KOVEL_TRY(schema, schema_cache_get(schemas_, chunk_index_schema, found.created_at));
+    KOVEL_TRY(index, decode_index(found.blob, **schema, index_path));
+    if (!*index) return std::nullopt;
+    const decoded_index& decoded = **index;
 
     brick_grid grid;
     grid.name = folder.name;
-    take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
-    KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
+    grid.index_extra_fields = decoded.extra_fields;
     KOVEL_CHECK(blobs_.budget().check_room(
-        saturating_product(chunk_list->size(), chunk_listing_bytes),
-        fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
-    grid.chunk_list = std::move(*chunk_list);
-    const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
-    const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
+        saturating_product(decoded.chunk_list.size(), chunk_listing_bytes),
+        fmt::format("{} chunk listings of grid {}", decoded.chunk_list.size(), grid.name)));
+    grid.chunk_list = decoded.chunk_list;
     for (std::size_t i = 0; i < grid.chunk_list.size(); ++i) {
-      grid.chunks.try_emplace(grid.chunk_list[i],
-                              chunk_info{count_at(num_components, i), count_at(num_wires, i), {}});
+      grid.chunks.try_emplace(
+          grid.chunk_list[i],
+          chunk_info{count_at(decoded.num_components, i), count_at(decoded.num_wires, i), {}});
     }
 
     const distinct_chunks distinct(grid.chunk_list);
@@ -241,6 +246,27 @@ class grid_reader {
 
  private:
   static constexpr std::size_t max_workers = 4;
+
+  // The index in `blob` decoded under `registry`, once for every grid naming that blob; none when the blob
+  // cannot be read. A decode error carries the path of the first index file that met it.
+  save_result<const decoded_index*> decode_index(std::int32_t blob, const schema_registry& registry,
+                                                 std::string_view path) {
+    const auto key = std::pair(blob, &registry);
+    if (const auto found = indexes_.find(key); found != indexes_.end()) return &found->second;
+    const auto bytes = blobs_.read(blob, readers_[0]);
+    if (!bytes) return nullptr;
+    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *bytes);
+    if (!index) return std::unexpected(error_with_context(index.error(), path));
+    decoded_index decoded;
+    KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
+    decoded.chunk_list = std::move(*chunk_list);
+    decoded.num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
+    decoded.num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
+    field_map extra;
+    take_extra_fields(registry, *index, interpreted_index_members, extra);
+    decoded.extra_fields = std::make_shared<const field_map>(std::move(extra));
+    return &indexes_.try_emplace(key, std::move(decoded)).first->second;
+  }
 
   std::size_t workers_for(std::size_t tasks) const {
     return grid_worker_count(tasks, options_.hardware_threads);
@@ -271,7 +297,7 @@ class grid_reader {
       const auto file = fs_.resolve_file(chunk_file_path(prefix, "Chunks", distinct.coords[d]));
       if (!file) continue;
       const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
-      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
+      KOVEL_TRY(schema, schema_cache_get(schemas_, chunks_schema, found.created_at));
       const auto [at, added] =
           seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
       if (added) keys.emplace_back(found.blob, *schema);
@@ -372,7 +398,9 @@ class grid_reader {
     const auto any_refused = [&](const std::vector<std::uint32_t>& group) {
       return std::ranges::any_of(group, refused);
     };
-    if (workers <= 1 || !std::ranges::any_of(plan.by_blob, any_refused)) return;
+    // A spent work meter is the load's outcome whichever decode met it.
+    const work_meter* meter = work_meter::current();
+    if (workers <= 1 || (meter && meter->spent()) || !std::ranges::any_of(plan.by_blob, any_refused)) return;
     for (brick_decode& decode : plan.decodes) decode.forget();
     for (const std::vector<std::uint32_t>& group : plan.by_blob) {
       decode_blob(group, plan.decodes, 0);
@@ -444,7 +472,7 @@ class grid_reader {
         return bytes.has_value();
       };
       if (blobs_.of(found.blob) != blob_checks::state::verified && !read_bytes()) continue;
-      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
+      KOVEL_TRY(schema, schema_cache_get(schemas_, schema_path, found.created_at));
       const auto key = std::pair(found.blob, *schema);
       auto same = by_blob.find(key);
       if (same != by_blob.end()) {
@@ -514,10 +542,13 @@ class grid_reader {
   const virtual_fs& fs_;
   const world_tables& tables_;
   const grid_read_options& options_;
-  schema_cache cache_;
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
+  blob_reader schema_reader_;         // its own, so that reading a schema leaves the bytes read before valid
+  schema_cache own_schemas_;
+  schema_cache& schemas_;
+  std::map<std::pair<std::int32_t, const schema_registry*>, decoded_index> indexes_;
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

@@ -24,4 +24,9 @@ test_save entity_chunk_listed(int entities, int listings);
 // `files` component chunk files of grid "1" at distinct chunks, all one blob of `components` components.
 test_save components_sharing_a_blob(int files, int components);
 
+// `grids` grid folders ("1", "2", ...) of one small brick chunk each, whose chunk index files are one blob:
+// the index, then (unless `junk_values` is 0) a member no reader interprets holding that many u8 values, then
+// `padding` zero bytes after the index that no reader looks at.
+test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size_t padding);
+
 }  // namespace kovel::support
