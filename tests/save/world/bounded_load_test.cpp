@@ -1,0 +1,77 @@
+// Small saves that ask a load for far more memory than they store: each is refused as too large to load
+// while the process holds no more than the load's allowance, whichever of its allocations crosses it.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+#include "save/world/world_loader.hpp"
+#include "tests/save/world/decoded_file.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
+#include "tools/save_builder/hostile_saves.hpp"
+#include "tools/save_builder/save_placement.hpp"
+
+namespace kovel {
+namespace {
+
+constexpr std::uint64_t lowered_allowance = 32 << 20;
+const std::string refused_suffix = fmt::format("may build at most {}", lowered_allowance);
+
+// What a load on two threads adds to the peak resident set: its allowance and what the C libraries below
+// it (zstd's contexts) and the threads' stacks take outside it.
+constexpr std::uint64_t resident_slack = 16 << 20;
+
+TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_it) {
+  const struct {
+    const char* name;
+    std::function<support::test_save()> build;
+  } cases[] = {
+      // Eight grids keep the index's map of 100,000 pairs each: about 10 MB a grid.
+      {"shared index with an extra map", [] { return support::index_with_extra_map(8, 100'000); }},
+      {"packed entity indices", [] { return support::packed_entity_indices(2'000'000); }},
+      {"component instance count", [] { return support::component_instance_count(1'000'000); }},
+      {"schema of empty names", [] { return support::schema_of_empty_names(4'000'000); }},
+      // Within the allowance once, not verified and decoded as two copies.
+      {"padded global data", [] { return support::padded_global_data(20 << 20); }},
+      {"shared padded index", [] { return support::padded_index_shared(8, 40 << 20); }},
+  };
+  for (const auto& c : cases) {
+    const virtual_fs fs = support::place_save(c.build().files());
+    ASSERT_LT(fs.stored_total(), 4096u) << c.name;
+    reset_peak_memory();
+    const std::uint64_t before = status_kib("VmRSS:") << 10;
+    const auto loaded = load_world(fs, 2, lowered_allowance);
+    const std::uint64_t peak = status_kib("VmHWM:") << 10;
+    ASSERT_FALSE(loaded) << c.name;
+    EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name << ": " << message_of(loaded);
+    EXPECT_TRUE(message_of(loaded).starts_with("too large to load: ")) << message_of(loaded);
+    EXPECT_NE(message_of(loaded).find(refused_suffix), std::string::npos) << message_of(loaded);
+#if !defined(__SANITIZE_ADDRESS__)  // its shadow and quarantine hold memory of their own
+    EXPECT_LT(peak - before, lowered_allowance + resident_slack) << c.name;
+#endif
+  }
+}
+
+// No reader looks ahead at what a schema document will hold, yet a load cannot hold more of it than its
+// allowance: the allocation that would pass it is refused where it is made. The same save loads when the
+// allowance has room for it.
+TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
+  constexpr std::uint32_t names = 4'000'000;
+  const virtual_fs fs = support::place_save(support::schema_of_empty_names(names).files());
+  ASSERT_TRUE(load_world(fs, 1));
+
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1, lowered_allowance);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
+  EXPECT_TRUE(message_of(loaded).starts_with("too large to load: the records and buffers of the load need "))
+      << message_of(loaded);
+  EXPECT_TRUE(message_of(loaded).ends_with(refused_suffix)) << message_of(loaded);
+  EXPECT_GE(probe.largest(), names * sizeof(std::string));  // the member list, asked for and refused
+}
+
+}  // namespace
+}  // namespace kovel
