@@ -1,15 +1,18 @@
 // Writes the saves that try the bound of a load from both sides, for measuring `zinta --dump-bricks` on them
 // (time and peak memory with /usr/bin/time -v): regular worlds that compress very well and must load, and
-// small saves whose repeated chunks would build gigabytes and must be refused.
+// small saves whose repeated chunks, or whose few bytes of counts and padding, would build gigabytes and must
+// be refused.
 //
 //   load_bound_saves FOLDER
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "tools/save_builder/hostile_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/world_generator.hpp"
@@ -56,6 +59,14 @@ int main(int argc, char** argv) {
     write(folder, "entities_x1000.brdb", entity_chunk_listed(10'000, 1000));
     write(folder, "entities_x300.brdb", entity_chunk_listed(10'000, 300));
     write(folder, "components_shared_2000.brdb", components_sharing_a_blob(2000, 20'000));
+    write(folder, "index_extra_map_x24.brdb", index_with_extra_map(24, 2'000'000));
+    write(folder, "index_extra_map_x50.brdb", index_with_extra_map(50, 2'000'000));
+    write(folder, "index_extra_map_x2000.brdb", index_with_extra_map(2000, 2'000'000));
+    write(folder, "packed_entity_indices_20M.brdb", packed_entity_indices(20'000'000));
+    write(folder, "component_count_40M.brdb", component_instance_count(40'000'000));
+    write(folder, "schema_empty_names_100M.brdb", schema_of_empty_names(100'000'000));
+    write(folder, "global_data_1G.brdb", padded_global_data(1'000'000'000));
+    write(folder, "padded_index_x20.brdb", padded_index_shared(20, 900'000'000));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "load_bound_saves: %s\n", e.what());
     return 1;

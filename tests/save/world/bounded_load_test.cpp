@@ -33,10 +33,10 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
       {"shared index with an extra map", [] { return support::index_with_extra_map(8, 100'000); }},
       {"packed entity indices", [] { return support::packed_entity_indices(2'000'000); }},
       {"component instance count", [] { return support::component_instance_count(1'000'000); }},
-      {"schema of empty names", [] { return support::schema_of_empty_names(4'000'000); }},
+      {"schema of empty names", [] { return support::schema_of_empty_names(2'000'000); }},
       // Within the allowance once, not verified and decoded as two copies.
       {"padded global data", [] { return support::padded_global_data(20 << 20); }},
-      {"shared padded index", [] { return support::padded_index_shared(8, 40 << 20); }},
+      {"shared padded index", [] { return support::padded_index_shared(2, 36 << 20); }},
   };
   for (const auto& c : cases) {
     const virtual_fs fs = support::place_save(c.build().files());
@@ -59,7 +59,7 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
 // allowance: the allocation that would pass it is refused where it is made. The same save loads when the
 // allowance has room for it.
 TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
-  constexpr std::uint32_t names = 4'000'000;
+  constexpr std::uint32_t names = 2'000'000;
   const virtual_fs fs = support::place_save(support::schema_of_empty_names(names).files());
   ASSERT_TRUE(load_world(fs, 1));
 
