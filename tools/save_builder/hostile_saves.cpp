@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "tools/save_builder/save_placement.hpp"
 
 namespace kovel::support {
 namespace {
 
 byte_vector zeros(std::uint64_t count) { return byte_vector(static_cast<std::size_t>(count), 0); }
 
-// Every grid folder "1" to "<grids>" gets `index` as its chunk index file, so they all share its blob.
-void share_index(test_save& save, int grids, const data_file& index) {
-  for (int g = 1; g <= grids; ++g) save.grid(std::to_string(g)).index_file = index;
-}
+constexpr std::string_view grids_folder = "World/0/Bricks/Grids/";
 
 }  // namespace
 
-test_save index_with_extra_map(int grids, std::uint32_t pairs) {
+test_save index_with_extra_map(std::uint32_t pairs) {
   const auto empty = make_struct("Empty", {});
   record index = brick_chunk_index_record({}, column_encoding::packed);
   index.map("Extra", "Empty", empty, {});
   index.value("Extra") = test_value::raw(msgpack_emitter().uint(pairs).take());
   test_save save;
-  share_index(save, grids, data_file{index, {}, zeros(pairs)});
+  save.grid("1").index_file = data_file{index, {}, zeros(pairs)};
   return save;
 }
 
@@ -75,12 +77,30 @@ test_save padded_global_data(std::uint64_t bytes) {
   return save;
 }
 
-test_save padded_index_shared(int grids, std::uint64_t padding) {
+test_save padded_index(std::uint64_t padding) {
   test_save save;
-  share_index(save, grids,
-              data_file{brick_chunk_index_record({grid_index_entry{}}, column_encoding::packed), {},
-                        zeros(padding)});
+  save.grid("1").index_file =
+      data_file{brick_chunk_index_record({grid_index_entry{}}, column_encoding::packed), {}, zeros(padding)};
   return save;
+}
+
+virtual_fs with_grid_index_shared(const test_save& save, int grids) {
+  virtual_fs fs = place_save(save.files());
+  share_first_grid_index(fs, grids);
+  return fs;
+}
+
+void share_first_grid_index(virtual_fs& fs, int grids) {
+  const auto first = fs.resolve_file(std::string(grids_folder) + "1/ChunkIndex.mps");
+  if (!first) throw std::logic_error("grid 1 has no chunk index");
+  const vfs_file index = fs.files[static_cast<std::size_t>(*first)];
+  for (int g = 2; g <= grids; ++g) {
+    const std::string path = fmt::format("{}{}/{}", grids_folder, g, index.name);
+    fs.make_folders(path.substr(0, path.rfind('/')));
+    if (!fs.create_file(path)) throw std::logic_error("cannot add " + path);
+    fs.files.back().blob = index.blob;
+    fs.files.back().created_at = index.created_at;
+  }
 }
 
 }  // namespace kovel::support

@@ -24,22 +24,29 @@ const std::string refused_suffix = fmt::format("may build at most {}", lowered_a
 // it (zstd's contexts) and the threads' stacks take outside it.
 constexpr std::uint64_t resident_slack = 16 << 20;
 
+// AddressSanitizer's shadow and quarantine hold memory of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool resident_set_measures_the_load = false;
+#else
+constexpr bool resident_set_measures_the_load = true;
+#endif
+
 TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_it) {
   const struct {
     const char* name;
-    std::function<support::test_save()> build;
+    std::function<virtual_fs()> build;
   } cases[] = {
       // Eight grids keep the index's map of 100,000 pairs each: about 10 MB a grid.
-      {"shared index with an extra map", [] { return support::index_with_extra_map(8, 100'000); }},
-      {"packed entity indices", [] { return support::packed_entity_indices(2'000'000); }},
-      {"component instance count", [] { return support::component_instance_count(1'000'000); }},
-      {"schema of empty names", [] { return support::schema_of_empty_names(2'000'000); }},
+      {"shared index with an extra map", [] { return support::with_grid_index_shared(support::index_with_extra_map(100'000), 8); }},
+      {"packed entity indices", [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
+      {"component instance count", [] { return support::place_save(support::component_instance_count(1'000'000).files()); }},
+      {"schema of empty names", [] { return support::place_save(support::schema_of_empty_names(2'000'000).files()); }},
       // Within the allowance once, not verified and decoded as two copies.
-      {"padded global data", [] { return support::padded_global_data(20 << 20); }},
-      {"shared padded index", [] { return support::padded_index_shared(2, 36 << 20); }},
+      {"padded global data", [] { return support::place_save(support::padded_global_data(20 << 20).files()); }},
+      {"shared padded index", [] { return support::with_grid_index_shared(support::padded_index(36 << 20), 8); }},
   };
   for (const auto& c : cases) {
-    const virtual_fs fs = support::place_save(c.build().files());
+    const virtual_fs fs = c.build();
     ASSERT_LT(fs.stored_total(), 4096u) << c.name;
     reset_peak_memory();
     const std::uint64_t before = status_kib("VmRSS:") << 10;
@@ -49,9 +56,9 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
     EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name << ": " << message_of(loaded);
     EXPECT_TRUE(message_of(loaded).starts_with("too large to load: ")) << message_of(loaded);
     EXPECT_NE(message_of(loaded).find(refused_suffix), std::string::npos) << message_of(loaded);
-#if !defined(__SANITIZE_ADDRESS__)  // its shadow and quarantine hold memory of their own
-    EXPECT_LT(peak - before, lowered_allowance + resident_slack) << c.name;
-#endif
+    if (resident_set_measures_the_load) {
+      EXPECT_LT(peak - before, lowered_allowance + resident_slack) << c.name;
+    }
   }
 }
 
