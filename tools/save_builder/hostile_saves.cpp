@@ -14,7 +14,7 @@ namespace {
 
 byte_vector zeros(std::uint64_t count) { return byte_vector(static_cast<std::size_t>(count), 0); }
 
-constexpr std::string_view grids_folder = "World/0/Bricks/Grids/";
+constexpr std::string_view grid_folders_parent = "World/0/Bricks/Grids/";
 
 }  // namespace
 
@@ -91,11 +91,11 @@ virtual_fs with_grid_index_shared(const test_save& save, int grids) {
 }
 
 void share_first_grid_index(virtual_fs& fs, int grids) {
-  const auto first = fs.resolve_file(std::string(grids_folder) + "1/ChunkIndex.mps");
+  const auto first = fs.resolve_file(std::string(grid_folders_parent) + "1/ChunkIndex.mps");
   if (!first) throw std::logic_error("grid 1 has no chunk index");
   const vfs_file index = fs.files[static_cast<std::size_t>(*first)];
   for (int g = 2; g <= grids; ++g) {
-    const std::string path = fmt::format("{}{}/{}", grids_folder, g, index.name);
+    const std::string path = fmt::format("{}{}/{}", grid_folders_parent, g, index.name);
     fs.make_folders(path.substr(0, path.rfind('/')));
     if (!fs.create_file(path)) throw std::logic_error("cannot add " + path);
     fs.files.back().blob = index.blob;
