@@ -45,8 +45,9 @@ void write_sharing_grid_index(const std::filesystem::path& folder, const std::st
                               const test_save& save, int grids) {
   const std::string path = (folder / name).string();
   std::filesystem::remove(path);
-  const auto written = kovel::write_brdb(path, with_grid_index_shared(save, grids),
-                                         {.level = 3, .description = "test save", .created_at = save.created_at});
+  const auto written =
+      kovel::write_brdb(path, with_grid_index_shared(save, grids),
+                        {.level = 3, .description = "test save", .created_at = save.created_at});
   if (!written) throw std::runtime_error(kovel::error_message(written.error()));
   print_size(name, path);
 }

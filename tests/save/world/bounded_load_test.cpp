@@ -37,13 +37,19 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
     std::function<virtual_fs()> build;
   } cases[] = {
       // Eight grids keep the index's map of 100,000 pairs each: about 10 MB a grid.
-      {"shared index with an extra map", [] { return support::with_grid_index_shared(support::index_with_extra_map(100'000), 8); }},
-      {"packed entity indices", [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
-      {"component instance count", [] { return support::place_save(support::component_instance_count(1'000'000).files()); }},
-      {"schema of empty names", [] { return support::place_save(support::schema_of_empty_names(2'000'000).files()); }},
-      // Within the allowance once, not verified and decoded as two copies.
-      {"padded global data", [] { return support::place_save(support::padded_global_data(20 << 20).files()); }},
-      {"shared padded index", [] { return support::with_grid_index_shared(support::padded_index(36 << 20), 8); }},
+      {"shared index with an extra map",
+       [] { return support::with_grid_index_shared(support::index_with_extra_map(100'000), 8); }},
+      {"packed entity indices",
+       [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
+      {"component instance count",
+       [] { return support::place_save(support::component_instance_count(1'000'000).files()); }},
+      {"schema of empty names",
+       [] { return support::place_save(support::schema_of_empty_names(2'000'000).files()); }},
+      // Within the allowance once, but not as the verified copy and the decoded one.
+      {"padded global data",
+       [] { return support::place_save(support::padded_global_data(20 << 20).files()); }},
+      {"shared padded index",
+       [] { return support::with_grid_index_shared(support::padded_index(36 << 20), 8); }},
   };
   for (const auto& c : cases) {
     const virtual_fs fs = c.build();
