@@ -34,14 +34,12 @@ inline constexpr std::uint64_t load_allowance_floor = lowered_for_fuzzing(std::u
 inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 
 // The values decoded from one document are transient: they live while the document is decoded and read
-// into records. They are bounded per document, not by the whole save: by what its bytes can stand for (the
-// densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct
-// member 56; values that take no input bytes, such as structs without members, count all the same) and by a
-// ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (92 MiB, 965 bytes a brick)
-// stays well under; one of 200,000 fits too.
+// into records, held by the load's allowance like everything else it allocates. Each document is also held
+// to what its bytes can stand for (the densest real data, arrays and maps of one-byte integers, take 48 bytes
+// of value per input byte, a struct member 56; values that take no input bytes, such as structs without
+// members, count all the same), so that a few bytes cannot stand for endless work.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
-inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(192 << 20);
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27

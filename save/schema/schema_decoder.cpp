@@ -338,11 +338,10 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t ceiling)
+decode_budget::decode_budget(std::uint64_t plain_size)
     : plain_size_(plain_size),
-      limit_(std::min(
-          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance),
-          ceiling)),
+      limit_(
+          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance)),
       left_(limit_),
       meter_(work_meter::current()),
       credit_(meter_ ? 0 : std::numeric_limits<std::uint64_t>::max()) {}

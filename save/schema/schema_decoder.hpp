@@ -26,9 +26,8 @@ struct decoded_root {
 // touch the shared count.
 class decode_budget {
  public:
-  // A document of `plain_size` bytes: document_values_per_byte of values per byte and a small allowance,
-  // never more than `ceiling` (tests lower it).
-  explicit decode_budget(std::uint64_t plain_size, std::uint64_t ceiling = document_values_ceiling);
+  // A document of `plain_size` bytes: document_values_per_byte of values per byte and a small allowance.
+  explicit decode_budget(std::uint64_t plain_size);
   ~decode_budget();  // gives the credit it did not use back to the meter
   decode_budget(const decode_budget&) = delete;
   decode_budget& operator=(const decode_budget&) = delete;

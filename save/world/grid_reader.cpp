@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <numeric>
 #include <optional>
@@ -83,8 +85,9 @@ struct joined_threads {
 
 // Calls task(worker, i) once for every i below `count`: on this thread as worker 0 when one worker is
 // enough, else on `workers` joining threads fed by one counter, so a thread done with a small task takes
-// the next at once; they charge their memory to this thread's account. A thread that cannot be started
-// throws, after the ones already running were joined.
+// the next at once; they charge their memory and work to this thread's load. What a task throws (an
+// allocation the load refused) stops the others taking tasks and is thrown again here once all are joined,
+// as is a thread that cannot be started.
 template <typename Task>
 void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   if (workers <= 1) {
@@ -94,15 +97,26 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   std::atomic<std::size_t> counter{0};
   memory_account* const account = current_memory_account();
   work_meter* const meter = work_meter::current();
+  std::mutex failure_lock;
+  std::exception_ptr failure;
   const auto work = [&](std::size_t worker) {
     const memory_account_scope charged(account);
     const work_meter::on_this_thread metering(meter);
-    for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
+    try {
+      for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
+    } catch (...) {
+      counter = count;
+      const std::lock_guard lock(failure_lock);
+      if (!failure) failure = std::current_exception();
+    }
   };
-  joined_threads threads;
-  threads.list.reserve(workers);
-  for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
-}  // the threads are joined here, before anything they wrote is read
+  {
+    joined_threads threads;
+    threads.list.reserve(workers);
+    for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
+  }  // the threads are joined here, before anything they wrote is read
+  if (failure) std::rethrow_exception(failure);
+}
 
 // The bytes of a chunk's records, without the heap parts of their values.
 std::uint64_t record_bytes(const component_chunk& chunk) {

@@ -36,9 +36,9 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
     const char* name;
     std::function<virtual_fs()> build;
   } cases[] = {
-      // Eight grids keep the index's map of 100,000 pairs each: about 10 MB a grid.
+      // Eight grids share one index whose map of a million pairs is decoded once: about 100 MB.
       {"shared index with an extra map",
-       [] { return support::with_grid_index_shared(support::index_with_extra_map(100'000), 8); }},
+       [] { return support::with_grid_index_shared(support::index_with_extra_map(1'000'000), 8); }},
       {"packed entity indices",
        [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
       {"component instance count",
