@@ -16,8 +16,9 @@ namespace kovel {
 // its chunk files still compress 29 times while its bricks take 46 times their stored bytes. So the bound by
 // stored bytes applies only above a fixed allowance that holds the worlds players build: 10 million bricks
 // take 440 MB, their chunk files' plain bytes under 300 MB more, with entities, components and wires at
-// ordinary sizes beside them. A fuzzing build lowers every ceiling to a quarter of its smallest
-// per-allocation limit, so that the fuzzer's own limit catches any other amplification.
+// ordinary sizes beside them. A fuzzing build lowers every ceiling, and the floor of a load's work, to a
+// quarter of its smallest per-allocation limit, so that the fuzzer's own limits catch any other
+// amplification.
 consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   return production > ZINTA_FUZZ_ALLOCATION_LIMIT / 4 ? ZINTA_FUZZ_ALLOCATION_LIMIT / 4 : production;
@@ -62,7 +63,7 @@ inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
 // million bricks as msgpack arrays of structs take 8.2 G, 1,718 for each of the 4.8 MB they store in even
 // at zstd level 19 (900 at level 3). A byte of work takes about 1 ns on one thread when the values are
 // freed, up to 3 when they are kept, so a file of 1 MB does at most 2 G of it: a few seconds.
-inline constexpr std::uint64_t work_allowance_floor = std::uint64_t{2} << 30;
+inline constexpr std::uint64_t work_allowance_floor = lowered_for_fuzzing(std::uint64_t{2} << 30);
 inline constexpr std::uint64_t work_per_stored_byte = 2048;
 inline constexpr std::uint64_t work_per_schema_byte = 32;
 // What a decode draws from the shared meter at a time, so that decoding threads seldom touch it.

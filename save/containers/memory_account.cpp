@@ -136,6 +136,12 @@ save_error failed_allocation(std::string_view what) {
   return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
 
+void give_freed_memory_back() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 allocation_watcher* watch_allocations(allocation_watcher* watcher) {
   return std::exchange(heap.watcher, watcher);
 }

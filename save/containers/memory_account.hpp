@@ -71,6 +71,9 @@ memory_account* current_memory_account();
 // otherwise out_of_range "cannot hold <what>" (the machine itself ran short).
 save_error failed_allocation(std::string_view what);
 
+// Returns the heap's free memory, of every thread's arena, to the system.
+void give_freed_memory_back();
+
 // Sees every allocation of this thread before any account does: the tests' allocation probe.
 class allocation_watcher {
  public:

@@ -416,6 +416,9 @@ class grid_reader {
     const work_meter* meter = work_meter::current();
     if (workers <= 1 || (meter && meter->spent()) || !std::ranges::any_of(plan.by_blob, any_refused)) return;
     for (brick_decode& decode : plan.decodes) decode.forget();
+    // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
+    // take as much again from the system.
+    give_freed_memory_back();
     for (const std::vector<std::uint32_t>& group : plan.by_blob) {
       decode_blob(group, plan.decodes, 0);
       if (any_refused(group)) return;
