@@ -1,15 +1,21 @@
 // Writes the saves that try the bound of a load from both sides, for measuring `zinta --dump-bricks` on them
 // (time and peak memory with /usr/bin/time -v): regular worlds that compress very well and must load, and
-// small saves whose repeated chunks would build gigabytes and must be refused.
+// small saves whose repeated chunks, or whose few bytes of counts and padding, would build gigabytes and must
+// be refused.
 //
 //   load_bound_saves FOLDER
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include "save/containers/brdb_writer.hpp"
+
+#include "tools/save_builder/hostile_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/world_generator.hpp"
@@ -17,6 +23,11 @@
 namespace {
 
 using namespace kovel::support;
+
+void print_size(const std::string& name, const std::string& path) {
+  fmt::print("{:<30} {:>10} bytes\n", name, std::filesystem::file_size(path));
+  std::fflush(stdout);
+}
 
 void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
   const std::string path = (folder / name).string();
@@ -26,8 +37,19 @@ void write(const std::filesystem::path& folder, const std::string& name, const t
   } else {
     write_save_brdb(save.files(), path);
   }
-  fmt::print("{:<28} {:>10} bytes\n", name, std::filesystem::file_size(path));
-  std::fflush(stdout);
+  print_size(name, path);
+}
+
+// A .brdb world whose grid folders "1" to "<grids>" hold one chunk index blob, grid "1"'s.
+void write_sharing_grid_index(const std::filesystem::path& folder, const std::string& name,
+                              const test_save& save, int grids) {
+  const std::string path = (folder / name).string();
+  std::filesystem::remove(path);
+  const auto written =
+      kovel::write_brdb(path, with_grid_index_shared(save, grids),
+                        {.level = 3, .description = "test save", .created_at = save.created_at});
+  if (!written) throw std::runtime_error(kovel::error_message(written.error()));
+  print_size(name, path);
 }
 
 }  // namespace
@@ -47,6 +69,8 @@ int main(int argc, char** argv) {
     write(folder, "floor_40k_3x3.brdb", plate_floor(3, 200, true));
     write(folder, "floor_1.6M.brdb", plate_floor(20, 64, true));
     write(folder, "floor_10M.brdb", plate_floor(50, 64, true));
+    // About the 10 M bricks that must load, in the encoding whose columns are kept until bricks are built.
+    write(folder, "floor_9.9M_arrays.brdb", plate_floor(50, 63, true, column_encoding::msgpack));
     world_shape arrays{
         .chunks_per_grid = 1, .bricks_per_chunk = 100'000, .encoding = column_encoding::msgpack};
     write(folder, "arrays_100k.brdb", generate_world(arrays));
@@ -56,6 +80,15 @@ int main(int argc, char** argv) {
     write(folder, "entities_x1000.brdb", entity_chunk_listed(10'000, 1000));
     write(folder, "entities_x300.brdb", entity_chunk_listed(10'000, 300));
     write(folder, "components_shared_2000.brdb", components_sharing_a_blob(2000, 20'000));
+    const test_save extra_map = index_with_extra_map(2'000'000);
+    write_sharing_grid_index(folder, "index_extra_map_x24.brdb", extra_map, 24);
+    write_sharing_grid_index(folder, "index_extra_map_x50.brdb", extra_map, 50);
+    write_sharing_grid_index(folder, "index_extra_map_x2000.brdb", extra_map, 2000);
+    write(folder, "packed_entity_indices_20M.brdb", packed_entity_indices(20'000'000));
+    write(folder, "component_count_40M.brdb", component_instance_count(40'000'000));
+    write(folder, "schema_empty_names_100M.brdb", schema_of_empty_names(100'000'000));
+    write(folder, "global_data_1G.brdb", padded_global_data(1'000'000'000));
+    write_sharing_grid_index(folder, "padded_index_x20.brdb", padded_index(900'000'000), 20);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "load_bound_saves: %s\n", e.what());
     return 1;

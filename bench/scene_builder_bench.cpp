@@ -3,28 +3,15 @@
 // the instances it produces.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "save/containers/memory_account.hpp"
 #include "save/world/world_loader.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "viewer/scene/scene_builder.hpp"
 
 namespace {
-
-// Live and peak bytes of every allocation made through operator new.
-std::atomic<std::size_t> live_bytes{0};
-std::atomic<std::size_t> peak_bytes{0};
-
-void note_allocation(std::size_t size) {
-  const std::size_t now = live_bytes.fetch_add(size) + size;
-  std::size_t peak = peak_bytes.load();
-  while (now > peak && !peak_bytes.compare_exchange_weak(peak, now)) {
-  }
-}
 
 const kovel::world& million_brick_world() {
   static const kovel::world world = [] {
@@ -41,10 +28,11 @@ void build_scene_million_bricks(benchmark::State& state) {
   std::size_t instance_bytes = 0;
   std::size_t peak_over_base = 0;
   for (auto _ : state) {
-    const std::size_t base = live_bytes.load();
-    peak_bytes.store(base);
+    // The build's own heap, counted by the library's allocation functions as a load's is.
+    kovel::memory_account heap(0, UINT64_MAX);
+    const kovel::memory_account_scope counted(&heap);
     const zinta::scene s = zinta::build_scene(world);
-    peak_over_base = peak_bytes.load() - base;
+    peak_over_base = heap.peak();
     instance_bytes = s.instances.size() * sizeof(zinta::instance);
     benchmark::DoNotOptimize(s.instances.data());
   }
@@ -57,24 +45,5 @@ void build_scene_million_bricks(benchmark::State& state) {
 BENCHMARK(build_scene_million_bricks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-// Blocks are counted by the size the allocator really gave them, so that delete can count them off again.
-void* operator new(std::size_t size) {
-  void* block = std::malloc(size);
-  if (block == nullptr) throw std::bad_alloc();
-  note_allocation(malloc_usable_size(block));
-  return block;
-}
-// This is the replacement of the global delete: free is the right partner of the malloc in new above,
-// which GCC cannot see through its own knowledge of operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  if (p == nullptr) return;
-  live_bytes.fetch_sub(malloc_usable_size(p));
-  std::free(p);
-}
-#pragma GCC diagnostic pop
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK_MAIN();

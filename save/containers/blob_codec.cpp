@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "save/containers/memory_account.hpp"
+
 namespace kovel {
 
 namespace {
@@ -36,6 +38,9 @@ save_result<void> resize_output(byte_vector& output, std::size_t size) {
   try {
     output.resize(size);
   } catch (const std::bad_alloc&) {
+    // A load's bound refusing the bytes is no fault of the blob.
+    if (const memory_account* load = current_memory_account(); load && load->refused())
+      return std::unexpected(load->refusal(fmt::format("the {} plain bytes of a blob", size)));
     return fail(error_code::zstd_decompression_failed, fmt::format("cannot hold {} bytes", size));
   }
   return {};

@@ -16,8 +16,9 @@ namespace kovel {
 // its chunk files still compress 29 times while its bricks take 46 times their stored bytes. So the bound by
 // stored bytes applies only above a fixed allowance that holds the worlds players build: 10 million bricks
 // take 440 MB, their chunk files' plain bytes under 300 MB more, with entities, components and wires at
-// ordinary sizes beside them. A fuzzing build lowers every ceiling to a quarter of its smallest
-// per-allocation limit, so that the fuzzer's own limit catches any other amplification.
+// ordinary sizes beside them. A fuzzing build lowers every ceiling, and the floor of a load's work, to a
+// quarter of its smallest per-allocation limit, so that the fuzzer's own limits catch any other
+// amplification.
 consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   return production > ZINTA_FUZZ_ALLOCATION_LIMIT / 4 ? ZINTA_FUZZ_ALLOCATION_LIMIT / 4 : production;
@@ -26,26 +27,20 @@ consteval std::uint64_t lowered_for_fuzzing(std::uint64_t production) {
 #endif
 }
 
-// What one load may build in all: the plain bytes of every blob it reads (so also the time it spends
-// decompressing and hashing) and every record it makes from them (bricks, entities, components, wires, the
-// decoded columns brick chunks keep until their bricks are built, and the files the world keeps): at least
-// the allowance, or `load_bytes_per_stored_byte` times what the save stores when that is more.
+// What one load may hold at once: every byte its threads allocate and have not freed (memory_account.hpp),
+// the plain bytes of the blobs it reads, the values decoded from them and the records it makes (bricks,
+// entities, components, wires and the files the world keeps): at least the allowance, or
+// `load_bytes_per_stored_byte` times what the save stores when that is more.
 inline constexpr std::uint64_t load_allowance_floor = lowered_for_fuzzing(std::uint64_t{1} << 30);
 inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 
 // The values decoded from one document are transient: they live while the document is decoded and read
-// into records. They are bounded per document, not by the whole save: by what its bytes can stand for (the
-// densest real data, arrays and maps of one-byte integers, take 48 bytes of value per input byte, a struct
-// member 56; values that take no input bytes, such as structs without members, count all the same) and by a
-// ceiling that a chunk of 100,000 bricks stored as msgpack arrays of structs (92 MiB, 965 bytes a brick)
-// stays well under; one of 200,000 fits too. The threads that decode brick chunk files together hold at
-// most `decoding_threads_values`: each decode reserves its document's bound before it starts, waiting while
-// the others hold the rest, so a load's outcome never depends on how its decodes interleave, and its memory
-// stays within the allowance and this pool.
+// into records, held by the load's allowance like everything else it allocates. Each document is also held
+// to what its bytes can stand for (the densest real data, arrays and maps of one-byte integers, take 48 bytes
+// of value per input byte, a struct member 56; values that take no input bytes, such as structs without
+// members, count all the same), so that a few bytes cannot stand for endless work.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
-inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(192 << 20);
-inline constexpr std::uint64_t decoding_threads_values = 2 * document_values_ceiling;
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27
@@ -60,8 +55,25 @@ inline constexpr std::uint64_t fast_blob_per_stored_byte = 64;
 inline constexpr std::uint64_t fast_blob_floor = 1 << 20;
 inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
 
+// The work one load may do (work_meter.hpp), in bytes: every byte decompressed, every byte hashed and every
+// byte of values decoded, counted again each time the same bytes are read or decoded again, and the bytes
+// of a schema document `work_per_schema_byte` times, as parsing one takes that much more time. At least the
+// floor, or `work_per_stored_byte` times what the save stores when that is more. Measured: 10 million packed
+// bricks take about 1.07 G (one chunk of them 0.84 G), with 200,000 entities in msgpack form 1.6 G; 9.9
+// million bricks as msgpack arrays of structs take 8.2 G, 1,718 for each of the 4.8 MB they store in even
+// at zstd level 19 (900 at level 3). A byte of work takes about 1 ns on one thread when the values are
+// freed, up to 3 when they are kept, so a file of 1 MB does at most 2 G of it: a few seconds.
+inline constexpr std::uint64_t work_allowance_floor = lowered_for_fuzzing(std::uint64_t{2} << 30);
+inline constexpr std::uint64_t work_per_stored_byte = 2048;
+inline constexpr std::uint64_t work_per_schema_byte = 32;
+// What a decode draws from the shared meter at a time, so that decoding threads seldom touch it.
+inline constexpr std::uint64_t work_credit_step = 1 << 20;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
 std::uint64_t load_allowance(std::uint64_t stored);
+
+// What a save storing `stored` bytes may do in all: max(work_allowance_floor, work_per_stored_byte x stored).
+std::uint64_t work_allowance(std::uint64_t stored);
 
 // too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
 // <allowance>": the refusal of a load by its bound, which says nothing of damage.

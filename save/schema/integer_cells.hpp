@@ -14,10 +14,12 @@
 namespace kovel {
 
 // The integers of one column, read in place where the value is packed (a packed integer array, or one
-// integer member of a packed struct array) and gathered into a vector otherwise. The getters below accept,
-// refuse and report exactly what get_integer_array_field, integer_column and unsigned_column do, and give
-// the same low 64 bits per cell; they exist so that hot loops read packed columns without copying them.
-// A view borrows the value it was made from.
+// integer member of a packed struct array) and gathered into a vector otherwise, each cell at the width
+// of its member's declared type. The getters below accept, refuse and report exactly what
+// get_integer_array_field, integer_column and unsigned_column do, and give the same low 64 bits per cell;
+// they exist so that hot loops read packed columns without copying them, and so that gathered columns,
+// kept while bricks are built, take no more than their members do. A view borrows the value it was made
+// from.
 class integer_cells {
  public:
   integer_cells() = default;
@@ -29,10 +31,10 @@ class integer_cells {
   std::uint64_t size() const { return count_; }
   // Whether the cells are read in place from the value the view was made from, which must then outlive it.
   bool borrows() const {
-    return count_ != 0 && base_ != reinterpret_cast<const std::uint8_t*>(gathered_.data());
+    return count_ != 0 && base_ != gathered_.data();
   }
   // The bytes of the cells gathered into the view's own vector.
-  std::uint64_t owned_bytes() const { return gathered_.size() * sizeof(std::int64_t); }
+  std::uint64_t owned_bytes() const { return gathered_.capacity(); }
   std::int64_t operator[](std::uint64_t index) const;  // index < size()
 
   // Calls visit(index, cell) for every cell below `limit` in order; the cell type is looked at once, not
@@ -50,7 +52,7 @@ class integer_cells {
   std::uint64_t stride_ = 0;            // bytes from one cell to the next
   flat_elem_type type_ = flat_elem_type::i64;
   std::uint64_t count_ = 0;
-  std::vector<std::int64_t> gathered_;  // the cells of a value that is not packed; base_ points here
+  std::vector<std::uint8_t> gathered_;  // the cells of a value that is not packed; base_ points here
 };
 
 save_result<integer_cells> integer_array_cells(const name_table& names, const schema_value& value,

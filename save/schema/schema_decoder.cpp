@@ -285,7 +285,9 @@ class decoder {
       return failed(make_error(error_code::invalid_flat_array_data_size,
                                fmt::format("{}: {} bytes is not a multiple of {}", name, length, size)));
     }
-    if (!charge(1, sizeof(flat_struct_array)) || !charge(length, 1)) return false;
+    // The packed bytes are copied as they are: work, but not values.
+    if (!charge(1, sizeof(flat_struct_array))) return false;
+    if (!budget_.take_packed(length)) return failed(budget_.exceeded());
     // The layout's nodes come out of the same budget.
     const std::uint64_t nodes_allowed = budget_.left() / flat_node_cost;
     std::uint64_t nodes_left = nodes_allowed;
@@ -294,7 +296,7 @@ class decoder {
     if (!tree && nodes_left == 0) return failed(budget_.exceeded());
     flat_node root;
     if (!take(std::move(tree), root)) return false;
-    budget_.take(nodes_allowed - nodes_left, flat_node_cost);
+    if (!budget_.take(nodes_allowed - nodes_left, flat_node_cost)) return failed(budget_.exceeded());
     new (&out)
         schema_value(flat_value_from_payload(root, payload, size));  // `out` is nil: nothing to destroy
     return true;
@@ -336,20 +338,41 @@ save_error wire_tag_error(std::uint64_t tag) {
   return make_error(error_code::unknown_wire_variant_tag, fmt::format("tag {}", tag));
 }
 
-decode_budget::decode_budget(std::uint64_t plain_size, std::uint64_t ceiling)
+decode_budget::decode_budget(std::uint64_t plain_size)
     : plain_size_(plain_size),
-      limit_(std::min(
-          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance),
-          ceiling)),
-      left_(limit_) {}
+      limit_(
+          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance)),
+      left_(limit_),
+      meter_(work_meter::current()),
+      credit_(meter_ ? 0 : std::numeric_limits<std::uint64_t>::max()) {}
+
+decode_budget::~decode_budget() {
+  if (meter_) meter_->give_back(credit_);
+}
+
+bool decode_budget::work(std::uint64_t units) {
+  if (units <= credit_) {
+    credit_ -= units;
+    return true;
+  }
+  const std::uint64_t needed = units - credit_;
+  const std::uint64_t drawn = meter_->take(std::max(needed, work_credit_step), needed);
+  if (drawn == 0) return false;
+  credit_ += drawn - units;
+  return true;
+}
 
 bool decode_budget::take(std::uint64_t count, std::uint64_t size) {
   if (size != 0 && count > left_ / size) return false;
+  if (!work(count * size)) return false;
   left_ -= count * size;
   return true;
 }
 
+bool decode_budget::take_packed(std::uint64_t bytes) { return work(bytes); }
+
 save_error decode_budget::exceeded() const {
+  if (meter_ && meter_->spent()) return meter_->refusal();
   return make_error(
       error_code::too_large_to_load,
       fmt::format("a document of {} bytes needs more than {} bytes of values", plain_size_, limit_));

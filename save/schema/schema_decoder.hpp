@@ -7,6 +7,7 @@
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
 #include "save/containers/load_limits.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/schema/builtin_types.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
@@ -19,25 +20,36 @@ struct decoded_root {
 };
 
 // What the decodes of one document may build between them (load_limits.hpp): the chunk struct of a file and
-// the data structs after it share their file's budget, so many small decodes cannot multiply it.
+// the data structs after it share their file's budget, so many small decodes cannot multiply it. It is also
+// the document's front of the load's work meter (work_meter.hpp): the values it takes, and the packed bytes
+// it copies, are drawn from the meter of its thread in steps, so that decodes on several threads seldom
+// touch the shared count.
 class decode_budget {
  public:
-  // A document of `plain_size` bytes: document_values_per_byte of values per byte and a small allowance,
-  // never more than `ceiling` (tests lower it).
-  explicit decode_budget(std::uint64_t plain_size, std::uint64_t ceiling = document_values_ceiling);
+  // A document of `plain_size` bytes: document_values_per_byte of values per byte and a small allowance.
+  explicit decode_budget(std::uint64_t plain_size);
+  ~decode_budget();  // gives the credit it did not use back to the meter
+  decode_budget(const decode_budget&) = delete;
+  decode_budget& operator=(const decode_budget&) = delete;
 
   // Takes `count` rooms of `size` bytes, or nothing when they do not fit.
   bool take(std::uint64_t count, std::uint64_t size);
+  // Counts `bytes` of packed data copied as they are: work of the load, but not values.
+  bool take_packed(std::uint64_t bytes);
   std::uint64_t left() const { return left_; }
   // The bytes of values taken so far.
   std::uint64_t used() const { return limit_ - left_; }
-  // too_large_to_load naming the document's size and the limit.
+  // too_large_to_load naming the document's size and the limit, or the meter's refusal when it refused.
   save_error exceeded() const;
 
  private:
+  bool work(std::uint64_t units);
+
   std::uint64_t plain_size_;
   std::uint64_t limit_;
   std::uint64_t left_;
+  work_meter* meter_;
+  std::uint64_t credit_;  // units drawn from the meter and not used yet
 };
 
 // Decodes one value of the named type (built-in names first, then the registry's variants, structs and

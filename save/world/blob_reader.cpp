@@ -9,6 +9,7 @@
 
 #include "save/containers/blob_codec.hpp"
 #include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -24,6 +25,17 @@ std::uint64_t plausible_size(std::uint64_t stored) {
 
 bool in_range(const virtual_fs& fs, std::int32_t blob) {
   return blob >= 0 && static_cast<std::size_t>(blob) < fs.blobs.size();
+}
+
+// Charges the work of reading `blob` to the thread's meter, from the size it declares, before any of it is
+// done: its plain bytes hashed, and decompressed first when it is compressed (virtual_fs::read_blob refuses
+// a size past max_plain_blob_size before doing any). The meter's refusal when they do not fit.
+save_result<void> charge_reading(const virtual_fs& fs, std::int32_t blob) {
+  if (!in_range(fs, blob)) return {};
+  const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
+  const std::uint64_t size = std::min(b.size, max_plain_blob_size);
+  if (charge_work(b.compressed ? 2 * size : size)) return {};
+  return std::unexpected(work_meter::current()->refusal());
 }
 
 }  // namespace
@@ -72,6 +84,9 @@ bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint
 
 save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_view{};
+  // A blob larger than the fast path takes is not held on for the reads after it.
+  if (buffer_.size() > fast_blob_ceiling) buffer_ = {};
+  KOVEL_CHECK(charge_reading(fs, blob));
   if (const auto stored = ordinary_stored(fs, blob)) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
     if (!b.compressed) {
@@ -79,6 +94,7 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
     } else if (hold(buffer_, b.size) && decode_verified(b, *stored, buffer_.data())) {
       return byte_view(buffer_.data(), b.size);
     }
+    KOVEL_CHECK(charge_reading(fs, blob));  // the read below does that work again
   }
   // Every failure, and every blob out of the ordinary, is read again the library's way.
   auto bytes = fs.read_blob(blob);
@@ -89,6 +105,7 @@ save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob
 
 save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_vector{};
+  KOVEL_CHECK(charge_reading(fs, blob));
   if (const auto stored = ordinary_stored(fs, blob)) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
     byte_vector plain;
@@ -101,6 +118,7 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
     } else if (hold(plain, b.size) && decode_verified(b, *stored, plain.data())) {
       return plain;
     }
+    KOVEL_CHECK(charge_reading(fs, blob));
   }
   return fs.read_blob(blob);
 }
@@ -119,8 +137,8 @@ blob_checks::state blob_checks::of(std::int32_t blob) const {
 
 save_result<void> blob_checks::charge_first_read(std::int32_t blob) {
   if (!in_range(fs_, blob) || of(blob) != state::unread) return {};
-  return budget_.charge(fs_.blobs[static_cast<std::size_t>(blob)].size,
-                        fmt::format("the plain bytes of blob {}", blob));
+  return budget_.check_room(fs_.blobs[static_cast<std::size_t>(blob)].size,
+                            fmt::format("the plain bytes of blob {}", blob));
 }
 
 template <typename T>
@@ -142,16 +160,33 @@ save_error blob_checks::error_of(std::int32_t blob) const {
   return make_error(error_code::out_of_range, fmt::format("blob index {}", blob));
 }
 
+const shared_bytes* blob_checks::kept(std::int32_t blob) const {
+  const auto found = kept_.find(blob);
+  return found == kept_.end() ? nullptr : &found->second;
+}
+
 save_result<byte_view> blob_checks::read(std::int32_t blob, blob_reader& reader) {
+  if (const shared_bytes* bytes = kept(blob)) return byte_view(bytes->bytes());
+  if (of(blob) == state::failed) return std::unexpected(error_of(blob));
   if (auto charged = charge_first_read(blob); !charged)
     return recorded<byte_view>(blob, std::unexpected(std::move(charged.error())));
   return recorded(blob, reader.read(fs_, blob));
 }
 
-save_result<byte_vector> blob_checks::read_owned(std::int32_t blob, blob_reader& reader) {
+save_result<byte_view> blob_checks::read_file(std::string_view path, blob_reader& reader) {
+  const auto file = fs_.resolve_file(path);
+  if (!file) return fail(error_code::path_not_found, std::string(path));
+  return read(fs_.files[static_cast<std::size_t>(*file)].blob, reader);
+}
+
+save_result<shared_bytes> blob_checks::keep(std::int32_t blob, blob_reader& reader) {
+  if (const shared_bytes* bytes = kept(blob)) return *bytes;
+  if (of(blob) == state::failed) return std::unexpected(error_of(blob));
   if (auto charged = charge_first_read(blob); !charged)
-    return recorded<byte_vector>(blob, std::unexpected(std::move(charged.error())));
-  return recorded(blob, reader.read_owned(fs_, blob));
+    return recorded<shared_bytes>(blob, std::unexpected(std::move(charged.error())));
+  auto bytes = recorded(blob, reader.read_owned(fs_, blob));
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  return kept_.try_emplace(blob, std::move(*bytes)).first->second;
 }
 
 }  // namespace kovel

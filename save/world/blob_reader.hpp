@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "save/containers/error.hpp"
 #include "save/containers/load_budget.hpp"
 #include "save/containers/virtual_fs.hpp"
+#include "save/world/shared_bytes.hpp"
 
 namespace kovel {
 
@@ -44,10 +46,11 @@ class blob_reader {
   byte_vector buffer_;
 };
 
-// What one load has learnt about each blob of the save, so that no blob is decompressed twice to verify it
-// and a failure found by any reader is known to the loader. Each blob's first read is charged to the load's
-// budget from the size it declares, before anything is decompressed. Threads may record different blobs at
-// once.
+// What one load has learnt about each blob of the save, and the one way the load reads them: no blob is
+// decompressed twice to verify it, the bytes of a blob the world keeps are read from there, and a failure
+// found by any reader is known to the loader. Each blob's first read is charged to the load's budget from
+// the size it declares, before anything is decompressed. Threads may read and record different blobs at
+// once; blobs are kept before reader threads start.
 class blob_checks {
  public:
   enum class state : std::uint8_t { unread, verified, failed };
@@ -58,9 +61,13 @@ class blob_checks {
 
   const virtual_fs& fs() const { return fs_; }
   state of(std::int32_t blob) const;
-  // Reads `blob` through `reader` and records the outcome.
+  // The verified bytes of `blob` through `reader`, valid until its next read (a kept blob's as long as the
+  // record); a blob that failed before fails again at once.
   save_result<byte_view> read(std::int32_t blob, blob_reader& reader);
-  save_result<byte_vector> read_owned(std::int32_t blob, blob_reader& reader);
+  // The same for the file at `path`; path_not_found naming it when no file has it.
+  save_result<byte_view> read_file(std::string_view path, blob_reader& reader);
+  // Reads `blob` into a buffer of its own and keeps it for the world and every later read.
+  save_result<shared_bytes> keep(std::int32_t blob, blob_reader& reader);
   // The error a failed blob gave when it was read.
   save_error error_of(std::int32_t blob) const;
   // What the load may still build; readers charge the records they make from the blobs to it too.
@@ -68,6 +75,7 @@ class blob_checks {
 
  private:
   save_result<void> charge_first_read(std::int32_t blob);
+  const shared_bytes* kept(std::int32_t blob) const;
   template <typename T>
   save_result<T> recorded(std::int32_t blob, save_result<T> outcome);
 
@@ -76,6 +84,7 @@ class blob_checks {
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
   std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs
+  std::unordered_map<std::int32_t, shared_bytes> kept_;  // of the blobs the world keeps
 };
 
 }  // namespace kovel

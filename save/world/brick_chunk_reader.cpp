@@ -57,6 +57,7 @@ class size_counters {
     const auto& [assets, counts] = columns_;
     std::uint32_t sum = 0;
     std::uint64_t covered = 0;  // every slot below is given to its counter
+    slot_assets_.reserve(slot_count);
     for (std::uint64_t k = 0; k < assets.size() && covered < slot_count; ++k) {
       sum += static_cast<std::uint32_t>(counts[k]);
       const std::uint64_t end = std::min<std::uint64_t>(sum, slot_count);
@@ -71,7 +72,7 @@ class size_counters {
 
   // The counter columns are done with once the slots are indexed.
   void drop_columns() { columns_ = {}; }
-  std::uint64_t owned_bytes() const { return slot_assets_.size() * sizeof(std::uint32_t); }
+  std::uint64_t owned_bytes() const { return slot_assets_.capacity() * sizeof(std::uint32_t); }
 
  private:
   cell_columns<2> columns_;                 // AssetIndex, NumSizes
@@ -166,9 +167,9 @@ bool brick_columns::borrows() const {
 }
 
 std::uint64_t brick_columns::owned_bytes() const {
-  std::uint64_t bytes = counters.owned_bytes() + visibility.size();
+  std::uint64_t bytes = counters.owned_bytes() + visibility.capacity();
   for_each_cells(*this, [&](const integer_cells& cells) { bytes += cells.owned_bytes(); });
-  for (const auto& [bit, flags] : collision) bytes += flags.size();
+  for (const auto& [bit, flags] : collision) bytes += flags.capacity();
   return bytes;
 }
 

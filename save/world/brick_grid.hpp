@@ -32,7 +32,8 @@ struct brick_grid {
   // One per readable file in chunk-list order; a chunk listed again shares the chunk read the first time.
   std::vector<std::shared_ptr<const component_chunk>> component_chunks;
   std::vector<std::shared_ptr<const wire_chunk>> wire_chunks;
-  field_map index_extra_fields;  // chunk index members no reader interprets
+  // Chunk index members no reader interprets, shared by the grids whose index files hold one blob.
+  std::shared_ptr<const field_map> index_extra_fields = std::make_shared<const field_map>();
 
   // The grid placed without an entity transform: named exactly "1".
   bool is_main_grid() const { return name == "1"; }

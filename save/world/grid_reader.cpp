@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <numeric>
 #include <optional>
@@ -17,12 +19,13 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/chunk_index.hpp"
-#include "save/world/schema_cache.hpp"
 
 namespace kovel {
 
@@ -59,12 +62,6 @@ std::string chunk_file_path(std::string_view grid_prefix, std::string_view kind,
   return fmt::format("{}/{}/{}_{}_{}.mps", grid_prefix, kind, chunk.x, chunk.y, chunk.z);
 }
 
-// When the file at `path` was written; 0 when no file has the path.
-std::int64_t creation_time(const virtual_fs& fs, std::string_view path) {
-  const auto file = fs.resolve_file(path);
-  return file ? fs.files[static_cast<std::size_t>(*file)].created_at : 0;
-}
-
 // A per-chunk count of the index; a member that is absent or unreadable counts 0 for every chunk.
 std::vector<std::int64_t> read_chunk_counts(const name_table& names, const schema_value& index,
                                             std::string_view name) {
@@ -88,7 +85,9 @@ struct joined_threads {
 
 // Calls task(worker, i) once for every i below `count`: on this thread as worker 0 when one worker is
 // enough, else on `workers` joining threads fed by one counter, so a thread done with a small task takes
-// the next at once. A thread that cannot be started throws, after the ones already running were joined.
+// the next at once; they charge their memory and work to this thread's load. What a task throws (an
+// allocation the load refused) stops the others taking tasks and is thrown again here once all are joined,
+// as is a thread that cannot be started.
 template <typename Task>
 void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   if (workers <= 1) {
@@ -96,13 +95,28 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
     return;
   }
   std::atomic<std::size_t> counter{0};
+  memory_account* const account = current_memory_account();
+  work_meter* const meter = work_meter::current();
+  std::mutex failure_lock;
+  std::exception_ptr failure;
   const auto work = [&](std::size_t worker) {
-    for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
+    const memory_account_scope charged(account);
+    const work_meter::on_this_thread metering(meter);
+    try {
+      for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
+    } catch (...) {
+      counter = count;
+      const std::lock_guard lock(failure_lock);
+      if (!failure) failure = std::current_exception();
+    }
   };
-  joined_threads threads;
-  threads.list.reserve(workers);
-  for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
-}  // the threads are joined here, before anything they wrote is read
+  {
+    joined_threads threads;
+    threads.list.reserve(workers);
+    for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
+  }  // the threads are joined here, before anything they wrote is read
+  if (failure) std::rethrow_exception(failure);
+}
 
 // The bytes of a chunk's records, without the heap parts of their values.
 std::uint64_t record_bytes(const component_chunk& chunk) {
@@ -128,10 +142,6 @@ wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {
           chunk.remote_wire_targets,
           chunk.local_wire_targets,
           chunk.extra_fields.copy()};
-}
-
-[[gnu::cold]] save_error cannot_hold(std::string_view what) {
-  return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
 }
 
 // Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
@@ -182,6 +192,22 @@ struct brick_decode {
   std::uint64_t brick_count = 0;
   save_result<brick_chunk_columns> columns = brick_chunk_columns{};
   std::atomic<std::uint32_t> builds_left{0};  // distinct chunks still to build from the columns
+
+  // Back to unread, its memory given back.
+  void forget() {
+    read = false;
+    procedural_start.reset();
+    brick_count = 0;
+    columns = brick_chunk_columns{};
+  }
+};
+
+// What a grid's chunk index says, decoded once for every grid whose index file holds the same blob and was
+// written under the same schema.
+struct decoded_index {
+  std::vector<chunk_coord> chunk_list;
+  std::vector<std::int64_t> num_components, num_wires;
+  std::shared_ptr<const field_map> extra_fields;
 };
 
 class grid_reader {
@@ -190,10 +216,11 @@ class grid_reader {
       : fs_(fs),
         tables_(tables),
         options_(options),
-        cache_{&fs, {}},
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
         blobs_(options.blobs ? *options.blobs : *own_blobs_),
         readers_(max_workers),
+        own_schemas_{&blobs_, &schema_reader_, {}},
+        schemas_(options.schemas ? *options.schemas : own_schemas_),
         asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
@@ -202,26 +229,26 @@ class grid_reader {
   save_result<std::optional<brick_grid>> read(const grid_folder& folder) {
     const std::string prefix = fmt::format("{}/{}", grids_folder, folder.name);
     const std::string index_path = prefix + "/ChunkIndex.mps";
-    const auto index_bytes = fs_.read_file(index_path);
-    if (!index_bytes) return std::nullopt;
-    KOVEL_TRY(schema, schema_cache_get(cache_, chunk_index_schema, creation_time(fs_, index_path)));
-    const schema_registry& registry = **schema;
-    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *index_bytes);
-    if (!index) return std::unexpected(error_with_context(index.error(), index_path));
+    const auto index_file = fs_.resolve_file(index_path);
+    if (!index_file) return std::nullopt;
+    const vfs_file& found = fs_.files[static_cast<std::size_t>(*index_file)];
+    if (blobs_.of(found.blob) == blob_checks::state::failed) return std::nullopt;
+    KOVEL_TRY(schema, schema_cache_get(schemas_, chunk_index_schema, found.created_at));
+    KOVEL_TRY(index, decode_index(found.blob, **schema, index_path));
+    if (!*index) return std::nullopt;
+    const decoded_index& decoded = **index;
 
     brick_grid grid;
     grid.name = folder.name;
-    take_extra_fields(registry, *index, interpreted_index_members, grid.index_extra_fields);
-    KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
-    KOVEL_CHECK(
-        blobs_.budget().charge(saturating_product(chunk_list->size(), chunk_listing_bytes),
-                               fmt::format("{} chunk listings of grid {}", chunk_list->size(), grid.name)));
-    grid.chunk_list = std::move(*chunk_list);
-    const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
-    const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
+    grid.index_extra_fields = decoded.extra_fields;
+    KOVEL_CHECK(blobs_.budget().check_room(
+        saturating_product(decoded.chunk_list.size(), chunk_listing_bytes),
+        fmt::format("{} chunk listings of grid {}", decoded.chunk_list.size(), grid.name)));
+    grid.chunk_list = decoded.chunk_list;
     for (std::size_t i = 0; i < grid.chunk_list.size(); ++i) {
-      grid.chunks.try_emplace(grid.chunk_list[i],
-                              chunk_info{count_at(num_components, i), count_at(num_wires, i), {}});
+      grid.chunks.try_emplace(
+          grid.chunk_list[i],
+          chunk_info{count_at(decoded.num_components, i), count_at(decoded.num_wires, i), {}});
     }
 
     const distinct_chunks distinct(grid.chunk_list);
@@ -233,6 +260,27 @@ class grid_reader {
 
  private:
   static constexpr std::size_t max_workers = 4;
+
+  // The index in `blob` decoded under `registry`, once for every grid naming that blob; none when the blob
+  // cannot be read. A decode error carries the path of the first index file that met it.
+  save_result<const decoded_index*> decode_index(std::int32_t blob, const schema_registry& registry,
+                                                 std::string_view path) {
+    const auto key = std::pair(blob, &registry);
+    if (const auto found = indexes_.find(key); found != indexes_.end()) return &found->second;
+    const auto bytes = blobs_.read(blob, readers_[0]);
+    if (!bytes) return nullptr;
+    auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *bytes);
+    if (!index) return std::unexpected(error_with_context(index.error(), path));
+    decoded_index decoded;
+    KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
+    decoded.chunk_list = std::move(*chunk_list);
+    decoded.num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
+    decoded.num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
+    field_map extra;
+    take_extra_fields(registry, *index, interpreted_index_members, extra);
+    decoded.extra_fields = std::make_shared<const field_map>(std::move(extra));
+    return &indexes_.try_emplace(key, std::move(decoded)).first->second;
+  }
 
   std::size_t workers_for(std::size_t tasks) const {
     return grid_worker_count(tasks, options_.hardware_threads);
@@ -263,7 +311,7 @@ class grid_reader {
       const auto file = fs_.resolve_file(chunk_file_path(prefix, "Chunks", distinct.coords[d]));
       if (!file) continue;
       const vfs_file& found = fs_.files[static_cast<std::size_t>(*file)];
-      KOVEL_TRY(schema, schema_cache_get(cache_, chunks_schema, found.created_at));
+      KOVEL_TRY(schema, schema_cache_get(schemas_, chunks_schema, found.created_at));
       const auto [at, added] =
           seen.try_emplace({found.blob, *schema}, static_cast<std::uint32_t>(keys.size()));
       if (added) keys.emplace_back(found.blob, *schema);
@@ -286,9 +334,7 @@ class grid_reader {
   // distinct chunk built into its slice by the workers, repeated listings copied from the first.
   save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     KOVEL_TRY(plan, plan_bricks(prefix, distinct));
-    run_tasks(
-        plan->by_blob.size(), workers_for(plan->by_blob.size()),
-        [&](std::size_t worker, std::size_t g) { decode_blob(plan->by_blob[g], plan->decodes, worker); });
+    decode_all(*plan);
 
     // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
     std::vector<std::uint64_t> offsets(grid.chunk_list.size());
@@ -308,8 +354,8 @@ class grid_reader {
 
     // Bricks are records the load builds from its files: a chunk listed many times, or packed tightly, gives
     // many more of them than bytes.
-    KOVEL_CHECK(blobs_.budget().charge(saturating_product(total, sizeof(brick)),
-                                       fmt::format("{} bricks of grid {}", total, grid.name)));
+    KOVEL_CHECK(blobs_.budget().check_room(saturating_product(total, sizeof(brick)),
+                                           fmt::format("{} bricks of grid {}", total, grid.name)));
     const std::size_t workers = workers_for(distinct.coords.size());
     try {
       grid.bricks.reserve(total);
@@ -317,7 +363,7 @@ class grid_reader {
       const unwritten_bricks unwritten;  // the workers write every brick, each its own pages first
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
-      return std::unexpected(cannot_hold(fmt::format("{} bricks of grid {}", total, grid.name)));
+      return std::unexpected(failed_allocation(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
     const auto slice = [&](std::size_t k, const brick_decode& decode) {
       return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
@@ -352,6 +398,33 @@ class grid_reader {
     return {};
   }
 
+  // Decodes every blob of the plan, in parallel. A decode the load's bound refused must not depend on how
+  // the workers interleaved: then all are dropped and made again on this thread in listing order, up to
+  // the first refused one, so a save is refused at the same chunk with the same message every time.
+  void decode_all(brick_plan& plan) {
+    const std::size_t workers = workers_for(plan.by_blob.size());
+    run_tasks(plan.by_blob.size(), workers,
+              [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
+    const auto refused = [&](std::uint32_t u) {
+      const brick_decode& decode = plan.decodes[u];
+      return !decode.columns && decode.columns.error().code == error_code::too_large_to_load;
+    };
+    const auto any_refused = [&](const std::vector<std::uint32_t>& group) {
+      return std::ranges::any_of(group, refused);
+    };
+    // A spent work meter is the load's outcome whichever decode met it.
+    const work_meter* meter = work_meter::current();
+    if (workers <= 1 || (meter && meter->spent()) || !std::ranges::any_of(plan.by_blob, any_refused)) return;
+    for (brick_decode& decode : plan.decodes) decode.forget();
+    // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
+    // take as much again from the system.
+    give_freed_memory_back();
+    for (const std::vector<std::uint32_t>& group : plan.by_blob) {
+      decode_blob(group, plan.decodes, 0);
+      if (any_refused(group)) return;
+    }
+  }
+
   // Reads one blob and decodes it for every schema version its files were written under. A blob that
   // cannot be read leaves its decodes unread (the load learns of it through the blob record); memory that
   // runs out is an error of the decode, never a file passed over.
@@ -364,22 +437,14 @@ class grid_reader {
         brick_decode& decode = decodes[u];
         decode.read = true;
         decode_budget budget(bytes->size());
-        const auto reserved = decoding_.reserve(budget.left());
         decode.columns = brick_chunk_columns::decode(*decode.schema, *bytes, asset_names_,
                                                      decode.procedural_start, budget);
-        if (!decode.columns) continue;
-        decode.brick_count = decode.columns->brick_count();
-        // The columns are kept until the bricks are built. The blob's plain bytes, which they replace, were
-        // charged when it was read; what they hold beyond that is charged now.
-        const std::uint64_t held = decode.columns->held_bytes();
-        if (held <= bytes->size()) continue;
-        if (auto charged = blobs_.budget().charge(held - bytes->size(), "its decoded columns"); !charged)
-          decode.columns = pass(charged);
+        if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
       for (const std::uint32_t u : group) {
         decodes[u].read = true;
-        decodes[u].columns = std::unexpected(cannot_hold("the decoded brick chunk"));
+        decodes[u].columns = std::unexpected(failed_allocation("the values and columns of the brick chunk"));
       }
     }
   }
@@ -401,9 +466,9 @@ class grid_reader {
 
   // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
   // what `read` made of it the first time, and files that cannot be read are passed over. Files of chunks
-  // holding a blob already read under the same schema are decoded once and get copies. Every chunk's records
-  // are charged to the load before any copy is made. A schema error comes back unchanged, one of `read`
-  // (running out of memory included) with the file's path as context.
+  // holding a blob already read under the same schema are decoded once and get copies; the room for all the
+  // copies is looked for before any is made. A schema error comes back unchanged, one of `read` (memory
+  // refused included) with the file's path as context.
   template <typename Chunk, typename Read>
   save_result<void> read_chunk_files(std::string_view prefix, const distinct_chunks& distinct,
                                      std::string_view kind, std::string_view schema_path,
@@ -411,7 +476,7 @@ class grid_reader {
     std::vector<std::optional<std::size_t>> made_of(distinct.coords.size());  // per distinct chunk
     std::vector<made_chunk<Chunk>> decoded;
     std::map<std::pair<std::int32_t, const schema_registry*>, std::size_t> by_blob;
-    std::uint64_t total = 0, files = 0;
+    std::uint64_t copies = 0, files = 0;
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       const std::string path = chunk_file_path(prefix, kind, distinct.coords[d]);
       const auto file = fs_.resolve_file(path);
@@ -424,30 +489,30 @@ class grid_reader {
         return bytes.has_value();
       };
       if (blobs_.of(found.blob) != blob_checks::state::verified && !read_bytes()) continue;
-      KOVEL_TRY(schema, schema_cache_get(cache_, schema_path, found.created_at));
+      KOVEL_TRY(schema, schema_cache_get(schemas_, schema_path, found.created_at));
       const auto key = std::pair(found.blob, *schema);
       auto same = by_blob.find(key);
-      if (same == by_blob.end()) {
+      if (same != by_blob.end()) {
+        copies = saturating_sum(copies, decoded[same->second].cost);
+      } else {
         if (!bytes && !read_bytes()) continue;
         try {
           decode_budget budget(bytes->size());
           auto chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
           if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
-          // The records, and the heap parts they took over from the decoded values.
-          const std::uint64_t cost = saturating_sum(record_bytes(*chunk), budget.used());
+          const std::uint64_t cost = record_bytes(*chunk);
           decoded.push_back({std::make_shared<const Chunk>(std::move(*chunk)), cost});
         } catch (const std::bad_alloc&) {
-          return std::unexpected(
-              error_with_context(cannot_hold(fmt::format("the decoded {} chunk", kind)), path));
+          return std::unexpected(error_with_context(
+              failed_allocation(fmt::format("the values and records of the {} chunk", kind)), path));
         }
         same = by_blob.try_emplace(key, decoded.size() - 1).first;
       }
       made_of[d] = same->second;
-      total = saturating_sum(total, decoded[same->second].cost);
       ++files;
     }
-    KOVEL_CHECK(blobs_.budget().charge(
-        total, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
+    KOVEL_CHECK(blobs_.budget().check_room(
+        copies, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
 
     // The chunk a file was decoded for takes the decoded chunk; other chunks of the same bytes take copies.
     std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
@@ -460,7 +525,7 @@ class grid_reader {
                       : std::make_shared<const Chunk>(copy_at(*source.chunk, distinct.coords[d]));
       }
     } catch (const std::bad_alloc&) {
-      return std::unexpected(cannot_hold(fmt::format("the {} chunks of {}", kind, prefix)));
+      return std::unexpected(failed_allocation(fmt::format("the {} chunks of {}", kind, prefix)));
     }
     for (const std::uint32_t d : distinct.of_entry) {
       if (made[d]) out.push_back(made[d]);
@@ -494,11 +559,13 @@ class grid_reader {
   const virtual_fs& fs_;
   const world_tables& tables_;
   const grid_read_options& options_;
-  schema_cache cache_;
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
-  decode_pool decoding_;              // the values the workers' decodes hold at once
+  blob_reader schema_reader_;         // its own, so that reading a schema leaves the bytes read before valid
+  schema_cache own_schemas_;
+  schema_cache& schemas_;
+  std::map<std::pair<std::int32_t, const schema_registry*>, decoded_index> indexes_;
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;

@@ -9,6 +9,7 @@
 #include "save/containers/virtual_fs.hpp"
 #include "save/world/blob_reader.hpp"
 #include "save/world/brick_grid.hpp"
+#include "save/world/schema_cache.hpp"
 #include "save/world/world_tables.hpp"
 
 namespace kovel {
@@ -19,6 +20,8 @@ struct grid_read_options {
   // The load's record of verified blobs, which learns of every chunk file that fails to read; null: the grid
   // reader keeps one of its own.
   blob_checks* blobs = nullptr;
+  // The load's parsed schemas, read through `blobs`; null: the grid reader keeps its own.
+  schema_cache* schemas = nullptr;
 };
 
 // Threads decoding the brick chunk files of a grid of `items` files: min(items, clamp(hardware, 1, 4)).

@@ -1,19 +1,22 @@
 #include "save/world/world_loader.hpp"
 
 #include <array>
+#include <new>
 #include <string>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/blob_reader.hpp"
 #include "save/world/chunk_index.hpp"
 #include "save/world/entity_chunk_reader.hpp"
 #include "save/world/grid_reader.hpp"
-#include "save/world/schema_file.hpp"
+#include "save/world/schema_cache.hpp"
 
 namespace kovel {
 
@@ -27,12 +30,6 @@ constexpr std::array<std::string_view, 3> interpreted_entity_index_members = {
 
 bool ends_with_schema(std::string_view path) { return path.ends_with(".schema"); }
 
-// Files of a grid's chunk folders, which the grid reader reads (and so verifies) on its workers anyway: they
-// are verified there, not beforehand on this thread, and the ones no grid names are verified at the end.
-bool is_verified_by_grid_reader(std::string_view path) {
-  return path.starts_with(grids_prefix) && is_world_file(path) && !path.ends_with("/ChunkIndex.mps");
-}
-
 std::string text_of(byte_view bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 struct deferred_file {
@@ -40,29 +37,18 @@ struct deferred_file {
   std::int32_t blob = -1;
 };
 
-// What a load knows of its files: every blob verified at most once, whoever reads it first.
+// What a load knows of its files: every blob read through one record, so that it is verified once, from the
+// bytes it is decoded from, whoever reads it first.
 struct file_checks {
   // blob_checks' arguments: the save, and a lowered allowance when one is given.
   template <typename... Args>
   explicit file_checks(const Args&... args) : blobs(args...) {}
+  file_checks(const file_checks&) = delete;
+  file_checks& operator=(const file_checks&) = delete;
 
   // The verified bytes of the file at `path`, valid until the next read; errors as virtual_fs::read_file.
-  save_result<byte_view> read(std::string_view path) {
-    const auto file = blobs.fs().resolve_file(path);
-    if (!file) return fail(error_code::path_not_found, std::string(path));
-    return read_blob(blobs.fs().files[static_cast<std::size_t>(*file)].blob);
-  }
-
-  save_result<byte_view> read_blob(std::int32_t blob) {
-    if (blobs.of(blob) == blob_checks::state::failed) return std::unexpected(blobs.error_of(blob));
-    return blobs.read(blob, reader);
-  }
-
-  // The same bytes in a buffer of their own, for a file the world keeps.
-  save_result<byte_vector> read_owned(std::int32_t blob) {
-    if (blobs.of(blob) == blob_checks::state::failed) return std::unexpected(blobs.error_of(blob));
-    return blobs.read_owned(blob, reader);
-  }
+  save_result<byte_view> read(std::string_view path) { return blobs.read_file(path, reader); }
+  save_result<byte_view> read_blob(std::int32_t blob) { return blobs.read(blob, reader); }
 
   // The first of `files` (in path order) whose blob does not verify, reading those no one has read yet.
   save_result<void> first_failure(const std::vector<deferred_file>& files) {
@@ -77,17 +63,17 @@ struct file_checks {
 
   blob_checks blobs;
   blob_reader reader;
+  schema_cache schemas{&blobs, &reader, {}};
   std::vector<deferred_file> deferred;  // in path order
 };
 
-// Every file in path order, read and verified, so a damaged blob stops the load before anything decodes
-// (grid chunk files wait for the grid reader, and load_world settles them at its end). A file the world
-// keeps gets the buffer it was read into, and files sharing a blob share it.
+// Every file in path order: the files the world keeps read and verified into buffers of their own (files
+// sharing a blob share one), so a damaged one stops the load before anything decodes. Files a reader
+// interprets are verified as they are read to be decoded, so that their bytes are decompressed once;
+// load_world settles those no reader read at its end.
 save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks& checks) {
-  std::unordered_map<std::int32_t, shared_bytes> kept;
   for (std::string& path : fs.list_paths()) {
     const bool schema = ends_with_schema(path);
-    const bool interpreted = !schema && is_world_file(path);
     const auto failure = [&](const save_error& error) -> save_result<void> {
       KOVEL_CHECK(checks.first_failure(checks.deferred));
       return std::unexpected(error_with_context(error, path));
@@ -96,26 +82,13 @@ save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks&
     const auto file = fs.resolve_file(path);
     if (!file) return failure(make_error(error_code::path_not_found, path));
     const std::int32_t blob = fs.files[static_cast<std::size_t>(*file)].blob;
-    if (interpreted && is_verified_by_grid_reader(path)) {
+    if (!schema && is_world_file(path)) {
       checks.deferred.push_back({path, blob});
       continue;
     }
-    if (interpreted && checks.blobs.of(blob) == blob_checks::state::verified) continue;
-    if (!kept.contains(blob)) {
-      if (interpreted) {
-        if (auto bytes = checks.read_blob(blob); !bytes) return failure(bytes.error());
-        continue;
-      }
-      auto bytes = checks.read_owned(blob);
-      if (!bytes) return failure(bytes.error());
-      kept.try_emplace(blob, std::move(*bytes));
-    }
-    const shared_bytes& bytes = kept.at(blob);
-    if (schema) {
-      out.schema_files.insert_or_assign(std::move(path), bytes);
-    } else {
-      out.other_files.insert_or_assign(std::move(path), bytes);
-    }
+    auto bytes = checks.blobs.keep(blob, checks.reader);
+    if (!bytes) return failure(bytes.error());
+    (schema ? out.schema_files : out.other_files).insert_or_assign(std::move(path), std::move(*bytes));
   }
   return {};
 }
@@ -135,13 +108,14 @@ save_result<void> set_owner_count_column(const schema_registry& registry, const 
   return {};
 }
 
-save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
+save_result<std::vector<owner>> read_owners(file_checks& checks) {
   std::vector<owner> owners;
-  if (!fs.resolve_file(owners_path)) return owners;
-  KOVEL_TRY(registry, load_schema_file(fs, "World/0/Owners.schema"));
-  const name_table& names = registry->names();
-  KOVEL_TRY(bytes, fs.read_file(owners_path));
-  const auto table = decode_value(*registry, "BRSavedOwnerTableSoA", *bytes);
+  if (!checks.blobs.fs().resolve_file(owners_path)) return owners;
+  KOVEL_TRY(schema, schema_cache_live(checks.schemas, "World/0/Owners.schema"));
+  const schema_registry& registry = **schema;
+  const name_table& names = registry.names();
+  KOVEL_TRY(bytes, checks.read(owners_path));
+  const auto table = decode_value(registry, "BRSavedOwnerTableSoA", *bytes);
   if (!table) return std::unexpected(error_with_context(table.error(), "Owners.mps"));
 
   KOVEL_TRY(user_names, get_string_array_field(names, *table, "UserNames"));
@@ -161,47 +135,62 @@ save_result<std::vector<owner>> read_owners(const virtual_fs& fs) {
     }
   }
 
-  KOVEL_CHECK(set_owner_count_column(*registry, *table, owners, "EntityCounts", &owner::entity_count));
-  KOVEL_CHECK(set_owner_count_column(*registry, *table, owners, "BrickCounts", &owner::brick_count));
-  KOVEL_CHECK(set_owner_count_column(*registry, *table, owners, "ComponentCounts", &owner::component_count));
-  KOVEL_CHECK(set_owner_count_column(*registry, *table, owners, "WireCounts", &owner::wire_count));
+  KOVEL_CHECK(set_owner_count_column(registry, *table, owners, "EntityCounts", &owner::entity_count));
+  KOVEL_CHECK(set_owner_count_column(registry, *table, owners, "BrickCounts", &owner::brick_count));
+  KOVEL_CHECK(set_owner_count_column(registry, *table, owners, "ComponentCounts", &owner::component_count));
+  KOVEL_CHECK(set_owner_count_column(registry, *table, owners, "WireCounts", &owner::wire_count));
   return owners;
 }
 
 // The entity chunk index: fills the index fields of `out` and returns the chunks it lists, in order.
-save_result<std::vector<chunk_coord>> read_entity_index(const virtual_fs& fs, world& out) {
-  if (!fs.resolve_file(entity_index_path)) return std::vector<chunk_coord>{};
-  KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunkIndex.schema"));
-  const name_table& names = registry->names();
-  KOVEL_TRY(bytes, fs.read_file(entity_index_path));
-  auto index = decode_value(*registry, "BRSavedEntityChunkIndexSoA", *bytes);
+save_result<std::vector<chunk_coord>> read_entity_index(file_checks& checks, world& out) {
+  if (!checks.blobs.fs().resolve_file(entity_index_path)) return std::vector<chunk_coord>{};
+  KOVEL_TRY(schema, schema_cache_live(checks.schemas, "World/0/Entities/ChunkIndex.schema"));
+  const schema_registry& registry = **schema;
+  const name_table& names = registry.names();
+  KOVEL_TRY(bytes, checks.read(entity_index_path));
+  auto index = decode_value(registry, "BRSavedEntityChunkIndexSoA", *bytes);
   if (!index) return std::unexpected(error_with_context(index.error(), "Entities/ChunkIndex.mps"));
 
   if (const auto next = get_integer_field(names, *index, "NextPersistentIndex")) {
     out.next_persistent_index = static_cast<std::int32_t>(*next);
   }
-  take_extra_fields(*registry, *index, interpreted_entity_index_members, out.entity_index_extra);
+  take_extra_fields(registry, *index, interpreted_entity_index_members, out.entity_index_extra);
 
   return read_chunk_indices(names, *index, "malformed entity chunk index");
 }
 
+// The entities of one entity chunk file; memory the load's bound refuses is an error of the file.
+save_result<entity_chunk> read_entity_chunk_file(const schema_registry& registry, chunk_coord chunk,
+                                                 byte_view bytes, const world_tables& tables) {
+  try {
+    decode_budget values(bytes.size());
+    KOVEL_TRY(root, decode_root(registry, "BRSavedEntityChunkSoA", bytes, values));
+    entity_chunk read{chunk, {}, {}};
+    KOVEL_TRY(entities, read_entity_chunk(registry, std::move(root->value), bytes.subspan(root->consumed),
+                                          tables, nullptr, read.extra_fields, values));
+    read.entities = std::move(*entities);
+    return read;
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(failed_allocation("the values and entities of the chunk"));
+  }
+}
+
 // Entity chunks in listing order. Listings whose files hold one blob (a chunk listed again, or chunks sharing
-// a file's bytes) decode it once and copy its entities; every listing's entities are charged to the load
-// before any copy is made.
-save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chunk_coord>& chunks, world& out,
-                                     load_budget& budget) {
+// a file's bytes) decode it once and copy its entities; the room for every copy is looked for before any is
+// made.
+save_result<void> read_entity_chunks(file_checks& checks, const std::vector<chunk_coord>& chunks, world& out,
+                                     const load_budget& budget) {
   if (chunks.empty()) return {};
-  KOVEL_CHECK(budget.charge(saturating_product(chunks.size(), chunk_listing_bytes),
-                            fmt::format("{} entity chunk listings", chunks.size())));
-  KOVEL_TRY(registry, load_schema_file(fs, "World/0/Entities/ChunksShared.schema"));
-  struct decoded {
-    entity_chunk chunk;
-    std::uint64_t cost = 0;  // the records, and the heap parts they took over from the decoded values
-  };
-  std::vector<decoded> by_first_listing;
+  const virtual_fs& fs = checks.blobs.fs();
+  KOVEL_CHECK(budget.check_room(saturating_product(chunks.size(), chunk_listing_bytes),
+                                fmt::format("{} entity chunk listings", chunks.size())));
+  KOVEL_TRY(schema, schema_cache_live(checks.schemas, "World/0/Entities/ChunksShared.schema"));
+  const schema_registry& registry = **schema;
+  std::vector<entity_chunk> by_first_listing;
   std::unordered_map<std::int32_t, std::size_t> of_blob;
   std::vector<std::optional<std::size_t>> of_listing(chunks.size());
-  std::uint64_t total = 0;
+  std::uint64_t copies = 0;
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     const chunk_coord chunk = chunks[k];
     const std::string path = fmt::format("World/0/Entities/Chunks/{}_{}_{}.mps", chunk.x, chunk.y, chunk.z);
@@ -209,30 +198,24 @@ save_result<void> read_entity_chunks(const virtual_fs& fs, const std::vector<chu
     if (!file) continue;  // a listed chunk without a readable file is skipped
     const std::int32_t blob = fs.files[static_cast<std::size_t>(*file)].blob;
     auto same = of_blob.find(blob);
-    if (same == of_blob.end()) {
-      const auto bytes = fs.read_file(path);
+    if (same != of_blob.end()) {
+      const std::uint64_t records = by_first_listing[same->second].entities.size();
+      copies = saturating_sum(copies, saturating_product(records, sizeof(entity)));
+    } else {
+      const auto bytes = checks.read_blob(blob);
       if (!bytes) continue;
-      decode_budget values(bytes->size());
-      auto root = decode_root(*registry, "BRSavedEntityChunkSoA", *bytes, values);
-      if (!root) return std::unexpected(error_with_context(root.error(), path));
-      entity_chunk read{chunk, {}, {}};
-      auto entities =
-          read_entity_chunk(*registry, std::move(root->value), byte_view(*bytes).subspan(root->consumed),
-                            out.tables, nullptr, read.extra_fields, values);
-      if (!entities) return std::unexpected(error_with_context(entities.error(), path));
-      read.entities = std::move(*entities);
-      const std::uint64_t cost =
-          saturating_sum(saturating_product(read.entities.size(), sizeof(entity)), values.used());
+      auto read = read_entity_chunk_file(registry, chunk, *bytes, out.tables);
+      if (!read) return std::unexpected(error_with_context(read.error(), path));
       same = of_blob.try_emplace(blob, by_first_listing.size()).first;
-      by_first_listing.push_back({std::move(read), cost});
+      by_first_listing.push_back(std::move(*read));
     }
     of_listing[k] = same->second;
-    total = saturating_sum(total, by_first_listing[same->second].cost);
   }
-  KOVEL_CHECK(budget.charge(total, fmt::format("the entities of {} listed entity chunks", chunks.size())));
+  KOVEL_CHECK(
+      budget.check_room(copies, fmt::format("the entities of {} listed entity chunks", chunks.size())));
   for (std::size_t k = 0; k < chunks.size(); ++k) {
     if (!of_listing[k]) continue;
-    const entity_chunk& first = by_first_listing[*of_listing[k]].chunk;
+    const entity_chunk& first = by_first_listing[*of_listing[k]];
     out.entity_chunks.push_back({chunks[k], first.entities, first.extra_fields.copy()});
   }
   return {};
@@ -255,16 +238,24 @@ bool is_world_file(std::string_view path) {
 
 namespace {
 
+// The global tables, decoded from the bytes their file was verified from.
+save_result<world_tables> read_tables(file_checks& checks) {
+  KOVEL_TRY(schema, schema_cache_live(checks.schemas, "World/0/GlobalData.schema"));
+  KOVEL_TRY(bytes, checks.read("World/0/GlobalData.mps"));
+  return read_global_data(**schema, *bytes);
+}
+
 // Steps after every file was read: the tables, owners, entities and grids.
 save_result<void> load_contents(const virtual_fs& fs, world& out, file_checks& checks,
                                 unsigned hardware_threads) {
-  KOVEL_TRY(tables, read_global_data(fs));
+  KOVEL_TRY(tables, read_tables(checks));
   out.tables = std::move(*tables);
-  KOVEL_TRY(owners, read_owners(fs));
+  KOVEL_TRY(owners, read_owners(checks));
   out.owners = std::move(*owners);
-  KOVEL_TRY(entity_chunks, read_entity_index(fs, out));
-  KOVEL_CHECK(read_entity_chunks(fs, *entity_chunks, out, checks.blobs.budget()));
-  KOVEL_TRY(grids, read_grids(fs, out.tables, out.components_schema_blob, {hardware_threads, &checks.blobs}));
+  KOVEL_TRY(entity_chunks, read_entity_index(checks, out));
+  KOVEL_CHECK(read_entity_chunks(checks, *entity_chunks, out, checks.blobs.budget()));
+  KOVEL_TRY(grids, read_grids(fs, out.tables, out.components_schema_blob,
+                              {hardware_threads, &checks.blobs, &checks.schemas}));
   out.grids = std::move(*grids);
   return {};
 }
@@ -277,23 +268,49 @@ save_result<world> load_checked(const virtual_fs& fs, unsigned hardware_threads,
 
   KOVEL_CHECK(read_every_file(fs, out, checks));
   const auto loaded = load_contents(fs, out, checks, hardware_threads);
-  // A grid chunk file that fails to verify fails the load as it would have while every file was read first,
-  // whatever happened after: the grid reader has tried those it reads, the rest are tried now.
+  // A file that fails to verify fails the load as it would have while every file was read first, whatever
+  // happened after: the readers have tried those they read, the rest are tried now.
   KOVEL_CHECK(checks.first_failure(checks.deferred));
   if (!loaded) return std::unexpected(loaded.error());
   return out;
+}
+
+// The load on this thread and its workers, its memory counted and its work metered. Every allocation is
+// charged to the budget's account, and one the account refuses, wherever it was made, fails the load with
+// too_large_to_load. A refused work charge may have left a file unread or a grid out, and a refusal met on
+// a worker names whatever that worker read: once the meter refuses, its one refusal is the outcome.
+save_result<world> load_bounded(const virtual_fs& fs, unsigned hardware_threads, file_checks& checks,
+                                work_meter& meter) {
+  const memory_account_scope charged(&checks.blobs.budget().memory());
+  const work_meter::on_this_thread metering(&meter);
+  try {
+    auto loaded = load_checked(fs, hardware_threads, checks);
+    if (meter.spent()) return std::unexpected(meter.refusal());
+    return loaded;
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(failed_allocation("the records and buffers of the load"));
+  }
 }
 
 }  // namespace
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
   file_checks checks(fs);
-  return load_checked(fs, hardware_threads, checks);
+  work_meter meter(fs.stored_total());
+  return load_bounded(fs, hardware_threads, checks, meter);
 }
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance) {
   file_checks checks(fs, allowance);
-  return load_checked(fs, hardware_threads, checks);
+  work_meter meter(fs.stored_total());
+  return load_bounded(fs, hardware_threads, checks, meter);
+}
+
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance,
+                              std::uint64_t work_allowance) {
+  file_checks checks(fs, allowance);
+  work_meter meter(fs.stored_total(), work_allowance);
+  return load_bounded(fs, hardware_threads, checks, meter);
 }
 
 }  // namespace kovel

@@ -17,6 +17,10 @@ save_result<world> load_world(const virtual_fs& fs,
 // The same within `allowance` bytes in place of what the save's stored bytes allow (load_limits.hpp): tests
 // try the bound on small saves.
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance);
+// The same doing at most `work_allowance` bytes of work (work_meter.hpp) in place of what the save's stored
+// bytes allow.
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance,
+                              std::uint64_t work_allowance);
 
 // True for the paths whose contents one of the world readers interprets itself.
 bool is_world_file(std::string_view path);

@@ -63,18 +63,21 @@ save_result<void> read_name_list(const schema_registry& registry, const schema_v
 
 save_result<world_tables> read_global_data(const virtual_fs& fs) {
   KOVEL_TRY(registry, load_schema_file(fs, "World/0/GlobalData.schema"));
-  constexpr std::string_view path = "World/0/GlobalData.mps";
-  KOVEL_TRY(bytes, fs.read_file(path));
-  auto value = decode_value(*registry, "BRSavedGlobalDataSoA", *bytes);
+  KOVEL_TRY(bytes, fs.read_file("World/0/GlobalData.mps"));
+  return read_global_data(*registry, *bytes);
+}
+
+save_result<world_tables> read_global_data(const schema_registry& registry, byte_view bytes) {
+  auto value = decode_value(registry, "BRSavedGlobalDataSoA", bytes);
   if (!value) return std::unexpected(error_with_context(value.error(), "GlobalData.mps"));
 
   world_tables tables;
   const auto lists = name_lists(tables);
   for (std::size_t i = 0; i < lists.size(); ++i) {
-    KOVEL_CHECK(read_name_list(*registry, *value, known_table_members[i], *lists[i]));
+    KOVEL_CHECK(read_name_list(registry, *value, known_table_members[i], *lists[i]));
   }
-  KOVEL_CHECK(read_asset_references(registry->names(), *value, tables.external_asset_references));
-  take_extra_fields(*registry, *value, known_table_members, tables.other_fields);
+  KOVEL_CHECK(read_asset_references(registry.names(), *value, tables.external_asset_references));
+  take_extra_fields(registry, *value, known_table_members, tables.other_fields);
   return tables;
 }
 

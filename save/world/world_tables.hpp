@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
 #include "save/containers/virtual_fs.hpp"
 #include "save/schema/builtin_types.hpp"
@@ -37,6 +38,9 @@ struct world_tables {
   }
 };
 
+// The tables of the document `bytes`, decoded with the schema `registry`.
+save_result<world_tables> read_global_data(const schema_registry& registry, byte_view bytes);
+// The same, read from the save on their own.
 save_result<world_tables> read_global_data(const virtual_fs& fs);
 
 // Replaces `target` with the texts of the member when the struct has it; leaves it alone otherwise.

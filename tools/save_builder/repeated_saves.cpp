@@ -1,8 +1,10 @@
 #include "tools/save_builder/repeated_saves.hpp"
 
+#include <string>
+
 namespace kovel::support {
 
-test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour, column_encoding encoding) {
   test_save save;
   save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
   for (std::int16_t cx = 0; cx < side; ++cx) {
@@ -17,7 +19,7 @@ test_save plate_floor(std::int16_t side, int per_side, bool own_colour) {
         }
         chunk.add_basic(0, fields);
       }
-      save.grid("1").add_bricks({cx, cy, 0}, chunk);
+      save.grid("1").add_bricks({cx, cy, 0}, chunk, encoding);
     }
   }
   return save;
@@ -50,6 +52,27 @@ test_save components_sharing_a_blob(int files, int components) {
   for (int f = 0; f < files; ++f) {
     save.grid("1").add_components({static_cast<std::int16_t>(f % 100), static_cast<std::int16_t>(f / 100), 0},
                                   chunk);
+  }
+  return save;
+}
+
+test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size_t padding) {
+  test_save save = plate_floor(1, 4, false);
+  test_grid first = save.grid("1");
+  record index = brick_chunk_index_record(first.index, column_encoding::packed);
+  if (junk_values != 0) {
+    msgpack_emitter junk;
+    junk.array_header(junk_values);
+    byte_vector bytes = junk.take();
+    bytes.resize(bytes.size() + junk_values, 0);  // each value the fixint 0
+    index.array("Junk", "u8", {});
+    index.value("Junk") = test_value::raw(std::move(bytes));
+  }
+  first.index_file = data_file{index, {}, byte_vector(padding, 0)};
+  save.grids.clear();
+  for (int g = 1; g <= grids; ++g) {
+    first.name = std::to_string(g);
+    save.grids.push_back(first);
   }
   return save;
 }

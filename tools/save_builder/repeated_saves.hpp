@@ -12,7 +12,8 @@ namespace kovel::support {
 // A floor of 1x1 plates, `side` x `side` chunks of `per_side` x `per_side` plates at a regular pitch. Every
 // chunk file is the same document (the writer stores one blob for all), unless `own_colour` gives one plate
 // of each chunk a colour of its own, so that every chunk file is its own frame.
-test_save plate_floor(std::int16_t side, int per_side, bool own_colour);
+test_save plate_floor(std::int16_t side, int per_side, bool own_colour,
+                      column_encoding encoding = column_encoding::packed);
 
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
@@ -22,5 +23,10 @@ test_save entity_chunk_listed(int entities, int listings);
 
 // `files` component chunk files of grid "1" at distinct chunks, all one blob of `components` components.
 test_save components_sharing_a_blob(int files, int components);
+
+// `grids` grid folders ("1", "2", ...) of one small brick chunk each, whose chunk index files are one blob:
+// the index, then (unless `junk_values` is 0) a member no reader interprets holding that many u8 values, then
+// `padding` zero bytes after the index that no reader looks at.
+test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size_t padding);
 
 }  // namespace kovel::support

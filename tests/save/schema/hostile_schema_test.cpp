@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "save/containers/work_meter.hpp"
 #include "save/schema/flat_arrays.hpp"
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
@@ -171,9 +172,10 @@ TEST(hostile_schema, type_rules_follow_every_definition) {
       1u);
 }
 
-// Text and packed bytes are copies of the input, and the decodes of one document share its budget: many
-// documents' worth of them cannot be built from one document's allowance.
-TEST(hostile_schema, text_and_packed_bytes_count_against_a_shared_budget) {
+// Text and packed bytes are copies of the input. Text is values, and the decodes of one document share its
+// budget: many documents' worth of it cannot be built from one document's allowance. Packed bytes are not
+// values, so a document may hold any number of them, but copying them is work the load's meter counts.
+TEST(hostile_schema, text_counts_against_a_shared_budget_and_packed_bytes_against_the_work_meter) {
   schema_registry registry;
   add_struct(registry, "Text", {value_field("t", "str")});
   add_struct(registry, "Packed", {packed_field("p", "u8")});
@@ -187,15 +189,27 @@ TEST(hostile_schema, text_and_packed_bytes_count_against_a_shared_budget) {
   const struct {
     const char* type;
     byte_vector bytes;
-  } cases[] = {{"Text", *std::move(text).finish()}, {"Packed", packed_bytes}};
+    std::uint64_t work;  // the meter's allowance, 0 for none
+    const char* refusal;
+  } cases[] = {
+      {"Text", *std::move(text).finish(), 0,
+       "Text.t (a document of 100 bytes needs more than 29184 bytes of values)"},
+      {"Packed", packed_bytes, 25000,
+       "Packed.p (reading the save takes more than 25000 bytes of work; a save of 1 stored bytes may "
+       "decompress, hash and decode at most 25000)"},
+  };
   for (const auto& c : cases) {
-    decode_budget budget(100);  // 12,800 bytes of values and the 16 KiB allowance: two such values, not three
+    work_meter meter(1, c.work);
+    const work_meter::on_this_thread metering(c.work ? &meter : nullptr);
+    decode_budget budget(100);  // 12,800 bytes of values and the 16 KiB allowance: two such texts, not three
     EXPECT_TRUE(decode_value(registry, c.type, c.bytes, budget)) << c.type;
     EXPECT_TRUE(decode_value(registry, c.type, c.bytes, budget)) << c.type;
     auto third = decode_value(registry, c.type, c.bytes, budget);
     ASSERT_FALSE(third) << c.type;
-    EXPECT_EQ(third.error().code, error_code::too_large_to_load) << c.type;
+    EXPECT_EQ(third.error(), make_error(error_code::too_large_to_load, c.refusal)) << c.type;
   }
+  decode_budget budget(100);  // with no meter, packed bytes are never refused
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(decode_value(registry, "Packed", packed_bytes, budget));
 }
 
 }  // namespace

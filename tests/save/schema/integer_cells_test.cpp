@@ -99,6 +99,34 @@ TEST_F(integer_cells_test, columns_match_the_vector_getters_in_both_forms) {
   EXPECT_EQ((*packed)[0], -100000);
 }
 
+// Gathered cells keep the width their kind has, one column of one member at its member's; a column whose
+// cells differ in kind is held at 64 bits.
+TEST_F(integer_cells_test, gathered_cells_take_the_width_of_their_kind) {
+  const std::string_view b[] = {"B"};
+  const std::vector<schema_value> rows = {row(-1, 65535, 1.5f, -100000), row(5, 7, -2, 3)};
+  const struct {
+    save_result<integer_cells> cells;
+    std::uint64_t bytes;
+  } cases[] = {
+      {integer_array_cells(
+           names(), holding(std::vector<schema_value>{std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}),
+           "Values"),
+       3},
+      {unsigned_column_cells(names(), rows, b), 4},
+      {integer_array_cells(names(), holding(std::vector<schema_value>{std::int16_t{-1}, std::int64_t{2}}),
+                           "Values"),
+       16},
+      {integer_array_cells(names(), holding(std::vector<schema_value>{enum_value{0, 2}, std::uint8_t{1}}),
+                           "Values"),
+       16},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.cells) << c.cells.error().detail;
+    EXPECT_FALSE(c.cells->borrows());
+    EXPECT_EQ(c.cells->owned_bytes(), c.bytes);
+  }
+}
+
 TEST_F(integer_cells_test, stop_at_the_limit_given) {
   const schema_value value = holding(flat_array{std::vector<std::uint32_t>{1, 2, 3}});
   const auto cells = integer_array_cells(names(), value, "Values");

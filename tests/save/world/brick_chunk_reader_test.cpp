@@ -1,6 +1,7 @@
 #include "save/world/brick_chunk_reader.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -348,6 +349,82 @@ TEST(brick_chunk_columns, counts_no_brick_in_a_chunk_without_bricks) {
   ASSERT_TRUE(columns);
   EXPECT_EQ(columns->brick_count(), 0u);
   EXPECT_EQ(start, 7);
+}
+
+// The bits of an integer type, "u8" to "i64".
+int bits_of(std::string_view type) { return std::stoi(std::string(type.substr(1))); }
+
+// `value` as a member of integer type `type` holds it: its low bits, extended by the type's sign.
+std::int64_t held_as(std::string_view type, std::int64_t value) {
+  const int bits = bits_of(type);
+  if (bits == 64) return value;
+  const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+  const std::uint64_t low = static_cast<std::uint64_t>(value) & mask;
+  const bool negative = type[0] == 'i' && (low >> (bits - 1)) != 0;
+  return static_cast<std::int64_t>(negative ? low | ~mask : low);
+}
+
+// Every integer column of three basic bricks declared at one width, with values past the narrow widths.
+support::record chunk_of_width(std::string_view type, column_encoding encoding) {
+  using support::number;
+  support::brick_chunk chunk;
+  chunk.procedural_start = 100;
+  for (std::uint32_t i = 0; i < 3; ++i) chunk.add_basic(i, {});
+  support::record r = support::brick_chunk_record(chunk, encoding);
+  const auto row_of = [&](std::string name, std::vector<std::string> members) {
+    std::vector<support::field_def> fields;
+    for (std::string& member : members) fields.push_back({std::move(member), std::string(type)});
+    return support::make_struct(std::move(name), std::move(fields));
+  };
+  const auto set = [&](std::string name, support::type_ref element, std::vector<number> cells,
+                       std::size_t width) {
+    r.remove(name);
+    r.column(std::move(name), std::move(element), support::test_value::numbers(std::move(cells), width),
+             encoding);
+  };
+  set("BrickTypeIndices", std::string(type), {0, 1, 2}, 0);
+  set("OwnerIndices", std::string(type), {-1, 300, 0x1'0000'0005}, 0);
+  set("OriginalOwnerIndices", std::string(type), {70000, -129, 7}, 0);
+  set("Orientations", std::string(type), {257, -1, 23}, 0);
+  set("MaterialIndices", std::string(type), {65537, 128, -40000}, 0);
+  set("RelativePositions", row_of("BRSavedRelativePosition", {"X", "Y", "Z"}),
+      {-70000, 40000, 0x2'0000'0001, -1, 200, 33000, 1, 2, 3}, 3);
+  set("ColorsAndAlphas", row_of("BRSavedColor", {"R", "G", "B", "A"}),
+      {266, -1, 77, 128, 0, 255, 256, -200, 1, 2, 3, 4}, 4);
+  return r;
+}
+
+// Array columns keep each cell at its member's width, and build what packed columns of that width build:
+// the low bits of every value, extended by the type's sign.
+TEST(brick_chunk_columns, build_from_array_columns_of_every_width_what_packed_ones_build) {
+  for (const std::string_view type : {"u8", "u16", "u32", "u64", "i8", "i16", "i32", "i64"}) {
+    const auto width = static_cast<std::uint64_t>(bits_of(type) / 8);
+    std::vector<brick> built[2];
+    for (const column_encoding encoding : both_encodings) {
+      const decoded_file file = decode_file(support::data_file{chunk_of_width(type, encoding)});
+      std::optional<std::int32_t> start;
+      decode_budget budget(file.bytes.size());
+      const auto columns =
+          brick_chunk_columns::decode(file.registry, file.bytes, test_names(), start, budget);
+      ASSERT_TRUE(columns) << type << ": " << error_message(columns.error());
+      std::vector<brick>& bricks = built[static_cast<std::size_t>(encoding)];
+      bricks.resize(columns->brick_count());
+      columns->build(bricks, brick_chunk_coord, test_names());
+      // 36 cells in seven columns, and one byte for each of the nine flag columns.
+      if (encoding == column_encoding::msgpack) {
+        EXPECT_EQ(columns->held_bytes(), 36 * width + 9) << type;
+      }
+    }
+    EXPECT_EQ(built[0], built[1]) << type;
+    ASSERT_EQ(built[0].size(), 3u) << type;
+    const brick& b = built[0][1];
+    EXPECT_EQ(b.owner_index, static_cast<std::int32_t>(held_as(type, 300))) << type;
+    EXPECT_EQ(b.original_owner_index, static_cast<std::int32_t>(held_as(type, -129))) << type;
+    EXPECT_EQ(b.orientation, static_cast<std::uint8_t>(held_as(type, -1))) << type;
+    EXPECT_EQ(built[0][2].material_index, static_cast<std::int32_t>(held_as(type, -40000))) << type;
+    EXPECT_EQ(built[0][0].position[1] - 1024, held_as(type, 40000)) << type;
+    EXPECT_EQ(built[0][1].color[2], static_cast<std::uint8_t>(held_as(type, 256))) << type;
+  }
 }
 
 }  // namespace

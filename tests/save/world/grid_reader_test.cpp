@@ -86,8 +86,8 @@ TEST(read_grids, keeps_index_counts_of_the_first_listing_and_members_it_does_not
   EXPECT_EQ(read.chunks.at({1, 0, 0}).num_components, 3);
   EXPECT_EQ(read.chunks.at({1, 0, 0}).num_wires, 4);
   EXPECT_EQ(read.chunks.at({2, 0, 0}).num_components, 5);
-  ASSERT_EQ(read.index_extra_fields.size(), 1u);
-  EXPECT_NE(read.index_extra_fields.find("Version"), nullptr);
+  ASSERT_EQ(read.index_extra_fields->size(), 1u);
+  EXPECT_NE(read.index_extra_fields->find("Version"), nullptr);
 }
 
 // Component and wire chunk files follow the chunk list on the calling thread: a repeated chunk is read

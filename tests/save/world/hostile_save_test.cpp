@@ -189,12 +189,13 @@ TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the
   const auto loaded = load_world(fs, 1);
   EXPECT_EQ(
       message_of(loaded),
-      "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the decoded Components chunk)");
+      "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the values and records of the "
+      "Components chunk)");
 }
 
-// A few kilobytes of file that decompress to megabytes of such rows: the values of the document are held to
-// the ceiling of one document, from either container.
-TEST(hostile_save, a_highly_compressed_document_takes_no_more_than_the_ceiling_of_one_document) {
+// A few kilobytes of file that decompress to megabytes of member-less rows, each a value of its own: what
+// the decode builds is held to the load's allowance (lowered here), from either container.
+TEST(hostile_save, a_highly_compressed_document_builds_no_more_than_the_allowance) {
   constexpr std::uint32_t rows = 4'000'000;
   support::test_save save;
   save.global_data = {support::memberless_rows_record(rows)};
@@ -205,18 +206,13 @@ TEST(hostile_save, a_highly_compressed_document_takes_no_more_than_the_ceiling_o
   ASSERT_LT(std::filesystem::file_size(brz), 4096u);
   for (const auto& fs : {open_brz(brz), open_brdb(brdb)}) {
     ASSERT_TRUE(fs) << message_of(fs);
-    allocation_probe probe;
-    const auto loaded = load_world(*fs, 1);
+    const auto loaded = load_world(*fs, 1, 32 << 20);
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
     const std::string message = error_message(loaded.error());
-    EXPECT_TRUE(message.starts_with("too large to load: GlobalData.mps (BRSavedGlobalDataSoA.Rows (["))
+    EXPECT_TRUE(message.ends_with(
+        fmt::format("; a save of {} stored bytes may build at most 33554432", fs->stored_total())))
         << message;
-    EXPECT_TRUE(message.ends_with(fmt::format(
-        "(a document of 4000005 bytes needs more than {} bytes of values)))", document_values_ceiling)))
-        << message;
-    // The plain bytes, read to verify and again to decode, and values up to the ceiling.
-    EXPECT_LT(probe.total(), 4 * std::size_t{rows} + document_values_ceiling);
   }
 }
 

@@ -1,0 +1,191 @@
+#include "save/containers/memory_account.hpp"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "save/containers/load_limits.hpp"
+#include "save/containers/saturating.hpp"
+
+namespace kovel {
+
+namespace {
+
+// A thread draws this much credit at a time and keeps at most twice as much unused.
+constexpr std::int64_t credit_step = 1 << 20;
+
+struct thread_heap {
+  memory_account* account = nullptr;
+  std::int64_t credit = 0;  // drawn from the account and not yet allocated
+  allocation_watcher* watcher = nullptr;
+};
+
+// Trivially constructed and destroyed, so reaching it costs no guard: operator new runs before and after
+// every other thread-local object.
+constinit thread_local thread_heap heap;
+
+// Makes the thread's credit reach `need`, drawing a whole step when the account has room for one.
+bool draw_credit(thread_heap& h, std::uint64_t need) {
+  const std::uint64_t missing = need - static_cast<std::uint64_t>(h.credit);
+  const std::uint64_t step = std::max<std::uint64_t>(missing, credit_step);
+  if (h.account->draw(step)) {
+    h.credit += static_cast<std::int64_t>(step);
+    return true;
+  }
+  if (step == missing || !h.account->draw(missing)) return false;
+  h.credit += static_cast<std::int64_t>(missing);
+  return true;
+}
+
+bool has_credit(const thread_heap& h, std::uint64_t need) {
+  return h.credit >= 0 && static_cast<std::uint64_t>(h.credit) >= need;
+}
+
+// Allocates through `allocate` unless this thread's watcher or account refuses; null then, or when the heap
+// itself is out of memory.
+template <typename Allocate>
+void* counted(std::size_t size, Allocate allocate) {
+  thread_heap& h = heap;
+  if (h.watcher && !h.watcher->allows(size)) return nullptr;
+  if (!h.account) return allocate(size);
+  if (!has_credit(h, size) && !draw_credit(h, size)) return nullptr;
+  void* memory = allocate(size);
+  if (!memory) return nullptr;
+  // The heap may round up: the usable size is what is charged, as it is what a free gives back.
+  const std::size_t usable = malloc_usable_size(memory);
+  if (!has_credit(h, usable) && !draw_credit(h, usable)) {
+    std::free(memory);
+    return nullptr;
+  }
+  h.credit -= static_cast<std::int64_t>(usable);
+  return memory;
+}
+
+void counted_free(void* memory) {
+  thread_heap& h = heap;
+  if (memory && h.account) {
+    h.credit += static_cast<std::int64_t>(malloc_usable_size(memory));
+    if (h.credit > 2 * credit_step) {
+      h.account->give_back(static_cast<std::uint64_t>(h.credit - credit_step));
+      h.credit = credit_step;
+    }
+  }
+  std::free(memory);
+}
+
+void* plain(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
+
+auto aligned(std::align_val_t alignment) {
+  return [alignment](std::size_t size) -> void* {
+    void* memory = nullptr;
+    const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    return posix_memalign(&memory, align, size == 0 ? 1 : size) == 0 ? memory : nullptr;
+  };
+}
+
+}  // namespace
+
+bool memory_account::draw(std::uint64_t bytes) {
+  const auto signed_bytes = static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, INT64_MAX / 2));
+  const std::int64_t after = held_.fetch_add(signed_bytes, std::memory_order_relaxed) + signed_bytes;
+  if (after > 0 && static_cast<std::uint64_t>(after) > allowance_) {
+    held_.fetch_sub(signed_bytes, std::memory_order_relaxed);
+    std::uint64_t none = 0;
+    refused_need_.compare_exchange_strong(none, static_cast<std::uint64_t>(after), std::memory_order_relaxed);
+    return false;
+  }
+  if (after > 0) {
+    std::uint64_t peak = peak_.load(std::memory_order_relaxed);
+    while (static_cast<std::uint64_t>(after) > peak &&
+           !peak_.compare_exchange_weak(peak, static_cast<std::uint64_t>(after), std::memory_order_relaxed)) {
+    }
+  }
+  return true;
+}
+
+void memory_account::give_back(std::uint64_t bytes) {
+  held_.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
+}
+
+save_error memory_account::refusal(std::string_view what) const {
+  return too_large_to_load(what, refused_need_.load(std::memory_order_relaxed), stored_, allowance_);
+}
+
+memory_account_scope::memory_account_scope(memory_account* account)
+    : outer_(heap.account), outer_credit_(heap.credit) {
+  heap.account = account;
+  heap.credit = 0;
+}
+
+memory_account_scope::~memory_account_scope() {
+  if (heap.account && heap.credit > 0) heap.account->give_back(static_cast<std::uint64_t>(heap.credit));
+  heap.account = outer_;
+  heap.credit = outer_credit_;
+}
+
+memory_account* current_memory_account() { return heap.account; }
+
+save_error failed_allocation(std::string_view what) {
+  if (heap.account && heap.account->refused()) return heap.account->refusal(what);
+  return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
+}
+
+void give_freed_memory_back() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+allocation_watcher* watch_allocations(allocation_watcher* watcher) {
+  return std::exchange(heap.watcher, watcher);
+}
+
+}  // namespace kovel
+
+// The program's allocation functions: the C heap, with each allocation charged to the load this thread works
+// for, if any. Every form is replaced, so that each allocation and its release pair up.
+void* operator new(std::size_t size) {
+  if (void* memory = kovel::counted(size, kovel::plain)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return kovel::counted(size, kovel::plain);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return kovel::counted(size, kovel::plain);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  if (void* memory = kovel::counted(size, kovel::aligned(alignment))) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return kovel::counted(size, kovel::aligned(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return kovel::counted(size, kovel::aligned(alignment));
+}
+
+void operator delete(void* memory) noexcept { kovel::counted_free(memory); }
+void operator delete[](void* memory) noexcept { kovel::counted_free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { kovel::counted_free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { kovel::counted_free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { kovel::counted_free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { kovel::counted_free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { kovel::counted_free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { kovel::counted_free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  kovel::counted_free(memory);
+}
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  kovel::counted_free(memory);
+}

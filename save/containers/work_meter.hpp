@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "save/containers/error.hpp"
+#include "save/containers/load_limits.hpp"
+
+namespace kovel {
+
+// The work one load may do (load_limits.hpp), counted cumulatively in bytes: every byte decompressed, every
+// byte hashed and every byte of values decoded, a second read or decode of the same bytes counted again.
+// The load sets its meter on each of its threads; blob reading and the schema decoder, which every
+// decompression and every decode pass through, charge the meter of their thread, so no call site can
+// forget to. Once a charge is refused the meter stays spent, and the load reports its one refusal.
+// Threads may charge at once.
+class work_meter {
+ public:
+  // A save storing `stored` bytes, allowed work_allowance(stored); tests may give a smaller allowance.
+  explicit work_meter(std::uint64_t stored) : work_meter(stored, work_allowance(stored)) {}
+  work_meter(std::uint64_t stored, std::uint64_t allowance);
+  work_meter(const work_meter&) = delete;
+  work_meter& operator=(const work_meter&) = delete;
+
+  // Takes `wanted` units, or as many as are left when those are at least `needed` (needed <= wanted); what
+  // was taken, or 0 (and the meter is spent) when not even `needed` are left.
+  std::uint64_t take(std::uint64_t wanted, std::uint64_t needed);
+  // Gives back units taken but not used.
+  void give_back(std::uint64_t units);
+  bool spent() const { return spent_.load(std::memory_order_relaxed); }
+  std::uint64_t done() const { return done_.load(std::memory_order_relaxed); }
+  // too_large_to_load naming the allowance and the stored bytes it was derived from.
+  save_error refusal() const;
+
+  // The meter of the load running on this thread; null outside a load.
+  static work_meter* current();
+
+  // Sets `meter` as this thread's for its lifetime, then restores the one before.
+  class on_this_thread {
+   public:
+    explicit on_this_thread(work_meter* meter);
+    ~on_this_thread();
+    on_this_thread(const on_this_thread&) = delete;
+    on_this_thread& operator=(const on_this_thread&) = delete;
+
+   private:
+    work_meter* before_;
+  };
+
+ private:
+  std::uint64_t stored_;
+  std::uint64_t allowance_;
+  std::atomic<std::uint64_t> done_{0};
+  std::atomic<bool> spent_{false};
+};
+
+// Charges `units` to this thread's meter; true when they fit or no load is metering this thread.
+bool charge_work(std::uint64_t units);
+
+}  // namespace kovel

@@ -1,0 +1,93 @@
+#include "save/containers/memory_account.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
+#include <thread>
+#include <vector>
+
+#include "save/containers/load_budget.hpp"
+
+namespace kovel {
+namespace {
+
+constexpr std::uint64_t mib = 1 << 20;
+
+TEST(load_allowance, is_a_gibibyte_or_32_times_the_stored_bytes) {
+  EXPECT_EQ(load_allowance(0), std::uint64_t{1} << 30);
+  EXPECT_EQ(load_allowance(std::uint64_t{32} << 20), std::uint64_t{1} << 30);
+  EXPECT_EQ(load_allowance(std::uint64_t{100} << 20), std::uint64_t{3200} << 20);
+  EXPECT_EQ(load_allowance(~std::uint64_t{0}), ~std::uint64_t{0});
+}
+
+// Code that never heard of the bound is held to it all the same: its allocation past the allowance fails
+// as the machine's own would, and the account can say why. Memory given back is room again.
+TEST(memory_account, refuses_any_allocation_past_the_allowance_and_counts_only_what_is_held) {
+  memory_account account(1000, 16 * mib);
+  const memory_account_scope charged(&account);
+  auto first = std::make_unique<std::vector<char>>(10 * mib);
+  EXPECT_THROW(std::vector<char>(10 * mib), std::bad_alloc);
+  EXPECT_EQ(::operator new(10 * mib, std::nothrow), nullptr);
+  ASSERT_TRUE(account.refused());
+  const save_error why = account.refusal("the bricks");
+  EXPECT_EQ(why.code, error_code::too_large_to_load);
+  EXPECT_TRUE(why.detail.starts_with("the bricks need ")) << why.detail;
+  EXPECT_TRUE(why.detail.ends_with("; a save of 1000 stored bytes may build at most 16777216")) << why.detail;
+  EXPECT_EQ(failed_allocation("the bricks"), why);
+
+  first.reset();
+  EXPECT_NO_THROW(std::vector<char>(10 * mib));
+  EXPECT_GE(account.peak(), 10 * mib);
+  EXPECT_LE(account.peak(), 16 * mib);
+}
+
+// Threads that enter one account share it: what one holds is missing to the other.
+TEST(memory_account, threads_of_one_load_share_its_allowance) {
+  memory_account account(0, 16 * mib);
+  std::vector<char> held;
+  {
+    const memory_account_scope charged(&account);
+    held.resize(10 * mib);
+  }
+  bool refused = false;
+  std::thread([&] {
+    const memory_account_scope charged(&account);
+    try {
+      std::vector<char> more(10 * mib);
+    } catch (const std::bad_alloc&) {
+      refused = true;
+    }
+  }).join();
+  EXPECT_TRUE(refused);
+}
+
+// Outside any account nothing is refused, and a failure is the machine's, not a load's limit.
+TEST(memory_account, leaves_threads_without_an_account_alone) {
+  memory_account account(0, mib);
+  {
+    const memory_account_scope charged(&account);
+    const memory_account_scope none(nullptr);
+    EXPECT_NO_THROW(std::vector<char>(8 * mib));
+    EXPECT_EQ(failed_allocation("8 MiB").code, error_code::out_of_range);
+  }
+  EXPECT_EQ(current_memory_account(), nullptr);
+  EXPECT_FALSE(account.refused());
+}
+
+// A look ahead refuses what would not fit beside what the load holds, and takes nothing.
+TEST(load_budget, checks_room_beside_what_the_load_holds) {
+  load_budget budget(1000, 16 * mib);
+  const memory_account_scope charged(&budget.memory());
+  EXPECT_TRUE(budget.check_room(12 * mib, "12 MiB of bricks"));
+  const std::vector<char> held(8 * mib);
+  const auto refused = budget.check_room(12 * mib, "12582912 bricks of grid 1");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), make_error(error_code::too_large_to_load,
+                                        "12582912 bricks of grid 1 need 12582912 bytes; a save of "
+                                        "1000 stored bytes may build at most 16777216"));
+  EXPECT_TRUE(budget.check_room(4 * mib, "the rest"));
+}
+
+}  // namespace
+}  // namespace kovel

@@ -1,0 +1,90 @@
+// Small saves that ask a load for far more memory than they store: each is refused as too large to load
+// while the process holds no more than the load's allowance, whichever of its allocations crosses it.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+
+#include "save/world/world_loader.hpp"
+#include "tests/save/world/decoded_file.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/allocation_probe/peak_memory.hpp"
+#include "tools/save_builder/hostile_saves.hpp"
+#include "tools/save_builder/save_placement.hpp"
+
+namespace kovel {
+namespace {
+
+constexpr std::uint64_t lowered_allowance = 32 << 20;
+const std::string refused_suffix = fmt::format("may build at most {}", lowered_allowance);
+
+// What a load on two threads adds to the peak resident set: its allowance and what the C libraries below
+// it (zstd's contexts) and the threads' stacks take outside it.
+constexpr std::uint64_t resident_slack = 16 << 20;
+
+// AddressSanitizer's shadow and quarantine hold memory of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool resident_set_measures_the_load = false;
+#else
+constexpr bool resident_set_measures_the_load = true;
+#endif
+
+TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_it) {
+  const struct {
+    const char* name;
+    std::function<virtual_fs()> build;
+  } cases[] = {
+      // Eight grids share one index whose map of a million pairs is decoded once: about 100 MB.
+      {"shared index with an extra map",
+       [] { return support::with_grid_index_shared(support::index_with_extra_map(1'000'000), 8); }},
+      {"packed entity indices",
+       [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
+      {"component instance count",
+       [] { return support::place_save(support::component_instance_count(1'000'000).files()); }},
+      {"schema of empty names",
+       [] { return support::place_save(support::schema_of_empty_names(2'000'000).files()); }},
+      // Above the allowance in plain bytes: refused whether the blob is held once or twice on its way.
+      {"padded global data",
+       [] { return support::place_save(support::padded_global_data(36 << 20).files()); }},
+      {"shared padded index",
+       [] { return support::with_grid_index_shared(support::padded_index(36 << 20), 8); }},
+  };
+  for (const auto& c : cases) {
+    const virtual_fs fs = c.build();
+    ASSERT_LT(fs.stored_total(), 4096u) << c.name;
+    reset_peak_memory();
+    const std::uint64_t before = status_kib("VmRSS:") << 10;
+    const auto loaded = load_world(fs, 2, lowered_allowance);
+    const std::uint64_t peak = status_kib("VmHWM:") << 10;
+    ASSERT_FALSE(loaded) << c.name;
+    EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name << ": " << message_of(loaded);
+    EXPECT_TRUE(message_of(loaded).starts_with("too large to load: ")) << message_of(loaded);
+    EXPECT_NE(message_of(loaded).find(refused_suffix), std::string::npos) << message_of(loaded);
+    if (resident_set_measures_the_load) {
+      EXPECT_LT(peak - before, lowered_allowance + resident_slack) << c.name;
+    }
+  }
+}
+
+// No reader looks ahead at what a schema document will hold, yet a load cannot hold more of it than its
+// allowance: the allocation that would pass it is refused where it is made. The same save loads when the
+// allowance has room for it.
+TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
+  constexpr std::uint32_t names = 2'000'000;
+  const virtual_fs fs = support::place_save(support::schema_of_empty_names(names).files());
+  ASSERT_TRUE(load_world(fs, 1));
+
+  allocation_probe probe;
+  const auto loaded = load_world(fs, 1, lowered_allowance);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
+  EXPECT_TRUE(message_of(loaded).starts_with("too large to load: the records and buffers of the load need "))
+      << message_of(loaded);
+  EXPECT_TRUE(message_of(loaded).ends_with(refused_suffix)) << message_of(loaded);
+  EXPECT_GE(probe.largest(), names * sizeof(std::string));  // the member list, asked for and refused
+}
+
+}  // namespace
+}  // namespace kovel
