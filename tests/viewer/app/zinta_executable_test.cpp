@@ -145,6 +145,20 @@ TEST(zinta, a_dump_onto_a_full_disk_fails_in_one_line) {
   }
 }
 
+// As text tools do, the dump stops without a message when its reader has gone, though not as a success.
+TEST(zinta, a_dump_whose_reader_has_gone_stops_quietly) {
+  scratch_folder folder;
+  for (const std::string& path : small_and_large_dumps(folder)) {
+    testing::zinta_run run;
+    run.arguments = {"--dump-bricks", "--save", path};
+    run.output_closed = true;
+    const testing::zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.signal, 0) << path;
+    EXPECT_EQ(r.status, 1) << path;
+    EXPECT_EQ(r.err, "") << path;
+  }
+}
+
 TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {
   scratch_folder folder;
   const save_files save = dump_save();
