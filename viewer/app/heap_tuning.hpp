@@ -7,4 +7,8 @@ namespace zinta {
 // following allocations fault them in again, which cost more than the decoding itself.
 void keep_freed_memory();
 
+// Hands the heap's free pages back to the kernel, those of the threads that have ended included. For after
+// a load, never during one: the next load faults its pages in afresh, as the first load of a run does.
+void give_back_freed_memory();
+
 }  // namespace zinta

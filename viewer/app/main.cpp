@@ -19,10 +19,8 @@ int run(std::span<const char* const> arguments) {
     fmt::print("{}", zinta::usage_text());
     return 0;
   }
-  if (options.dump_bricks) {
-    zinta::dump_bricks(options.save);
-    return 0;
-  }
+  // A reader that has gone ends the dump without a message, but not as a success.
+  if (options.dump_bricks) return zinta::dump_bricks(options.save) ? 0 : 1;
   zinta::run_viewer(options);
   return 0;
 }

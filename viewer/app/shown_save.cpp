@@ -1,5 +1,6 @@
 #include "viewer/app/shown_save.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "viewer/app/heap_tuning.hpp"
 #include "viewer/render/file_replacement.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
@@ -34,22 +36,31 @@ std::vector<std::filesystem::path> files_of_world(const std::filesystem::path& s
   return files;
 }
 
+// The bytes of the instances drawn: the size of the world shown, as far as the heap of its load goes.
+std::uint64_t instance_bytes(const renderer& renderer) {
+  return renderer.instance_buffer ? renderer.instance_buffer->size : 0;
+}
+
 }  // namespace
 
 bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& shown) {
   const std::optional<std::filesystem::path> path = renderer.take_pending_load();
   if (!path) return false;
+  const std::uint64_t replaced = instance_bytes(renderer);
   try {
     renderer.set_scene(load_and_report(*path));
     renderer.menu.close();
     shown = *path;
-    return true;
   } catch (const std::exception& e) {
     renderer.menu.mark_load_failed();
     std::fflush(stdout);
     fmt::print(stderr, "load failed: {}\n", e.what());
     return false;
   }
+  // The heap a load leaves free serves the next load of a world as large, at the same speed; after a smaller
+  // world has replaced a larger one, most of it would stay idle for the rest of the run.
+  if (instance_bytes(renderer) < replaced) give_back_freed_memory();
+  return true;
 }
 
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,

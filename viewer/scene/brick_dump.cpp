@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -64,10 +66,12 @@ std::vector<std::span<const kovel::brick>> dump_blocks(const kovel::world& world
   return blocks;
 }
 
+[[noreturn]] void throw_write_error() {
+  throw std::system_error(errno, std::generic_category(), "writing the brick dump");
+}
+
 void write_text(std::FILE* out, const std::vector<char>& text) {
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-    throw std::system_error(errno, std::generic_category(), "writing the brick dump");
-  }
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size()) throw_write_error();
 }
 
 // Blocks of lines formatted by helper threads into a ring of buffers and written in order by the calling
@@ -155,16 +159,27 @@ class parallel_dump {
 
 }  // namespace
 
-void write_brick_dump(const kovel::world& world, std::FILE* out) {
+bool write_brick_dump(const kovel::world& world, std::FILE* out) {
   // Formatting costs more than writing: three helpers format while this thread writes.
   const std::size_t helpers = std::min(3u, std::thread::hardware_concurrency());
-  parallel_dump(world, out).run(helpers);
-  std::fflush(out);
+  try {
+    parallel_dump(world, out).run(helpers);
+    // A small dump, or the tail of a large one, is still buffered: its write can fail here too.
+    if (std::fflush(out) != 0) throw_write_error();
+  } catch (const std::system_error& e) {
+    if (e.code() == std::errc::broken_pipe) return false;
+    throw;
+  }
+  return true;
 }
 
-void dump_bricks(const std::filesystem::path& path) {
+bool dump_bricks(const std::filesystem::path& path) {
   const kovel::world world = open_save(path);
-  write_brick_dump(world, stdout);
+  if (!write_brick_dump(world, stdout)) return false;
+  // Some file systems report a failed write only when the file is closed. Standard output is flushed, so
+  // closing its descriptor loses nothing, and the stream has nothing left to write at exit.
+  if (::close(STDOUT_FILENO) != 0) throw_write_error();
+  return true;
 }
 
 }  // namespace zinta

@@ -16,6 +16,7 @@
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
+#include "tools/save_builder/world_generator.hpp"
 #include "viewer/app/usage_text.hpp"
 
 namespace zinta {
@@ -121,6 +122,41 @@ TEST(zinta, output_to_a_closed_pipe_raises_no_signal) {
   const testing::zinta_result r = testing::run_zinta(run);
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.status, 0);
+}
+
+// Two dumps: one small enough to stay buffered until the final flush, and one written block by block.
+std::vector<std::string> small_and_large_dumps(const scratch_folder& folder) {
+  write_save_brdb(dump_save(), folder.file("small.brdb"));
+  write_save_brdb(generate_world({.chunks_per_grid = 8, .bricks_per_chunk = 1000}).files(),
+                  folder.file("large.brdb"));
+  return {folder.file("small.brdb"), folder.file("large.brdb")};
+}
+
+// A dump whose output a full disk refused fails, whether the last write or the final flush was refused.
+TEST(zinta, a_dump_onto_a_full_disk_fails_in_one_line) {
+  scratch_folder folder;
+  for (const std::string& path : small_and_large_dumps(folder)) {
+    testing::zinta_run run;
+    run.arguments = {"--dump-bricks", "--save", path};
+    run.output_to = "/dev/full";
+    const testing::zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.status, 1) << path;
+    EXPECT_EQ(r.err, "fatal: writing the brick dump: No space left on device\n") << path;
+  }
+}
+
+// As text tools do, the dump stops without a message when its reader has gone, though not as a success.
+TEST(zinta, a_dump_whose_reader_has_gone_stops_quietly) {
+  scratch_folder folder;
+  for (const std::string& path : small_and_large_dumps(folder)) {
+    testing::zinta_run run;
+    run.arguments = {"--dump-bricks", "--save", path};
+    run.output_closed = true;
+    const testing::zinta_result r = testing::run_zinta(run);
+    EXPECT_EQ(r.signal, 0) << path;
+    EXPECT_EQ(r.status, 1) << path;
+    EXPECT_EQ(r.err, "") << path;
+  }
 }
 
 TEST(zinta, dumps_every_brick_of_a_database_and_of_a_prefab) {

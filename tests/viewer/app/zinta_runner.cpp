@@ -140,7 +140,8 @@ zinta_result run_zinta(const zinta_run& run) {
     posix_spawn_file_actions_adddup2(&actions, output_ends[1], 1);
     posix_spawn_file_actions_addclose(&actions, output_ends[1]);
   } else {
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string output = run.output_to.value_or(out);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (run.working_folder) posix_spawn_file_actions_addchdir_np(&actions, run.working_folder->c_str());
@@ -185,7 +186,7 @@ zinta_result run_zinta(const zinta_run& run) {
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   if (run.input == script_input::open_pipe && piped) ::close(pipe_ends[1]);
-  if (!run.output_closed) result.out = text_of(out);
+  if (!run.output_closed && !run.output_to) result.out = text_of(out);
   result.err = text_of(err);
   if (log) result.validation = log->messages();
   return result;

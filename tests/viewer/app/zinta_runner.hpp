@@ -29,6 +29,8 @@ struct zinta_run {
   std::vector<std::pair<std::string, std::optional<std::string>>> environment;
   // Standard output is a pipe whose reader has already gone.
   bool output_closed = false;
+  // Standard output goes to this file (such as /dev/full) and is not kept.
+  std::optional<std::string> output_to;
   // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
   // Vulkan device; a sanitizer build then checks them for address errors but not for leaks.
   bool validate = false;

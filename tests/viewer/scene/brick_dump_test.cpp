@@ -16,7 +16,7 @@ namespace {
 std::string dump_text(const kovel::world& world) {
   std::FILE* file = std::tmpfile();
   EXPECT_NE(file, nullptr);
-  write_brick_dump(world, file);
+  EXPECT_TRUE(write_brick_dump(world, file));
   std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
   std::rewind(file);
   EXPECT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
@@ -54,7 +54,7 @@ TEST(write_brick_dump, prints_every_brick_of_every_grid_in_order_one_line_each) 
   // A stream that takes no bytes ends the dump with an error, the helper threads stopped.
   std::FILE* read_only = std::fopen("/dev/null", "r");
   ASSERT_NE(read_only, nullptr);
-  EXPECT_THROW(write_brick_dump(world, read_only), std::system_error);
+  EXPECT_THROW(static_cast<void>(write_brick_dump(world, read_only)), std::system_error);
   std::fclose(read_only);
 }
 
