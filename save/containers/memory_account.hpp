@@ -39,6 +39,9 @@ class memory_account {
   // load held and that allocation asked for.
   save_error refusal(std::string_view what) const;
 
+  // Forgets a refusal, for a step that is made again from the start.
+  void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
+
   // Takes `bytes` from the allowance; false, noting what was needed, when they do not fit.
   bool draw(std::uint64_t bytes);
   void give_back(std::uint64_t bytes);

@@ -416,6 +416,7 @@ class grid_reader {
     const work_meter* meter = work_meter::current();
     if (workers <= 1 || (meter && meter->spent()) || !std::ranges::any_of(plan.by_blob, any_refused)) return;
     for (brick_decode& decode : plan.decodes) decode.forget();
+    if (memory_account* account = current_memory_account()) account->forget_refusal();
     // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
     // take as much again from the system.
     give_freed_memory_back();

@@ -12,6 +12,7 @@
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/allocation_probe/peak_memory.hpp"
 #include "tools/save_builder/hostile_saves.hpp"
+#include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 
 namespace kovel {
@@ -84,6 +85,30 @@ TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
       << message_of(loaded);
   EXPECT_TRUE(message_of(loaded).ends_with(refused_suffix)) << message_of(loaded);
   EXPECT_GE(probe.largest(), names * sizeof(std::string));  // the member list, asked for and refused
+}
+
+}  // namespace
+}  // namespace kovel
+
+namespace kovel {
+namespace {
+
+// Four chunks whose decoded values take about 40 MB each, decoded by four workers at once. How their
+// allocations interleave varies from run to run, but not the outcome: with room for one chunk at a time the
+// save loads, and with room for none the refusal names the first chunk listed (its figure, what the load
+// held and the allocation asked for, may differ by the few bytes the heap rounds differently).
+TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
+  const virtual_fs fs =
+      support::place_save(support::plate_floor(2, 256, true, support::column_encoding::msgpack).files());
+  for (int run = 0; run < 3; ++run) {
+    EXPECT_TRUE(load_world(fs, 4, 100 << 20)) << run;
+    const auto refused = load_world(fs, 4, 40 << 20);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(
+        message_of(refused).starts_with("too large to load: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (the "
+                                        "values and columns of the brick chunk need "))
+        << message_of(refused);
+  }
 }
 
 }  // namespace
