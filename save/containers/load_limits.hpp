@@ -41,6 +41,9 @@ inline constexpr std::uint64_t load_bytes_per_stored_byte = 32;
 // members, count all the same), so that a few bytes cannot stand for endless work.
 inline constexpr std::uint64_t document_values_per_byte = 128;
 inline constexpr std::uint64_t document_values_allowance = 16 << 10;
+// A fuzzing build, whose decodes mostly run outside any load, holds one document's values to its lowered
+// ceiling as well.
+inline constexpr std::uint64_t document_values_ceiling = lowered_for_fuzzing(~std::uint64_t{0});
 
 // The most plain bytes one blob or .brz index may hold, refused before any memory is taken for it. The
 // largest file of a real save is a chunk of one 2048-unit cube: at about 40 bytes a brick, 1 GiB is some 27

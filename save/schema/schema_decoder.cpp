@@ -340,8 +340,9 @@ save_error wire_tag_error(std::uint64_t tag) {
 
 decode_budget::decode_budget(std::uint64_t plain_size)
     : plain_size_(plain_size),
-      limit_(
-          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance)),
+      limit_(std::min(
+          saturating_sum(saturating_product(plain_size, document_values_per_byte), document_values_allowance),
+          document_values_ceiling)),
       left_(limit_),
       meter_(work_meter::current()),
       credit_(meter_ ? 0 : std::numeric_limits<std::uint64_t>::max()) {}
