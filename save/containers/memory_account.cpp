@@ -32,6 +32,7 @@ constinit thread_local thread_heap heap;
 
 // Makes the thread's credit reach `need`, drawing a whole step when the account has room for one.
 bool draw_credit(thread_heap& h, std::uint64_t need) {
+  if (need > std::uint64_t{1} << 62) return false;  // no heap holds it, and the counts stay in range
   const std::uint64_t missing = need - static_cast<std::uint64_t>(h.credit);
   const std::uint64_t step = std::max<std::uint64_t>(missing, credit_step);
   if (h.account->draw(step)) {
@@ -92,7 +93,7 @@ auto aligned(std::align_val_t alignment) {
 }  // namespace
 
 bool memory_account::draw(std::uint64_t bytes) {
-  const auto signed_bytes = static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, INT64_MAX / 2));
+  const auto signed_bytes = static_cast<std::int64_t>(bytes);
   const std::int64_t after = held_.fetch_add(signed_bytes, std::memory_order_relaxed) + signed_bytes;
   if (after > 0 && static_cast<std::uint64_t>(after) > allowance_) {
     held_.fetch_sub(signed_bytes, std::memory_order_relaxed);

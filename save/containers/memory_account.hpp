@@ -42,7 +42,7 @@ class memory_account {
   // Forgets a refusal, for a step that is made again from the start.
   void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
 
-  // Takes `bytes` from the allowance; false, noting what was needed, when they do not fit.
+  // Takes `bytes` (at most 2^62) from the allowance; false, noting what was needed, when they do not fit.
   bool draw(std::uint64_t bytes);
   void give_back(std::uint64_t bytes);
 

@@ -75,6 +75,15 @@ TEST(memory_account, leaves_threads_without_an_account_alone) {
   EXPECT_FALSE(account.refused());
 }
 
+// A size no heap holds fails without disturbing the count, even under an account with no limit.
+TEST(memory_account, an_impossible_size_fails_and_leaves_the_count_alone) {
+  memory_account account(0, ~std::uint64_t{0});
+  const memory_account_scope charged(&account);
+  EXPECT_EQ(::operator new((std::size_t{1} << 62) + 1, std::nothrow), nullptr);
+  EXPECT_EQ(account.held(), 0);
+  EXPECT_NO_THROW(std::vector<char>(2 * mib));
+}
+
 // A look ahead refuses what would not fit beside what the load holds, and takes nothing.
 TEST(load_budget, checks_room_beside_what_the_load_holds) {
   load_budget budget(1000, 16 * mib);
