@@ -400,7 +400,7 @@ class grid_reader {
 
   // Decodes every blob of the plan, in parallel. A decode the load's bound refused must not depend on how
   // the workers interleaved: then all are dropped and made again on this thread in listing order, up to
-  // the first refused one, so a save is refused at the same chunk with the same message every time.
+  // the first refused one, so a save is refused at the same chunk every time.
   void decode_all(brick_plan& plan) {
     const std::size_t workers = workers_for(plan.by_blob.size());
     run_tasks(plan.by_blob.size(), workers,
@@ -458,13 +458,6 @@ class grid_reader {
     decode_budget& budget;            // what its decodes may build between them
   };
 
-  // A chunk decoded from one blob under one schema, and what its records take.
-  template <typename Chunk>
-  struct made_chunk {
-    std::shared_ptr<const Chunk> chunk;
-    std::uint64_t cost = 0;
-  };
-
   // Each readable file of one chunk folder of the grid, in chunk-list order; a chunk listed again shares
   // what `read` made of it the first time, and files that cannot be read are passed over. Files of chunks
   // holding a blob already read under the same schema are decoded once and get copies; the room for all the
@@ -475,7 +468,7 @@ class grid_reader {
                                      std::string_view kind, std::string_view schema_path,
                                      std::vector<std::shared_ptr<const Chunk>>& out, Read read) {
     std::vector<std::optional<std::size_t>> made_of(distinct.coords.size());  // per distinct chunk
-    std::vector<made_chunk<Chunk>> decoded;
+    std::vector<std::shared_ptr<const Chunk>> decoded;                        // one per blob and schema
     std::map<std::pair<std::int32_t, const schema_registry*>, std::size_t> by_blob;
     std::uint64_t copies = 0, files = 0;
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
@@ -494,15 +487,14 @@ class grid_reader {
       const auto key = std::pair(found.blob, *schema);
       auto same = by_blob.find(key);
       if (same != by_blob.end()) {
-        copies = saturating_sum(copies, decoded[same->second].cost);
+        copies = saturating_sum(copies, record_bytes(*decoded[same->second]));
       } else {
         if (!bytes && !read_bytes()) continue;
         try {
           decode_budget budget(bytes->size());
           auto chunk = read(chunk_file{distinct.coords[d], *bytes, found.created_at, **schema, budget});
           if (!chunk) return std::unexpected(error_with_context(chunk.error(), path));
-          const std::uint64_t cost = record_bytes(*chunk);
-          decoded.push_back({std::make_shared<const Chunk>(std::move(*chunk)), cost});
+          decoded.push_back(std::make_shared<const Chunk>(std::move(*chunk)));
         } catch (const std::bad_alloc&) {
           return std::unexpected(error_with_context(
               failed_allocation(fmt::format("the values and records of the {} chunk", kind)), path));
@@ -520,10 +512,10 @@ class grid_reader {
     try {
       for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
         if (!made_of[d]) continue;
-        const made_chunk<Chunk>& source = decoded[*made_of[d]];
-        made[d] = source.chunk->chunk == distinct.coords[d]
-                      ? source.chunk
-                      : std::make_shared<const Chunk>(copy_at(*source.chunk, distinct.coords[d]));
+        const std::shared_ptr<const Chunk>& source = decoded[*made_of[d]];
+        made[d] = source->chunk == distinct.coords[d]
+                      ? source
+                      : std::make_shared<const Chunk>(copy_at(*source, distinct.coords[d]));
       }
     } catch (const std::bad_alloc&) {
       return std::unexpected(failed_allocation(fmt::format("the {} chunks of {}", kind, prefix)));
