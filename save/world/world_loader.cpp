@@ -40,9 +40,7 @@ struct deferred_file {
 // What a load knows of its files: every blob read through one record, so that it is verified once, from the
 // bytes it is decoded from, whoever reads it first.
 struct file_checks {
-  // blob_checks' arguments: the save, and a lowered allowance when one is given.
-  template <typename... Args>
-  explicit file_checks(const Args&... args) : blobs(args...) {}
+  file_checks(const virtual_fs& fs, std::uint64_t allowance) : blobs(fs, allowance) {}
   file_checks(const file_checks&) = delete;
   file_checks& operator=(const file_checks&) = delete;
 
@@ -295,21 +293,18 @@ save_result<world> load_bounded(const virtual_fs& fs, unsigned hardware_threads,
 }  // namespace
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
-  file_checks checks(fs);
-  work_meter meter(fs.stored_total());
-  return load_bounded(fs, hardware_threads, checks, meter);
+  const std::uint64_t stored = fs.stored_total();
+  return load_world(fs, hardware_threads, load_allowance(stored), work_allowance(stored));
 }
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance) {
-  file_checks checks(fs, allowance);
-  work_meter meter(fs.stored_total());
-  return load_bounded(fs, hardware_threads, checks, meter);
+  return load_world(fs, hardware_threads, allowance, work_allowance(fs.stored_total()));
 }
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance,
                               std::uint64_t work_allowance) {
   file_checks checks(fs, allowance);
-  work_meter meter(fs.stored_total(), work_allowance);
+  work_meter meter(checks.blobs.budget().stored(), work_allowance);
   return load_bounded(fs, hardware_threads, checks, meter);
 }
 
