@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "save/containers/error.hpp"
-#include "save/containers/load_limits.hpp"
 
 namespace kovel {
 
@@ -16,8 +15,7 @@ namespace kovel {
 // Threads may charge at once.
 class work_meter {
  public:
-  // A save storing `stored` bytes, allowed work_allowance(stored); tests may give a smaller allowance.
-  explicit work_meter(std::uint64_t stored) : work_meter(stored, work_allowance(stored)) {}
+  // A save storing `stored` bytes, allowed `allowance` (work_allowance(stored), or less in tests).
   work_meter(std::uint64_t stored, std::uint64_t allowance);
   work_meter(const work_meter&) = delete;
   work_meter& operator=(const work_meter&) = delete;
@@ -28,7 +26,6 @@ class work_meter {
   // Gives back units taken but not used.
   void give_back(std::uint64_t units);
   bool spent() const { return spent_.load(std::memory_order_relaxed); }
-  std::uint64_t done() const { return done_.load(std::memory_order_relaxed); }
   // too_large_to_load naming the allowance and the stored bytes it was derived from.
   save_error refusal() const;
 
