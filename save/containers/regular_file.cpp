@@ -36,7 +36,7 @@ save_result<regular_file_reader> regular_file_reader::open(const std::string& pa
   KOVEL_CHECK(check_regular_file(path));
   regular_file_reader file(path, ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), 0);
   struct stat status {};
-  if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0) {
+  if (file.descriptor() < 0 || ::fstat(file.descriptor(), &status) != 0) {
     const int error = errno;
     return fail(error_code::io_failure, fmt::format("cannot open {}: {}", path, system_reason(error)));
   }
@@ -45,20 +45,10 @@ save_result<regular_file_reader> regular_file_reader::open(const std::string& pa
   return file;
 }
 
-regular_file_reader::regular_file_reader(regular_file_reader&& other) noexcept
-    : path_(std::move(other.path_)),
-      fd_(std::exchange(other.fd_, -1)),
-      size_(other.size_),
-      position_(other.position_) {}
-
-regular_file_reader::~regular_file_reader() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 save_result<std::size_t> regular_file_reader::read_into(std::uint8_t* at, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = ::read(fd_, at + done, count - done);
+    const ssize_t got = ::read(file_.get(), at + done, count - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0)
       return fail(error_code::io_failure, fmt::format("reading {}: {}", path_, system_reason(errno)));

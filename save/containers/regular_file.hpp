@@ -6,6 +6,7 @@
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
+#include "save/containers/file_descriptor.hpp"
 
 namespace kovel {
 
@@ -25,9 +26,8 @@ class regular_file_reader {
   // io_failure "cannot open <path>: <the system's reason>" when it cannot be opened.
   static save_result<regular_file_reader> open(const std::string& path);
 
-  regular_file_reader(regular_file_reader&& other) noexcept;
+  regular_file_reader(regular_file_reader&& other) noexcept = default;
   regular_file_reader& operator=(regular_file_reader&&) = delete;
-  ~regular_file_reader();
 
   // Appends the next `count` bytes to `out`; fewer only where the file ends.
   save_result<void> read(byte_vector& out, std::size_t count);
@@ -35,16 +35,16 @@ class regular_file_reader {
   save_result<void> read_rest(byte_vector& out);
   // For copies the kernel makes from the file's current position; read() goes on from where they stop (and
   // read_rest() must not follow them).
-  int descriptor() const { return fd_; }
+  int descriptor() const { return file_.get(); }
 
  private:
   regular_file_reader(std::string path, int fd, std::uint64_t size)
-      : path_(std::move(path)), fd_(fd), size_(size) {}
+      : path_(std::move(path)), file_(fd), size_(size) {}
   // Reads into [at, at + count) until it is full or the file ends; the count of bytes read.
   save_result<std::size_t> read_into(std::uint8_t* at, std::size_t count);
 
   std::string path_;
-  int fd_ = -1;
+  file_descriptor file_;
   std::uint64_t size_ = 0;      // as the file was when opened
   std::uint64_t position_ = 0;  // bytes read so far
 };

@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <thread>
-#include <utility>
 
 namespace kovel {
 
@@ -62,12 +60,6 @@ save_result<sqlite_read_lock> sqlite_read_lock::take(const std::string& path,
       return fail(error_code::sqlite_error, "database is locked");
     std::this_thread::sleep_for(retry_step);
   }
-}
-
-sqlite_read_lock::sqlite_read_lock(sqlite_read_lock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-sqlite_read_lock::~sqlite_read_lock() {
-  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace kovel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "save/containers/error.hpp"
+#include "save/containers/file_descriptor.hpp"
 
 namespace kovel {
 
@@ -18,14 +19,13 @@ class sqlite_read_lock {
   // file cannot be opened or locked.
   static save_result<sqlite_read_lock> take(const std::string& path, std::chrono::milliseconds wait);
 
-  sqlite_read_lock(sqlite_read_lock&& other) noexcept;
+  sqlite_read_lock(sqlite_read_lock&&) noexcept = default;
   sqlite_read_lock& operator=(sqlite_read_lock&&) = delete;
-  ~sqlite_read_lock();
 
  private:
-  explicit sqlite_read_lock(int fd) : fd_(fd) {}
+  explicit sqlite_read_lock(int fd) : file_(fd) {}
 
-  int fd_ = -1;  // -1 once moved from
+  file_descriptor file_;  // the open file description that holds the lock
 };
 
 }  // namespace kovel

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "save/containers/error.hpp"
+#include "save/containers/file_descriptor.hpp"
 #include "save/containers/regular_file.hpp"
 #include "viewer/scene/open_save.hpp"
 
@@ -60,20 +61,6 @@ std::string temporary_name(const std::string& name, long name_max) {
   return name.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0) + suffix;
 }
 
-class folder_handle {
- public:
-  explicit folder_handle(int fd) : fd_(fd) {}
-  ~folder_handle() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  folder_handle(const folder_handle&) = delete;
-  folder_handle& operator=(const folder_handle&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Writes the bytes to a new file beside `target` and renames it over the target, so that readers see the
 // old file or the new one, never part of one. The names are taken relative to the folder, so the path
 // limit never falls on the longer temporary name. False, with nothing left behind, where the folder takes
@@ -82,24 +69,24 @@ class folder_handle {
 bool replace_atomically(const std::filesystem::path& shown, const std::filesystem::path& target,
                         std::optional<mode_t> mode, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder_path = target.has_parent_path() ? target.parent_path() : ".";
-  const folder_handle folder(::open(folder_path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (folder.fd() < 0) fail_to_open(shown, errno);
+  const kovel::file_descriptor folder(::open(folder_path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) fail_to_open(shown, errno);
   const std::string name = target.filename().string();
-  long name_max = ::fpathconf(folder.fd(), _PC_NAME_MAX);
+  long name_max = ::fpathconf(folder.get(), _PC_NAME_MAX);
   if (name_max <= 0) name_max = NAME_MAX;
 
   std::string temporary;
   int file = -1;
   for (int attempt = 0; attempt < name_attempts && file < 0; ++attempt) {
     temporary = temporary_name(name, name_max);
-    file = ::openat(folder.fd(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    file = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0 && errno != EEXIST) break;
   }
   if (file < 0) {
     if (folder_refuses(errno)) return false;
     fail_to_open(shown, errno);
   }
-  const auto remove_temporary = [&] { ::unlinkat(folder.fd(), temporary.c_str(), 0); };
+  const auto remove_temporary = [&] { ::unlinkat(folder.get(), temporary.c_str(), 0); };
   if (mode && ::fchmod(file, *mode) != 0) {
     ::close(file);
     remove_temporary();
@@ -109,7 +96,7 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
     remove_temporary();
     fail_to_write(shown, error);
   }
-  if (::renameat(folder.fd(), temporary.c_str(), folder.fd(), name.c_str()) != 0) {
+  if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
     const int error = errno;
     remove_temporary();
     if (folder_refuses(error)) return false;
