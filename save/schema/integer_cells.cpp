@@ -129,18 +129,6 @@ std::optional<integer_cells> gather_cells(const std::vector<schema_value>& eleme
   return integer_cells_access::gathered(std::move(wide), flat_elem_type::i64);
 }
 
-// The name ids of `path`, or none when the table lacks one of its names.
-std::optional<std::vector<std::uint64_t>> path_ids(const name_table& names, field_path path) {
-  std::vector<std::uint64_t> ids;
-  ids.reserve(path.size());
-  for (std::string_view name : path) {
-    const auto id = names.find_name_id(name);
-    if (!id) return std::nullopt;
-    ids.push_back(*id);
-  }
-  return ids;
-}
-
 // The cells of one integer member of a packed struct array, or none when the member is missing, not an
 // integer or not wholly inside an element (the vector getters then decide).
 std::optional<integer_cells> packed_column(const flat_struct_array& packed,
@@ -161,15 +149,7 @@ save_result<integer_cells> column_cells(const name_table& names, const schema_va
     if (const auto* packed = value.get_if<flat_struct_array>()) {
       if (auto cells = packed_column(*packed, *ids)) return std::move(*cells);
     } else if (const auto* elements = value.get_if<std::vector<schema_value>>()) {
-      const auto member_at = [&ids](const schema_value& element) {
-        const schema_value* at = &element;
-        for (std::uint64_t id : *ids) {
-          const struct_value* holder = as_struct(*at);
-          at = holder ? find_member(*holder, id) : nullptr;
-          if (!at) break;
-        }
-        return at;
-      };
+      const auto member_at = [&ids](const schema_value& element) { return find_member_path(element, *ids); };
       if (auto cells = gather_cells(*elements, member_at, enums)) return std::move(*cells);
     }
   }

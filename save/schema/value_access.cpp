@@ -60,17 +60,12 @@ std::unexpected<save_error> missing_path(field_path path) {
 template <typename Cell>
 save_result<std::vector<typename Cell::type>> column(const name_table& names, const schema_value& value,
                                                      field_path path) {
-  std::vector<std::uint64_t> ids;
-  ids.reserve(path.size());
-  for (std::string_view name : path) {
-    const auto id = names.find_name_id(name);
-    if (!id) return missing_path(path);
-    ids.push_back(*id);
-  }
+  const auto ids = path_ids(names, path);
+  if (!ids) return missing_path(path);
   std::vector<typename Cell::type> cells;
 
   if (const auto* packed = value.get_if<flat_struct_array>()) {
-    const auto leaf = find_flat_field(*packed, ids);
+    const auto leaf = find_flat_field(*packed, *ids);
     if (!leaf) return missing_path(path);
     if (Cell::integers_only && (leaf->elem == flat_elem_type::f32 || leaf->elem == flat_elem_type::f64)) {
       return unexpected_type(join_path(path) + " is not an integer");
@@ -86,12 +81,8 @@ save_result<std::vector<typename Cell::type>> column(const name_table& names, co
     return unexpected_type(fmt::format("expected an array of structs, got {}", value_type_name(value)));
   cells.reserve(elements->size());
   for (const schema_value& element : *elements) {
-    const schema_value* at = &element;
-    for (std::uint64_t id : ids) {
-      const struct_value* holder = as_struct(*at);
-      at = holder ? find_member(*holder, id) : nullptr;
-      if (!at) return missing_path(path);
-    }
+    const schema_value* at = find_member_path(element, *ids);
+    if (!at) return missing_path(path);
     auto cell = Cell::of(*at);
     if (!cell) return std::unexpected(error_with_context(cell.error(), join_path(path)));
     cells.push_back(*cell);
@@ -122,6 +113,17 @@ const schema_value* find_member(const struct_value& value, std::uint64_t name_id
     if (member.name_id == name_id) return &member.value;
   }
   return nullptr;
+}
+
+std::optional<std::vector<std::uint64_t>> path_ids(const name_table& names, field_path path) {
+  std::vector<std::uint64_t> ids;
+  ids.reserve(path.size());
+  for (std::string_view name : path) {
+    const auto id = names.find_name_id(name);
+    if (!id) return std::nullopt;
+    ids.push_back(*id);
+  }
+  return ids;
 }
 
 save_result<const schema_value*> get_field(const name_table& names, const schema_value& value,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,19 @@ namespace kovel {
 using field_path = std::span<const std::string_view>;
 
 const schema_value* find_member(const struct_value& value, std::uint64_t name_id);  // first match or null
+// The name ids of `path`, or none when the table lacks one of its names.
+std::optional<std::vector<std::uint64_t>> path_ids(const name_table& names, field_path path);
+// The member `ids` lead to from `value` through nested structs; null where one is missing. Inline, as the
+// column readers call it once for every element.
+inline const schema_value* find_member_path(const schema_value& value, std::span<const std::uint64_t> ids) {
+  const schema_value* at = &value;
+  for (std::uint64_t id : ids) {
+    const struct_value* holder = as_struct(*at);
+    at = holder ? find_member(*holder, id) : nullptr;
+    if (!at) return nullptr;
+  }
+  return at;
+}
 
 save_result<const schema_value*> get_field(const name_table& names, const schema_value& value,
                                            std::string_view name);
