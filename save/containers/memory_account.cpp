@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include "save/containers/load_limits.hpp"
-#include "save/containers/saturating.hpp"
 
 namespace kovel {
 
