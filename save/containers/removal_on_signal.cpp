@@ -145,7 +145,9 @@ void restore_earlier_actions() {
 
 }  // namespace
 
-save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder) { return claim(folder, -1); }
+save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder) {
+  return claim(folder, -1);
+}
 
 save_result<removal_on_signal> removal_on_signal::hold_file(int folder, const std::string& name) {
   return claim(name, folder);

@@ -94,7 +94,8 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
   for (int attempt = 0; attempt < name_attempts && file < 0; ++attempt) {
     temporary = temporary_name(name, name_max);
     guard.reset();
-    kovel::save_result<kovel::removal_on_signal> held = kovel::removal_on_signal::hold_file(folder.get(), temporary);
+    kovel::save_result<kovel::removal_on_signal> held =
+        kovel::removal_on_signal::hold_file(folder.get(), temporary);
     if (!held) throw std::runtime_error(kovel::error_message(held.error()));
     guard.emplace(std::move(*held));
     file = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

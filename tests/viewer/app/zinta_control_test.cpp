@@ -579,8 +579,8 @@ TEST_F(control_test, a_screenshot_over_the_world_is_refused_however_the_save_is_
   write_world_into_log(save_path(), world);
   const std::string bricks = bricks_of(save_path());
   const std::vector<std::string> refused = {"w.brdb", "./w.brdb", world, "w.brdb-shm", world + "-wal"};
-  const std::vector<std::string> spellings = {"w.brdb/",        "w.brdb/.", "w.brdb//", "./w.brdb/",
-                                              "gone/../w.brdb", world + "/"};
+  const std::vector<std::string> spellings = {"w.brdb/",   "w.brdb/.",       "w.brdb//",
+                                              "./w.brdb/", "gone/../w.brdb", world + "/"};
   // The command line's check comes before the load, for every spelling.
   for (const std::string& save : spellings) {
     zinta_run command_line;

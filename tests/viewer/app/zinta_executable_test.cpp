@@ -200,7 +200,8 @@ TEST(zinta, a_missing_save_fails_while_reading) {
   scratch_folder folder;
   for (const std::string name : {"bad.brz", "bad.BRZ", "bad.Brz"})
     write_bytes(folder.file(name), text_bytes(std::string(4096, 'x')));
-  for (const std::string name : {"self.brdb", "self.brz"}) std::filesystem::create_symlink(name, folder.file(name));
+  for (const std::string name : {"self.brdb", "self.brz"})
+    std::filesystem::create_symlink(name, folder.file(name));
   std::filesystem::create_symlink("b.brdb", folder.file("a.brdb"));
   std::filesystem::create_symlink("a.brdb", folder.file("b.brdb"));
   const std::vector<std::pair<std::string, std::string>> cases = {

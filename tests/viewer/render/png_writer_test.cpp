@@ -6,8 +6,8 @@
 #include "viewer/render/file_replacement.hpp"
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
