@@ -20,14 +20,20 @@ namespace {
 
 constexpr std::array guarded_signals{SIGINT, SIGTERM, SIGHUP};
 
-// A guarded folder's path, written while its slot is claimed and read by the handler once it is being made.
+// A guarded folder's path, or a guarded file's folder and name, written while its slot is claimed and read
+// by the handler once it is being made.
 struct guarded_folder {
   enum : int { free, claimed, being_made, made };
   std::atomic<int> state{free};
+  std::atomic<int> file_folder{-1};  // a file's folder, `path` holding its name there; -1 for a folder
   std::array<char, PATH_MAX> path{};
 };
 
 std::array<guarded_folder, removal_on_signal::max_held> guarded;
+
+// A signal that arrived while a file was being made, for the first to find no file being made to act on;
+// 0 for none.
+std::atomic<int> put_off_signal{0};
 
 // The actions the handler replaced, put back when the last guard goes or a signal arrives. Written only
 // with `installing` held, and only while the handler is not installed.
@@ -69,30 +75,55 @@ std::size_t index_of(int signal) {
   return 0;
 }
 
-// Runs on whatever thread the signal reaches, with every guarded signal blocked: only async-signal-safe
-// calls. The raised signal stays pending until the handler returns, and then meets the earlier action.
+bool file_being_made() {
+  for (const guarded_folder& entry : guarded)
+    if (entry.state.load() == guarded_folder::being_made && entry.file_folder >= 0) return true;
+  return false;
+}
+
+// The signal put off, taken by whoever asks first once no file is being made; 0 when there is none or a
+// file's maker is still to take it. The handler stores the signal before it looks and a maker marks its
+// file made before it looks, so one of them always finds it.
+int take_put_off_signal() { return file_being_made() ? 0 : put_off_signal.exchange(0); }
+
+// Only async-signal-safe calls. From the handler the raised signal stays pending until it returns, and
+// then meets the earlier action; elsewhere it meets it at once.
 void remove_and_raise_again(int signal) {
-  const int saved_errno = errno;
-  for (guarded_folder& folder : guarded) {
-    const int state = folder.state.load(std::memory_order_acquire);
-    if (state == guarded_folder::made)
-      remove_folder_now(folder.path.data());
-    else if (state == guarded_folder::being_made)
-      ::rmdir(folder.path.data());
+  for (guarded_folder& entry : guarded) {
+    const int state = entry.state.load(std::memory_order_acquire);
+    const bool file = entry.file_folder >= 0;
+    if (state == guarded_folder::made && file)
+      ::unlinkat(entry.file_folder, entry.path.data(), 0);
+    else if (state == guarded_folder::made)
+      remove_folder_now(entry.path.data());
+    else if (state == guarded_folder::being_made && !file)
+      ::rmdir(entry.path.data());
   }
   ::sigaction(signal, &earlier_actions[index_of(signal)], nullptr);
   ::raise(signal);
+}
+
+// Runs on whatever thread the signal reaches, with every guarded signal blocked.
+void on_signal(int signal) {
+  const int saved_errno = errno;
+  put_off_signal.store(signal);
+  if (const int taken = take_put_off_signal(); taken != 0) remove_and_raise_again(taken);
   errno = saved_errno;
+}
+
+// A signal put off while a file was being made ends the program now.
+void act_on_put_off_signal() {
+  if (const int taken = take_put_off_signal(); taken != 0) remove_and_raise_again(taken);
 }
 
 bool handler_installed_for(int signal) {
   struct sigaction current {};
-  return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == remove_and_raise_again;
+  return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == on_signal;
 }
 
 void install_handler() {
   struct sigaction action {};
-  action.sa_handler = remove_and_raise_again;
+  action.sa_handler = on_signal;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (const int signal : guarded_signals) sigaddset(&action.sa_mask, signal);
@@ -115,6 +146,14 @@ void restore_earlier_actions() {
 }  // namespace
 
 save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder) {
+  return claim(folder, -1);
+}
+
+save_result<removal_on_signal> removal_on_signal::hold_file(int folder, const std::string& name) {
+  return claim(name, folder);
+}
+
+save_result<removal_on_signal> removal_on_signal::claim(const std::string& folder, int file_folder) {
   const auto refuse = [&](std::string_view why) {
     return fail(error_code::io_failure, fmt::format("cannot guard {} against signals: {}", folder, why));
   };
@@ -125,6 +164,7 @@ save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder
                                                      std::memory_order_acquire))
       continue;
     std::memcpy(guarded[slot].path.data(), folder.c_str(), folder.size() + 1);
+    guarded[slot].file_folder = file_folder;
     {
       const std::lock_guard lock(installing);
       if (held_count++ == 0) install_handler();
@@ -136,7 +176,8 @@ save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder
 }
 
 void removal_on_signal::made() {
-  guarded[static_cast<std::size_t>(slot_)].state.store(guarded_folder::made, std::memory_order_release);
+  guarded[static_cast<std::size_t>(slot_)].state.store(guarded_folder::made);
+  act_on_put_off_signal();
 }
 
 removal_on_signal::removal_on_signal(removal_on_signal&& other) noexcept
@@ -144,7 +185,8 @@ removal_on_signal::removal_on_signal(removal_on_signal&& other) noexcept
 
 removal_on_signal::~removal_on_signal() {
   if (slot_ < 0) return;
-  guarded[static_cast<std::size_t>(slot_)].state.store(guarded_folder::claimed, std::memory_order_release);
+  guarded[static_cast<std::size_t>(slot_)].state.store(guarded_folder::claimed);
+  act_on_put_off_signal();
   {
     const std::lock_guard lock(installing);
     if (--held_count == 0) restore_earlier_actions();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "save/containers/save_path.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
@@ -61,7 +64,11 @@ save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
   const int rc = sqlite3_open_v2(sqlite_file_name(path).c_str(), &handle, flags, long_path_vfs_name());
   sqlite_db db(handle);
   if (rc == SQLITE_OK) return db;
-  const std::string message = handle ? failure_message(handle) : "cannot open";
+  std::string message = handle ? failure_message(handle) : "cannot open";
+  // SQLite follows links itself and gives up on a loop of them with no reason of the system's.
+  struct stat status {};
+  if (handle && (rc & 0xFF) == SQLITE_CANTOPEN && ::stat(path.c_str(), &status) != 0 && errno == ELOOP)
+    message = fmt::format("{}: {}", sqlite3_errmsg(handle), system_reason(ELOOP));
   return fail(error_code::sqlite_error, fmt::format("{}: {}", path, message));
 }
 

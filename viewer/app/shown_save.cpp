@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "save/containers/sqlite_handle.hpp"
+#include "save/containers/sqlite_long_paths.hpp"
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/render/file_replacement.hpp"
 #include "viewer/render/renderer.hpp"
@@ -22,17 +26,33 @@ namespace {
 // The path made absolute, its links and dot components resolved as far as it exists.
 std::filesystem::path resolved(const std::filesystem::path& path) {
   std::error_code error;
-  std::filesystem::path result = std::filesystem::weakly_canonical(path, error);
-  return error ? std::filesystem::absolute(path, error).lexically_normal() : result;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
+  // Made absolute first: a relative path none of whose folders exists would stay relative.
+  std::filesystem::path result = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute : result;
+}
+
+// The path as SQLite reads it: absolute, with dot components, ".." after a missing folder and trailing
+// slashes dropped, so that "w.brdb/" and "gone/../w.brdb" name w.brdb.
+std::filesystem::path lexically_whole(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::path normal = std::filesystem::absolute(path, error).lexically_normal();
+  return normal.has_filename() || !normal.has_relative_path() ? normal : normal.parent_path();
 }
 
 // The world's file and those SQLite keeps beside it while it reads or writes it: the rollback journal,
-// the write-ahead log and the log's index. SQLite puts them beside the file a link leads to; beside the
-// path given counts too.
+// the write-ahead log and the log's index. SQLite puts them beside the file it opens, which it names
+// with its own reading of the path given, links followed (the same names the reader checks for pipes);
+// beside the path given, or the file a link leads to, counts too.
 std::vector<std::filesystem::path> files_of_world(const std::filesystem::path& save) {
-  std::vector<std::filesystem::path> files{save};
-  for (const std::filesystem::path& base : {save, resolved(save)})
+  const std::optional<std::string> opened = kovel::sqlite_full_path(kovel::sqlite_file_name(save.native()));
+  std::vector<std::filesystem::path> bases{save, lexically_whole(save), lexically_whole(resolved(save))};
+  if (opened) bases.emplace_back(*opened);
+  std::vector<std::filesystem::path> files;
+  for (const std::filesystem::path& base : bases) {
+    files.push_back(base);
     for (const char* suffix : {"-journal", "-wal", "-shm"}) files.push_back(base.native() + suffix);
+  }
   return files;
 }
 

@@ -12,6 +12,7 @@
 #include "viewer/app/shown_save.hpp"
 #include "viewer/app/start_up_scene.hpp"
 #include "viewer/render/gpu_context.hpp"
+#include "viewer/render/png_writer.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/text_output.hpp"
@@ -67,7 +68,10 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
 
 void run_viewer(const options& options) {
   // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
-  if (options.screenshot) check_screenshot_spares_save(*options.screenshot, options.save);
+  if (options.screenshot) {
+    check_png_path(*options.screenshot);
+    check_screenshot_spares_save(*options.screenshot, options.save);
+  }
   std::optional<scene> start_up = load_start_up_scene(options);
   const bool nothing_loaded = !start_up.has_value();
   if (!start_up) start_up.emplace();

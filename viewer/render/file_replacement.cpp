@@ -17,6 +17,7 @@
 #include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
 #include "save/containers/regular_file.hpp"
+#include "save/containers/removal_on_signal.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -61,13 +62,24 @@ std::string temporary_name(const std::string& name, long name_max) {
   return name.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0) + suffix;
 }
 
+// Gives the new file the owner, group and mode of the one it replaces; false where this user may not (a
+// file of another user, or of a group this user is not in). The owner and group go first, since a change of
+// them may clear the mode's set-id bits.
+bool take_on_identity(int file, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(file, &made) != 0) return false;
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0)
+    return false;
+  return ::fchmod(file, old.st_mode & 07777) == 0;
+}
+
 // Writes the bytes to a new file beside `target` and renames it over the target, so that readers see the
 // old file or the new one, never part of one. The names are taken relative to the folder, so the path
 // limit never falls on the longer temporary name. False, with nothing left behind, where the folder takes
-// no new file from this user or the new file cannot be given the old one's mode: the caller then writes
-// the file in place.
+// no new file from this user or the new file cannot be given the old one's owner, group and mode: the
+// caller then writes the file in place.
 bool replace_atomically(const std::filesystem::path& shown, const std::filesystem::path& target,
-                        std::optional<mode_t> mode, std::span<const std::uint8_t> bytes) {
+                        const struct stat* old, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder_path = target.has_parent_path() ? target.parent_path() : ".";
   const kovel::file_descriptor folder(::open(folder_path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) fail_to_open(shown, errno);
@@ -77,9 +89,17 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
 
   std::string temporary;
   int file = -1;
+  // SIGINT, SIGTERM and SIGHUP remove the temporary file before they end the program.
+  std::optional<kovel::removal_on_signal> guard;
   for (int attempt = 0; attempt < name_attempts && file < 0; ++attempt) {
     temporary = temporary_name(name, name_max);
+    guard.reset();
+    kovel::save_result<kovel::removal_on_signal> held =
+        kovel::removal_on_signal::hold_file(folder.get(), temporary);
+    if (!held) throw std::runtime_error(kovel::error_message(held.error()));
+    guard.emplace(std::move(*held));
     file = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file >= 0) guard->made();
     if (file < 0 && errno != EEXIST) break;
   }
   if (file < 0) {
@@ -87,7 +107,7 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
     fail_to_open(shown, errno);
   }
   const auto remove_temporary = [&] { ::unlinkat(folder.get(), temporary.c_str(), 0); };
-  if (mode && ::fchmod(file, *mode) != 0) {
+  if (old && !take_on_identity(file, *old)) {
     ::close(file);
     remove_temporary();
     return false;
@@ -119,18 +139,31 @@ std::filesystem::path link_target(const std::filesystem::path& path) {
   return target;
 }
 
+void check_folder_exists(const std::filesystem::path& path) {
+  const std::filesystem::path target = link_target(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) fail_to_open(path, errno);
+  } else if (!S_ISDIR(status.st_mode)) {
+    fail_to_open(path, ENOTDIR);
+  }
+}
+
 void write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path target = link_target(path);
   struct stat status {};
-  std::optional<mode_t> mode;
+  const struct stat* old = nullptr;
   if (::stat(target.c_str(), &status) == 0) {
     if (!S_ISREG(status.st_mode)) return write_in_place(path, bytes);
-    mode = status.st_mode & 07777;
+    // As a write into the file would be: one this user may not write is refused, whatever its folder allows.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail_to_open(path, errno);
+    old = &status;
   } else if (errno != ENOENT) {
     // A loop of links, a folder that may not be searched: opening the path names the reason.
     return write_in_place(path, bytes);
   }
-  if (!replace_atomically(path, target, mode, bytes)) write_in_place(path, bytes);
+  if (!replace_atomically(path, target, old, bytes)) write_in_place(path, bytes);
 }
 
 }  // namespace zinta

@@ -11,13 +11,19 @@ namespace zinta {
 // longer than the system follows stops at a link, which opening then refuses.
 std::filesystem::path link_target(const std::filesystem::path& path);
 
+// Throws the error write_whole_file gives when the folder the file would be put in (beside the target of a
+// link) does not exist or is not a folder. A folder that exists but cannot be examined passes, for the
+// write to name its reason.
+void check_folder_exists(const std::filesystem::path& path);
+
 // Puts `bytes` at `path` as one whole file, written through a link to its target (link_target). A regular
 // file, or a new one, is written under a temporary name beside the target, sized to the folder's name
 // limit, and renamed over it: a failed write leaves an existing file as it was, and an existing file keeps
-// its mode. Where the folder takes no new file from this user (or the replacement cannot be given the
-// old file's mode), and for a target that is not a regular file (a device such as /dev/null), the file
-// itself is truncated and written. Throws std::runtime_error "cannot open PATH for writing: REASON" or
-// "failed writing PATH: REASON", with the system's reason.
+// its owner, group and mode. An existing file this user may not write is refused, as a write into it
+// would be. Where the folder takes no new file from this user (or the replacement cannot be given the
+// old file's owner, group and mode), and for a target that is not a regular file (a device such as
+// /dev/null), the file itself is truncated and written. Throws std::runtime_error "cannot open PATH for
+// writing: REASON" or "failed writing PATH: REASON", with the system's reason.
 void write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace zinta

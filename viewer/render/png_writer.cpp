@@ -61,6 +61,7 @@ void check_png_path(const std::filesystem::path& path) {
   if (path.native().find('\0') != std::string::npos)
     throw std::runtime_error(
         fmt::format("cannot write {}: the path holds a NUL byte", kovel::printable_text(utf8_text(path))));
+  check_folder_exists(path);
 }
 
 void append_be32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {

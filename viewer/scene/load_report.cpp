@@ -11,13 +11,23 @@
 
 namespace zinta {
 
+namespace {
+
+// The name of the file a save path opens: "w.brdb/", "w.brdb/." and "gone/../w.brdb" open w.brdb.
+std::filesystem::path file_name(const std::filesystem::path& path) {
+  const std::filesystem::path normal = path.lexically_normal();
+  return normal.has_filename() ? normal.filename() : normal.parent_path().filename();
+}
+
+}  // namespace
+
 std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds) {
   const std::uint64_t bricks = loaded.instances.size() - loaded.standalone_entities;
   // A file's name may hold any byte but '/': the report stays one line among the control replies.
   return fmt::format(
       "{}: {} bricks and {} standalone entities in {:.1f}s ({} hidden)\n"
       "bounds ({:.0f} {:.0f} {:.0f}) .. ({:.0f} {:.0f} {:.0f})\n",
-      kovel::printable_text(utf8_text(path.filename())), bricks, loaded.standalone_entities, seconds,
+      kovel::printable_text(utf8_text(file_name(path))), bricks, loaded.standalone_entities, seconds,
       loaded.hidden, loaded.bounds_min[0], loaded.bounds_min[1], loaded.bounds_min[2], loaded.bounds_max[0],
       loaded.bounds_max[1], loaded.bounds_max[2]);
 }

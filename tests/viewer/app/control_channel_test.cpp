@@ -23,7 +23,7 @@ class recording_target : public control_target {
   void request_quit() override { quit = true; }
   bool quit_requested() const override { return quit; }
   void take_screenshot(const std::filesystem::path& path) override {
-    if (path.parent_path() == "missing")
+    if (path.filename().string().starts_with("refused"))
       throw std::runtime_error("cannot open " + path.string() + " for writing");
     effects.push_back("screenshot " + path.string());
   }
@@ -79,12 +79,15 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"key \xff down", "err key: unknown key \\xff", {}},
       {"shader to\xc2\x9bon\x7f", "err shader: unknown mode to\\xc2\\x9bon\\x7f", {}},
       {"shader t\xc3\xb8\xc3\xb8n", "err shader: unknown mode t\xc3\xb8\xc3\xb8n", {}},
-      {"screenshot shots/a\r\x1b.png", "ok screenshot shots/a\\r\\x1b.png", {"screenshot shots/a\r\x1b.png"}},
-      {"screenshot missing/\x1b.png", "err screenshot: cannot open missing/\\x1b.png for writing", {}},
-      {"screenshot  shots/a.png ", "ok screenshot shots/a.png", {"screenshot shots/a.png"}},
+      {"screenshot ./a\r\x1b.png", "ok screenshot ./a\\r\\x1b.png", {"screenshot ./a\r\x1b.png"}},
+      {"screenshot refused\x1b.png", "err screenshot: cannot open refused\\x1b.png for writing", {}},
+      {"screenshot  ./a.png ", "ok screenshot ./a.png", {"screenshot ./a.png"}},
       {"screenshot", "err screenshot: expected a path", {}},
       {"screenshot a b", "err screenshot: expected a path", {}},
-      {"screenshot missing/shot.png", "err screenshot: cannot open missing/shot.png for writing", {}},
+      // A folder that is not there is refused before the renderer is asked for a picture.
+      {"screenshot missing/shot.png",
+       "err screenshot: cannot open missing/shot.png for writing: No such file or directory",
+       {}},
       // The system would take the path only up to its NUL byte, writing another file.
       {"screenshot victim.brdb\0.png"s,
        "err screenshot: cannot write victim.brdb\\x00.png: the path holds a NUL byte",

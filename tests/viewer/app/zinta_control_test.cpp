@@ -571,6 +571,44 @@ TEST_F(control_test, a_screenshot_over_a_file_sqlite_keeps_beside_the_world_is_r
   EXPECT_TRUE(std::filesystem::is_symlink(file("to_log.png")));
 }
 
+// SQLite opens "w.brdb/", "w.brdb/." and "gone/../w.brdb" (with no folder "gone") as w.brdb, and keeps
+// its log and log index beside that file: a screenshot over any of them is refused in every such spelling
+// of the save, relative or absolute, and the load report names w.brdb.
+TEST_F(control_test, a_screenshot_over_the_world_is_refused_however_the_save_is_spelt) {
+  const std::string world = file("w.brdb");
+  write_world_into_log(save_path(), world);
+  const std::string bricks = bricks_of(save_path());
+  const std::vector<std::string> refused = {"w.brdb", "./w.brdb", world, "w.brdb-shm", world + "-wal"};
+  const std::vector<std::string> spellings = {"w.brdb/",   "w.brdb/.",       "w.brdb//",
+                                              "./w.brdb/", "gone/../w.brdb", world + "/"};
+  // The command line's check comes before the load, for every spelling.
+  for (const std::string& save : spellings) {
+    zinta_run command_line;
+    command_line.arguments = {"--headless", "--save", save, "--size", "16x16", "--screenshot", "w.brdb"};
+    command_line.working_folder = file("");
+    const zinta_result fatal = testing::run_zinta(command_line);
+    EXPECT_EQ(fatal.status, 1) << save;
+    EXPECT_EQ(fatal.err, "fatal: cannot write w.brdb: it is the open save\n") << save;
+  }
+  for (const std::string& save : {spellings[1], spellings[4], spellings[5]}) {
+    SCOPED_TRACE(save);
+    std::string script;
+    for (const std::string& path : refused) script += "screenshot " + path + "\n";
+    zinta_run commanded;
+    commanded.arguments = {"--headless", "--control", "--size", "16x16", "--save", save};
+    commanded.script = script;
+    commanded.working_folder = file("");
+    const zinta_result r = testing::run_zinta(commanded);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("w.brdb: 58 bricks ")) << r.out;
+    const std::vector<std::string> replies = replies_of(r.out);
+    ASSERT_EQ(replies.size(), refused.size()) << r.out;
+    for (std::size_t i = 0; i < refused.size(); ++i)
+      EXPECT_EQ(replies[i], "err screenshot: cannot write " + refused[i] + ": it is the open save");
+  }
+  EXPECT_EQ(bricks_of(world), bricks);
+}
+
 TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screenshot) {
   zinta_run run;
   run.arguments = {"--headless", "--save", save_path(),    "--size",       "96x54",
@@ -586,20 +624,29 @@ TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screens
 }
 
 // A screenshot that cannot be written names the system's reason, from the command line and over the
-// control channel.
+// control channel. One into a folder that is not there is refused before the save is loaded.
 TEST_F(control_test, a_screenshot_that_cannot_be_written_names_the_reason) {
   const std::string missing = file("missing") + "/a.png";
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"/dev/full", "failed writing /dev/full: No space left on device"},
-      {missing, "cannot open " + missing + " for writing: No such file or directory"},
+  const std::string under_a_file = save_path() + "/a.png";
+  struct refusal {
+    std::string path, message;
+    bool before_load;
   };
-  for (const auto& [path, message] : cases) {
+  const std::vector<refusal> cases = {
+      {"/dev/full", "failed writing /dev/full: No space left on device", false},
+      {missing, "cannot open " + missing + " for writing: No such file or directory", true},
+      {under_a_file, "cannot open " + under_a_file + " for writing: Not a directory", true},
+  };
+  for (const auto& [path, message, before_load] : cases) {
     zinta_run command_line;
     command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
     command_line.validate = true;
     const zinta_result fatal = testing::run_zinta(command_line);
     EXPECT_EQ(fatal.status, 1);
     EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
+    if (before_load) {
+      EXPECT_EQ(fatal.out, "") << path;
+    }
     EXPECT_EQ(fatal.validation, "");
     EXPECT_EQ(replies_of(run("screenshot " + path + "\n").out),
               std::vector<std::string>{"err screenshot: " + message});

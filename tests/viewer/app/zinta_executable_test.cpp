@@ -194,11 +194,16 @@ TEST(zinta, the_extension_decides_the_container) {
   EXPECT_EQ(r.err, "fatal: reading " + folder.file("prefab.bz") + ": sqlite error: file is not a database\n");
 }
 
-// A missing save, and a damaged file named .brz in any case: the archive's errors, with the system's reason.
+// A missing save, a link to itself (or in a loop) and a damaged file named .brz in any case: the archive's
+// errors, with the system's reason.
 TEST(zinta, a_missing_save_fails_while_reading) {
   scratch_folder folder;
   for (const std::string name : {"bad.brz", "bad.BRZ", "bad.Brz"})
     write_bytes(folder.file(name), text_bytes(std::string(4096, 'x')));
+  for (const std::string name : {"self.brdb", "self.brz"})
+    std::filesystem::create_symlink(name, folder.file(name));
+  std::filesystem::create_symlink("b.brdb", folder.file("a.brdb"));
+  std::filesystem::create_symlink("a.brdb", folder.file("b.brdb"));
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"missing.brz",
        "io failure: cannot open " + folder.file("missing.brz") + ": No such file or directory"},
@@ -206,6 +211,12 @@ TEST(zinta, a_missing_save_fails_while_reading) {
        "io failure: cannot open " + folder.file("missing.BRZ") + ": No such file or directory"},
       {"missing.brdb", "sqlite error: " + folder.file("missing.brdb") +
                            ": unable to open database file: No such file or directory"},
+      {"self.brdb", "sqlite error: " + folder.file("self.brdb") +
+                        ": unable to open database file: Too many levels of symbolic links"},
+      {"a.brdb", "sqlite error: " + folder.file("a.brdb") +
+                     ": unable to open database file: Too many levels of symbolic links"},
+      {"self.brz",
+       "io failure: cannot open " + folder.file("self.brz") + ": Too many levels of symbolic links"},
       {"bad.brz", "invalid brz magic: not a .brz archive"},
       {"bad.BRZ", "invalid brz magic: not a .brz archive"},
       {"bad.Brz", "invalid brz magic: not a .brz archive"},

@@ -3,11 +3,15 @@
 #include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/support/png_reading.hpp"
+#include "viewer/render/file_replacement.hpp"
 
 #include <fmt/format.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -17,6 +21,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zinta {
@@ -28,6 +33,8 @@ using kovel::support::make_deep_folder;
 using kovel::support::scratch_folder;
 using testing::file_bytes;
 using testing::read_png;
+
+constexpr id_t nobody = 65534;  // the user and group an ordinary user's child becomes
 
 std::uint32_t be32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
   return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
@@ -102,13 +109,24 @@ TEST(png_writer, wrong_pixel_count_throws_before_any_file_exists) {
   EXPECT_TRUE(folder.entries().empty());
 }
 
+// A folder that is not there, also behind a link, is refused by the path check already, before any
+// picture is made for it.
 TEST(png_writer, missing_folder_cannot_be_opened_and_nothing_is_created) {
   scratch_folder folder;
-  const std::string path = folder.file("absent/shot.png");
+  write_text(folder.file("file"), "not a folder");
+  std::filesystem::create_symlink("absent/shot.png", folder.file("link.png"));
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {folder.file("absent/shot.png"), "No such file or directory"},
+      {folder.file("link.png"), "No such file or directory"},
+      {folder.file("file/shot.png"), "Not a directory"},
+  };
   const std::vector<std::uint8_t> pixel(4);
-  EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }),
-            "cannot open " + path + " for writing: No such file or directory");
-  EXPECT_TRUE(folder.entries().empty());
+  for (const auto& [path, reason] : cases) {
+    const std::string message = "cannot open " + path + " for writing: " + reason;
+    EXPECT_EQ(thrown_by([&] { check_png_path(path); }), message);
+    EXPECT_EQ(thrown_by([&] { write_png(path, pixel, 1, 1); }), message);
+  }
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"file", "link.png"}));
 }
 
 // The system would take such a path only up to its NUL byte: here an existing file, or a new one named as
@@ -249,6 +267,102 @@ TEST(png_writer, a_writable_file_whose_folder_takes_no_new_file_is_written_in_pl
     EXPECT_EQ(mode_of(path), 0666u);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
   }
+}
+
+// A file the user may not write is refused as a write into it would be, though its folder would take a
+// replacement; the superuser writes it.
+TEST(png_writer, a_write_protected_file_is_refused_and_kept) {
+  scratch_folder folder;
+  const std::string path = folder.file("keep.png");
+  write_text(path, "kept");
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(folder.file("").c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+  }
+  const std::vector<std::uint8_t> pixel(4);
+  const int status = as_ordinary_user([&] {
+    return thrown_by([&] { write_png(path, pixel, 1, 1); }) ==
+                   "cannot open " + path + " for writing: Permission denied"
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(status, 0);
+  const std::vector<std::uint8_t> kept = file_bytes(path);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
+  EXPECT_EQ(mode_of(path), 0444u);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"keep.png"});
+  if (::geteuid() == 0) {
+    write_png(path, pixel, 1, 1);
+    EXPECT_TRUE(read_png(path));
+  }
+}
+
+// In a folder shared by a group, a member's screenshot over another member's file leaves it with its
+// owner, group and mode (it is written in place); over the member's own file it is replaced, still in the
+// group.
+TEST(png_writer, a_file_in_a_shared_folder_keeps_its_owner_and_group) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs two users and a group";
+  constexpr gid_t shared = 1500;
+  constexpr uid_t other = 1234;
+  scratch_folder folder;
+  ASSERT_EQ(::chown(folder.file("").c_str(), 0, shared), 0);
+  ASSERT_EQ(::chmod(folder.file("").c_str(), 0775), 0);
+  const std::vector<std::pair<std::string, uid_t>> files = {{folder.file("theirs.png"), other},
+                                                            {folder.file("mine.png"), nobody}};
+  for (const auto& [path, owner] : files) {
+    write_text(path, "the previous screenshot");
+    ASSERT_EQ(::chown(path.c_str(), owner, shared), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  }
+  const std::vector<std::uint8_t> pixels = noise(4 * 4 * 4);
+  const int status = in_child([&] {
+    const gid_t groups[] = {shared};
+    if (::setgroups(1, groups) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) return 101;
+    for (const auto& file : files) write_png(file.first, pixels, 4, 4);
+    return 0;
+  });
+  ASSERT_EQ(status, 0);
+  for (const auto& [path, owner] : files) {
+    SCOPED_TRACE(path);
+    struct stat written {};
+    ASSERT_EQ(::stat(path.c_str(), &written), 0);
+    EXPECT_EQ(written.st_uid, owner);
+    EXPECT_EQ(written.st_gid, shared);
+    EXPECT_EQ(written.st_mode & 07777, 0664u);
+    const auto image = read_png(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, pixels);
+  }
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"mine.png", "theirs.png"}));
+}
+
+// SIGINT, SIGTERM or SIGHUP during a long write remove the temporary file, then end the program by that
+// signal; the file it was to replace stays as it was.
+TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
+  scratch_folder folder;
+  const std::string path = folder.file("shot.png");
+  write_text(path, "the previous screenshot");
+  const std::vector<std::uint8_t> bytes(std::size_t{64} << 20);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const kovel::support::child_ending ending = kovel::support::ending_of_child([&] {
+      const int watch = ::inotify_init1(IN_CLOEXEC);
+      if (watch < 0 || ::inotify_add_watch(watch, folder.file("").c_str(), IN_CREATE) < 0) return 2;
+      // The signal comes the moment the temporary file appears, long before its bytes are written.
+      std::thread signaller([&] {
+        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+        if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
+      });
+      signaller.detach();
+      write_whole_file(path, bytes);
+      return 0;
+    });
+    EXPECT_EQ(ending.signal, signal);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
+  }
+  const std::vector<std::uint8_t> kept = file_bytes(path);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "the previous screenshot");
 }
 
 TEST(png_writer, failed_write_to_a_device_is_reported_and_leaves_the_device) {

@@ -17,10 +17,16 @@ TEST(load_report, prints_counts_seconds_and_rounded_bounds) {
             "bounds (-120 -80 0) .. (340 96 48)\n");
 }
 
-TEST(load_report, an_empty_scene_and_a_path_ending_in_a_separator) {
-  EXPECT_EQ(load_report("saves/", scene{}, 0.0),
-            ": 0 bricks and 0 standalone entities in 0.0s (0 hidden)\n"
-            "bounds (0 0 0) .. (0 0 0)\n");
+// A path ending in a separator or a dot, or with ".." after a missing folder, opens the file it names
+// without them, and the report names that file.
+TEST(load_report, an_empty_scene_names_the_file_each_spelling_opens) {
+  for (const char* path : {"saves/city.brdb/", "saves/city.brdb/.", "saves/city.brdb//", "./city.brdb/",
+                           "gone/../city.brdb", "/saves/city.brdb/"}) {
+    EXPECT_EQ(load_report(path, scene{}, 0.0),
+              "city.brdb: 0 bricks and 0 standalone entities in 0.0s (0 hidden)\n"
+              "bounds (0 0 0) .. (0 0 0)\n")
+        << path;
+  }
 }
 
 // A name may hold any byte but '/'; the report stays one line, escaped as the control replies are.
