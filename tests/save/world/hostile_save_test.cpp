@@ -131,14 +131,14 @@ TEST(hostile_save, repeated_entity_and_component_chunks_are_refused_before_their
   } cases[] = {
       {"entity listings", support::entity_chunk_listed(1000, 1000),
        "too large to load: the entities of 1000 listed entity chunks need "},
-      {"component files", support::components_sharing_a_blob(400, 2000),
+      {"component files", support::components_sharing_a_blob(400, 10'000),
        "too large to load: the records of 400 Components chunk files of World/0/Bricks/Grids/1 need "},
   };
   for (const auto& c : cases) {
     const virtual_fs fs = support::place_save(c.save.files());
     ASSERT_LT(fs.stored_total(), 64u << 10) << c.name;
     allocation_probe probe;
-    const auto loaded = load_world(fs, 1, 32 << 20);  // a tenth of what the copies would take
+    const auto loaded = load_world(fs, 1, 32 << 20);  // at most a third of what the copies take
     ASSERT_FALSE(loaded) << c.name;
     EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name;
     EXPECT_TRUE(message_of(loaded).starts_with(c.message)) << message_of(loaded);
