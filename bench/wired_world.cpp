@@ -1,6 +1,6 @@
 // Writes the largest wired world that must load, for measuring `zinta --dump-bricks` on it (time and peak
-// memory with /usr/bin/time -v): 10,240,000 plates, a light of eight fields on every tenth (1,024,000), a wire
-// from each light and 200,000 wheels with their data. Every chunk's files are their own documents, unless
+// memory with /usr/bin/time -v): 10,240,000 plates, a light of eight fields on every tenth (1,024,000), a
+// wire from each light and 200,000 wheels with their data. Every chunk's files are their own documents, unless
 // `shared` makes all chunks of a kind one blob.
 //
 //   wired_world OUTPUT.brdb|OUTPUT.brz [shared]

@@ -133,9 +133,12 @@ std::uint64_t record_bytes(const wire_chunk& chunk) {
 
 // A chunk's records again, for another chunk whose file holds the same bytes.
 component_chunk copy_at(const component_chunk& chunk, chunk_coord at) {
-  return {
-      at,        chunk.components, chunk.brick_indices_repeated, chunk.schema_blob, chunk.extra_fields.copy(),
-      chunk.data};
+  return {at,
+          chunk.components,
+          chunk.brick_indices_repeated,
+          chunk.schema_blob,
+          chunk.extra_fields.copy(),
+          chunk.data};
 }
 
 wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {

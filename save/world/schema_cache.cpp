@@ -41,8 +41,7 @@ save_result<const schema_registry*> schema_cache_get(schema_cache& cache, std::s
 save_result<const schema_registry*> schema_cache_live(schema_cache& cache, std::string_view path) {
   const auto file = cache.blobs->fs().resolve_file(path);
   if (!file) {
-    return std::unexpected(
-        error_with_context(make_error(error_code::path_not_found, std::string(path)), path));
+    return std::unexpected(error_with_context(make_error(error_code::path_not_found, std::string(path)), path));
   }
   return parsed(cache, cache.blobs->fs().files[static_cast<std::size_t>(*file)].blob, path, false);
 }

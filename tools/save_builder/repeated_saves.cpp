@@ -26,8 +26,6 @@ test_save plate_floor(std::int16_t side, int per_side, bool own_colour, column_e
   return save;
 }
 
-namespace {
-
 record light_of_eight_fields(double brightness) {
   return record("BrickComponentData_PointLight")
       .member("bEnabled", "bool", true)
@@ -39,8 +37,6 @@ record light_of_eight_fields(double brightness) {
       .member("ConeAngle", "f32", 45.0)
       .member("Attenuation", "f32", 1.0);
 }
-
-}  // namespace
 
 test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_colour,
                       column_encoding encoding) {
