@@ -105,6 +105,23 @@ TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
   EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
 }
 
+// Chunks whose component files are one blob get records of their own, which share the blob's data bytes.
+TEST(hostile_save, chunks_of_one_component_blob_share_its_data_bytes) {
+  const auto loaded = load_world(support::place_save(support::wired_floor(2, 10, 0, false).files()), 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  const auto& chunks = loaded->grids.at(0).component_chunks;
+  ASSERT_EQ(chunks.size(), 4u);
+  for (const auto& chunk : chunks) {
+    ASSERT_TRUE(chunk->data);
+    EXPECT_EQ(chunk->data, chunks[0]->data);
+    EXPECT_EQ(chunk->components, chunks[0]->components);
+  }
+  EXPECT_NE(chunks[3]->chunk, chunks[0]->chunk);
+  const auto light = chunks[3]->data_of(chunks[3]->components.at(9));
+  ASSERT_TRUE(light && *light) << message_of(light);
+  EXPECT_EQ(as_struct(**light)->members.at(1).value, schema_value(40.0f));  // Brightness
+}
+
 // Bricks are charged to the load before they are made: a chunk listed thousands of times in an index of a
 // few kilobytes cannot make more of them than the allowance (lowered here from its gigabyte), and the
 // refusal reads as a limit.
