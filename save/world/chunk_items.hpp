@@ -62,6 +62,8 @@ class data_struct_reader {
 
   // The next struct; a failure carries `context` + " " + the struct name.
   save_result<schema_value> next(std::string_view struct_name, std::string_view context);
+  // The bytes the structs read so far took: where the next one starts.
+  std::uint64_t consumed() const { return consumed_; }
   // invalid_chunk "<kind> extra data left <n> trailing bytes" unless every byte was used.
   save_result<void> finish(std::string_view kind) const;
 

@@ -118,7 +118,8 @@ void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
   if (failure) std::rethrow_exception(failure);
 }
 
-// The bytes of a chunk's records, without the heap parts of their values.
+// The bytes a copy of a chunk's records takes: components keep their data in the stored bytes, which copies
+// share, and ports are plain values.
 std::uint64_t record_bytes(const component_chunk& chunk) {
   return saturating_product(chunk.components.size(), sizeof(component));
 }
@@ -132,7 +133,12 @@ std::uint64_t record_bytes(const wire_chunk& chunk) {
 
 // A chunk's records again, for another chunk whose file holds the same bytes.
 component_chunk copy_at(const component_chunk& chunk, chunk_coord at) {
-  return {at, chunk.components, chunk.brick_indices_repeated, chunk.schema_blob, chunk.extra_fields.copy()};
+  return {at,
+          chunk.components,
+          chunk.brick_indices_repeated,
+          chunk.schema_blob,
+          chunk.extra_fields.copy(),
+          chunk.data};
 }
 
 wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {
@@ -531,10 +537,15 @@ class grid_reader {
     if (!has_components_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
       KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes, file.budget));
-      KOVEL_TRY(components, read_component_chunk(file.registry, std::move(root->value),
+      // The file's registry is the cache's parse of this blob, which the chunk shares to decode its data.
+      const std::int32_t blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
+      const auto registry = schemas_.entries.find(blob);
+      if (registry == schemas_.entries.end() || registry->second.get() != &file.registry)
+        return fail(error_code::path_not_found, std::string(components_schema));
+      KOVEL_TRY(components, read_component_chunk(registry->second, std::move(root->value),
                                                  file.bytes.subspan(root->consumed), tables_, file.chunk,
                                                  file.bytes.size(), file.budget));
-      components->schema_blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
+      components->schema_blob = blob;
       return components;
     };
     return read_chunk_files(prefix, distinct, "Components", components_schema, grid.component_chunks, read);

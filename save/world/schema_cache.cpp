@@ -25,7 +25,7 @@ save_result<const schema_registry*> parsed(schema_cache& cache, std::int32_t blo
     return std::unexpected(error_with_context(registry.error(), path));
   }
   auto& entry = cache.entries[blob];
-  entry = std::make_unique<schema_registry>(std::move(*registry));
+  entry = std::make_shared<const schema_registry>(std::move(*registry));
   return entry.get();
 }
 

@@ -14,11 +14,12 @@ namespace kovel {
 // Parsed schema documents of one load, keyed by the blob holding their bytes: every path and every version
 // of a schema stored as one blob is read and parsed once, and files written at different times may use
 // different versions. Schemas are read through the load's record of blobs, on the loading thread. Registries
-// never move once parsed, so the pointers handed out stay valid as long as the cache.
+// never move once parsed, so the pointers handed out stay valid as long as the cache; a record that decodes
+// its stored bytes later shares its registry beyond it.
 struct schema_cache {
   blob_checks* blobs = nullptr;
   blob_reader* reader = nullptr;
-  std::unordered_map<std::int32_t, std::unique_ptr<schema_registry>> entries;
+  std::unordered_map<std::int32_t, std::shared_ptr<const schema_registry>> entries;
 };
 
 // The schema at `path` as of time `t` (0: the live one); path_not_found naming the path when no file has it,

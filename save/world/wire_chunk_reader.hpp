@@ -20,6 +20,8 @@ struct wire_port {
   friend bool operator==(const wire_port&, const wire_port&) = default;
 };
 
+static_assert(sizeof(wire_port) == 8, "a million wires: keep the record as small as it is stored");
+
 // A port in another chunk or grid.
 struct remote_wire_port {
   std::uint32_t grid_persistent_index = 0;
@@ -27,6 +29,8 @@ struct remote_wire_port {
   wire_port port;
   friend bool operator==(const remote_wire_port&, const remote_wire_port&) = default;
 };
+
+static_assert(sizeof(remote_wire_port) == 20, "a million wires: keep the record near its stored 18 bytes");
 
 // The wire ends of one wire chunk file, as stored; the lists' lengths are not compared.
 struct wire_chunk {

@@ -1,5 +1,6 @@
 #include "tools/save_builder/repeated_saves.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace kovel::support {
@@ -21,6 +22,57 @@ test_save plate_floor(std::int16_t side, int per_side, bool own_colour, column_e
       }
       save.grid("1").add_bricks({cx, cy, 0}, chunk, encoding);
     }
+  }
+  return save;
+}
+
+record light_of_eight_fields(double brightness) {
+  return record("BrickComponentData_PointLight")
+      .member("bEnabled", "bool", true)
+      .member("Brightness", "f32", brightness)
+      .member("Radius", "f32", 300.0)
+      .member("Color", saved_types::color(), color_value({255, 200, 150, 255}))
+      .member("bCastShadows", "bool", false)
+      .member("bUseBrickColor", "bool", false)
+      .member("ConeAngle", "f32", 45.0)
+      .member("Attenuation", "f32", 1.0);
+}
+
+test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_colour,
+                      column_encoding encoding) {
+  test_save save = plate_floor(side, per_side, own_colour, encoding);
+  save.set_tables({.entity_type_names = {"Entity_Wheel"},
+                   .entity_data_class_names = {"BRWheelEntityData"},
+                   .basic_brick_asset_names = {"B_1x1F"},
+                   .component_type_names = {"Component_PointLight"},
+                   .component_data_struct_names = {"BrickComponentData_PointLight"},
+                   .component_wire_port_names = {"Input", "Output"}});
+  const int plates = per_side * per_side;
+  for (std::int16_t cx = 0; cx < side; ++cx) {
+    for (std::int16_t cy = 0; cy < side; ++cy) {
+      component_chunk lights;
+      wire_chunk wires;
+      wires.local_sources.emplace();
+      wires.local_targets.emplace();
+      for (int i = 0; i < plates; i += 10) {
+        const double brightness = own_colour && i == 0 ? 1000.0 + cx * side + cy : 40.0;
+        lights.add(0, static_cast<std::uint32_t>(i), light_of_eight_fields(brightness));
+        wires.local_sources->push_back({static_cast<std::uint32_t>(i), 0, 1});
+        wires.local_targets->push_back({static_cast<std::uint32_t>((i + 1) % plates), 0, 0});
+      }
+      save.grid("1").add_components({cx, cy, 0}, lights, encoding);
+      save.grid("1").add_wires({cx, cy, 0}, wires, encoding);
+    }
+  }
+  for (int first = 0; first < entities; first += 10'000) {
+    entity_chunk chunk;
+    for (int i = first; i < std::min(entities, first + 10'000); ++i) {
+      chunk.add(
+          {.persistent_index = static_cast<std::uint32_t>(i + 2),
+           .location = {static_cast<float>(i % 1000) * 10, static_cast<float>(i / 1000) * 10, 50},
+           .data = record("BRWheelEntityData").member("Radius", "f32", 5.0).member("bSteer", "bool", false)});
+    }
+    save.add_entity_chunk({static_cast<std::int16_t>(first / 10'000), 0, 1}, chunk, encoding);
   }
   return save;
 }

@@ -15,6 +15,16 @@ namespace kovel::support {
 test_save plate_floor(std::int16_t side, int per_side, bool own_colour,
                       column_encoding encoding = column_encoding::packed);
 
+// BrickComponentData_PointLight with eight fields, as a light of a real save has.
+record light_of_eight_fields(double brightness);
+
+// The plate floor with a light of eight fields on every tenth plate, a local wire from each light to the next
+// plate, and `entities` wheels with a data struct each in entity chunks of 10,000. Every chunk's component
+// and wire files are one document each, unless `own_colour` gives the first light of each chunk a colour of
+// a brightness of its own as well.
+test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_colour,
+                      column_encoding encoding = column_encoding::packed);
+
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
 

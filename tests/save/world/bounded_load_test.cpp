@@ -42,8 +42,9 @@ TEST(bounded_load, saves_asking_for_more_than_the_allowance_are_refused_within_i
        [] { return support::with_grid_index_shared(support::index_with_extra_map(1'000'000), 8); }},
       {"packed entity indices",
        [] { return support::place_save(support::packed_entity_indices(2'000'000).files()); }},
+      // Records of 24 bytes: 48 MB.
       {"component instance count",
-       [] { return support::place_save(support::component_instance_count(1'000'000).files()); }},
+       [] { return support::place_save(support::component_instance_count(2'000'000).files()); }},
       {"schema of empty names",
        [] { return support::place_save(support::schema_of_empty_names(2'000'000).files()); }},
       // Above the allowance in plain bytes: refused whether the blob is held once or twice on its way.

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/save_builder/test_save.hpp"
 
@@ -28,17 +31,16 @@ support::record button(int pressed) {
 support::record seat(double speed) { return support::record("BRSeatData").member("Speed", "f32", speed); }
 
 save_result<component_chunk> read_components(const support::data_file& file, byte_view data_bytes) {
-  const decoded_file decoded = decode_file(file);
+  decoded_file decoded = decode_file(file);
   decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, data_bytes, component_tables(),
-                              component_chunk_coord, decoded.bytes.size(), budget);
+  return read_component_chunk(std::make_shared<const schema_registry>(std::move(decoded.registry)),
+                              decoded.value, data_bytes, component_tables(), component_chunk_coord,
+                              decoded.bytes.size(), budget);
 }
 
 save_result<component_chunk> read_components(const support::data_file& file) {
   const decoded_file decoded = decode_file(file);
-  decode_budget budget(decoded.bytes.size());
-  return read_component_chunk(decoded.registry, decoded.value, decoded.rest(), component_tables(),
-                              component_chunk_coord, decoded.bytes.size(), budget);
+  return read_components(file, decoded.rest());
 }
 
 support::data_file chunk_file(const support::component_chunk& chunk, column_encoding encoding) {
@@ -67,14 +69,24 @@ TEST(read_component_chunk, reads_components_and_data_structs_the_same_in_both_en
     ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].type_name.text(), "Component_Button");
     EXPECT_EQ(c[1].brick_index, 11);
-    ASSERT_TRUE(c[1].data);
-    EXPECT_EQ(as_struct(*c[1].data)->members.at(0).value, schema_value(std::uint8_t{0}));
     EXPECT_EQ(c[2].type_name.text(), "Component_Light");
-    EXPECT_FALSE(c[2].data);
     EXPECT_EQ(c[3].type_index, 2u);
     EXPECT_EQ(c[3].brick_index, 3);
-    ASSERT_TRUE(c[3].data);
-    EXPECT_EQ(as_struct(*c[3].data)->members.at(0).value, schema_value(0.5f));
+    // The data structs are kept as the file stores them and decode on demand to the values they hold.
+    const decoded_file decoded = decode_file(chunk_file(full_component_chunk(), encoding));
+    ASSERT_TRUE(chunk->data);
+    EXPECT_TRUE(std::ranges::equal(chunk->data->bytes, decoded.rest()));
+    std::vector<std::optional<schema_value>> data;
+    for (const component& item : c) {
+      auto value = chunk->data_of(item);
+      ASSERT_TRUE(value) << message_of(value);
+      data.push_back(std::move(*value));
+    }
+    ASSERT_TRUE(data[0] && data[1] && data[3]);
+    EXPECT_EQ(as_struct(*data[0])->members.at(0).value, schema_value(std::uint8_t{1}));
+    EXPECT_EQ(as_struct(*data[1])->members.at(0).value, schema_value(std::uint8_t{0}));
+    EXPECT_FALSE(data[2]);
+    EXPECT_EQ(as_struct(*data[3])->members.at(0).value, schema_value(0.5f));
     if (first) {
       EXPECT_EQ(c, *first);
     }
@@ -114,7 +126,8 @@ TEST(read_component_chunk, takes_brick_indices_in_component_order_with_zeros_pas
   const auto chunk = read_components(chunk_file(outside, column_encoding::packed));
   ASSERT_TRUE(chunk) << message_of(chunk);
   EXPECT_TRUE(chunk->components[0].type_name.empty());
-  EXPECT_FALSE(chunk->components[0].data);
+  EXPECT_FALSE(chunk->components[0].has_data());
+  EXPECT_FALSE(chunk->data);
 }
 
 TEST(read_component_chunk, refuses_counters_that_declare_more_components_than_the_file_can_hold) {

@@ -105,6 +105,23 @@ TEST(hostile_save, a_chunk_listed_many_times_is_decoded_once) {
   EXPECT_LT(allocated_many, allocated_once + copies + listings * 1024);
 }
 
+// Chunks whose component files are one blob get records of their own, which share the blob's data bytes.
+TEST(hostile_save, chunks_of_one_component_blob_share_its_data_bytes) {
+  const auto loaded = load_world(support::place_save(support::wired_floor(2, 10, 0, false).files()), 1);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  const auto& chunks = loaded->grids.at(0).component_chunks;
+  ASSERT_EQ(chunks.size(), 4u);
+  for (const auto& chunk : chunks) {
+    ASSERT_TRUE(chunk->data);
+    EXPECT_EQ(chunk->data, chunks[0]->data);
+    EXPECT_EQ(chunk->components, chunks[0]->components);
+  }
+  EXPECT_NE(chunks[3]->chunk, chunks[0]->chunk);
+  const auto light = chunks[3]->data_of(chunks[3]->components.at(9));
+  ASSERT_TRUE(light && *light) << message_of(light);
+  EXPECT_EQ(as_struct(**light)->members.at(1).value, schema_value(40.0f));  // Brightness
+}
+
 // Bricks are charged to the load before they are made: a chunk listed thousands of times in an index of a
 // few kilobytes cannot make more of them than the allowance (lowered here from its gigabyte), and the
 // refusal reads as a limit.
@@ -131,14 +148,14 @@ TEST(hostile_save, repeated_entity_and_component_chunks_are_refused_before_their
   } cases[] = {
       {"entity listings", support::entity_chunk_listed(1000, 1000),
        "too large to load: the entities of 1000 listed entity chunks need "},
-      {"component files", support::components_sharing_a_blob(400, 2000),
+      {"component files", support::components_sharing_a_blob(400, 10'000),
        "too large to load: the records of 400 Components chunk files of World/0/Bricks/Grids/1 need "},
   };
   for (const auto& c : cases) {
     const virtual_fs fs = support::place_save(c.save.files());
     ASSERT_LT(fs.stored_total(), 64u << 10) << c.name;
     allocation_probe probe;
-    const auto loaded = load_world(fs, 1, 32 << 20);  // a tenth of what the copies would take
+    const auto loaded = load_world(fs, 1, 32 << 20);  // at most a third of what the copies take
     ASSERT_FALSE(loaded) << c.name;
     EXPECT_EQ(loaded.error().code, error_code::too_large_to_load) << c.name;
     EXPECT_TRUE(message_of(loaded).starts_with(c.message)) << message_of(loaded);
