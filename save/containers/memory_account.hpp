@@ -74,6 +74,12 @@ memory_account* current_memory_account();
 // otherwise out_of_range "cannot hold <what>" (the machine itself ran short).
 save_error failed_allocation(std::string_view what);
 
+// The C heap's malloc, free and realloc, each block charged as operator new charges it: the memory methods of
+// the C libraries a load runs (SQLite, zstd), so that what they take for a save is inside its bound too.
+void* counted_malloc(std::size_t size);
+void counted_free(void* memory);
+void* counted_realloc(void* memory, std::size_t size);
+
 // Returns the heap's free memory, of every thread's arena, to the system.
 void give_freed_memory_back();
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "save/containers/byte_writer.hpp"
+#include "save/containers/load_bound.hpp"
 #include "tests/save/containers/hex_bytes.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -173,7 +174,8 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
       {"blob bytes", archive_around(one_blob_index(), text_bytes("ab")),
        make_error(error_code::unexpected_end_of_input, "blob 0 (wanted 3 bytes, 2 remain)")},
       {"index column cut", archive_around(byte_vector(good.begin() + 45, good.begin() + 45 + 28)),
-       make_error(error_code::unexpected_end_of_input, "wanted 2 bytes, 1 remain")},
+       make_error(error_code::invalid_brz_entry_count,
+                  "1 folders, 1 files and 1 blobs need at least 57 bytes; the index holds 16")},
   };
   for (const auto& c : cases) {
     auto result = parse_brz(c.bytes);
@@ -197,18 +199,47 @@ TEST(parse_brz, compressed_index_errors) {
   EXPECT_EQ(parse_brz(broken).error().code, error_code::zstd_decompression_failed);
 }
 
-// Counts are read from the file before the records: a tiny archive claiming billions of them must end at
-// the first missing value, without reserving storage for them.
+// Counts are read from the file before the records: a tiny archive claiming billions of them must be refused
+// before any storage is reserved for them.
 TEST(parse_brz, huge_counts_in_a_short_index_fail_cleanly) {
   const struct {
     byte_vector index;
     const char* detail;
-  } cases[] = {{counts_index(INT32_MAX, 0, 0), "wanted 4 bytes, 0 remain"},
-               {counts_index(0, INT32_MAX, 0), "wanted 4 bytes, 0 remain"},
-               {counts_index(0, 0, INT32_MAX), "wanted 1 bytes, 0 remain"}};
+  } cases[] = {
+      {counts_index(INT32_MAX, 0, 0),
+       "2147483647 folders, 0 files and 0 blobs need at least 12884901882 bytes; the index holds 0"},
+      {counts_index(0, INT32_MAX, 0),
+       "0 folders, 2147483647 files and 0 blobs need at least 21474836470 bytes; the index holds 0"},
+      {counts_index(0, 0, INT32_MAX),
+       "0 folders, 0 files and 2147483647 blobs need at least 88046829527 bytes; the index holds 0"}};
   for (const auto& c : cases)
     EXPECT_EQ(parse_brz(archive_around(c.index)).error(),
-              make_error(error_code::unexpected_end_of_input, c.detail));
+              make_error(error_code::invalid_brz_entry_count, c.detail));
+}
+
+// An index of a few kilobytes that decompresses to millions of empty folders, each some 80 bytes once read:
+// reading it inside a load's bound is refused by the bound, as every allocation of the load is.
+TEST(parse_brz, an_index_of_millions_of_folders_is_refused_by_the_load_bound) {
+  constexpr std::int32_t folders = 1'000'000;
+  byte_writer index;
+  for (std::int32_t v : {folders, 0, 0}) put_i32(index, v);
+  index.append(byte_vector(std::size_t{folders} * 4, 0xFF));  // every parent -1
+  index.append(byte_vector(std::size_t{folders} * 2, 0));     // every name empty
+  const byte_vector archive = archive_around(index.bytes, {}, 1);
+  ASSERT_LT(archive.size(), 64u << 10);
+
+  load_bound bound(archive.size(), 16 << 20, 64 << 20);
+  const auto read = bound.run("the tables of the save", [&] { return parse_brz(archive); });
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().code, error_code::too_large_to_load);
+  EXPECT_TRUE(read.error().detail.starts_with("the tables of the save need ")) << read.error().detail;
+  EXPECT_TRUE(read.error().detail.ends_with(
+      fmt::format("; a save of {} stored bytes may build at most 16777216", archive.size())));
+
+  // Its decompressing and hashing are work of the load too.
+  load_bound little_work(archive.size(), 1 << 30, 1 << 20);
+  EXPECT_EQ(little_work.run("the tables of the save", [&] { return parse_brz(archive); }).error(),
+            little_work.meter().refusal());
 }
 
 TEST(parse_brz, tolerated_oddities) {
