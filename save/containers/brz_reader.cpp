@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "save/containers/load_limits.hpp"
+#include "save/containers/memory_account.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/saturating.hpp"
 #include "save/containers/tree_check.hpp"
@@ -153,6 +154,13 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   KOVEL_TRY(file_count, read_brz_count(index, error_code::invalid_brz_entry_count, "file count"));
   KOVEL_TRY(blob_count, read_brz_count(index, error_code::invalid_brz_entry_count, "blob count"));
   KOVEL_CHECK(check_counts_fit(index, *folder_count, *file_count, *blob_count));
+  // The tables take at least this much once read; a load's bound refuses them before any is read.
+  if (const memory_account* load = current_memory_account()) {
+    const std::uint64_t tables = *folder_count * sizeof(vfs_folder) + *file_count * sizeof(vfs_file) +
+                                 *blob_count * sizeof(vfs_blob);  // counts < 2^31
+    KOVEL_CHECK(load->check_room(tables, fmt::format("the {} folders, {} files and {} blobs of the index",
+                                                     *folder_count, *file_count, *blob_count)));
+  }
   KOVEL_TRY(folder_parents, read_brz_ints(index, *folder_count));
   KOVEL_TRY(folder_names, read_brz_names(index, *folder_count));
   KOVEL_TRY(file_parents, read_brz_ints(index, *file_count));

@@ -130,6 +130,12 @@ void memory_account::give_back(std::uint64_t bytes) {
   held_.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
 }
 
+save_result<void> memory_account::check_room(std::uint64_t bytes, std::string_view what) const {
+  const std::uint64_t now = static_cast<std::uint64_t>(std::max<std::int64_t>(held(), 0));
+  if (now <= allowance_ && bytes <= allowance_ - now) return {};
+  return std::unexpected(too_large_to_load(what, bytes, stored_, allowance_));
+}
+
 save_error memory_account::refusal(std::string_view what) const {
   return too_large_to_load(what, refused_need_.load(std::memory_order_relaxed), stored_, allowance_);
 }

@@ -39,6 +39,10 @@ class memory_account {
   // load held and that allocation asked for.
   save_error refusal(std::string_view what) const;
 
+  // too_large_to_load for `bytes` of `what` (a plural) when they would not fit beside what the load holds
+  // now. Nothing is taken: the allocations that follow are charged as they are made.
+  save_result<void> check_room(std::uint64_t bytes, std::string_view what) const;
+
   // Forgets a refusal, for a step that is made again from the start.
   void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
 

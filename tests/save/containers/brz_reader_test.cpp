@@ -217,28 +217,37 @@ TEST(parse_brz, huge_counts_in_a_short_index_fail_cleanly) {
               make_error(error_code::invalid_brz_entry_count, c.detail));
 }
 
-// An index of a few kilobytes that decompresses to millions of empty folders, each some 80 bytes once read:
-// reading it inside a load's bound is refused by the bound, as every allocation of the load is.
-TEST(parse_brz, an_index_of_millions_of_folders_is_refused_by_the_load_bound) {
-  constexpr std::int32_t folders = 1'000'000;
+// An archive of a few kilobytes whose index decompresses to `folders` empty folders at the root.
+byte_vector archive_of_empty_folders(std::int32_t folders) {
   byte_writer index;
   for (std::int32_t v : {folders, 0, 0}) put_i32(index, v);
-  index.append(byte_vector(std::size_t{folders} * 4, 0xFF));  // every parent -1
-  index.append(byte_vector(std::size_t{folders} * 2, 0));     // every name empty
-  const byte_vector archive = archive_around(index.bytes, {}, 1);
-  ASSERT_LT(archive.size(), 64u << 10);
+  index.append(byte_vector(static_cast<std::size_t>(folders) * 4, 0xFF));  // every parent -1
+  index.append(byte_vector(static_cast<std::size_t>(folders) * 2, 0));     // every name empty
+  return archive_around(index.bytes, {}, 1);
+}
 
-  load_bound bound(archive.size(), 16 << 20, 64 << 20);
-  const auto read = bound.run("the tables of the save", [&] { return parse_brz(archive); });
+// Each 6-byte folder entry becomes some 80 bytes once read. Inside a load's bound, tables that cannot fit
+// are refused before they are read; tables that fit as records but not with what reading them takes on the
+// way are refused by the bound as every allocation of the load is. Decompressing and hashing the index are
+// work of the load too.
+TEST(parse_brz, an_index_of_many_folders_is_held_to_the_load_bound) {
+  const byte_vector million = archive_of_empty_folders(1'000'000);
+  ASSERT_LT(million.size(), 64u << 10);
+  load_bound bound(million.size(), 16 << 20, 64 << 20);
+  EXPECT_EQ(bound.run("the tables of the save", [&] { return parse_brz(million); }).error(),
+            too_large_to_load("the 1000000 folders, 0 files and 0 blobs of the index", 40'000'000,
+                              million.size(), 16 << 20));
+
+  const byte_vector fewer = archive_of_empty_folders(300'000);
+  load_bound fewer_bound(fewer.size(), 16 << 20, 64 << 20);
+  const auto read = fewer_bound.run("the tables of the save", [&] { return parse_brz(fewer); });
   ASSERT_FALSE(read);
   EXPECT_EQ(read.error().code, error_code::too_large_to_load);
   EXPECT_TRUE(read.error().detail.starts_with("the tables of the save need ")) << read.error().detail;
-  EXPECT_TRUE(read.error().detail.ends_with(
-      fmt::format("; a save of {} stored bytes may build at most 16777216", archive.size())));
+  ASSERT_TRUE(parse_brz(fewer));  // outside any bound
 
-  // Its decompressing and hashing are work of the load too.
-  load_bound little_work(archive.size(), 1 << 30, 1 << 20);
-  EXPECT_EQ(little_work.run("the tables of the save", [&] { return parse_brz(archive); }).error(),
+  load_bound little_work(million.size(), 1 << 30, 1 << 20);
+  EXPECT_EQ(little_work.run("the tables of the save", [&] { return parse_brz(million); }).error(),
             little_work.meter().refusal());
 }
 
