@@ -85,6 +85,11 @@ inline constexpr std::uint64_t work_per_sqlite_step = 16;
 // would be copied, and matched, for every row.
 inline constexpr std::uint64_t max_name_length = 1024;
 
+// The longest default value, as SQL text, that a column the reader reads may declare. The creation script
+// declares none; a column added to a table with rows gives each of them its default, stored once, so a
+// long one would be copied, hashed or parsed once per row.
+inline constexpr std::uint64_t max_default_length = 1024;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
 std::uint64_t load_allowance(std::uint64_t stored);
 

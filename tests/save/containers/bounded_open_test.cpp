@@ -54,25 +54,15 @@ TEST(bounded_open, sqlite_and_zstd_take_their_memory_from_the_load) {
   EXPECT_TRUE(plain.error().detail.starts_with("the decompression context of a blob need "));
 }
 
-// A world database whose `table` has `rows` rows, each with the `name` that a column added after them gives
-// every row as its default: stored once, read once per row.
-std::string rows_named_by_default(std::string_view table, int rows, std::string_view live_or_deleted,
-                                  std::size_t name_length) {
-  const bool files = table == "files";
-  const std::string columns = files ? "file_id INTEGER PRIMARY KEY, parent_id INTEGER, content_id INTEGER, "
-                                      "created_at INTEGER, deleted_at INTEGER"
-                                    : "folder_id INTEGER PRIMARY KEY, parent_id INTEGER, created_at INTEGER, "
-                                      "deleted_at INTEGER";
-  const std::string values = files ? "NULL, NULL, 1, " : "NULL, 1, ";
-  return one_revision + fmt::format(R"sql(
-DROP TABLE {0};
-CREATE TABLE {0} ({1});
-WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < {2})
-INSERT INTO {0} SELECT id, {3}{4} FROM n;
-ALTER TABLE {0} ADD COLUMN name TEXT DEFAULT '{5}.schema';
-)sql",
-                                    table, columns, rows, values, live_or_deleted,
-                                    std::string(name_length - 7, 's'));
+// A world database whose `table` has one row, live or deleted, with a name of `length` bytes ending in
+// ".schema".
+std::string one_row_named(std::string_view table, std::string_view live_or_deleted, std::size_t length) {
+  const std::string name = fmt::format("substr(hex(zeroblob({0})), 1, {0}) || '.schema'", length - 7);
+  if (table == "files")
+    return one_revision +
+           fmt::format("INSERT INTO files VALUES (1, NULL, {}, NULL, 1, {});", name, live_or_deleted);
+  return one_revision +
+         fmt::format("INSERT INTO folders VALUES (1, NULL, {}, 1, {});", name, live_or_deleted);
 }
 
 TEST(bounded_open, names_longer_than_any_save_uses_are_refused_before_they_are_copied) {
@@ -82,13 +72,10 @@ TEST(bounded_open, names_longer_than_any_save_uses_are_refused_before_they_are_c
     std::string sql;
     const char* refusal;  // none: opens
   } cases[] = {
-      {"live files", rows_named_by_default("files", 300, "NULL", 64 << 10),
-       "file 1: name longer than 1024 bytes"},
-      {"deleted schema versions", rows_named_by_default("files", 300, "5", 64 << 10),
-       "file 1: name longer than 1024 bytes"},
-      {"live folders", rows_named_by_default("folders", 300, "NULL", 64 << 10),
-       "folder 1: name longer than 1024 bytes"},
-      {"files at the limit", rows_named_by_default("files", 300, "NULL", 1024), nullptr},
+      {"live file", one_row_named("files", "NULL", 1025), "file 1: name longer than 1024 bytes"},
+      {"deleted schema version", one_row_named("files", "5", 1025), "file 1: name longer than 1024 bytes"},
+      {"live folder", one_row_named("folders", "NULL", 1025), "folder 1: name longer than 1024 bytes"},
+      {"file at the limit", one_row_named("files", "NULL", 1024), nullptr},
   };
   for (const auto& c : cases) {
     const std::string path = folder.file(std::string(c.what) + ".brdb");
@@ -96,11 +83,56 @@ TEST(bounded_open, names_longer_than_any_save_uses_are_refused_before_they_are_c
     const auto opened = open_brdb(path);
     if (!c.refusal) {
       ASSERT_TRUE(opened) << c.what << ": " << error_message(opened.error());
-      EXPECT_EQ(opened->files.size(), 300u) << c.what;
+      EXPECT_EQ(opened->files.at(0).name.size(), 1024u) << c.what;
       continue;
     }
     ASSERT_FALSE(opened) << c.what;
     EXPECT_EQ(opened.error(), make_error(error_code::invalid_path, c.refusal)) << c.what;
+  }
+}
+
+// A value stored once as a column's default is read for every row written before the column was added:
+// 2000 rows naming one 64 KiB default, or sharing one 64 KiB stored blob, would be read as 128 MiB.
+TEST(bounded_open, long_column_defaults_are_refused) {
+  support::scratch_folder folder;
+  const std::string rows = R"sql(
+WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 2000))sql";
+  const struct {
+    const char* what;
+    std::string sql;
+    const char* refusal;  // none: opens
+  } cases[] = {
+      {"names",
+       one_revision + fmt::format(R"sql(
+DROP TABLE files;
+CREATE TABLE files (file_id INTEGER PRIMARY KEY, parent_id, content_id, created_at, deleted_at);{}
+INSERT INTO files SELECT id, NULL, NULL, 1, NULL FROM n;
+ALTER TABLE files ADD COLUMN name TEXT DEFAULT '{}';)sql",
+                                  rows, std::string(64 << 10, 'n')),
+       "missing files table (column name of files has a default of 65538 bytes)"},
+      {"contents",
+       one_revision + fmt::format(R"sql(
+DROP TABLE blobs;
+CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, size_uncompressed, hash);{}
+INSERT INTO blobs SELECT id, 0, 65536, zeroblob(32) FROM n;
+ALTER TABLE blobs ADD COLUMN content BLOB DEFAULT x'{}';)sql",
+                                  rows, std::string(2 * (64 << 10), '0')),
+       "missing blobs table (column content of blobs has a default of 131075 bytes)"},
+      {"a short default",
+       one_revision + "ALTER TABLE files ADD COLUMN note TEXT DEFAULT 'abc';"
+                      "ALTER TABLE blobs ADD COLUMN extra BLOB DEFAULT x'00';",
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string path = folder.file(std::string(c.what) + ".brdb");
+    make_database(path, c.sql);
+    const auto opened = open_brdb(path);
+    if (!c.refusal) {
+      EXPECT_TRUE(opened) << c.what << ": " << error_message(opened.error());
+      continue;
+    }
+    ASSERT_FALSE(opened) << c.what;
+    EXPECT_EQ(opened.error(), make_error(error_code::sqlite_error, c.refusal)) << c.what;
   }
 }
 
@@ -127,24 +159,12 @@ INSERT INTO folders SELECT 4001 - id, NULL, 'f' || (4001 - id), 1, NULL FROM n;
   EXPECT_EQ(open_inside(little, path).error(), little.meter().refusal());
 }
 
-// The allowances come from what the save occupies on disk, never from what its rows claim: every blob row
-// inserted before its content column was added shares that column's one default value.
-TEST(save_size_on_disk, is_the_file_and_its_log_not_the_stored_lengths) {
+// The allowances come from what the save occupies on disk, never from what its rows claim.
+TEST(save_size_on_disk, is_the_file_and_its_log) {
   support::scratch_folder folder;
   const std::string path = folder.file("w.brdb");
-  make_database(path, one_revision + fmt::format(R"sql(
-DROP TABLE blobs;
-CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression INTEGER, size_uncompressed INTEGER, hash BLOB);
-WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 2000)
-INSERT INTO blobs SELECT id, 0, 32768, zeroblob(32) FROM n;
-ALTER TABLE blobs ADD COLUMN content BLOB DEFAULT x'{}';
-)sql",
-                                                 std::string(2 * 32768, '0')));
-  const auto opened = open_brdb(path);
-  ASSERT_TRUE(opened) << error_message(opened.error());
-  EXPECT_EQ(opened->stored_total(), 2000u * 32768);
+  make_database(path, one_revision);
   const std::uint64_t file = std::filesystem::file_size(path);
-  EXPECT_LT(file, 200u << 10);
   EXPECT_EQ(save_size_on_disk(path, true), file);
 
   // A log beside the file counts as well (SQLite reads its pages); an archive has none.
