@@ -30,8 +30,9 @@ class load_bound {
   // Runs `step` (returning a save_result) on this thread inside the bound, its allocations charged and its
   // work metered. Once the meter is spent, its refusal is the outcome, whatever the step returned (a query
   // SQLite interrupted for it included). An allocation the account refused, wherever it was made, fails the
-  // step with the account's too_large_to_load, "<what> need ...", in place of the error it caused (SQLite's
-  // "out of memory", say), unless that error is a refusal of the bound already.
+  // step with the account's too_large_to_load, "<what> need ...", in place of the error or std::bad_alloc it
+  // caused (SQLite's "out of memory", say), unless that error is a refusal of the bound already. A
+  // std::bad_alloc of the machine itself running short is the caller's.
   template <typename Step>
   auto run(std::string_view what, Step&& step) -> decltype(step()) {
     const memory_account_scope charged(&budget_.memory());
@@ -44,7 +45,8 @@ class load_bound {
       return outcome;
     } catch (const std::bad_alloc&) {
       if (meter_.spent()) return std::unexpected(meter_.refusal());
-      return std::unexpected(failed_allocation(what));
+      if (!budget_.memory().refused()) throw;
+      return std::unexpected(budget_.memory().refusal(what));
     }
   }
 

@@ -295,9 +295,14 @@ save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, l
   // wherever it was made, fails the load with too_large_to_load. A refused work charge may have left a file
   // unread or a grid out, and a refusal met on a worker names whatever that worker read: once the meter
   // refuses, its one refusal is the outcome.
-  return bound.run("the records and buffers of the load", [&] {
-    file_checks checks(fs, bound.budget());
-    return load_checked(fs, hardware_threads, checks);
+  constexpr std::string_view what = "the records and buffers of the load";
+  return bound.run(what, [&]() -> save_result<world> {
+    try {
+      file_checks checks(fs, bound.budget());
+      return load_checked(fs, hardware_threads, checks);
+    } catch (const std::bad_alloc&) {
+      return std::unexpected(failed_allocation(what));
+    }
   });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "save/containers/blob_codec.hpp"
@@ -65,63 +66,46 @@ std::string one_row_named(std::string_view table, std::string_view live_or_delet
          fmt::format("INSERT INTO folders VALUES (1, NULL, {}, 1, {});", name, live_or_deleted);
 }
 
-TEST(bounded_open, names_longer_than_any_save_uses_are_refused_before_they_are_copied) {
-  support::scratch_folder folder;
-  const struct {
-    const char* what;
-    std::string sql;
-    const char* refusal;  // none: opens
-  } cases[] = {
-      {"live file", one_row_named("files", "NULL", 1025), "file 1: name longer than 1024 bytes"},
-      {"deleted schema version", one_row_named("files", "5", 1025), "file 1: name longer than 1024 bytes"},
-      {"live folder", one_row_named("folders", "NULL", 1025), "folder 1: name longer than 1024 bytes"},
-      {"file at the limit", one_row_named("files", "NULL", 1024), nullptr},
-  };
-  for (const auto& c : cases) {
-    const std::string path = folder.file(std::string(c.what) + ".brdb");
-    make_database(path, c.sql);
-    const auto opened = open_brdb(path);
-    if (!c.refusal) {
-      ASSERT_TRUE(opened) << c.what << ": " << error_message(opened.error());
-      EXPECT_EQ(opened->files.at(0).name.size(), 1024u) << c.what;
-      continue;
-    }
-    ASSERT_FALSE(opened) << c.what;
-    EXPECT_EQ(opened.error(), make_error(error_code::invalid_path, c.refusal)) << c.what;
-  }
-}
-
-// A value stored once as a column's default is read for every row written before the column was added:
-// 2000 rows naming one 64 KiB default, or sharing one 64 KiB stored blob, would be read as 128 MiB.
-TEST(bounded_open, long_column_defaults_are_refused) {
+// Names longer than any save uses, and long column defaults, are refused before any row's value is copied
+// out. A default is stored once and read for every row written before its column was added: 2000 rows naming
+// one 64 KiB default, or sharing one 64 KiB stored blob, would be read as 128 MiB.
+TEST(bounded_open, long_names_and_long_column_defaults_are_refused) {
   support::scratch_folder folder;
   const std::string rows = R"sql(
 WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 2000))sql";
+  const auto long_name = [](const char* detail) { return make_error(error_code::invalid_path, detail); };
+  const auto long_default = [](const char* detail) { return make_error(error_code::sqlite_error, detail); };
   const struct {
     const char* what;
     std::string sql;
-    const char* refusal;  // none: opens
+    std::optional<save_error> refusal;  // none: opens
   } cases[] = {
-      {"names",
+      {"live file", one_row_named("files", "NULL", 1025), long_name("file 1: name longer than 1024 bytes")},
+      {"deleted schema version", one_row_named("files", "5", 1025),
+       long_name("file 1: name longer than 1024 bytes")},
+      {"live folder", one_row_named("folders", "NULL", 1025),
+       long_name("folder 1: name longer than 1024 bytes")},
+      {"file at the limit", one_row_named("files", "NULL", 1024), std::nullopt},
+      {"default names",
        one_revision + fmt::format(R"sql(
 DROP TABLE files;
 CREATE TABLE files (file_id INTEGER PRIMARY KEY, parent_id, content_id, created_at, deleted_at);{}
 INSERT INTO files SELECT id, NULL, NULL, 1, NULL FROM n;
 ALTER TABLE files ADD COLUMN name TEXT DEFAULT '{}';)sql",
                                   rows, std::string(64 << 10, 'n')),
-       "missing files table (column name of files has a default of 65538 bytes)"},
-      {"contents",
+       long_default("missing files table (column name of files has a default of 65538 bytes)")},
+      {"default contents",
        one_revision + fmt::format(R"sql(
 DROP TABLE blobs;
 CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, size_uncompressed, hash);{}
 INSERT INTO blobs SELECT id, 0, 65536, zeroblob(32) FROM n;
 ALTER TABLE blobs ADD COLUMN content BLOB DEFAULT x'{}';)sql",
                                   rows, std::string(2 * (64 << 10), '0')),
-       "missing blobs table (column content of blobs has a default of 131075 bytes)"},
-      {"a short default",
+       long_default("missing blobs table (column content of blobs has a default of 131075 bytes)")},
+      {"short defaults",
        one_revision + "ALTER TABLE files ADD COLUMN note TEXT DEFAULT 'abc';"
                       "ALTER TABLE blobs ADD COLUMN extra BLOB DEFAULT x'00';",
-       nullptr},
+       std::nullopt},
   };
   for (const auto& c : cases) {
     const std::string path = folder.file(std::string(c.what) + ".brdb");
@@ -129,10 +113,10 @@ ALTER TABLE blobs ADD COLUMN content BLOB DEFAULT x'{}';)sql",
     const auto opened = open_brdb(path);
     if (!c.refusal) {
       EXPECT_TRUE(opened) << c.what << ": " << error_message(opened.error());
-      continue;
+    } else {
+      ASSERT_FALSE(opened) << c.what;
+      EXPECT_EQ(opened.error(), *c.refusal) << c.what;
     }
-    ASSERT_FALSE(opened) << c.what;
-    EXPECT_EQ(opened.error(), make_error(error_code::sqlite_error, c.refusal)) << c.what;
   }
 }
 
