@@ -2,10 +2,12 @@
 
 #include <blake3.h>
 #include <fmt/format.h>
+#define ZSTD_STATIC_LINKING_ONLY  // ZSTD_customMem
 #include <zstd.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
 
 #include "save/containers/memory_account.hpp"
@@ -46,7 +48,21 @@ save_result<void> resize_output(byte_vector& output, std::size_t size) {
   return {};
 }
 
+// zstd's contexts take their memory through the counting layer, charged to the load of the thread that
+// makes them.
+void* zstd_alloc(void*, std::size_t size) { return counted_malloc(size); }
+void zstd_free(void*, void* memory) { counted_free(memory); }
+constexpr ZSTD_customMem counted_zstd_memory{zstd_alloc, zstd_free, nullptr};
+
+struct zstd_cctx_freer {
+  void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
+};
+
 }  // namespace
+
+void zstd_dctx_freer::operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+
+zstd_dctx make_zstd_dctx() { return zstd_dctx(ZSTD_createDCtx_advanced(counted_zstd_memory)); }
 
 std::string oversized_detail(std::uint64_t size) {
   return fmt::format("{} bytes is above the ceiling of {}", size, max_plain_blob_size);
@@ -55,8 +71,11 @@ std::string oversized_detail(std::uint64_t size) {
 save_result<byte_vector> compress_zstd(byte_view input, std::int32_t level) {
   const std::size_t bound = ZSTD_compressBound(input.size());
   if (ZSTD_isError(bound)) return fail(error_code::zstd_compression_failed, ZSTD_getErrorName(bound));
+  const std::unique_ptr<ZSTD_CCtx, zstd_cctx_freer> context(ZSTD_createCCtx_advanced(counted_zstd_memory));
+  if (!context) return fail(error_code::zstd_compression_failed, "cannot hold a compression context");
   byte_vector output(bound);
-  const std::size_t n = ZSTD_compress(output.data(), bound, input.data(), input.size(), level);
+  const std::size_t n =
+      ZSTD_compressCCtx(context.get(), output.data(), bound, input.data(), input.size(), level);
   if (ZSTD_isError(n)) return fail(error_code::zstd_compression_failed, ZSTD_getErrorName(n));
   output.resize(n);
   return output;
@@ -73,7 +92,14 @@ save_result<byte_vector> decompress_zstd(byte_view input, std::uint64_t expected
   // really produces costs address space, never memory: its pages are only taken as zstd writes them.
   byte_vector output;
   KOVEL_CHECK(resize_output(output, static_cast<std::size_t>(capacity)));
-  const std::size_t n = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());
+  const zstd_dctx context = make_zstd_dctx();
+  if (!context) {
+    if (const memory_account* load = current_memory_account(); load && load->refused())
+      return std::unexpected(load->refusal("the decompression context of a blob"));
+    return fail(error_code::zstd_decompression_failed, "cannot hold a decompression context");
+  }
+  const std::size_t n =
+      ZSTD_decompressDCtx(context.get(), output.data(), output.size(), input.data(), input.size());
   if (ZSTD_isError(n)) return fail(error_code::zstd_decompression_failed, ZSTD_getErrorName(n));
   if (n != expected)
     return fail(error_code::size_mismatch, fmt::format("decompressed to {} bytes, expected {}", n, expected));

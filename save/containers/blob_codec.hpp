@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
 #include "save/containers/load_limits.hpp"
+
+struct ZSTD_DCtx_s;
 
 namespace kovel {
 
@@ -18,6 +21,14 @@ struct encoded_blob {
 
 // BLAKE3 (unkeyed, 32 bytes) of a blob's plain bytes.
 using digest = std::array<std::uint8_t, 32>;
+
+// A zstd decompression context whose memory, like every allocation, is charged to the load of the thread that
+// makes it (memory_account.hpp); null when it cannot be held.
+struct zstd_dctx_freer {
+  void operator()(ZSTD_DCtx_s* context) const;
+};
+using zstd_dctx = std::unique_ptr<ZSTD_DCtx_s, zstd_dctx_freer>;
+zstd_dctx make_zstd_dctx();
 
 // "<size> bytes is above the ceiling of <max_plain_blob_size>", the detail of every refused size.
 std::string oversized_detail(std::uint64_t size);

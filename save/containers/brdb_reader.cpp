@@ -14,6 +14,7 @@
 #include "save/containers/brdb_recovery.hpp"
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
+#include "save/containers/load_limits.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
@@ -31,6 +32,34 @@ std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions
   if (sqlite_column_is_null(stmt, column)) return -1;
   const auto found = positions.find(sqlite_column_int64(stmt, column));
   return found == positions.end() ? -1 : found->second;
+}
+
+// Rows read in the table's own order, then put in ascending order of `id` with equal ids in table order:
+// a query asking SQLite for that order would sort every row, long values included, before any is seen.
+template <typename Row>
+void sort_by_id(std::vector<Row>& rows) {
+  const auto by_id = [](const Row& a, const Row& b) { return a.id < b.id; };
+  if (!std::ranges::is_sorted(rows, by_id)) std::ranges::stable_sort(rows, by_id);
+}
+
+// A name column, refused before it is copied out when it is longer than any save's (load_limits.hpp); NULL
+// gives an empty name.
+save_result<std::string> name_column(const sqlite_stmt& stmt, int column, std::string_view table,
+                                     std::int64_t id) {
+  if (sqlite_column_length(stmt, column) > max_name_length)
+    return fail(error_code::invalid_path,
+                fmt::format("{} {}: name longer than {} bytes", table, id, max_name_length));
+  return sqlite_column_text(stmt, column);
+}
+
+// Whether a name ends in ".schema", ASCII letters in any case, as SQLite's LIKE '%.schema' matches it.
+bool names_schema(std::string_view name) {
+  constexpr std::string_view suffix = ".schema";
+  if (name.size() < suffix.size()) return false;
+  const std::string_view end = name.substr(name.size() - suffix.size());
+  return std::ranges::equal(end, suffix, [](char a, char b) {
+    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+  });
 }
 
 // SQLite would wait on a named pipe for a writer, so only a regular file is handed to it: the world, and each
@@ -58,6 +87,8 @@ save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
   sqlite3_busy_timeout(db.get(), static_cast<int>(world_lock_wait.count()));
   KOVEL_CHECK(check_schema_records(file));
   (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
+  // What SQLite would otherwise keep in temporary files is held in memory, charged to the load like the rest.
+  (void)sqlite_exec(db, "PRAGMA temp_store = MEMORY");
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(file, failed);
   if (!failed) {
@@ -96,12 +127,17 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
                                               std::vector<brdb_blob_row>& rows) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
                                       "SELECT blob_id, compression, size_uncompressed, "
-                                      "hash, rowid, length(content) FROM blobs ORDER BY blob_id"));
+                                      "hash, rowid, length(content) FROM blobs NOT INDEXED"));
   // Damage is looked for once the schema has been read (a file that is no database has failed by now, with
   // SQLite's message under a table's context) and before any table is stepped: a damaged record can make
   // SQLite take memory for the size it claims before it reports the damage.
   KOVEL_CHECK(check_brdb_integrity(db));
-  std::vector<vfs_blob> blobs;
+  struct blob_with_id {
+    std::int64_t id;
+    vfs_blob blob;
+    brdb_blob_row row;
+  };
+  std::vector<blob_with_id> read;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     vfs_blob blob;
     KOVEL_TRY(compressed, parse_compression(static_cast<std::uint8_t>(sqlite_column_int64(*stmt, 1))));
@@ -112,40 +148,55 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
       return fail(error_code::sqlite_error,
                   fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    rows.push_back(
-        {sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))});
-    positions.try_emplace(sqlite_column_int64(*stmt, 0), static_cast<std::int32_t>(blobs.size()));
-    blobs.push_back(std::move(blob));
+    read.push_back(
+        {sqlite_column_int64(*stmt, 0),
+         std::move(blob),
+         {sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))}});
     return {};
   }));
+  sort_by_id(read);
+  std::vector<vfs_blob> blobs;
+  blobs.reserve(read.size());
+  rows.reserve(read.size());
+  for (blob_with_id& b : read) {
+    positions.try_emplace(b.id, static_cast<std::int32_t>(blobs.size()));
+    blobs.push_back(std::move(b.blob));
+    rows.push_back(b.row);
+  }
   return blobs;
 }
 
+// The live folders, each with its own name, in one pass over the table.
 save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int64_t t,
                                                   id_positions& positions) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_folders_table,
-                                      "SELECT folder_id, parent_id FROM folders WHERE created_at <= ?1 AND "
-                                      "(deleted_at IS NULL OR deleted_at > ?1) ORDER BY folder_id"));
+                                      "SELECT folder_id, parent_id, name FROM folders NOT INDEXED WHERE "
+                                      "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1)"));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
-  KOVEL_TRY(name_stmt, sqlite_prepare(db, "SELECT name FROM folders WHERE folder_id = ?1"));
-
-  std::vector<vfs_folder> folders;
-  std::vector<std::int64_t> parent_ids;  // -1: none
+  struct folder_with_id {
+    std::int64_t id;
+    std::int64_t parent_id;  // -1: none
+    std::string name;
+  };
+  std::vector<folder_with_id> read;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     const std::int64_t id = sqlite_column_int64(*stmt, 0);
-    sqlite_rewind(*name_stmt);
-    KOVEL_CHECK(sqlite_bind_int64(*name_stmt, 1, id));
-    KOVEL_TRY(name_row, sqlite_step(*name_stmt));
-    std::string name = *name_row ? sqlite_column_text(*name_stmt, 0) : std::string();
-    positions.try_emplace(id, static_cast<std::int32_t>(folders.size()));
-    parent_ids.push_back(sqlite_column_is_null(*stmt, 1) ? -1 : sqlite_column_int64(*stmt, 1));
-    folders.push_back(vfs_folder{-1, std::move(name)});
+    KOVEL_TRY(name, name_column(*stmt, 2, "folder", id));
+    read.push_back(
+        {id, sqlite_column_is_null(*stmt, 1) ? -1 : sqlite_column_int64(*stmt, 1), std::move(*name)});
     return {};
   }));
+  sort_by_id(read);
+  std::vector<vfs_folder> folders;
+  folders.reserve(read.size());
+  for (folder_with_id& f : read) {
+    positions.try_emplace(f.id, static_cast<std::int32_t>(folders.size()));
+    folders.push_back(vfs_folder{-1, std::move(f.name)});
+  }
   // Parents resolve only once every live folder is known: a parent may have a larger id than its child.
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (parent_ids[i] < 0) continue;
-    const auto found = positions.find(parent_ids[i]);
+    if (read[i].parent_id < 0) continue;
+    const auto found = positions.find(read[i].parent_id);
     if (found != positions.end()) folders[i].parent = found->second;
   }
   return folders;
@@ -156,36 +207,63 @@ struct references {
   const id_positions& blobs;
 };
 
+struct file_with_id {
+  std::int64_t id;
+  vfs_file file;
+};
+
 save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t t, references refs) {
   KOVEL_TRY(stmt, prepare_table_query(
                       db, brdb_files_table,
-                      "SELECT parent_id, content_id, name, created_at FROM files WHERE "
-                      "created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1) ORDER BY file_id"));
+                      "SELECT file_id, parent_id, content_id, name, created_at FROM files NOT "
+                      "INDEXED WHERE created_at <= ?1 AND (deleted_at IS NULL OR deleted_at > ?1)"));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
-  std::vector<vfs_file> files;
-  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {
-    files.push_back(vfs_file{position_of(*stmt, 0, refs.folders), position_of(*stmt, 1, refs.blobs),
-                             sqlite_column_text(*stmt, 2), sqlite_column_int64(*stmt, 3)});
+  std::vector<file_with_id> read;
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    const std::int64_t id = sqlite_column_int64(*stmt, 0);
+    KOVEL_TRY(name, name_column(*stmt, 3, "file", id));
+    read.push_back({id, vfs_file{position_of(*stmt, 1, refs.folders), position_of(*stmt, 2, refs.blobs),
+                                 std::move(*name), sqlite_column_int64(*stmt, 4)}});
+    return {};
   }));
+  sort_by_id(read);
+  std::vector<vfs_file> files;
+  files.reserve(read.size());
+  for (file_with_id& f : read) files.push_back(std::move(f.file));
   return files;
 }
 
-// Versions of .schema files deleted by time t. Equal creation times keep row order, so a lookup that takes
-// the first of equals gives the same answer every time.
+// Versions of .schema files deleted by time t, in ascending creation time; equal times keep file_id order,
+// so a lookup that takes the first of equals gives the same answer every time. Every deleted row is looked
+// at once and its name tested in time of the suffix alone: a pattern that SQLite matches at every position
+// of a long name costs a multiple of it.
 save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_db& db, std::int64_t t,
                                                                    references refs) {
   KOVEL_TRY(stmt,
             sqlite_prepare(db,
-                           "SELECT parent_id, content_id, name, created_at, deleted_at FROM files WHERE name "
-                           "LIKE '%.schema' AND deleted_at IS NOT NULL AND deleted_at <= ?1 "
-                           "ORDER BY created_at, file_id"));
+                           "SELECT file_id, parent_id, content_id, name, created_at, deleted_at FROM files "
+                           "NOT INDEXED WHERE deleted_at IS NOT NULL AND deleted_at <= ?1"));
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
-  std::vector<deleted_schema_file> list;
-  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&] {
-    list.push_back(deleted_schema_file{position_of(*stmt, 0, refs.folders), sqlite_column_text(*stmt, 2),
-                                       position_of(*stmt, 1, refs.blobs), sqlite_column_int64(*stmt, 3),
-                                       sqlite_column_int64(*stmt, 4)});
+  struct deleted_with_id {
+    std::int64_t id;
+    deleted_schema_file file;
+  };
+  std::vector<deleted_with_id> read;
+  KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    if (sqlite_column_is_null(*stmt, 3)) return {};
+    const std::int64_t id = sqlite_column_int64(*stmt, 0);
+    KOVEL_TRY(name, name_column(*stmt, 3, "file", id));
+    if (!names_schema(*name)) return {};
+    read.push_back({id, deleted_schema_file{position_of(*stmt, 1, refs.folders), std::move(*name),
+                                            position_of(*stmt, 2, refs.blobs), sqlite_column_int64(*stmt, 4),
+                                            sqlite_column_int64(*stmt, 5)}});
+    return {};
   }));
+  sort_by_id(read);
+  std::ranges::stable_sort(read, {}, [](const deleted_with_id& d) { return d.file.created_at; });
+  std::vector<deleted_schema_file> list;
+  list.reserve(read.size());
+  for (deleted_with_id& d : read) list.push_back(std::move(d.file));
   return list;
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "save/containers/load_limits.hpp"
+
 namespace kovel {
 
 namespace {
@@ -54,16 +56,23 @@ save_result<void> check_object_kind(const sqlite_db& db, const brdb_table& table
   return {};
 }
 
-// A generated column computes its value on every read (zeroblob(900000000) in each row, say).
+// A generated column computes its value on every read (zeroblob(900000000) in each row, say). A column's
+// default value is stored once and read for every row written before the column was added, so a long one
+// stands for its length times the rows (load_limits.hpp).
 save_result<void> check_columns_stored(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT name, hidden FROM pragma_table_xinfo(?1)"));
+  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT name, hidden, length(dflt_value) FROM pragma_table_xinfo(?1)"));
   KOVEL_CHECK(sqlite_bind_text(*stmt, 1, table.name));
   return sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     const std::string column = sqlite_column_text(*stmt, 0);
-    if (sqlite_column_int64(*stmt, 1) == 0) return {};
+    const bool stored = sqlite_column_int64(*stmt, 1) == 0;
+    const std::int64_t default_length = sqlite_column_int64(*stmt, 2);
+    if (stored && static_cast<std::uint64_t>(default_length) <= max_default_length) return {};
     for (std::string_view read : table.columns) {
-      if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) == 0)
+      if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) != 0) continue;
+      if (!stored)
         return fail(error_code::sqlite_error, fmt::format("column {} of {} is not stored", read, table.name));
+      return fail(error_code::sqlite_error,
+                  fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
     }
     return {};
   });

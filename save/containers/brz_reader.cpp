@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "save/containers/load_limits.hpp"
+#include "save/containers/memory_account.hpp"
 #include "save/containers/regular_file.hpp"
+#include "save/containers/saturating.hpp"
 #include "save/containers/tree_check.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -80,6 +83,18 @@ save_result<std::vector<vfs_blob>> read_blob_columns(byte_reader& index, std::ui
   return blobs;
 }
 
+// The fewest index bytes a record takes: a folder's parent and name length, a file's parent, blob and name
+// length, a blob's method, two sizes and hash. Counts the rest of the index cannot hold are damage, found
+// before any record is made for them.
+save_result<void> check_counts_fit(const byte_reader& index, std::uint64_t folders, std::uint64_t files,
+                                   std::uint64_t blobs) {
+  const std::uint64_t least = folders * 6 + files * 10 + blobs * (9 + brz_hash_size);  // counts < 2^31
+  if (least <= index.remaining()) return {};
+  return fail(error_code::invalid_brz_entry_count,
+              fmt::format("{} folders, {} files and {} blobs need at least {} bytes; the index holds {}",
+                          folders, files, blobs, least, index.remaining()));
+}
+
 }  // namespace
 
 save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, std::string_view name) {
@@ -123,6 +138,9 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
     if (const std::uint64_t allowance = load_allowance(bytes.size()); *index_size > allowance)
       return std::unexpected(
           too_large_to_load("the plain bytes of the index", *index_size, bytes.size(), allowance));
+    // Decompressing and hashing it are work of the load, as a blob's are.
+    if (!charge_work(saturating_product(*index_size, 2)))
+      return std::unexpected(work_meter::current()->refusal());
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {
@@ -135,6 +153,14 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   KOVEL_TRY(folder_count, read_brz_count(index, error_code::invalid_brz_entry_count, "folder count"));
   KOVEL_TRY(file_count, read_brz_count(index, error_code::invalid_brz_entry_count, "file count"));
   KOVEL_TRY(blob_count, read_brz_count(index, error_code::invalid_brz_entry_count, "blob count"));
+  KOVEL_CHECK(check_counts_fit(index, *folder_count, *file_count, *blob_count));
+  // The tables take at least this much once read; a load's bound refuses them before any is read.
+  if (const memory_account* load = current_memory_account()) {
+    const std::uint64_t tables = *folder_count * sizeof(vfs_folder) + *file_count * sizeof(vfs_file) +
+                                 *blob_count * sizeof(vfs_blob);  // counts < 2^31
+    KOVEL_CHECK(load->check_room(tables, fmt::format("the {} folders, {} files and {} blobs of the index",
+                                                     *folder_count, *file_count, *blob_count)));
+  }
   KOVEL_TRY(folder_parents, read_brz_ints(index, *folder_count));
   KOVEL_TRY(folder_names, read_brz_names(index, *folder_count));
   KOVEL_TRY(file_parents, read_brz_ints(index, *file_count));

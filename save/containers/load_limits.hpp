@@ -72,6 +72,24 @@ inline constexpr std::uint64_t work_per_schema_byte = 32;
 // What a decode draws from the shared meter at a time, so that decoding threads seldom touch it.
 inline constexpr std::uint64_t work_credit_step = 1 << 20;
 
+// SQLite's queries are work of the load too: the progress handler of every connection charges
+// `work_per_sqlite_step` for each of SQLite's machine steps, `sqlite_steps_per_charge` at a time. A step
+// (reading a column, comparing a value, moving to the next row) takes some 5 to 20 ns, so a step is charged
+// as 16 bytes of decoding work.
+inline constexpr std::uint64_t sqlite_steps_per_charge = 1000;
+inline constexpr std::uint64_t work_per_sqlite_step = 16;
+
+// The longest name of a folder or file a world database may hold, refused before it is copied out: the
+// game's longest names, of a grid's component and wire files, take under 100 bytes, and a folder's whole
+// path is held to 512 (tree_check.hpp). Without it, one long name stored once as a column's default value
+// would be copied, and matched, for every row.
+inline constexpr std::uint64_t max_name_length = 1024;
+
+// The longest default value, as SQL text, that a column the reader reads may declare. The creation script
+// declares none; a column added to a table with rows gives each of them its default, stored once, so a
+// long one would be copied, hashed or parsed once per row.
+inline constexpr std::uint64_t max_default_length = 1024;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
 std::uint64_t load_allowance(std::uint64_t stored);
 

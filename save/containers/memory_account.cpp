@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -67,6 +68,8 @@ void* counted(std::size_t size, Allocate allocate) {
   return memory;
 }
 
+}  // namespace
+
 void counted_free(void* memory) {
   thread_heap& h = heap;
   if (memory && h.account) {
@@ -79,6 +82,8 @@ void counted_free(void* memory) {
   std::free(memory);
 }
 
+namespace {
+
 void* plain(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
 
 auto aligned(std::align_val_t alignment) {
@@ -90,6 +95,18 @@ auto aligned(std::align_val_t alignment) {
 }
 
 }  // namespace
+
+void* counted_malloc(std::size_t size) { return counted(size, plain); }
+
+void* counted_realloc(void* memory, std::size_t size) {
+  if (!memory) return counted_malloc(size);
+  // A new block and a copy, so that the two blocks are charged and given back as any other allocation.
+  void* moved = counted_malloc(size);
+  if (!moved) return nullptr;
+  std::memcpy(moved, memory, std::min(size, malloc_usable_size(memory)));
+  counted_free(memory);
+  return moved;
+}
 
 bool memory_account::draw(std::uint64_t bytes) {
   const auto signed_bytes = static_cast<std::int64_t>(bytes);
@@ -111,6 +128,12 @@ bool memory_account::draw(std::uint64_t bytes) {
 
 void memory_account::give_back(std::uint64_t bytes) {
   held_.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
+}
+
+save_result<void> memory_account::check_room(std::uint64_t bytes, std::string_view what) const {
+  const std::uint64_t now = static_cast<std::uint64_t>(std::max<std::int64_t>(held(), 0));
+  if (now <= allowance_ && bytes <= allowance_ - now) return {};
+  return std::unexpected(too_large_to_load(what, bytes, stored_, allowance_));
 }
 
 save_error memory_account::refusal(std::string_view what) const {

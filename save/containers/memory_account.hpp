@@ -39,6 +39,10 @@ class memory_account {
   // load held and that allocation asked for.
   save_error refusal(std::string_view what) const;
 
+  // too_large_to_load for `bytes` of `what` (a plural) when they would not fit beside what the load holds
+  // now. Nothing is taken: the allocations that follow are charged as they are made.
+  save_result<void> check_room(std::uint64_t bytes, std::string_view what) const;
+
   // Forgets a refusal, for a step that is made again from the start.
   void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
 
@@ -73,6 +77,12 @@ memory_account* current_memory_account();
 // The error for an allocation that failed on this thread: its account's refusal when the account refused,
 // otherwise out_of_range "cannot hold <what>" (the machine itself ran short).
 save_error failed_allocation(std::string_view what);
+
+// The C heap's malloc, free and realloc, each block charged as operator new charges it: the memory methods of
+// the C libraries a load runs (SQLite, zstd), so that what they take for a save is inside its bound too.
+void* counted_malloc(std::size_t size);
+void counted_free(void* memory);
+void* counted_realloc(void* memory, std::size_t size);
 
 // Returns the heap's free memory, of every thread's arena, to the system.
 void give_freed_memory_back();

@@ -6,8 +6,11 @@
 
 #include <cerrno>
 
+#include "save/containers/load_limits.hpp"
 #include "save/containers/save_path.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
+#include "save/containers/sqlite_memory.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -50,6 +53,10 @@ save_result<int> checked_length(const sqlite_stmt& stmt, std::size_t length, std
   return static_cast<int>(length);
 }
 
+// Charges the work meter of the thread running a statement, if any, for the steps SQLite's machine took; a
+// refused charge interrupts the statement, and the load reports the meter's refusal in place of SQLite's.
+int charge_sqlite_steps(void*) { return charge_work(sqlite_steps_per_charge * work_per_sqlite_step) ? 0 : 1; }
+
 }  // namespace
 
 std::string sqlite_file_name(const std::string& path) {
@@ -60,10 +67,17 @@ std::string sqlite_file_name(const std::string& path) {
 
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags) {
   KOVEL_CHECK(check_save_path(path));
+  // What a connection allocates is charged to the load of the thread it works for; a program that let
+  // SQLite start before its memory could be counted opens nothing.
+  if (!sqlite_memory_is_counted())
+    return fail(error_code::sqlite_error, "sqlite started before its memory could be counted");
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(sqlite_file_name(path).c_str(), &handle, flags, long_path_vfs_name());
   sqlite_db db(handle);
-  if (rc == SQLITE_OK) return db;
+  if (rc == SQLITE_OK) {
+    sqlite3_progress_handler(handle, static_cast<int>(sqlite_steps_per_charge), charge_sqlite_steps, nullptr);
+    return db;
+  }
   std::string message = handle ? failure_message(handle) : "cannot open";
   // SQLite follows links itself and gives up on a loop of them with no reason of the system's.
   struct stat status {};
@@ -135,6 +149,10 @@ bool sqlite_column_is_null(const sqlite_stmt& stmt, int column) {
 
 std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column) {
   return sqlite3_column_int64(stmt.get(), column);
+}
+
+std::size_t sqlite_column_length(const sqlite_stmt& stmt, int column) {
+  return static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), column));
 }
 
 std::string sqlite_column_text(const sqlite_stmt& stmt, int column) {

@@ -32,7 +32,8 @@ std::string sqlite_file_name(const std::string& path);
 // Opens a database file by its sqlite_file_name: the file named is the file opened, also when its full path
 // is longer than SQLite's own limit (sqlite_long_paths.hpp). A path check_save_path refuses is refused before
 // SQLite sees it. Errors name `path`, and a file that cannot be opened the system's reason too: "<path>:
-// unable to open database file: Permission denied".
+// unable to open database file: Permission denied". The connection's statements charge the work meter of
+// the thread that runs them (work_meter.hpp) and stop, interrupted, once it refuses.
 save_result<sqlite_db> sqlite_open(const std::string& path, int flags);
 // A statement that cannot be prepared fails with "prepare: " and SQLite's message when the fault is in the
 // statement (sqlite_failed_in_statement), with SQLite's message alone when the database cannot be read
@@ -74,6 +75,8 @@ void sqlite_rewind(const sqlite_stmt& stmt);
 // Column readers; the byte length always comes from SQLite.
 bool sqlite_column_is_null(const sqlite_stmt& stmt, int column);
 std::int64_t sqlite_column_int64(const sqlite_stmt& stmt, int column);
+// The length in bytes of a column's value as text or bytes, known before either is copied out.
+std::size_t sqlite_column_length(const sqlite_stmt& stmt, int column);
 std::string sqlite_column_text(const sqlite_stmt& stmt, int column);  // NULL gives ""
 byte_view sqlite_column_blob(const sqlite_stmt& stmt,
                              int column);  // NULL gives no bytes; valid until the next step

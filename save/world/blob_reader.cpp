@@ -41,8 +41,7 @@ save_result<void> charge_reading(const virtual_fs& fs, std::int32_t blob) {
 }  // namespace
 
 struct blob_reader::decoder {
-  ZSTD_DCtx* context = ZSTD_createDCtx();
-  ~decoder() { ZSTD_freeDCtx(context); }
+  zstd_dctx context = make_zstd_dctx();
 };
 
 blob_reader::blob_reader() : decoder_(std::make_unique<decoder>()) {}
@@ -51,7 +50,7 @@ blob_reader::blob_reader(blob_reader&&) noexcept = default;
 blob_reader& blob_reader::operator=(blob_reader&&) noexcept = default;
 
 std::optional<byte_view> blob_reader::ordinary_stored(const virtual_fs& fs, std::int32_t blob) {
-  if (!in_range(fs, blob) || decoder_->context == nullptr) return std::nullopt;
+  if (!in_range(fs, blob) || !decoder_->context) return std::nullopt;
   const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
   const auto stored = fs.stored_bytes(blob, stored_);  // a failed read is reported by read_blob
   if (!stored || (b.compressed && b.size > plausible_size(stored->size()))) return std::nullopt;
@@ -78,7 +77,8 @@ bool hold(byte_vector& buffer, std::uint64_t size) {
 }  // namespace
 
 bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
-  const std::size_t n = ZSTD_decompressDCtx(decoder_->context, out, b.size, stored.data(), stored.size());
+  const std::size_t n =
+      ZSTD_decompressDCtx(decoder_->context.get(), out, b.size, stored.data(), stored.size());
   return !ZSTD_isError(n) && verified(b, byte_view(out, n));
 }
 
@@ -124,10 +124,13 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
 }
 
 blob_checks::blob_checks(const virtual_fs& fs)
-    : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
+    : fs_(fs),
+      own_budget_(std::make_unique<load_budget>(fs.stored_total())),
+      budget_(*own_budget_),
+      states_(fs.blobs.size()) {}
 
-blob_checks::blob_checks(const virtual_fs& fs, std::uint64_t allowance)
-    : fs_(fs), budget_(fs.stored_total(), allowance), states_(fs.blobs.size()) {}
+blob_checks::blob_checks(const virtual_fs& fs, load_budget& budget)
+    : fs_(fs), budget_(budget), states_(fs.blobs.size()) {}
 
 blob_checks::state blob_checks::of(std::int32_t blob) const {
   if (blob == -1) return state::verified;

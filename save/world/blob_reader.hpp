@@ -55,9 +55,10 @@ class blob_checks {
  public:
   enum class state : std::uint8_t { unread, verified, failed };
 
-  // The load's budget is what the save's stored bytes allow, or `allowance` (tests lower it).
+  // The load's budget is what the save's stored bytes allow, or `budget`, the caller's, which covers the
+  // opening of the save too (load_bound.hpp).
   explicit blob_checks(const virtual_fs& fs);
-  blob_checks(const virtual_fs& fs, std::uint64_t allowance);
+  blob_checks(const virtual_fs& fs, load_budget& budget);
 
   const virtual_fs& fs() const { return fs_; }
   state of(std::int32_t blob) const;
@@ -80,7 +81,8 @@ class blob_checks {
   save_result<T> recorded(std::int32_t blob, save_result<T> outcome);
 
   const virtual_fs& fs_;
-  load_budget budget_;
+  std::unique_ptr<load_budget> own_budget_;  // none when the caller's budget is used
+  load_budget& budget_;
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
   std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/load_bound.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
-#include "save/containers/work_meter.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/blob_reader.hpp"
@@ -40,7 +40,7 @@ struct deferred_file {
 // What a load knows of its files: every blob read through one record, so that it is verified once, from the
 // bytes it is decoded from, whoever reads it first.
 struct file_checks {
-  file_checks(const virtual_fs& fs, std::uint64_t allowance) : blobs(fs, allowance) {}
+  file_checks(const virtual_fs& fs, load_budget& budget) : blobs(fs, budget) {}
   file_checks(const file_checks&) = delete;
   file_checks& operator=(const file_checks&) = delete;
 
@@ -273,23 +273,6 @@ save_result<world> load_checked(const virtual_fs& fs, unsigned hardware_threads,
   return out;
 }
 
-// The load on this thread and its workers, its memory counted and its work metered. Every allocation is
-// charged to the budget's account, and one the account refuses, wherever it was made, fails the load with
-// too_large_to_load. A refused work charge may have left a file unread or a grid out, and a refusal met on
-// a worker names whatever that worker read: once the meter refuses, its one refusal is the outcome.
-save_result<world> load_bounded(const virtual_fs& fs, unsigned hardware_threads, file_checks& checks,
-                                work_meter& meter) {
-  const memory_account_scope charged(&checks.blobs.budget().memory());
-  const work_meter::on_this_thread metering(&meter);
-  try {
-    auto loaded = load_checked(fs, hardware_threads, checks);
-    if (meter.spent()) return std::unexpected(meter.refusal());
-    return loaded;
-  } catch (const std::bad_alloc&) {
-    return std::unexpected(failed_allocation("the records and buffers of the load"));
-  }
-}
-
 }  // namespace
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads) {
@@ -303,9 +286,24 @@ save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, s
 
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance,
                               std::uint64_t work_allowance) {
-  file_checks checks(fs, allowance);
-  work_meter meter(checks.blobs.budget().stored(), work_allowance);
-  return load_bounded(fs, hardware_threads, checks, meter);
+  load_bound bound(fs.stored_total(), allowance, work_allowance);
+  return load_world(fs, hardware_threads, bound);
+}
+
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, load_bound& bound) {
+  // Every allocation, on this thread and its workers, is charged to the bound's account, and one it refuses,
+  // wherever it was made, fails the load with too_large_to_load. A refused work charge may have left a file
+  // unread or a grid out, and a refusal met on a worker names whatever that worker read: once the meter
+  // refuses, its one refusal is the outcome.
+  constexpr std::string_view what = "the records and buffers of the load";
+  return bound.run(what, [&]() -> save_result<world> {
+    try {
+      file_checks checks(fs, bound.budget());
+      return load_checked(fs, hardware_threads, checks);
+    } catch (const std::bad_alloc&) {
+      return std::unexpected(failed_allocation(what));
+    }
+  });
 }
 
 }  // namespace kovel

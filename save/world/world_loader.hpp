@@ -9,6 +9,8 @@
 
 namespace kovel {
 
+class load_bound;
+
 // Loads a whole save: every file read and verified, then the global tables, owners, entities and grids.
 // All or nothing: a complete world, or the first error met. `hardware_threads` is what the platform
 // reports; the brick chunk files of a grid are decoded on up to four threads.
@@ -21,6 +23,10 @@ save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, s
 // bytes allow.
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance,
                               std::uint64_t work_allowance);
+
+// The same inside `bound`, which the caller made before opening the save and opened it inside
+// (load_bound.hpp), so that one account and one meter cover the whole load from the save's first byte.
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, load_bound& bound);
 
 // True for the paths whose contents one of the world readers interprets itself.
 bool is_world_file(std::string_view path);

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <thread>
 
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brz_reader.hpp"
+#include "save/containers/load_bound.hpp"
 #include "save/containers/printable_text.hpp"
+#include "save/containers/save_size.hpp"
 #include "save/world/world_loader.hpp"
 
 namespace zinta {
@@ -53,10 +56,15 @@ kovel::world open_save(const std::filesystem::path& path) {
   const std::string text = utf8_text(path);
   // The file's own name may hold control characters too (a download keeps whatever name it was given).
   const std::string shown = kovel::printable_text(text);
+  const bool prefab = opens_as_prefab(path);
+  // One bound, from what the file occupies on disk, for reading the container and decoding the world.
+  kovel::load_bound bound(kovel::save_size_on_disk(text, !prefab));
   kovel::virtual_fs fs = load_step("reading", shown, [&] {
-    return opens_as_prefab(path) ? kovel::open_brz(text) : kovel::open_brdb(text);
+    return bound.run("the tables of the save",
+                     [&] { return prefab ? kovel::open_brz(text) : kovel::open_brdb(text); });
   });
-  return load_step("decoding", shown, [&] { return kovel::load_world(fs); });
+  return load_step("decoding", shown,
+                   [&] { return kovel::load_world(fs, std::thread::hardware_concurrency(), bound); });
 }
 
 }  // namespace zinta

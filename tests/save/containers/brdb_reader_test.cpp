@@ -209,7 +209,7 @@ TEST(brdb_reader, every_error_with_its_code_and_detail) {
        "CREATE TABLE revisions (revision_id, created_at); CREATE TABLE blobs (blob_id, "
        "compression, size_uncompressed, hash, content); CREATE TABLE folders (folder_id, "
        "parent_id, created_at, deleted_at);",
-       make_error(error_code::sqlite_error, "prepare: no such column: name")},
+       make_error(error_code::sqlite_error, "missing folders table (prepare: no such column: name)")},
       {"no deleted_at in files",
        schema + "DROP TABLE files; CREATE TABLE files (file_id INTEGER PRIMARY KEY, "
                 "parent_id, content_id, name, created_at);",
@@ -285,8 +285,9 @@ TEST(brdb_reader, opening_copies_no_stored_bytes) {
   allocation_probe probe;
   auto fs = open_brdb(path);
   ASSERT_TRUE(fs) << error_message(fs.error());
-  EXPECT_LT(probe.largest(), std::size_t{64} << 10);
-  EXPECT_LT(probe.total(), std::size_t{256} << 10);
+  // SQLite's own caches are allocated through the same layer, and are seen too.
+  EXPECT_LT(probe.largest(), std::size_t{256} << 10);
+  EXPECT_LT(probe.total(), large.size());
   std::size_t held = 0;
   for (const vfs_blob& blob : fs->blobs) held += blob.data.size();
   EXPECT_EQ(held, 0u);

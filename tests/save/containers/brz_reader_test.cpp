@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "save/containers/byte_writer.hpp"
+#include "save/containers/load_bound.hpp"
 #include "tests/save/containers/hex_bytes.hpp"
 #include "tests/support/scratch_folder.hpp"
 
@@ -173,7 +174,8 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
       {"blob bytes", archive_around(one_blob_index(), text_bytes("ab")),
        make_error(error_code::unexpected_end_of_input, "blob 0 (wanted 3 bytes, 2 remain)")},
       {"index column cut", archive_around(byte_vector(good.begin() + 45, good.begin() + 45 + 28)),
-       make_error(error_code::unexpected_end_of_input, "wanted 2 bytes, 1 remain")},
+       make_error(error_code::invalid_brz_entry_count,
+                  "1 folders, 1 files and 1 blobs need at least 57 bytes; the index holds 16")},
   };
   for (const auto& c : cases) {
     auto result = parse_brz(c.bytes);
@@ -197,18 +199,56 @@ TEST(parse_brz, compressed_index_errors) {
   EXPECT_EQ(parse_brz(broken).error().code, error_code::zstd_decompression_failed);
 }
 
-// Counts are read from the file before the records: a tiny archive claiming billions of them must end at
-// the first missing value, without reserving storage for them.
+// Counts are read from the file before the records: a tiny archive claiming billions of them must be refused
+// before any storage is reserved for them.
 TEST(parse_brz, huge_counts_in_a_short_index_fail_cleanly) {
   const struct {
     byte_vector index;
     const char* detail;
-  } cases[] = {{counts_index(INT32_MAX, 0, 0), "wanted 4 bytes, 0 remain"},
-               {counts_index(0, INT32_MAX, 0), "wanted 4 bytes, 0 remain"},
-               {counts_index(0, 0, INT32_MAX), "wanted 1 bytes, 0 remain"}};
+  } cases[] = {
+      {counts_index(INT32_MAX, 0, 0),
+       "2147483647 folders, 0 files and 0 blobs need at least 12884901882 bytes; the index holds 0"},
+      {counts_index(0, INT32_MAX, 0),
+       "0 folders, 2147483647 files and 0 blobs need at least 21474836470 bytes; the index holds 0"},
+      {counts_index(0, 0, INT32_MAX),
+       "0 folders, 0 files and 2147483647 blobs need at least 88046829527 bytes; the index holds 0"}};
   for (const auto& c : cases)
     EXPECT_EQ(parse_brz(archive_around(c.index)).error(),
-              make_error(error_code::unexpected_end_of_input, c.detail));
+              make_error(error_code::invalid_brz_entry_count, c.detail));
+}
+
+// An archive of a few kilobytes whose index decompresses to `folders` empty folders at the root.
+byte_vector archive_of_empty_folders(std::int32_t folders) {
+  byte_writer index;
+  for (std::int32_t v : {folders, 0, 0}) put_i32(index, v);
+  index.append(byte_vector(static_cast<std::size_t>(folders) * 4, 0xFF));  // every parent -1
+  index.append(byte_vector(static_cast<std::size_t>(folders) * 2, 0));     // every name empty
+  return archive_around(index.bytes, {}, 1);
+}
+
+// Each 6-byte folder entry becomes some 80 bytes once read. Inside a load's bound, tables that cannot fit
+// are refused before they are read; tables that fit as records but not with what reading them takes on the
+// way are refused by the bound as every allocation of the load is. Decompressing and hashing the index are
+// work of the load too.
+TEST(parse_brz, an_index_of_many_folders_is_held_to_the_load_bound) {
+  const byte_vector million = archive_of_empty_folders(1'000'000);
+  ASSERT_LT(million.size(), 64u << 10);
+  load_bound bound(million.size(), 16 << 20, 64 << 20);
+  EXPECT_EQ(bound.run("the tables of the save", [&] { return parse_brz(million); }).error(),
+            too_large_to_load("the 1000000 folders, 0 files and 0 blobs of the index", 40'000'000,
+                              million.size(), 16 << 20));
+
+  const byte_vector fewer = archive_of_empty_folders(300'000);
+  load_bound fewer_bound(fewer.size(), 16 << 20, 64 << 20);
+  const auto read = fewer_bound.run("the tables of the save", [&] { return parse_brz(fewer); });
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().code, error_code::too_large_to_load);
+  EXPECT_TRUE(read.error().detail.starts_with("the tables of the save need ")) << read.error().detail;
+  ASSERT_TRUE(parse_brz(fewer));  // outside any bound
+
+  load_bound little_work(million.size(), 1 << 30, 1 << 20);
+  EXPECT_EQ(little_work.run("the tables of the save", [&] { return parse_brz(million); }).error(),
+            little_work.meter().refusal());
 }
 
 TEST(parse_brz, tolerated_oddities) {

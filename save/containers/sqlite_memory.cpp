@@ -1,0 +1,35 @@
+#include "save/containers/sqlite_memory.hpp"
+
+#include <malloc.h>
+#include <sqlite3.h>
+
+#include "save/containers/memory_account.hpp"
+
+namespace kovel {
+
+namespace {
+
+void* sqlite_malloc(int size) { return counted_malloc(static_cast<std::size_t>(size)); }
+void sqlite_free(void* memory) { counted_free(memory); }
+void* sqlite_realloc(void* memory, int size) {
+  return counted_realloc(memory, static_cast<std::size_t>(size));
+}
+int sqlite_size(void* memory) { return static_cast<int>(malloc_usable_size(memory)); }
+int sqlite_roundup(int size) { return (size + 7) & ~7; }
+int sqlite_init(void*) { return SQLITE_OK; }
+void sqlite_shutdown(void*) {}
+
+bool count_sqlite_memory() {
+  const sqlite3_mem_methods methods{sqlite_malloc,  sqlite_free, sqlite_realloc,  sqlite_size,
+                                    sqlite_roundup, sqlite_init, sqlite_shutdown, nullptr};
+  return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+}
+
+// Set during static initialisation: no SQLite call can come before it, as no code here calls SQLite then.
+const bool counted = count_sqlite_memory();
+
+}  // namespace
+
+bool sqlite_memory_is_counted() { return counted; }
+
+}  // namespace kovel
