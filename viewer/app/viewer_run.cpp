@@ -65,7 +65,7 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
 
 }  // namespace
 
-void run_viewer(const options& options) {
+bool run_viewer(const options& options) {
   // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
   if (options.screenshot) check_screenshot_spares_save(*options.screenshot, options.save);
   std::optional<scene> start_up = load_start_up_scene(options);
@@ -102,13 +102,18 @@ void run_viewer(const options& options) {
                           .quit_flag = &quit,
                           .step = options.fixed_step.value_or(1.0f / 60.0f),
                           .shown_save = nothing_loaded ? std::nullopt : std::optional(options.save)};
-  run_main_loop(options, *renderer, window.get(), channel, control);
+  try {
+    run_main_loop(options, *renderer, window.get(), channel, control);
+  } catch (const reply_reader_gone&) {
+    return false;
+  }
 
   if (options.screenshot) {
     check_screenshot_spares_save(*options.screenshot, control.shown_save);
     renderer->take_screenshot(*options.screenshot);
     print_now(stdout, fmt::format("screenshot: {}\n", utf8_text(*options.screenshot)));
   }
+  return true;
 }
 
 }  // namespace zinta
