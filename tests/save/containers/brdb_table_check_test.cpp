@@ -30,7 +30,7 @@ TEST(brdb_table_check, a_world_locked_during_the_checks_is_reported_as_locked) {
   for (const brdb_table* table : {&brdb_revisions_table, &brdb_blobs_table}) {
     const auto query = prepare_table_query(*reader, *table, "SELECT 1 FROM " + std::string(table->name));
     ASSERT_FALSE(query) << table->name;
-    EXPECT_EQ(query.error(), make_error(error_code::sqlite_error, "database is locked")) << table->name;
+    EXPECT_EQ(error_message(query.error()), "sqlite error: database is locked") << table->name;
   }
   ASSERT_TRUE(sqlite_exec(*writer, "ROLLBACK"));
   EXPECT_TRUE(prepare_table_query(*reader, brdb_revisions_table, "SELECT revision_id FROM revisions"));
