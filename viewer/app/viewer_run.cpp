@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "viewer/app/control_channel.hpp"
+#include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/shown_save.hpp"
 #include "viewer/app/start_up_scene.hpp"
 #include "viewer/render/gpu_context.hpp"
@@ -69,6 +70,7 @@ bool run_viewer(const options& options) {
   // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
   if (options.screenshot) check_screenshot_spares_save(*options.screenshot, options.save);
   std::optional<scene> start_up = load_start_up_scene(options);
+  give_back_loader_arenas();
   const bool nothing_loaded = !start_up.has_value();
   if (!start_up) start_up.emplace();
 
