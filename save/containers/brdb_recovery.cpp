@@ -59,7 +59,8 @@ std::uint64_t bytes_to_copy(const std::string& opened) {
 
 // One copy of the world and its journal or log, made under the reader lock. None when the log was started
 // over meanwhile.
-save_result<std::optional<private_world_copy>> copy_once(const std::string& opened) {
+save_result<std::optional<private_world_copy>> copy_once(const std::string& opened,
+                                                         const copy_interruption& after_copy) {
   KOVEL_TRY(log_before, log_header(opened + "-wal"));
   KOVEL_TRY(folder, private_folder::make(bytes_to_copy(opened)));
   KOVEL_TRY(world, folder->copy_in(opened, copy_name));
@@ -68,18 +69,22 @@ save_result<std::optional<private_world_copy>> copy_once(const std::string& open
     if (std::filesystem::exists(opened + suffix, failed))
       KOVEL_CHECK(folder->copy_in(opened + suffix, std::string(copy_name) + suffix));
   }
-  KOVEL_TRY(log_after, log_header(*world + "-wal"));
-  if (*log_after != *log_before) return std::nullopt;
+  if (after_copy) after_copy();
+  KOVEL_TRY(log_copied, log_header(*world + "-wal"));
+  // The world's own log is read again: one started over after its header was copied leaves the old header
+  // in the copy, ahead of frames of the new log that SQLite then passes over.
+  KOVEL_TRY(log_after, log_header(opened + "-wal"));
+  if (*log_copied != *log_before || *log_after != *log_before) return std::nullopt;
   return private_world_copy{std::move(*folder), std::move(*world)};
 }
 
 // Under SQLite's reader lock no other program rolls the world back, writes it outside its log or deletes the
 // log; a writer may still add to the log and fold it into the world, which a copy of both survives, or start
 // the log over, which it does not.
-save_result<private_world_copy> copy_untorn(const std::string& opened) {
+save_result<private_world_copy> copy_untorn(const std::string& opened, const copy_interruption& after_copy) {
   KOVEL_TRY(lock, sqlite_read_lock::take(opened, world_lock_wait));
   for (int attempt = 0; attempt < copy_attempts; ++attempt) {
-    KOVEL_TRY(copy, copy_once(opened));
+    KOVEL_TRY(copy, copy_once(opened, after_copy));
     if (*copy) return std::move(**copy);
   }
   return fail(error_code::io_failure,
@@ -89,8 +94,9 @@ save_result<private_world_copy> copy_untorn(const std::string& opened) {
 
 // The copy is changed only by SQLite's own mending: the last save's unfinished changes rolled back, or the
 // log's complete ones kept, and the log folded into the world so that it is one file.
-save_result<private_world_copy> copy_and_recover(const std::string& opened) {
-  KOVEL_TRY(copy, copy_untorn(opened));
+save_result<private_world_copy> copy_and_recover(const std::string& opened,
+                                                 const copy_interruption& after_copy) {
+  KOVEL_TRY(copy, copy_untorn(opened, after_copy));
   {
     KOVEL_TRY(db, sqlite_open(copy->path, SQLITE_OPEN_READWRITE));
     // The copy is thrown away after the read: nothing of it needs to reach the disk.
@@ -111,8 +117,9 @@ in_place_check check_in_place(const sqlite_db& db) {
 }
 
 save_result<private_world_copy> recover_private_copy(const std::string& opened, const std::string& shown,
-                                                     const in_place_check& why) {
-  auto copy = copy_and_recover(opened);
+                                                     const in_place_check& why,
+                                                     const copy_interruption& after_copy) {
+  auto copy = copy_and_recover(opened, after_copy);
   if (copy) return copy;
   const std::string cause = error_message(copy.error());
   if (why.refusal == in_place_refusal::half_written)

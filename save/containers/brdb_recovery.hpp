@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "save/containers/error.hpp"
@@ -37,13 +38,19 @@ struct private_world_copy {
   std::string path;
 };
 
+// Called after each copy of a world's files, before the copy is checked: for tests, which write the world
+// there as another program may.
+using copy_interruption = std::function<void()>;
+
 // Copies the world SQLite opens (`opened`: its full path) and its journal or log into a private folder, lets
 // SQLite roll back or recover the copy there and fold it into one file. The user's files are only read. The
 // copy holds SQLite's reader lock on the world (waiting for it as SQLite does), so that no other program
 // rolls the world back, writes it outside a write-ahead log or deletes the log meanwhile, and is made again
-// when a writer started the world's log over during it. A failure says why the world could not be read in place and why the copy failed, naming the
-// world `shown`.
+// when a writer started the world's log over during it (the log's header, read before the copy, is
+// compared with the copy's and with the world's own read again after it). A failure says why the world could
+// not be read in place and why the copy failed, naming the world `shown`.
 save_result<private_world_copy> recover_private_copy(const std::string& opened, const std::string& shown,
-                                                     const in_place_check& why);
+                                                     const in_place_check& why,
+                                                     const copy_interruption& after_copy = {});
 
 }  // namespace kovel

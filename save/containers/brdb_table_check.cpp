@@ -30,6 +30,13 @@ save_result<T> in_context(save_result<T> result, const brdb_table& table) {
   return result;
 }
 
+// A finding that the table cannot be read as stored rows. A failure to read the database itself (locked,
+// damaged, unreadable) keeps SQLite's own message: no table is missing from a world that is busy.
+std::unexpected<save_error> unusable_table(const brdb_table& table, std::string finding) {
+  return std::unexpected(
+      error_with_context(make_error(error_code::sqlite_error, std::move(finding)), missing_table_context(table)));
+}
+
 bool starts_with_nocase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
@@ -50,9 +57,9 @@ save_result<void> check_object_kind(const sqlite_db& db, const brdb_table& table
   KOVEL_TRY(row, sqlite_step(*stmt));
   if (!*row) return {};
   if (sqlite_column_text(*stmt, 0) == "view")
-    return fail(error_code::sqlite_error, fmt::format("{} is a view, not a table", table.name));
+    return unusable_table(table, fmt::format("{} is a view, not a table", table.name));
   if (starts_with_nocase(sqlite_column_text(*stmt, 1), "create virtual"))
-    return fail(error_code::sqlite_error, fmt::format("{} is a virtual table", table.name));
+    return unusable_table(table, fmt::format("{} is a virtual table", table.name));
   return {};
 }
 
@@ -69,10 +76,9 @@ save_result<void> check_columns_stored(const sqlite_db& db, const brdb_table& ta
     if (stored && static_cast<std::uint64_t>(default_length) <= max_default_length) return {};
     for (std::string_view read : table.columns) {
       if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) != 0) continue;
-      if (!stored)
-        return fail(error_code::sqlite_error, fmt::format("column {} of {} is not stored", read, table.name));
-      return fail(error_code::sqlite_error,
-                  fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
+      if (!stored) return unusable_table(table, fmt::format("column {} of {} is not stored", read, table.name));
+      return unusable_table(
+          table, fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
     }
     return {};
   });
@@ -86,8 +92,8 @@ const brdb_table brdb_folders_table{"folders", folder_columns};
 const brdb_table brdb_files_table{"files", file_columns};
 
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_CHECK(in_context(check_object_kind(db, table), table));
-  return in_context(check_columns_stored(db, table), table);
+  KOVEL_CHECK(check_object_kind(db, table));
+  return check_columns_stored(db, table);
 }
 
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,

@@ -22,12 +22,13 @@ extern const brdb_table brdb_files_table;
 // Makes sure that querying `table` reads stored rows: a view (which may recurse forever or make up rows
 // without end), a virtual table or a generated column among those read fails with sqlite_error under the
 // context "missing <name> table", the detail saying which. A table or column that does not exist is left to
-// the query itself, which names it as SQLite does.
+// the query itself, which names it as SQLite does; a database that cannot be read (locked, damaged) fails
+// with SQLite's own message.
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
 
-// Prepares a query of `table`, then checks the table; every failure carries the context "missing <name>
-// table". A query that cannot be prepared fails first, with SQLite's own message, under that context only
-// when the fault is in the query (a table or column that does not exist), not in reading the database.
+// Prepares a query of `table`, then checks the table. A query that cannot be prepared fails first, with
+// SQLite's own message, under the context "missing <name> table" only when the fault is in the query (a
+// table or column that does not exist), not in reading the database.
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
                                              std::string_view sql);
 

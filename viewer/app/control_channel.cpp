@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -9,7 +10,6 @@
 #include <fmt/format.h>
 
 #include "viewer/app/stdin_reader.hpp"
-#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 namespace {
@@ -79,6 +79,12 @@ void control_channel::handle_command(control_target& target, std::string_view li
   if (const std::optional<std::string> reply = run_control_command(target, line)) send_reply(*reply);
 }
 
-void send_reply(std::string_view text) { print_now(stdout, fmt::format("{}\n", text)); }
+void send_reply(std::string_view text) {
+  const std::string line = fmt::format("{}\n", text);
+  if (std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fflush(stdout) == 0) return;
+  // A script that cannot see the replies must not go on acting on the user's files.
+  if (errno == EPIPE) throw reply_reader_gone();
+  throw std::system_error(errno, std::generic_category(), "writing a control reply");
+}
 
 }  // namespace zinta

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -124,6 +125,8 @@ std::optional<std::string> run_control_command(control_target& target, std::stri
   std::string reply;
   try {
     reply = dispatch(target, words);
+  } catch (const std::bad_alloc&) {
+    reply = fmt::format("err {}: out of memory", words[0]);  // as a load says it
   } catch (const std::exception& e) {
     reply = fmt::format("err {}: {}", words[0], e.what());
   }

@@ -54,8 +54,8 @@ class control_target {
 std::string status_line(const control_status& status);
 
 // Runs one command line against the target and returns its one reply, "ok ..." or "err ..."; nothing for a
-// line without words. A failure inside the command becomes "err COMMAND: MESSAGE" and changes nothing
-// further. Control characters, DEL and bytes that are not UTF-8 in the reply come out escaped, as
+// line without words. A failure inside the command becomes "err COMMAND: MESSAGE" (MESSAGE "out of memory"
+// when memory ran out) and changes nothing further. Control characters, DEL and bytes that are not UTF-8 in the reply come out escaped, as
 // `kovel::printable_text` escapes them.
 std::optional<std::string> run_control_command(control_target& target, std::string_view line);
 

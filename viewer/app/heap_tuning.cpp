@@ -51,11 +51,17 @@ void keep_freed_memory() {
 #endif
 }
 
-void give_back_freed_memory() {
+void give_back_loader_arenas() {
 #if defined(__GLIBC__)
   mallopt(M_TRIM_THRESHOLD, 0);
   trim_thread_arenas();
   mallopt(M_TRIM_THRESHOLD, kept_heap_top);
+#endif
+}
+
+void give_back_freed_memory() {
+  give_back_loader_arenas();
+#if defined(__GLIBC__)
   malloc_trim(0);  // the main heap's top, and the free pages inside every arena
 #endif
 }

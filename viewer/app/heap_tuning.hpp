@@ -7,6 +7,10 @@ namespace zinta {
 // following allocations fault them in again, which cost more than the decoding itself.
 void keep_freed_memory();
 
+// Hands the free tops of the ended loader threads' arenas back to the kernel, before threads that live for
+// the rest of the run can take those arenas over.
+void give_back_loader_arenas();
+
 // Hands the heap's free pages back to the kernel, those of the threads that have ended included. For after
 // a load, never during one: the next load faults its pages in afresh, as the first load of a run does.
 void give_back_freed_memory();

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <span>
 
 #include <fmt/format.h>
@@ -21,8 +22,8 @@ int run(std::span<const char* const> arguments) {
   }
   // A reader that has gone ends the dump without a message, but not as a success.
   if (options.dump_bricks) return zinta::dump_bricks(options.save) ? 0 : 1;
-  zinta::run_viewer(options);
-  return 0;
+  // So does a control reply.
+  return zinta::run_viewer(options) ? 0 : 1;
 }
 
 }  // namespace
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
   zinta::ignore_broken_pipe_signal();
   try {
     return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    fmt::print(stderr, "fatal: out of memory\n");
+    return 1;
   } catch (const std::exception& e) {
     std::fflush(stdout);
     fmt::print(stderr, "fatal: {}\n", e.what());

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "viewer/app/control_channel.hpp"
+#include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/shown_save.hpp"
 #include "viewer/app/start_up_scene.hpp"
 #include "viewer/render/gpu_context.hpp"
@@ -66,13 +67,14 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
 
 }  // namespace
 
-void run_viewer(const options& options) {
+bool run_viewer(const options& options) {
   // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
   if (options.screenshot) {
     check_png_path(*options.screenshot);
     check_screenshot_spares_save(*options.screenshot, options.save);
   }
   std::optional<scene> start_up = load_start_up_scene(options);
+  give_back_loader_arenas();
   const bool nothing_loaded = !start_up.has_value();
   if (!start_up) start_up.emplace();
 
@@ -106,13 +108,18 @@ void run_viewer(const options& options) {
                           .quit_flag = &quit,
                           .step = options.fixed_step.value_or(1.0f / 60.0f),
                           .shown_save = nothing_loaded ? std::nullopt : std::optional(options.save)};
-  run_main_loop(options, *renderer, window.get(), channel, control);
+  try {
+    run_main_loop(options, *renderer, window.get(), channel, control);
+  } catch (const reply_reader_gone&) {
+    return false;
+  }
 
   if (options.screenshot) {
     check_screenshot_spares_save(*options.screenshot, control.shown_save);
     renderer->take_screenshot(*options.screenshot);
     print_now(stdout, fmt::format("screenshot: {}\n", utf8_text(*options.screenshot)));
   }
+  return true;
 }
 
 }  // namespace zinta

@@ -88,11 +88,8 @@ void renderer::rebuild_swapchain() {
     const std::uint32_t side = largest_image_side(*context);
     const vk::Extent2D size = clamp_extent(
         clamp_extent({framebuffer.width, framebuffer.height}, swapchain->largest_extent()), {side, side});
-    if (size.width != render_width || size.height != render_height) {
-      render_width = size.width;
-      render_height = size.height;
-      resize_targets();
-    }
+    if (size.width != render_width || size.height != render_height)
+      resize_targets({size.width, size.height}, shading_mode);
   }
   render_finished =
       create_semaphores(context->device, static_cast<std::uint32_t>(swapchain->images().size()));
@@ -122,34 +119,35 @@ void renderer::update_frame(input_state& input, const mouse_input& mouse, float 
 
 void renderer::set_shading_mode(zinta::shading_mode mode) {
   if (mode == shading_mode) return;
-  shading_mode = mode;
+  resize_targets({render_width, render_height}, mode);
   // The last frame shows the old mode even when the targets are kept (basic to dithered, toon to ssao).
   frame_drawn = false;
-  resize_targets();
 }
 
 void renderer::pin_render_size(render_size size) {
   check_render_size(*context, size.width, size.height);
+  resize_targets(size, shading_mode);
   size_pinned = true;
-  if (size.width == render_width && size.height == render_height) return;
-  render_width = size.width;
-  render_height = size.height;
-  resize_targets();
 }
 
-void renderer::resize_targets() {
-  const std::uint32_t scale = zinta::pixel_scale(shading_mode);
-  const bool post = uses_post_pass(shading_mode);
+void renderer::resize_targets(render_size size, zinta::shading_mode mode) {
+  const std::uint32_t scale = zinta::pixel_scale(mode);
+  const bool post = uses_post_pass(mode);
   const render_target_sizes& built = targets.sizes();
-  if (built.output_width == render_width && built.output_height == render_height && scale == pixel_scale &&
-      post == post_enabled)
-    return;
-  context->device.waitIdle();
-  targets.resize(vk::Extent2D{render_width, render_height}, scale, post);
-  pixel_scale = scale;
-  post_enabled = post;
-  update_descriptors();
-  frame_drawn = false;
+  if (built.output_width != size.width || built.output_height != size.height || scale != pixel_scale ||
+      post != post_enabled) {
+    context->device.waitIdle();
+    // Throws before anything changes when an image cannot be made: the size and the mode are taken only
+    // once their targets exist, so a failed change leaves all as it was and a retry builds them anew.
+    targets.resize(vk::Extent2D{size.width, size.height}, scale, post);
+    pixel_scale = scale;
+    post_enabled = post;
+    update_descriptors();
+    frame_drawn = false;
+  }
+  render_width = size.width;
+  render_height = size.height;
+  shading_mode = mode;
 }
 
 std::optional<std::filesystem::path> renderer::take_pending_load() {

@@ -23,9 +23,8 @@ bound_buffer create_bound_buffer(const gpu_context& context, vk::DeviceSize size
   result.buffer =
       vk::raii::Buffer(context.device, vk::BufferCreateInfo({}, size, usage, vk::SharingMode::eExclusive));
   const vk::MemoryRequirements requirements = result.buffer.getMemoryRequirements();
-  const vk::MemoryAllocateInfo allocation(requirements.size,
-                                          find_memory_type(context, requirements.memoryTypeBits, properties));
-  result.memory = vk::raii::DeviceMemory(context.device, allocation);
+  result.memory = allocate_device_memory(context, requirements.size,
+                                         find_memory_type(context, requirements.memoryTypeBits, properties));
   result.buffer.bindMemory(*result.memory, 0);
   return result;
 }
@@ -68,6 +67,12 @@ std::uint32_t find_memory_type(const vk::PhysicalDeviceMemoryProperties& memory,
 std::uint32_t find_memory_type(const gpu_context& context, std::uint32_t type_bits,
                                vk::MemoryPropertyFlags properties) {
   return find_memory_type(context.physical_device.getMemoryProperties(), type_bits, properties);
+}
+
+vk::raii::DeviceMemory allocate_device_memory(const gpu_context& context, vk::DeviceSize size,
+                                              std::uint32_t type) {
+  if (size > context.largest_allocation) throw vk::OutOfDeviceMemoryError("vkAllocateMemory");
+  return {context.device, vk::MemoryAllocateInfo(size, type)};
 }
 
 gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool& command_pool,

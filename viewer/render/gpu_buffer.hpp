@@ -45,6 +45,10 @@ std::uint32_t find_memory_type(const vk::PhysicalDeviceMemoryProperties& memory,
 std::uint32_t find_memory_type(const gpu_context& context, std::uint32_t type_bits,
                                vk::MemoryPropertyFlags properties);
 
+// Device memory of `size` bytes and memory type `type`; every allocation of the viewer is made here.
+vk::raii::DeviceMemory allocate_device_memory(const gpu_context& context, vk::DeviceSize size,
+                                              std::uint32_t type);
+
 // A device-local copy of `bytes`, complete when the call returns (it waits for the GPU).
 gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool& command_pool,
                          std::span<const std::uint8_t> bytes, vk::BufferUsageFlags usage);

@@ -4,6 +4,7 @@
 #include "viewer/render/vulkan.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,6 +36,9 @@ class gpu_context {
   vk::raii::Device device{nullptr};
   vk::raii::Queue graphics_queue{nullptr};
   vk::raii::Queue present_queue{nullptr};  // the graphics queue when the families are equal
+  // A device memory allocation larger than this fails as one the device has no room for does
+  // (allocate_device_memory). Only tests lower it, to make an allocation fail at will.
+  vk::DeviceSize largest_allocation = std::numeric_limits<vk::DeviceSize>::max();
 
  private:
   explicit gpu_context(const window* target);

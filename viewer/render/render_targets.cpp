@@ -96,10 +96,9 @@ render_attachment create_attachment_image(const gpu_context& context, vk::Format
                                        vk::SharingMode::eExclusive, {}, vk::ImageLayout::eUndefined);
   attachment.image = vk::raii::Image(context.device, image_info);
   const vk::MemoryRequirements requirements = attachment.image.getMemoryRequirements();
-  attachment.memory = vk::raii::DeviceMemory(
-      context.device,
-      vk::MemoryAllocateInfo(requirements.size, find_memory_type(context, requirements.memoryTypeBits,
-                                                                 vk::MemoryPropertyFlagBits::eDeviceLocal)));
+  attachment.memory = allocate_device_memory(
+      context, requirements.size,
+      find_memory_type(context, requirements.memoryTypeBits, vk::MemoryPropertyFlagBits::eDeviceLocal));
   attachment.image.bindMemory(*attachment.memory, 0);
   const vk::ImageViewCreateInfo view_info({}, *attachment.image, vk::ImageViewType::e2D, format, {},
                                           vk::ImageSubresourceRange(aspect, 0, 1, 0, 1));

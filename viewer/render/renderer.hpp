@@ -64,9 +64,10 @@ class renderer {
   // out-of-date swapchain is rebuilt and the frame skipped.
   void draw_frame();
 
+  // A mode whose render targets cannot be made is refused with an exception and changes nothing.
   void set_shading_mode(zinta::shading_mode mode);
   // Stops the render size from following the window and makes it `size`. A size beyond the device's
-  // largest image is refused before anything changes.
+  // largest image is refused before anything changes, as is one whose images cannot be made.
   void pin_render_size(render_size size);
   std::optional<std::filesystem::path> take_pending_load();
 
@@ -83,7 +84,9 @@ class renderer {
   void upload_scene(const scene& shown);
   void update_descriptors();
   void rebuild_swapchain();
-  void resize_targets();
+  // Makes the render size and the shading mode `size` and `mode`, rebuilding the render targets when their
+  // sizes or the post pass change; a failure throws and changes nothing.
+  void resize_targets(render_size size, zinta::shading_mode mode);
 
   // Not owned: they outlive the renderer. `window` is null when headless.
   zinta::window* window = nullptr;

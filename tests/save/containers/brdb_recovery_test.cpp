@@ -17,6 +17,7 @@
 #include <string>
 
 #include "save/containers/brdb_reader.hpp"
+#include "save/containers/brdb_recovery.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/interrupted_save.hpp"
@@ -192,6 +193,33 @@ TEST(brdb_recovery, a_logged_world_in_a_read_only_folder_opens) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(folder_state(folder), before);
   ::chmod(folder.file("").c_str(), 0755);
+}
+
+// A writer that folds the log into the world and starts the log over just as a private copy is made: the
+// copy is made again, and shows what the writer saved.
+TEST(brdb_recovery, a_log_started_over_during_a_copy_is_copied_again) {
+  scratch_folder folder, temporary;
+  const temporary_folder_variable tmpdir(temporary.file(""));
+  const std::string path = folder.file("w.brdb");
+  auto writer = sqlite_open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  ASSERT_TRUE(writer);
+  ASSERT_TRUE(sqlite_exec(*writer,
+                          "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE marker (x); "
+                          "INSERT INTO marker VALUES (1)"));
+  int copies = 0;
+  const auto start_log_over = [&] {
+    if (copies++ > 0) return;
+    EXPECT_TRUE(sqlite_exec(*writer, "PRAGMA wal_checkpoint(TRUNCATE); UPDATE marker SET x = 2"));
+  };
+  const auto copy = recover_private_copy(path, path, {in_place_refusal::half_written, ""}, start_log_over);
+  ASSERT_TRUE(copy) << error_message(copy.error());
+  EXPECT_EQ(copies, 2);
+  auto reader = sqlite_open(copy->path, SQLITE_OPEN_READONLY);
+  ASSERT_TRUE(reader);
+  auto marker = sqlite_prepare(*reader, "SELECT x FROM marker");
+  ASSERT_TRUE(marker);
+  ASSERT_EQ(sqlite_step(*marker), save_result<bool>(true));
+  EXPECT_EQ(sqlite_column_int64(*marker, 0), 2);
 }
 
 // SQLite's own file layer takes at most 512 bytes of path: such a world opens by its full path and by a

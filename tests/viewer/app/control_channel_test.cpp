@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class recording_target : public control_target {
   void take_screenshot(const std::filesystem::path& path) override {
     if (path.filename().string().starts_with("refused"))
       throw std::runtime_error("cannot open " + path.string() + " for writing");
+    if (path.filename().string().starts_with("huge")) throw std::bad_alloc();
     effects.push_back("screenshot " + path.string());
   }
   void resize(std::uint32_t width, std::uint32_t height) override {
@@ -88,6 +90,7 @@ TEST(run_control_command, answers_each_line_as_the_protocol_says) {
       {"screenshot missing/shot.png",
        "err screenshot: cannot open missing/shot.png for writing: No such file or directory",
        {}},
+      {"screenshot ./huge.png", "err screenshot: out of memory", {}},
       // The system would take the path only up to its NUL byte, writing another file.
       {"screenshot victim.brdb\0.png"s,
        "err screenshot: cannot write victim.brdb\\x00.png: the path holds a NUL byte",

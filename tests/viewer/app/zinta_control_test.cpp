@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/interrupted_save.hpp"
@@ -59,6 +60,11 @@ class control_test : public ::testing::Test {
   // scratch folder, and the sample world unless `with_save` is false.
   zinta_result run(const std::string& script, const std::vector<std::string>& arguments = {},
                    script_input input = script_input::file, bool with_save = true) const {
+    return run(settings(script, arguments, input, with_save));
+  }
+
+  zinta_run settings(const std::string& script, const std::vector<std::string>& arguments = {},
+                     script_input input = script_input::file, bool with_save = true) const {
     zinta_run run;
     run.arguments = {"--headless", "--control", "--size", "160x90"};
     if (with_save) run.arguments.insert(run.arguments.end(), {"--save", save_path()});
@@ -69,7 +75,11 @@ class control_test : public ::testing::Test {
     run.environment = {
         {"USERPROFILE", folder_.file("home")}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     run.validate = true;
-    zinta_result result = testing::run_zinta(run);
+    return run;
+  }
+
+  zinta_result run(const zinta_run& settings) const {
+    zinta_result result = testing::run_zinta(settings);
     EXPECT_EQ(result.validation, "") << "validation messages";
     return result;
   }
@@ -340,6 +350,25 @@ TEST_F(control_test, printed_lines_reach_a_file_before_the_viewer_is_killed) {
     EXPECT_TRUE(lines[1].starts_with("bounds (")) << lines[1];
     EXPECT_TRUE(lines[2].starts_with("gpu: ")) << lines[2];
     EXPECT_EQ(lines[2].ends_with(" (headless)"), headless) << lines[2];
+  }
+}
+
+// A reply that cannot be written ends the run before the next command, its screenshot included: without a
+// message when the reader has gone, as text tools do, with one line otherwise; neither is a success.
+TEST_F(control_test, a_reply_that_cannot_be_written_ends_the_run) {
+  const std::string script = "status\nscreenshot " + file("shot.png") + "\n";
+  zinta_run gone = settings(script);
+  gone.output_closed = true;
+  zinta_run full = settings(script);
+  full.output_to = "/dev/full";
+  const std::pair<zinta_run, std::string> cases[] = {
+      {gone, ""}, {full, "fatal: writing a control reply: No space left on device\n"}};
+  for (const auto& [settings, err] : cases) {
+    const zinta_result r = run(settings);
+    EXPECT_EQ(r.signal, 0) << err;
+    EXPECT_EQ(r.status, 1) << err;
+    EXPECT_EQ(r.err, err);
+    EXPECT_FALSE(std::filesystem::exists(file("shot.png"))) << err;
   }
 }
 

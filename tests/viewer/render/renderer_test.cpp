@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace zinta {
@@ -233,6 +234,34 @@ TEST_F(headless_renderer, pinning_a_size_beyond_the_device_changes_nothing) {
   const rgba_image image = screenshot(*r);
   EXPECT_EQ(image.width, 40u);
   EXPECT_EQ(image.height, 24u);
+}
+
+// A size or a mode whose images cannot be made is refused and changes nothing, so that asking again
+// really tries again.
+TEST_F(headless_renderer, a_change_whose_images_cannot_be_made_changes_nothing_until_it_can) {
+  const auto r = make(testing::single_box_scene(50, white), {64, 64});
+  r->draw_frame();
+  const vk::Image before = *r->targets.output().image;
+  // Room for the colour or depth of 64 x 64 pixels (16 KiB each), not for their normals (32 KiB), which toon
+  // makes anew, nor for any image of 128 x 128.
+  context->largest_allocation = 24 << 10;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(r->pin_render_size({128, 128}), vk::OutOfDeviceMemoryError);
+    EXPECT_THROW(r->set_shading_mode(shading_mode::toon), vk::OutOfDeviceMemoryError);
+    EXPECT_EQ(r->render_width, 64u);
+    EXPECT_EQ(r->shading_mode, shading_mode::basic);
+    EXPECT_FALSE(r->post_enabled);
+    EXPECT_EQ(*r->targets.output().image, before);
+    EXPECT_TRUE(r->frame_drawn);
+  }
+  context->largest_allocation = std::numeric_limits<vk::DeviceSize>::max();
+  r->pin_render_size({128, 128});
+  r->set_shading_mode(shading_mode::toon);
+  EXPECT_EQ(r->targets.sizes().output_width, 128u);
+  EXPECT_EQ(r->shading_mode, shading_mode::toon);
+  EXPECT_TRUE(r->post_enabled);
+  EXPECT_FALSE(r->targets.scene_colour().empty());
+  EXPECT_FALSE(r->frame_drawn);
 }
 
 TEST_F(headless_renderer, a_new_scene_keeps_the_meshes_and_the_speed_and_asks_for_a_fresh_frame) {
