@@ -158,6 +158,10 @@ save_result<integer_cells> column_cells(const name_table& names, const schema_va
 
 }  // namespace
 
+integer_cells gathered_integer_cells(std::vector<std::uint8_t> bytes, flat_elem_type type) {
+  return integer_cells_access::gathered(std::move(bytes), type);
+}
+
 save_result<integer_cells> integer_array_cells(const name_table& names, const schema_value& value,
                                                std::string_view name) {
   if (const struct_value* holder = as_struct(value)) {

@@ -55,6 +55,10 @@ class integer_cells {
   std::vector<std::uint8_t> gathered_;  // the cells of a value that is not packed; base_ points here
 };
 
+// The cells of integer type `type` stored one after another in `bytes` (a whole number of them), as a
+// decode that gathers columns makes them.
+integer_cells gathered_integer_cells(std::vector<std::uint8_t> bytes, flat_elem_type type);
+
 save_result<integer_cells> integer_array_cells(const name_table& names, const schema_value& value,
                                                std::string_view name);
 save_result<integer_cells> integer_column_cells(const name_table& names, const schema_value& value,
