@@ -81,16 +81,7 @@ std::uint64_t gather_run(const std::vector<schema_value>& elements, const Leaf& 
 template <typename Leaf>
 std::uint64_t gather_run(flat_elem_type type, const std::vector<schema_value>& elements, const Leaf& leaf,
                          std::uint8_t* out) {
-  switch (type) {
-    case flat_elem_type::u8: return gather_run<std::uint8_t>(elements, leaf, out);
-    case flat_elem_type::u16: return gather_run<std::uint16_t>(elements, leaf, out);
-    case flat_elem_type::u32: return gather_run<std::uint32_t>(elements, leaf, out);
-    case flat_elem_type::u64: return gather_run<std::uint64_t>(elements, leaf, out);
-    case flat_elem_type::i8: return gather_run<std::int8_t>(elements, leaf, out);
-    case flat_elem_type::i16: return gather_run<std::int16_t>(elements, leaf, out);
-    case flat_elem_type::i32: return gather_run<std::int32_t>(elements, leaf, out);
-    default: return gather_run<std::int64_t>(elements, leaf, out);
-  }
+  return with_integer_type(type, [&]<typename T>(T) { return gather_run<T>(elements, leaf, out); });
 }
 
 // The cells `leaf` finds in `elements`, in one pass. A decoded integer has the kind of the type its member

@@ -39,21 +39,6 @@ flat_elem_type integer_cell_type(builtin_type builtin) {
                                      static_cast<int>(flat_elem_type::u8));
 }
 
-// Calls visit(T{}) with the integer type T of `type`.
-template <typename Visit>
-decltype(auto) with_integer_type(flat_elem_type type, Visit&& visit) {
-  switch (type) {
-    case flat_elem_type::u8: return visit(std::uint8_t{});
-    case flat_elem_type::u16: return visit(std::uint16_t{});
-    case flat_elem_type::u32: return visit(std::uint32_t{});
-    case flat_elem_type::u64: return visit(std::uint64_t{});
-    case flat_elem_type::i8: return visit(std::int8_t{});
-    case flat_elem_type::i16: return visit(std::int16_t{});
-    case flat_elem_type::i32: return visit(std::int32_t{});
-    default: return visit(std::int64_t{});
-  }
-}
-
 // How one requested member of the root struct is gathered (column_request).
 struct gather_plan {
   enum class shape : std::uint8_t { integers, structs, holder };
