@@ -129,7 +129,9 @@ std::optional<integer_cells> packed_column(const flat_struct_array& packed,
       packed.element_size - leaf->offset < flat_elem_size(leaf->elem)) {
     return std::nullopt;
   }
-  return integer_cells_access::packed(packed.bytes.data() + leaf->offset, packed.element_size, leaf->elem,
+  // An array of no elements has no bytes to point into (its data may be null).
+  const std::uint8_t* base = packed.bytes.empty() ? nullptr : packed.bytes.data() + leaf->offset;
+  return integer_cells_access::packed(base, packed.element_size, leaf->elem,
                                       packed.bytes.size() / packed.element_size);
 }
 
