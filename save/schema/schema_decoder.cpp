@@ -369,7 +369,7 @@ class decoder {
 
   // ---- gathering columns ----
 
-  // The integer type a member of type `type_id` is decoded as, or none.
+  // The integer type a value member of type `type` is decoded as, or none.
   flat_elem_type integer_member(const type_ref& type) const {
     if (type.kind != property_kind::value) return flat_elem_type::none;
     const type_rule& rule = registry_.rule_of(type.type);
