@@ -1,5 +1,6 @@
-// Writes the sample world, or with a brick count the generated world of that size the benchmarks use.
-// The format follows the extension: ".brz" writes a prefab archive, anything else a world database.
+// Writes the sample world, or with a brick count the generated world of that size the benchmarks use
+// (packed columns, or msgpack arrays with --msgpack). The format follows the extension: ".brz" writes a
+// prefab archive, anything else a world database.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* usage = "usage: sample_world OUTPUT.brdb|OUTPUT.brz [BRICK_COUNT]\n";
+constexpr const char* usage = "usage: sample_world [--msgpack] OUTPUT.brdb|OUTPUT.brz [BRICK_COUNT]\n";
 
 // The count of the command line, or none after saying why it is refused. A count too large to build is
 // refused before anything is generated.
@@ -41,7 +42,9 @@ std::optional<std::uint64_t> brick_count(std::string_view text) {
 
 int main(int argc, char** argv) {
   using namespace kovel::support;
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  const bool msgpack = !arguments.empty() && arguments.front() == "--msgpack";
+  if (msgpack) arguments.erase(arguments.begin());
   for (const std::string_view argument : arguments) {
     if (argument == "-h" || argument == "--help") {
       std::fputs(usage, stdout);
@@ -52,7 +55,8 @@ int main(int argc, char** argv) {
   bool option_like = false;
   for (const std::string_view argument : arguments)
     option_like = option_like || argument.empty() || argument[0] == '-';
-  if (arguments.empty() || arguments.size() > 2 || option_like) {
+  // --msgpack shapes a generated world only.
+  if (arguments.empty() || arguments.size() > 2 || option_like || (msgpack && arguments.size() != 2)) {
     std::fputs(usage, stderr);
     return 2;
   }
@@ -63,7 +67,9 @@ int main(int argc, char** argv) {
   }
   try {
     const std::filesystem::path output = arguments[0];
-    const test_save save = bricks ? generate_world(benchmark_world_shape(*bricks)) : sample_world();
+    world_shape shape = benchmark_world_shape(bricks.value_or(1));
+    if (msgpack) shape.encoding = column_encoding::msgpack;
+    const test_save save = bricks ? generate_world(shape) : sample_world();
     // Both writers put the file in place only once it is complete, over whatever was there.
     if (output.extension() == ".brz") {
       write_save_brz(save.files(), output.string());

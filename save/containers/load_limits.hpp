@@ -62,10 +62,11 @@ inline constexpr std::uint64_t fast_blob_ceiling = 64 << 20;
 // byte of values decoded, counted again each time the same bytes are read or decoded again, and the bytes
 // of a schema document `work_per_schema_byte` times, as parsing one takes that much more time. At least the
 // floor, or `work_per_stored_byte` times what the save stores when that is more. Measured: 10 million packed
-// bricks take about 1.07 G (one chunk of them 0.84 G), with 200,000 entities in msgpack form 1.6 G; 9.9
-// million bricks as msgpack arrays of structs take 8.2 G, 1,718 for each of the 4.8 MB they store in even
-// at zstd level 19 (900 at level 3). A byte of work takes about 1 ns on one thread when the values are
-// freed, up to 3 when they are kept, so a file of 1 MB does at most 2 G of it: a few seconds.
+// bricks take about 1.07 G (one chunk of them 0.84 G), with 200,000 entities in msgpack form 1.6 G; 10
+// million bricks as msgpack arrays of structs, read straight into columns, take about as much: 0.95 G in 25
+// chunks (219 for each of the 4.3 MB they store in at zstd level 19) or in one chunk, 1.13 G as the
+// benchmarks' generated world of 1,000-brick chunks. A byte of work takes about 1 ns on one thread when the
+// values are freed, up to 3 when they are kept, so a file of 1 MB does at most 2 G of it: a few seconds.
 inline constexpr std::uint64_t work_allowance_floor = lowered_for_fuzzing(std::uint64_t{2} << 30);
 inline constexpr std::uint64_t work_per_stored_byte = 2048;
 inline constexpr std::uint64_t work_per_schema_byte = 32;

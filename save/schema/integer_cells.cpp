@@ -81,16 +81,7 @@ std::uint64_t gather_run(const std::vector<schema_value>& elements, const Leaf& 
 template <typename Leaf>
 std::uint64_t gather_run(flat_elem_type type, const std::vector<schema_value>& elements, const Leaf& leaf,
                          std::uint8_t* out) {
-  switch (type) {
-    case flat_elem_type::u8: return gather_run<std::uint8_t>(elements, leaf, out);
-    case flat_elem_type::u16: return gather_run<std::uint16_t>(elements, leaf, out);
-    case flat_elem_type::u32: return gather_run<std::uint32_t>(elements, leaf, out);
-    case flat_elem_type::u64: return gather_run<std::uint64_t>(elements, leaf, out);
-    case flat_elem_type::i8: return gather_run<std::int8_t>(elements, leaf, out);
-    case flat_elem_type::i16: return gather_run<std::int16_t>(elements, leaf, out);
-    case flat_elem_type::i32: return gather_run<std::int32_t>(elements, leaf, out);
-    default: return gather_run<std::int64_t>(elements, leaf, out);
-  }
+  return with_integer_type(type, [&]<typename T>(T) { return gather_run<T>(elements, leaf, out); });
 }
 
 // The cells `leaf` finds in `elements`, in one pass. A decoded integer has the kind of the type its member
@@ -138,7 +129,9 @@ std::optional<integer_cells> packed_column(const flat_struct_array& packed,
       packed.element_size - leaf->offset < flat_elem_size(leaf->elem)) {
     return std::nullopt;
   }
-  return integer_cells_access::packed(packed.bytes.data() + leaf->offset, packed.element_size, leaf->elem,
+  // An array of no elements has no bytes to point into (its data may be null).
+  const std::uint8_t* base = packed.bytes.empty() ? nullptr : packed.bytes.data() + leaf->offset;
+  return integer_cells_access::packed(base, packed.element_size, leaf->elem,
                                       packed.bytes.size() / packed.element_size);
 }
 
@@ -157,6 +150,10 @@ save_result<integer_cells> column_cells(const name_table& names, const schema_va
 }
 
 }  // namespace
+
+integer_cells gathered_integer_cells(std::vector<std::uint8_t> bytes, flat_elem_type type) {
+  return integer_cells_access::gathered(std::move(bytes), type);
+}
 
 save_result<integer_cells> integer_array_cells(const name_table& names, const schema_value& value,
                                                std::string_view name) {

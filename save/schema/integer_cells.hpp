@@ -55,12 +55,31 @@ class integer_cells {
   std::vector<std::uint8_t> gathered_;  // the cells of a value that is not packed; base_ points here
 };
 
+// The cells of integer type `type` stored one after another in `bytes` (a whole number of them), as a
+// decode that gathers columns makes them.
+integer_cells gathered_integer_cells(std::vector<std::uint8_t> bytes, flat_elem_type type);
+
 save_result<integer_cells> integer_array_cells(const name_table& names, const schema_value& value,
                                                std::string_view name);
 save_result<integer_cells> integer_column_cells(const name_table& names, const schema_value& value,
                                                 field_path path);
 save_result<integer_cells> unsigned_column_cells(const name_table& names, const schema_value& value,
                                                  field_path path);
+
+// Calls visit(T{}) with the C++ type T of the integer type `type` (i64 for any type that is no integer).
+template <typename Visit>
+decltype(auto) with_integer_type(flat_elem_type type, Visit&& visit) {
+  switch (type) {
+    case flat_elem_type::u8: return visit(std::uint8_t{});
+    case flat_elem_type::u16: return visit(std::uint16_t{});
+    case flat_elem_type::u32: return visit(std::uint32_t{});
+    case flat_elem_type::u64: return visit(std::uint64_t{});
+    case flat_elem_type::i8: return visit(std::int8_t{});
+    case flat_elem_type::i16: return visit(std::int16_t{});
+    case flat_elem_type::i32: return visit(std::int32_t{});
+    default: return visit(std::int64_t{});
+  }
+}
 
 namespace detail {
 template <typename T>
@@ -73,16 +92,7 @@ std::int64_t load_cell(const std::uint8_t* at) {
 
 inline std::int64_t integer_cells::operator[](std::uint64_t index) const {
   const std::uint8_t* at = base_ + index * stride_;
-  switch (type_) {
-    case flat_elem_type::u8: return detail::load_cell<std::uint8_t>(at);
-    case flat_elem_type::u16: return detail::load_cell<std::uint16_t>(at);
-    case flat_elem_type::u32: return detail::load_cell<std::uint32_t>(at);
-    case flat_elem_type::u64: return detail::load_cell<std::uint64_t>(at);
-    case flat_elem_type::i8: return detail::load_cell<std::int8_t>(at);
-    case flat_elem_type::i16: return detail::load_cell<std::int16_t>(at);
-    case flat_elem_type::i32: return detail::load_cell<std::int32_t>(at);
-    default: return detail::load_cell<std::int64_t>(at);
-  }
+  return with_integer_type(type_, [at]<typename T>(T) { return detail::load_cell<T>(at); });
 }
 
 template <typename T, typename Visit>
@@ -94,16 +104,7 @@ void integer_cells::each(std::uint64_t count, Visit& visit) const {
 template <typename Visit>
 void integer_cells::for_each(std::uint64_t limit, Visit&& visit) const {
   const std::uint64_t count = limit < count_ ? limit : count_;
-  switch (type_) {
-    case flat_elem_type::u8: return each<std::uint8_t>(count, visit);
-    case flat_elem_type::u16: return each<std::uint16_t>(count, visit);
-    case flat_elem_type::u32: return each<std::uint32_t>(count, visit);
-    case flat_elem_type::u64: return each<std::uint64_t>(count, visit);
-    case flat_elem_type::i8: return each<std::int8_t>(count, visit);
-    case flat_elem_type::i16: return each<std::int16_t>(count, visit);
-    case flat_elem_type::i32: return each<std::int32_t>(count, visit);
-    default: return each<std::int64_t>(count, visit);
-  }
+  with_integer_type(type_, [&]<typename T>(T) { each<T>(count, visit); });
 }
 
 }  // namespace kovel

@@ -1,6 +1,7 @@
 #include "save/schema/schema_decoder.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -28,6 +29,33 @@ void set_payload(schema_value& fresh, Args&&... args) {
   std::construct_at(&fresh.payload, std::in_place_type<T>, std::forward<Args>(args)...);
 }
 
+// The packed type of an integer built-in (the two lists name the eight integers in one order); none for
+// every other built-in.
+static_assert(static_cast<int>(builtin_type::i64) - static_cast<int>(builtin_type::u8) ==
+              static_cast<int>(flat_elem_type::i64) - static_cast<int>(flat_elem_type::u8));
+flat_elem_type integer_cell_type(builtin_type builtin) {
+  if (builtin < builtin_type::u8 || builtin > builtin_type::i64) return flat_elem_type::none;
+  return static_cast<flat_elem_type>(static_cast<int>(builtin) - static_cast<int>(builtin_type::u8) +
+                                     static_cast<int>(flat_elem_type::u8));
+}
+
+// How one requested member of the root struct is gathered (column_request).
+struct gather_plan {
+  enum class shape : std::uint8_t { integers, structs, holder };
+  shape form = shape::integers;
+  std::size_t request = 0;
+  std::uint64_t position = 0;      // of the member in the root struct
+  std::uint64_t struct_type = 0;   // structs: the type of each element; holder: the member's own type
+  flat_elem_type cells = flat_elem_type::none;  // integers, holder: the type of the array's elements
+  std::uint64_t inner = 0;         // holder: the position of the array in the member's struct
+  // structs: per member of the element struct, the type of its column (none when it is decoded as a value)
+  // and the column's place among the leaves.
+  std::vector<flat_elem_type> member_cells;
+  std::vector<std::size_t> member_column;
+  std::uint64_t decoded_members = 0;  // structs: members of each element decoded as values
+  std::size_t column_count() const { return form == shape::structs ? member_cells.size() - decoded_members : 1; }
+};
+
 // One decode. Steps write their value into a fresh `out` and return true, or keep the first error and
 // return false; contexts are added to that error on the way out. No result objects are built or moved on
 // the success path.
@@ -53,6 +81,30 @@ class decoder {
     }
     if (!decode_node(type_id, 0, root.value)) return std::unexpected(std::move(error_));
     root.consumed = reader_.position;
+    return root;
+  }
+
+  save_result<gathered_root> decode_gathering_root(std::string_view type_name,
+                                                   std::span<const column_request> requests) {
+    gathered_root root;
+    root.columns.resize(requests.size());
+    const auto type_id = names_.find_name_id(type_name);
+    const type_rule* rule = type_id ? &rule_of(*type_id) : nullptr;
+    if (!rule || rule->how != type_rule::form::structure) {
+      auto plain = decode_root_value(type_name);
+      if (!plain) return std::unexpected(std::move(plain.error()));
+      root.value = std::move(plain->value);
+      return root;
+    }
+    const struct_def& definition = registry_.structs()[rule->position].value;
+    std::vector<gather_plan> plans;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      if (auto plan = plan_of(definition, requests[i], plans)) {
+        plan->request = i;
+        plans.push_back(std::move(*plan));
+      }
+    }
+    if (!decode_root_struct(*type_id, definition, plans, root)) return std::unexpected(std::move(error_));
     return root;
   }
 
@@ -107,19 +159,32 @@ class decoder {
 
   // Most integers of a save are fixints: one byte holding the value. They skip the full reader.
   template <typename T>
-  bool read_integer(schema_value& out) {
+  bool read_integer_cell(T& cell) {
     if (reader_.position < reader_.size) {
       const std::uint8_t byte = reader_.data[reader_.position];
       if (byte < 0x80 || (std::is_signed_v<T> && byte >= 0xe0)) {
         ++reader_.position;
-        set_payload<T>(out, static_cast<T>(static_cast<std::int8_t>(byte)));
+        cell = static_cast<T>(static_cast<std::int8_t>(byte));
         return true;
       }
     }
-    if constexpr (std::is_signed_v<T>)
-      return read_as<T>(msgpack_read_int, out);
-    else
-      return read_as<T>(msgpack_read_uint, out);
+    auto value = [this] {
+      if constexpr (std::is_signed_v<T>)
+        return msgpack_read_int(reader_);
+      else
+        return msgpack_read_uint(reader_);
+    }();
+    if (!value) return failed(std::move(value.error()));
+    cell = static_cast<T>(*value);
+    return true;
+  }
+
+  template <typename T>
+  bool read_integer(schema_value& out) {
+    T cell{};
+    if (!read_integer_cell(cell)) return false;
+    set_payload<T>(out, cell);
+    return true;
   }
 
   bool decode_builtin(builtin_type builtin, std::uint64_t type_id, schema_value& out) {
@@ -302,6 +367,208 @@ class decoder {
     return true;
   }
 
+  // ---- gathering columns ----
+
+  // The integer type a value member of type `type` is decoded as, or none.
+  flat_elem_type integer_member(const type_ref& type) const {
+    if (type.kind != property_kind::value) return flat_elem_type::none;
+    const type_rule& rule = registry_.rule_of(type.type);
+    return rule.how == type_rule::form::builtin ? integer_cell_type(rule.builtin) : flat_elem_type::none;
+  }
+
+  const struct_def* struct_of(std::uint64_t type_id) const {
+    const type_rule& rule = registry_.rule_of(type_id);
+    return rule.how == type_rule::form::structure ? &registry_.structs()[rule.position].value : nullptr;
+  }
+
+  // The plan of one request, or none when the member is missing, already planned or of another shape.
+  std::optional<gather_plan> plan_of(const struct_def& root, const column_request& request,
+                                     const std::vector<gather_plan>& planned) const {
+    const auto id = names_.find_name_id(request.member);
+    const std::int64_t position = id ? root.position_of(*id) : -1;
+    if (position < 0) return std::nullopt;
+    for (const gather_plan& other : planned)
+      if (other.position == static_cast<std::uint64_t>(position)) return std::nullopt;
+    const type_ref& type = root[static_cast<std::size_t>(position)].value;
+    gather_plan plan;
+    plan.position = static_cast<std::uint64_t>(position);
+    if (!request.inner.empty()) {
+      const struct_def* holder = type.kind == property_kind::value ? struct_of(type.type) : nullptr;
+      const auto inner_id = names_.find_name_id(request.inner);
+      const std::int64_t inner = holder && inner_id ? holder->position_of(*inner_id) : -1;
+      if (inner < 0 || !request.leaves.empty()) return std::nullopt;
+      const type_ref& array = (*holder)[static_cast<std::size_t>(inner)].value;
+      if (array.kind != property_kind::array) return std::nullopt;
+      plan.form = gather_plan::shape::holder;
+      plan.struct_type = type.type;
+      plan.inner = static_cast<std::uint64_t>(inner);
+      plan.cells = integer_member(type_ref{array.type, 0, property_kind::value});
+      return plan.cells == flat_elem_type::none ? std::nullopt : std::optional(std::move(plan));
+    }
+    if (type.kind != property_kind::array) return std::nullopt;
+    if (request.leaves.empty()) {
+      plan.cells = integer_member(type_ref{type.type, 0, property_kind::value});
+      return plan.cells == flat_elem_type::none ? std::nullopt : std::optional(std::move(plan));
+    }
+    const struct_def* element = struct_of(type.type);
+    if (!element) return std::nullopt;
+    plan.form = gather_plan::shape::structs;
+    plan.struct_type = type.type;
+    plan.member_cells.assign(element->size(), flat_elem_type::none);
+    plan.member_column.assign(element->size(), 0);
+    for (std::size_t leaf = 0; leaf < request.leaves.size(); ++leaf) {
+      const auto leaf_id = names_.find_name_id(request.leaves[leaf]);
+      const std::int64_t at = leaf_id ? element->position_of(*leaf_id) : -1;
+      if (at < 0) return std::nullopt;
+      const auto member = static_cast<std::size_t>(at);
+      const flat_elem_type cells = integer_member((*element)[member].value);
+      if (cells == flat_elem_type::none || plan.member_cells[member] != flat_elem_type::none) return std::nullopt;
+      plan.member_cells[member] = cells;
+      plan.member_column[member] = leaf;
+    }
+    plan.decoded_members = element->size() - request.leaves.size();
+    return plan;
+  }
+
+  // decode_struct of the root, gathering the planned members into `root.columns` and leaving them nil.
+  bool decode_root_struct(std::uint64_t type_id, const struct_def& definition,
+                          const std::vector<gather_plan>& plans, gathered_root& root) {
+    if (!charge(definition.size(), sizeof(member_value))) return false;
+    set_payload<struct_value>(root.value, struct_value{type_id, {}});
+    std::vector<member_value>& members = std::get_if<struct_value>(&root.value.payload)->members;
+    members.resize(definition.size());
+    for (std::size_t i = 0; i < definition.size(); ++i) {
+      const struct_member& member = definition[i];
+      members[i].name_id = member.key;
+      const gather_plan* plan = nullptr;
+      for (const gather_plan& candidate : plans)
+        if (candidate.position == i) plan = &candidate;
+      bool decoded = false;
+      if (plan) {
+        std::vector<integer_cells> columns(plan->column_count());
+        decoded = gather_member(*plan, columns);
+        if (decoded) root.columns[plan->request] = std::move(columns);
+      } else {
+        decoded = decode_member(member.value, 0, members[i].value);
+      }
+      if (!decoded) return add_member_context(type_id, member.key);
+    }
+    return true;
+  }
+
+  bool gather_member(const gather_plan& plan, std::vector<integer_cells>& columns) {
+    switch (plan.form) {
+      case gather_plan::shape::integers: return gather_integers(plan.cells, columns[0]);
+      case gather_plan::shape::structs: return gather_structs(plan, columns);
+      default: return gather_holder(plan, columns[0]);
+    }
+  }
+
+  // The msgpack bytes read into columns since `start` are work, as packed bytes are.
+  bool charge_read_since(std::uint64_t start) {
+    return budget_.take_packed(reader_.position - start) || failed(budget_.exceeded());
+  }
+
+  // An array's header, its count checked against the bytes left, and `cell_bytes` for each element taken.
+  bool gathered_array_header(std::uint64_t cell_bytes, std::uint32_t& count) {
+    if (!take(msgpack_read_array_header(reader_), count)) return false;
+    if (auto checked = check_entry_count(reader_, count, "array"); !checked)
+      return failed(std::move(checked.error()));
+    return charge(count, cell_bytes);
+  }
+
+  // decode_array of integers of type `type`, each cell at its own width.
+  bool gather_integers(flat_elem_type type, integer_cells& out) {
+    const std::uint64_t start = reader_.position;
+    const std::uint64_t width = flat_elem_size(type);
+    std::uint32_t count = 0;
+    if (!gathered_array_header(width, count)) return false;
+    std::vector<std::uint8_t> bytes(count * width);
+    const bool read = with_integer_type(type, [&]<typename T>(T) {
+      for (std::uint32_t i = 0; i < count; ++i) {
+        T cell{};
+        if (!read_integer_cell(cell)) return add_index_context(i);
+        std::memcpy(bytes.data() + i * sizeof(T), &cell, sizeof(T));
+      }
+      return true;
+    });
+    if (!read || !charge_read_since(start)) return false;
+    out = gathered_integer_cells(std::move(bytes), type);
+    return true;
+  }
+
+  bool read_cell(flat_elem_type type, std::uint8_t* at) {
+    return with_integer_type(type, [&]<typename T>(T) {
+      T cell{};
+      if (!read_integer_cell(cell)) return false;
+      std::memcpy(at, &cell, sizeof(T));
+      return true;
+    });
+  }
+
+  // decode_array of structs, each leaf member into its column and every other member decoded and dropped;
+  // the values those would have kept are charged as work.
+  bool gather_structs(const gather_plan& plan, std::vector<integer_cells>& columns) {
+    const struct_def& element = *struct_of(plan.struct_type);
+    const std::uint64_t start = reader_.position;
+    std::uint64_t row_bytes = 0;
+    for (const flat_elem_type cells : plan.member_cells) row_bytes += flat_elem_size(cells);
+    std::uint32_t count = 0;
+    if (!gathered_array_header(row_bytes, count)) return false;
+    std::vector<std::vector<std::uint8_t>> bytes(columns.size());
+    for (std::size_t j = 0; j < element.size(); ++j) {
+      if (plan.member_cells[j] != flat_elem_type::none)
+        bytes[plan.member_column[j]].resize(count * flat_elem_size(plan.member_cells[j]));
+    }
+    const std::uint64_t dropped_work = plan.decoded_members * sizeof(member_value);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (dropped_work != 0 && !budget_.take_packed(dropped_work)) {
+        failed(budget_.exceeded());
+        return add_index_context(i);
+      }
+      for (std::size_t j = 0; j < element.size(); ++j) {
+        const flat_elem_type cells = plan.member_cells[j];
+        bool decoded = false;
+        if (cells != flat_elem_type::none) {
+          decoded = read_cell(cells, bytes[plan.member_column[j]].data() + i * flat_elem_size(cells));
+        } else {
+          schema_value dropped;
+          decoded = decode_member(element[j].value, 2, dropped);
+        }
+        if (!decoded) {
+          add_member_context(plan.struct_type, element[j].key);
+          return add_index_context(i);
+        }
+      }
+    }
+    if (!charge_read_since(start)) return false;
+    for (std::size_t j = 0; j < element.size(); ++j) {
+      if (plan.member_cells[j] != flat_elem_type::none) {
+        const std::size_t column = plan.member_column[j];
+        columns[column] = gathered_integer_cells(std::move(bytes[column]), plan.member_cells[j]);
+      }
+    }
+    return true;
+  }
+
+  // decode_struct of the member's struct: its array of integers gathered, every other member decoded and
+  // dropped.
+  bool gather_holder(const gather_plan& plan, integer_cells& out) {
+    const struct_def& holder = *struct_of(plan.struct_type);
+    if (!charge(holder.size(), sizeof(member_value))) return false;
+    for (std::size_t j = 0; j < holder.size(); ++j) {
+      bool decoded = false;
+      if (j == plan.inner) {
+        decoded = gather_integers(plan.cells, out);
+      } else {
+        schema_value dropped;
+        decoded = decode_member(holder[j].value, 1, dropped);
+      }
+      if (!decoded) return add_member_context(plan.struct_type, holder[j].key);
+    }
+    return true;
+  }
+
   [[gnu::cold, gnu::noinline]] bool failed(save_error error) {
     error_ = std::move(error);
     return false;
@@ -383,6 +650,12 @@ save_result<decoded_root> decode_root(const schema_registry& registry, std::stri
                                       byte_view bytes, decode_budget& budget,
                                       const std::vector<asset_reference>* asset_table) {
   return decoder(registry, bytes, asset_table, budget).decode_root_value(type_name);
+}
+
+save_result<gathered_root> decode_gathering(const schema_registry& registry, std::string_view type_name,
+                                            byte_view bytes, decode_budget& budget,
+                                            std::span<const column_request> requests) {
+  return decoder(registry, bytes, nullptr, budget).decode_gathering_root(type_name, requests);
 }
 
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,

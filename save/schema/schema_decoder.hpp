@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "save/containers/load_limits.hpp"
 #include "save/containers/work_meter.hpp"
 #include "save/schema/builtin_types.hpp"
+#include "save/schema/integer_cells.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
 
@@ -34,7 +37,8 @@ class decode_budget {
 
   // Takes `count` rooms of `size` bytes, or nothing when they do not fit.
   bool take(std::uint64_t count, std::uint64_t size);
-  // Counts `bytes` of packed data copied as they are: work of the load, but not values.
+  // Counts `bytes` of packed data copied as they are, or of msgpack read straight into gathered columns:
+  // work of the load, but not values.
   bool take_packed(std::uint64_t bytes);
   std::uint64_t left() const { return left_; }
   // The bytes of values taken so far.
@@ -69,6 +73,33 @@ save_result<decoded_root> decode_root(const schema_registry& registry, std::stri
 save_result<schema_value> decode_value(const schema_registry& registry, std::string_view type_name,
                                        byte_view bytes,
                                        const std::vector<asset_reference>* asset_table = nullptr);
+
+// A member of the root struct whose integers a decode gathers straight into columns, without a value for
+// each of them, when the schema gives it the shape asked for: an array of integers (no `leaves`), an array
+// of structs whose members `leaves` are integers (a column each), or, with `inner` set, a struct whose member
+// `inner` is an array of integers. Each cell keeps the width of its declared type, and every column holds
+// what integer_array_cells, integer_column_cells or get_flags_field (before it cuts cells to 8 bits) would
+// read from the decoded value. Any other shape is decoded as a value. Members of the elements and of the
+// `inner` struct that are not gathered are decoded, and so checked, as always, then dropped.
+struct column_request {
+  std::string_view member;
+  std::string_view inner;
+  std::span<const std::string_view> leaves;
+};
+
+struct gathered_root {
+  schema_value value;  // the root, in which every gathered member is nil
+  // By request: the columns (one per leaf, else one), or none where the member was decoded as a value.
+  std::vector<std::optional<std::vector<integer_cells>>> columns;
+};
+
+// decode_value of a root struct that gathers the requested members as they are decoded. It reads the same
+// bytes, accepts and refuses the same input with the same errors; it takes the gathered cells and the
+// bytes they were read from out of the budget instead of the values they would have been, so that only a
+// budget that decode_value exceeds can tell the two apart.
+save_result<gathered_root> decode_gathering(const schema_registry& registry, std::string_view type_name,
+                                            byte_view bytes, decode_budget& budget,
+                                            std::span<const column_request> requests);
 
 // unknown_wire_variant_tag "tag <t>": a wire variant tag the flavour does not accept.
 save_error wire_tag_error(std::uint64_t tag);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,34 +19,109 @@ using cell_columns = std::array<integer_cells, N>;
 
 using column_getter = save_result<integer_cells> (*)(const name_table&, const schema_value&, field_path);
 
+constexpr std::array<std::string_view, 2> counter_leaves = {"AssetIndex", "NumSizes"};
+constexpr std::array<std::string_view, 3> xyz = {"X", "Y", "Z"};
+constexpr std::array<std::string_view, 4> rgba = {"R", "G", "B", "A"};
+
+// The members a chunk decode gathers straight into columns, in the order of `column_member`.
+enum class column_member : std::size_t {
+  size_counters,
+  sizes,
+  types,
+  owners,
+  original_owners,
+  orientations,
+  materials,
+  positions,
+  colors,
+  visibility,
+  first_collision,  // then the other collision columns, in the order of collision_columns
+};
+
+constexpr std::size_t column_member_count = static_cast<std::size_t>(column_member::first_collision) + 8;
+
+constexpr std::array<column_request, column_member_count> chunk_column_requests = [] {
+  std::array<column_request, column_member_count> requests{{
+      {"BrickSizeCounters", {}, counter_leaves},
+      {"BrickSizes", {}, xyz},
+      {"BrickTypeIndices", {}, {}},
+      {"OwnerIndices", {}, {}},
+      {"OriginalOwnerIndices", {}, {}},
+      {"Orientations", {}, {}},
+      {"MaterialIndices", {}, {}},
+      {"RelativePositions", {}, xyz},
+      {"ColorsAndAlphas", {}, rgba},
+      {"VisibilityFlags", "Flags", {}},
+  }};
+  for (std::size_t bit = 0; bit < collision_columns.size(); ++bit) {
+    requests[static_cast<std::size_t>(column_member::first_collision) + bit] = {collision_columns[bit],
+                                                                                 "Flags", {}};
+  }
+  return requests;
+}();
+
+// The decoded value of a chunk and the columns gathered while it was decoded: a gathered member is taken
+// from its columns (once), any other read from the value.
+struct chunk_source {
+  const name_table& names;
+  const schema_value& value;
+  std::span<std::optional<std::vector<integer_cells>>> gathered;  // by column_member; empty: none
+
+  std::optional<std::vector<integer_cells>> take(column_member member) {
+    const auto index = static_cast<std::size_t>(member);
+    if (index >= gathered.size() || !gathered[index]) return std::nullopt;
+    return std::exchange(gathered[index], std::nullopt);
+  }
+};
+
 // The members `leaves` of every element of the array of structs `member`. A missing member keeps the
 // getter's error; any unreadable column gives invalid_chunk with `malformed`.
 template <std::size_t N>
-save_result<cell_columns<N>> read_struct_columns(const name_table& names, const schema_value& chunk_value,
+save_result<cell_columns<N>> read_struct_columns(chunk_source& source, column_member which,
                                                  std::string_view member,
                                                  const std::array<std::string_view, N>& leaves,
                                                  column_getter getter, std::string_view malformed) {
-  KOVEL_TRY(array, get_field(names, chunk_value, member));
   cell_columns<N> columns;
+  if (auto gathered = source.take(which)) {
+    std::ranges::move(*gathered, columns.begin());
+    return columns;
+  }
+  KOVEL_TRY(array, get_field(source.names, source.value, member));
   for (std::size_t i = 0; i < N; ++i) {
-    auto cells = getter(names, **array, field_path(&leaves[i], 1));
+    auto cells = getter(source.names, **array, field_path(&leaves[i], 1));
     if (!cells) return fail(error_code::invalid_chunk, std::string(malformed));
     columns[i] = std::move(*cells);
   }
   return columns;
 }
 
-constexpr std::array<std::string_view, 3> xyz = {"X", "Y", "Z"};
+save_result<integer_cells> read_integer_array(chunk_source& source, column_member which,
+                                              std::string_view name) {
+  if (auto gathered = source.take(which)) return std::move(gathered->front());
+  return integer_array_cells(source.names, source.value, name);
+}
+
+// get_flags_field, each gathered cell cut to 8 bits as it cuts them.
+save_result<std::vector<std::uint8_t>> read_flags(chunk_source& source, column_member which,
+                                                  std::string_view name) {
+  if (auto gathered = source.take(which)) {
+    const integer_cells& cells = gathered->front();
+    std::vector<std::uint8_t> flags(cells.size());
+    cells.for_each(cells.size(),
+                   [&](std::uint64_t i, std::int64_t cell) { flags[i] = static_cast<std::uint8_t>(cell); });
+    return flags;
+  }
+  return get_flags_field(source.names, source.value, name);
+}
 
 // Which procedural asset each size slot belongs to: the first counter whose running sum of sizes passes
 // the slot. Sums wrap in 32 bits as the counts are stored, so they need not rise; one sweep with the largest
 // sum so far still gives every slot its first counter, in time linear in counters plus slots.
 class size_counters {
  public:
-  static save_result<size_counters> read(const name_table& names, const schema_value& chunk_value) {
-    KOVEL_TRY(columns, read_struct_columns(names, chunk_value, "BrickSizeCounters",
-                                           std::array<std::string_view, 2>{"AssetIndex", "NumSizes"},
-                                           unsigned_column_cells, "malformed brick size counter"));
+  static save_result<size_counters> read(chunk_source& source) {
+    KOVEL_TRY(columns, read_struct_columns(source, column_member::size_counters, "BrickSizeCounters",
+                                           counter_leaves, unsigned_column_cells, "malformed brick size counter"));
     size_counters counters;
     counters.columns_ = std::move(*columns);
     return counters;
@@ -101,37 +177,37 @@ struct brick_columns {
       collision;  // (bit, flags) of present columns
 };
 
-save_result<brick_columns> read_columns(const name_table& names, const schema_value& chunk_value,
-                                        std::optional<std::int32_t>& procedural_start) {
+save_result<brick_columns> read_columns(chunk_source source, std::optional<std::int32_t>& procedural_start) {
+  const name_table& names = source.names;
+  const schema_value& chunk_value = source.value;
   brick_columns c;
   KOVEL_TRY(start, get_integer_field(names, chunk_value, "ProceduralBrickStartingIndex"));
   c.procedural_start = static_cast<std::uint32_t>(*start);
   procedural_start = static_cast<std::int32_t>(c.procedural_start);
 
-  KOVEL_TRY(counters, size_counters::read(names, chunk_value));
+  KOVEL_TRY(counters, size_counters::read(source));
   c.counters = std::move(*counters);
-  KOVEL_TRY(sizes, read_struct_columns(names, chunk_value, "BrickSizes", xyz, unsigned_column_cells,
+  KOVEL_TRY(sizes, read_struct_columns(source, column_member::sizes, "BrickSizes", xyz, unsigned_column_cells,
                                        "malformed brick size"));
   c.sizes = std::move(*sizes);
   c.counters.index_slots(c.sizes[0].size());
   c.counters.drop_columns();
-  KOVEL_TRY(types, integer_array_cells(names, chunk_value, "BrickTypeIndices"));
+  KOVEL_TRY(types, read_integer_array(source, column_member::types, "BrickTypeIndices"));
   c.types = std::move(*types);
-  KOVEL_TRY(owners, integer_array_cells(names, chunk_value, "OwnerIndices"));
+  KOVEL_TRY(owners, read_integer_array(source, column_member::owners, "OwnerIndices"));
   c.owners = std::move(*owners);
   if (has_field(names, chunk_value, "OriginalOwnerIndices")) {
-    KOVEL_TRY(original, integer_array_cells(names, chunk_value, "OriginalOwnerIndices"));
+    KOVEL_TRY(original, read_integer_array(source, column_member::original_owners, "OriginalOwnerIndices"));
     c.original_owners = std::move(*original);
   }
-  KOVEL_TRY(orientations, integer_array_cells(names, chunk_value, "Orientations"));
+  KOVEL_TRY(orientations, read_integer_array(source, column_member::orientations, "Orientations"));
   c.orientations = std::move(*orientations);
-  KOVEL_TRY(materials, integer_array_cells(names, chunk_value, "MaterialIndices"));
+  KOVEL_TRY(materials, read_integer_array(source, column_member::materials, "MaterialIndices"));
   c.materials = std::move(*materials);
-  KOVEL_TRY(positions, read_struct_columns(names, chunk_value, "RelativePositions", xyz, integer_column_cells,
-                                           "malformed relative position"));
+  KOVEL_TRY(positions, read_struct_columns(source, column_member::positions, "RelativePositions", xyz,
+                                           integer_column_cells, "malformed relative position"));
   c.positions = std::move(*positions);
-  KOVEL_TRY(colors, read_struct_columns(names, chunk_value, "ColorsAndAlphas",
-                                        std::array<std::string_view, 4>{"R", "G", "B", "A"},
+  KOVEL_TRY(colors, read_struct_columns(source, column_member::colors, "ColorsAndAlphas", rgba,
                                         unsigned_column_cells, "malformed brick colour"));
   c.colors = std::move(*colors);
 
@@ -139,10 +215,12 @@ save_result<brick_columns> read_columns(const name_table& names, const schema_va
     KOVEL_TRY(linear, get_field(names, chunk_value, "bColorsAreLinear"));
     if (const bool* flag = (*linear)->get_if<bool>()) c.colors_are_linear = *flag ? 1 : 0;
   }
-  KOVEL_TRY(visibility, get_flags_field(names, chunk_value, "VisibilityFlags"));
+  KOVEL_TRY(visibility, read_flags(source, column_member::visibility, "VisibilityFlags"));
   c.visibility = std::move(*visibility);
   for (std::size_t bit = 0; bit < collision_columns.size(); ++bit) {
-    KOVEL_TRY(flags, get_flags_field(names, chunk_value, collision_columns[bit]));
+    const auto which =
+        static_cast<column_member>(static_cast<std::size_t>(column_member::first_collision) + bit);
+    KOVEL_TRY(flags, read_flags(source, which, collision_columns[bit]));
     // A column without bytes clears its bit for every brick, as an absent one does.
     if (!flags->empty()) c.collision.emplace_back(static_cast<std::uint8_t>(bit), std::move(*flags));
   }
@@ -292,7 +370,7 @@ save_result<std::vector<brick>> decode_bricks(const schema_registry& registry,
                                               const schema_value& chunk_value, chunk_coord chunk,
                                               const brick_asset_names& asset_names,
                                               std::optional<std::int32_t>& procedural_start) {
-  KOVEL_TRY(columns, read_columns(registry.names(), chunk_value, procedural_start));
+  KOVEL_TRY(columns, read_columns({registry.names(), chunk_value, {}}, procedural_start));
   KOVEL_CHECK(check_types(*columns, asset_names));
   std::vector<brick> bricks(columns->types.size());
   fill_bricks(bricks, *columns, chunk, asset_names);
@@ -314,15 +392,18 @@ save_result<brick_chunk_columns> brick_chunk_columns::decode(const schema_regist
                                                              const brick_asset_names& asset_names,
                                                              std::optional<std::int32_t>& procedural_start,
                                                              decode_budget& budget) {
-  KOVEL_TRY(value, decode_value(registry, "BRSavedBrickChunkSoA", bytes, budget));
+  // Arrays of structs and of integers are gathered into the columns as they are decoded: as values they
+  // would take some 800 bytes a brick, and the columns are all that is read of them.
+  KOVEL_TRY(root, decode_gathering(registry, "BRSavedBrickChunkSoA", bytes, budget, chunk_column_requests));
   brick_chunk_columns decoded;
-  decoded.parts_ = std::make_unique<parts>(parts{std::move(*value), {}, 0});
-  KOVEL_TRY(columns, read_columns(registry.names(), decoded.parts_->value, procedural_start));
+  decoded.parts_ = std::make_unique<parts>(parts{std::move(root->value), {}, 0});
+  KOVEL_TRY(columns,
+            read_columns({registry.names(), decoded.parts_->value, root->columns}, procedural_start));
   KOVEL_CHECK(check_types(*columns, asset_names));
   parts& kept = *decoded.parts_;
   kept.columns = std::move(*columns);
-  // Columns stored as msgpack arrays were gathered into vectors of their own: the decoded value, many times
-  // larger, goes at once rather than wait for the bricks to be built.
+  // Columns stored as msgpack arrays were gathered into vectors of their own: the rest of the decoded value
+  // goes at once rather than wait for the bricks to be built.
   std::uint64_t value_bytes = budget.used();
   if (!kept.columns.borrows()) {
     kept.value = schema_value{};

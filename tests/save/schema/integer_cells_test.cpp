@@ -83,6 +83,8 @@ TEST_F(integer_cells_test, columns_match_the_vector_getters_in_both_forms) {
                                        {"N", "V"}, {"N", ""}, {"Missing", ""}};
   const schema_value values[] = {
       packed_rows(),
+      // No rows: members past the first byte of a row lie in no bytes at all.
+      flat_value_from_payload(*build_flat_tree(registry, "Row", 0), byte_vector{}, flat_size(registry, "Row")),
       std::vector<schema_value>{row(-1, 65535, 1.5f, -100000), row(5, 7, -2, 3)},
       schema_value(std::uint32_t{1}),
   };

@@ -1,5 +1,6 @@
 #include "save/schema/schema_decoder.hpp"
 
+#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -174,6 +175,71 @@ TEST(schema_decoder, members_and_their_failures) {
   add_struct(registry, "B", {packed_field("flags", "bool")});
   EXPECT_EQ(error_of(registry, "B", {0xc4, 0x00}),
             make_error(error_code::invalid_flat_array_type, "B.flags (bool)"));
+}
+
+// The cells of gathered columns, widened, with the type each keeps.
+std::vector<std::int64_t> cells_of(const integer_cells& cells) {
+  std::vector<std::int64_t> out;
+  cells.for_each(cells.size(), [&](std::uint64_t, std::int64_t cell) { out.push_back(cell); });
+  return out;
+}
+
+// Members of the shapes asked for are gathered at their declared widths and left nil in the value; every
+// other shape, and every other member, is decoded as decode_value decodes it.
+TEST(schema_decoder, gathers_requested_integer_columns_and_decodes_the_rest) {
+  schema_registry registry;
+  const std::vector<enum_value_decl> kinds{{"K0", 5}, {"K1", 6}};
+  registry.add_enum("E", kinds);
+  add_struct(registry, "Row", {value_field("x", "i16"), value_field("note", "str"), value_field("y", "u8")});
+  add_struct(registry, "Bits", {value_field("n", "u8"), array_field("Flags", "u16")});
+  add_struct(registry, "Root",
+             {array_field("ints", "u32"), array_field("rows", "Row"), value_field("wide", "Bits"),
+              array_field("floats", "f32"), array_field("enums", "E"), value_field("other", "u8"),
+              array_field("partial", "Row")});
+  const byte_vector bytes{0x92, 0x01, 0xcd, 0x01, 0x2c,                                  // ints
+                          0x92, 0xfe, 0xa1, 'a', 0x07, 0xcd, 0x03, 0xe8, 0xa0, 0xcc, 0xff,  // rows
+                          0x03, 0x91, 0xcd, 0x01, 0x01,                                  // wide
+                          0x91, 0xca, 0x3f, 0xc0, 0x00, 0x00,                            // floats
+                          0x91, 0x01,                                                    // enums
+                          0x09,                                                          // other
+                          0x91, 0x05, 0xa0, 0x06};                                       // partial
+  const std::array<std::string_view, 2> y_then_x{"y", "x"};
+  const std::array<std::string_view, 2> with_missing{"x", "z"};
+  const column_request requests[] = {{"ints", {}, {}},        {"rows", {}, y_then_x}, {"wide", "Flags", {}},
+                                     {"floats", {}, {}},      {"enums", {}, {}},      {"missing", {}, {}},
+                                     {"partial", {}, with_missing}, {"other", {}, {}}};
+  decode_budget budget(bytes.size());
+  auto gathered = decode_gathering(registry, "Root", bytes, budget, requests);
+  ASSERT_TRUE(gathered) << gathered.error().detail;
+  const auto& columns = gathered->columns;
+  ASSERT_EQ(columns.size(), std::size(requests));
+  ASSERT_TRUE(columns[0] && columns[1] && columns[2]);
+  EXPECT_EQ(cells_of((*columns[0])[0]), (std::vector<std::int64_t>{1, 300}));
+  EXPECT_EQ((*columns[0])[0].owned_bytes(), 2 * sizeof(std::uint32_t));
+  EXPECT_EQ(cells_of((*columns[1])[0]), (std::vector<std::int64_t>{7, 255}));
+  EXPECT_EQ(cells_of((*columns[1])[1]), (std::vector<std::int64_t>{-2, 1000}));
+  EXPECT_EQ((*columns[1])[1].owned_bytes(), 2 * sizeof(std::int16_t));
+  EXPECT_EQ(cells_of((*columns[2])[0]), (std::vector<std::int64_t>{257}));
+  for (std::size_t i = 3; i < std::size(requests); ++i) EXPECT_FALSE(columns[i]) << requests[i].member;
+
+  const auto whole = decode_value(registry, "Root", bytes);
+  ASSERT_TRUE(whole);
+  for (std::size_t i = 0; i < 7; ++i) {
+    if (i < 3)
+      EXPECT_EQ(member(gathered->value, i).kind(), value_kind::nil) << i;
+    else
+      EXPECT_EQ(member(gathered->value, i), member(*whole, i)) << i;
+  }
+
+  // A cell that does not read fails with the contexts decode_value gives it.
+  for (const std::size_t at : {std::size_t{2}, std::size_t{9}, std::size_t{10}, std::size_t{18}}) {
+    byte_vector broken = bytes;
+    broken[at] = 0xc1;
+    decode_budget broken_budget(broken.size());
+    const auto refused = decode_gathering(registry, "Root", broken, broken_budget, requests);
+    ASSERT_FALSE(refused) << at;
+    EXPECT_EQ(refused.error(), error_of(registry, "Root", broken)) << at;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/allocation_probe/allocation_probe.hpp"
 #include "tools/allocation_probe/peak_memory.hpp"
 #include "tools/save_builder/hostile_saves.hpp"
+#include "tools/save_builder/msgpack_emitter.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 
@@ -94,16 +95,26 @@ TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
 namespace kovel {
 namespace {
 
-// Four chunks whose decoded values take about 40 MB each, decoded by four workers at once. How their
-// allocations interleave varies from run to run, but not the outcome: with room for one chunk at a time the
-// save loads, and with room for none the refusal names the first chunk listed (its figure, what the load
-// held and the allocation asked for, may differ by the few bytes the heap rounds differently).
+// Four chunks whose decoded values take about 10 MB each (a member no reader interprets, 250,000 msgpack
+// integers), decoded by four workers at once. How their allocations interleave varies from run to run, but
+// not the outcome: with room for one chunk at a time the save loads, and with room for none the refusal
+// names the first chunk listed (its figure, what the load held and the allocation asked for, may differ by
+// the few bytes the heap rounds differently).
 TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
-  const virtual_fs fs =
-      support::place_save(support::plate_floor(2, 256, true, support::column_encoding::msgpack).files());
+  constexpr std::uint32_t extra_values = 250'000;
+  support::test_save save = support::plate_floor(2, 64, true, support::column_encoding::msgpack);
+  for (auto& [chunk, file] : save.grid("1").bricks) {
+    support::msgpack_emitter extra;
+    extra.array_header(extra_values);
+    byte_vector bytes = extra.take();
+    bytes.resize(bytes.size() + extra_values, 0);  // each value the fixint 0
+    file.body.array("Extra", "u8", {});
+    file.body.value("Extra") = support::test_value::raw(std::move(bytes));
+  }
+  const virtual_fs fs = support::place_save(save.files());
   for (int run = 0; run < 3; ++run) {
-    EXPECT_TRUE(load_world(fs, 4, 100 << 20)) << run;
-    const auto refused = load_world(fs, 4, 40 << 20);
+    EXPECT_TRUE(load_world(fs, 4, 25 << 20)) << run;
+    const auto refused = load_world(fs, 4, 8 << 20);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(
         message_of(refused).starts_with("too large to load: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (the "

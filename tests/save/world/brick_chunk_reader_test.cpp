@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/containers/work_meter.hpp"
 #include "save/world/schema_file.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace kovel {
 namespace {
@@ -424,6 +427,154 @@ TEST(brick_chunk_columns, build_from_array_columns_of_every_width_what_packed_on
     EXPECT_EQ(built[0][2].material_index, static_cast<std::int32_t>(held_as(type, -40000))) << type;
     EXPECT_EQ(built[0][0].position[1] - 1024, held_as(type, 40000)) << type;
     EXPECT_EQ(built[0][1].color[2], static_cast<std::uint8_t>(held_as(type, 256))) << type;
+  }
+}
+
+// ---- the decode that gathers columns against the value read whole ----
+
+// A chunk file read both ways: decoded whole and read (decode_bricks), and decoded straight into its
+// columns (brick_chunk_columns). They give the same bricks, byte for byte, or the same error, and set the
+// start index alike.
+void expect_same_reads(const schema_registry& registry, byte_view bytes, const std::string& label) {
+  std::optional<std::int32_t> whole_start;
+  save_result<std::vector<brick>> whole = std::unexpected(save_error{});
+  if (auto value = decode_value(registry, "BRSavedBrickChunkSoA", bytes)) {
+    whole = decode_bricks(registry, *value, brick_chunk_coord, test_names(), whole_start);
+  } else {
+    whole = std::unexpected(value.error());
+  }
+  std::optional<std::int32_t> gathered_start;
+  decode_budget budget(bytes.size());
+  const auto columns = brick_chunk_columns::decode(registry, bytes, test_names(), gathered_start, budget);
+  ASSERT_EQ(message_of(columns), message_of(whole)) << label;
+  EXPECT_EQ(gathered_start, whole_start) << label;
+  if (!columns) return;
+  std::vector<brick> gathered(columns->brick_count());
+  columns->build(gathered, brick_chunk_coord, test_names());
+  EXPECT_EQ(gathered, *whole) << label;
+}
+
+// Shapes a save's own schema may give the gathered members: those it gathers (integers of any width,
+// element and flag structs with members no reader interprets) and those it leaves to the value (floats,
+// enums, missing leaves), each read alike by both paths.
+std::vector<std::pair<std::string, support::record>> chunk_shapes() {
+  using support::field_def;
+  using support::make_struct;
+  using support::member_form;
+  using support::test_value;
+  const auto full = [] { return support::brick_chunk_record(full_brick_chunk(), column_encoding::msgpack); };
+  std::vector<std::pair<std::string, support::record>> shapes;
+  shapes.emplace_back("as written", full());
+  shapes.emplace_back("packed", support::brick_chunk_record(full_brick_chunk(), column_encoding::packed));
+  for (const char* type : {"u8", "i16", "u64", "i64"})
+    shapes.emplace_back(std::string("all ") + type, chunk_of_width(type, column_encoding::msgpack));
+
+  const auto with = [&](std::string name, std::string member, support::type_ref element, test_value cells) {
+    support::record r = full();
+    r.remove(member);
+    r.column(std::move(member), std::move(element), std::move(cells));
+    shapes.emplace_back(std::move(name), std::move(r));
+  };
+  with("a colour member no reader interprets", "ColorsAndAlphas",
+       make_struct("Rgbx", {{"R", "u8"}, {"G", "u8"}, {"B", "u8"}, {"A", "u8"}, {"Note", "str"}}),
+       test_value::of({test_value::of({1, 2, 3, 4, "a"}), test_value::of({5, 6, 7, 8, ""}),
+                       test_value::of({9, 10, 11, 12, "bc"})}));
+  with("leaves in another order", "RelativePositions",
+       make_struct("Zyx", {{"Z", "i32"}, {"W", "u8"}, {"Y", "u16"}, {"X", "i8"}}),
+       test_value::numbers({1, 2, 3, 4, -5, 6, 70000, 8, 9, 10, 11, 12}, 4));
+  with("a float leaf", "RelativePositions", make_struct("Fxyz", {{"X", "f32"}, {"Y", "i16"}, {"Z", "i16"}}),
+       test_value::numbers({1, 2, 3, 4, 5, 6, 7, 8, 9}, 3));
+  with("a missing leaf", "BrickSizes", make_struct("Xy", {{"X", "u16"}, {"Y", "u16"}}),
+       test_value::numbers({5, 5, 10, 10}, 2));
+  with("enum cells", "BrickTypeIndices",
+       support::make_enum("Kinds", {{"K0", 0}, {"K1", 10}, {"K2", 20}, {"K3", 30}}),
+       test_value::numbers({1, 2, 3}));
+  with("float cells", "OwnerIndices", "f64", test_value::numbers({1.0, 2.5, 3.0}));
+
+  support::record flags = full();
+  flags.remove("VisibilityFlags");
+  flags.member("VisibilityFlags",
+               make_struct("WideFlags", {{"Count", "u32"}, {"Flags", "u16", member_form::array}, {"Name", "str"}}),
+               test_value::of({3, test_value::numbers({257, 6}), "v"}));
+  shapes.emplace_back("wide flags beside other members", std::move(flags));
+  return shapes;
+}
+
+TEST(brick_chunk_columns, gathered_columns_build_what_the_decoded_value_builds) {
+  for (auto& [name, record] : chunk_shapes()) {
+    const decoded_file file = decode_file(support::data_file{record});
+    expect_same_reads(file.registry, file.bytes, name);
+  }
+  // A generated world's chunks: many procedural sizes and every collision column.
+  const support::world_shape shape{.chunks_per_grid = 2, .bricks_per_chunk = 300,
+                                   .encoding = column_encoding::msgpack};
+  const virtual_fs fs = support::place_save(support::generate_world(shape).files());
+  const schema_registry registry = *load_schema_file(fs, "World/0/Bricks/ChunksShared.schema");
+  int chunks = 0;
+  for (const std::string& path : fs.list_paths()) {
+    if (!path.starts_with("World/0/Bricks/Grids/1/Chunks/")) continue;
+    const auto bytes = fs.read_file(path);
+    ASSERT_TRUE(bytes) << path;
+    expect_same_reads(registry, *bytes, path);
+    ++chunks;
+  }
+  EXPECT_EQ(chunks, 2);
+}
+
+// Every prefix of a chunk file, and every byte of it replaced by markers that break it in different ways,
+// is refused by both paths with the same text, or read alike.
+TEST(brick_chunk_columns, gathered_columns_refuse_broken_files_as_the_decoded_value_does) {
+  for (auto& [name, record] : chunk_shapes()) {
+    const decoded_file file = decode_file(support::data_file{record});
+    const byte_view bytes = file.bytes;
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+      expect_same_reads(file.registry, bytes.first(length), fmt::format("{}, {} bytes", name, length));
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+      for (const int marker : {0x00, 0x7f, 0xc1, 0xcd, 0xd3, 0xdc, 0xff}) {
+        byte_vector broken(bytes.begin(), bytes.end());
+        broken[at] = static_cast<std::uint8_t>(marker);
+        expect_same_reads(file.registry, broken, fmt::format("{}, byte {} = {:#x}", name, at, marker));
+      }
+    }
+  }
+}
+
+// A chunk of msgpack arrays costs about what its packed columns do: a few dozen bytes of values a brick
+// (its cells at their own widths), and work of about as much again for the bytes they were read from,
+// where a value for every cell took some 800 bytes of both.
+TEST(brick_chunk_columns, gathering_takes_values_and_work_near_the_packed_columns) {
+  constexpr std::uint32_t bricks = 20'000;
+  support::brick_chunk chunk;
+  chunk.procedural_start = 3;
+  for (std::uint32_t i = 0; i < bricks; ++i) {
+    const support::brick_fields fields{.relative_position = {static_cast<std::int32_t>(i % 2000) - 1000, 5, 7},
+                                       .owner = i % 3,
+                                       .material = 2,
+                                       .color = {static_cast<std::uint8_t>(i), 1, 2, 255},
+                                       .visible = i % 5 != 0};
+    if (i % 4 == 0) {
+      chunk.add_procedural(i % 10, {static_cast<std::uint16_t>(i % 50 + 1), 2, 3}, fields);
+    } else {
+      chunk.add_basic(i % 10, fields);
+    }
+  }
+  const decoded_file file =
+      decode_file(support::data_file{support::brick_chunk_record(chunk, column_encoding::msgpack)});
+  for (const auto& [work_per_brick, loads] : {std::pair{80u, true}, std::pair{8u, false}}) {
+    work_meter meter(file.bytes.size(), std::uint64_t{work_per_brick} * bricks);
+    const work_meter::on_this_thread metered(&meter);
+    std::optional<std::int32_t> start;
+    decode_budget budget(file.bytes.size());
+    const auto columns = brick_chunk_columns::decode(file.registry, file.bytes, test_names(), start, budget);
+    ASSERT_EQ(columns.has_value(), loads) << work_per_brick << ": " << message_of(columns);
+    if (!loads) {
+      EXPECT_EQ(columns.error().code, error_code::too_large_to_load);
+      EXPECT_TRUE(meter.spent());
+      continue;
+    }
+    EXPECT_EQ(columns->brick_count(), bricks);
+    EXPECT_LT(budget.used(), 40u * bricks);
+    EXPECT_LT(columns->held_bytes(), 40u * bricks);
   }
 }
 

@@ -76,7 +76,7 @@ TEST(load_work, the_meter_refuses_past_its_allowance_and_ordinary_worlds_load_wi
   for (std::uint8_t i = 0; i < 20; ++i)
     many_files.extra_files.push_back({fmt::format("Meta/Copy{:02}.bin", i), byte_vector(std::size_t{1} << 20, i)});
   const support::world_shape arrays{
-      .chunks_per_grid = 40, .bricks_per_chunk = 2000, .encoding = support::column_encoding::msgpack};
+      .chunks_per_grid = 200, .bricks_per_chunk = 2000, .encoding = support::column_encoding::msgpack};
   const struct {
     const char* name;
     support::test_save save;
