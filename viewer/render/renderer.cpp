@@ -120,6 +120,10 @@ void renderer::upload_scene(const scene& shown) {
 void renderer::set_scene(const scene& shown) {
   context->device.waitIdle();
   const float speed = camera.speed;
+  // The frames recorded for the old scene keep what the driver took to record them; a smaller scene would
+  // never need it again.
+  for (const vk::raii::CommandBuffer& commands : command_buffers)
+    commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
   instance_buffer.reset();
   draws.clear();
   upload_scene(shown);
