@@ -123,6 +123,11 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
   return fs.read_blob(blob);
 }
 
+void blob_reader::release() {
+  stored_ = {};
+  buffer_ = {};
+}
+
 blob_checks::blob_checks(const virtual_fs& fs)
     : fs_(fs), budget_(fs.stored_total()), states_(fs.blobs.size()) {}
 
@@ -158,6 +163,15 @@ save_error blob_checks::error_of(std::int32_t blob) const {
   const auto found = errors_.find(blob);
   if (found != errors_.end()) return found->second;
   return make_error(error_code::out_of_range, fmt::format("blob index {}", blob));
+}
+
+void blob_checks::restore(std::int32_t blob, state before) {
+  if (!in_range(fs_, blob)) return;
+  if (before != state::failed) {
+    const std::lock_guard lock(errors_lock_);
+    errors_.erase(blob);
+  }
+  states_[static_cast<std::size_t>(blob)].store(before, std::memory_order_release);
 }
 
 const shared_bytes* blob_checks::kept(std::int32_t blob) const {
