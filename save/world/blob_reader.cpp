@@ -85,7 +85,7 @@ bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint
 save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_view{};
   // A blob larger than the fast path takes is not held on for the reads after it.
-  if (buffer_.size() > fast_blob_ceiling) buffer_ = {};
+  if (buffer_.size() > fast_blob_ceiling) byte_vector().swap(buffer_);
   KOVEL_CHECK(charge_reading(fs, blob));
   if (const auto stored = ordinary_stored(fs, blob)) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
@@ -124,8 +124,9 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
 }
 
 void blob_reader::release() {
-  stored_ = {};
-  buffer_ = {};
+  // Assigning {} would keep the capacity: the buffers are swapped for empty ones.
+  byte_vector().swap(stored_);
+  byte_vector().swap(buffer_);
 }
 
 blob_checks::blob_checks(const virtual_fs& fs)

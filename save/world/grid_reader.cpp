@@ -429,33 +429,50 @@ class grid_reader {
   // up to the first the bound refuses: what the bound refuses depends on what the load held and did before,
   // which on several workers depends on how they interleaved. So the decodes run in parallel, and when none
   // was refused, which is then the outcome on one thread too, they stand; otherwise the parallel pass is
-  // dropped without a trace (its work given back to the meter, its refusals and the blobs it read forgotten,
-  // its memory given back to the system) and made again on this thread.
+  // dropped without a trace and made again on this thread. This thread's unused credit is settled in a scope
+  // of the phase's own, so that what the load holds afterwards does not depend on which thread freed what.
   void decode_all(brick_plan& plan) {
-    const std::size_t groups = plan.by_blob.size();
-    work_meter* const meter = work_meter::current();
-    if (std::min(groups, pool_.size()) > 1 && !(meter && meter->spent())) {
-      std::vector<blob_checks::state> before(groups);
-      for (std::size_t g = 0; g < groups; ++g) before[g] = blobs_.of(plan.decodes[plan.by_blob[g].front()].blob);
-      const std::uint64_t done_before = meter ? meter->done() : 0;
-      pool_.run(groups,
-                [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
-      const bool any_refused = std::ranges::any_of(
-          plan.by_blob, [&](const std::vector<std::uint32_t>& group) { return refused(plan, group); });
-      if (!any_refused && !(meter && meter->spent())) return;
-      for (brick_decode& decode : plan.decodes) decode.forget();
-      for (std::size_t g = 0; g < groups; ++g) blobs_.restore(plan.decodes[plan.by_blob[g].front()].blob, before[g]);
-      if (meter) meter->rewind(done_before);
-      if (memory_account* account = current_memory_account()) account->forget_refusal();
-      for (blob_reader& reader : readers_) reader.release();
-      // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
-      // take as much again from the system.
-      give_freed_memory_back();
-    }
+    const memory_account_scope settled(current_memory_account());
+    if (decode_in_parallel(plan)) return;
+
     for (const std::vector<std::uint32_t>& group : plan.by_blob) {
       decode_blob(group, plan.decodes, 0);
       if (refused(plan, group)) return;
     }
+  }
+
+  // Decodes the plan's blobs on the workers; false when that takes one worker, or when the bound refused a
+  // blob or a decode: then the pass is dropped, its work given back to the meter, its refusals and the blobs
+  // it read forgotten and its memory given back to the system, everything it held freed in its own scope.
+  bool decode_in_parallel(brick_plan& plan) {
+    const std::size_t groups = plan.by_blob.size();
+    work_meter* const meter = work_meter::current();
+    if (std::min(groups, pool_.size()) <= 1 || (meter && meter->spent())) return false;
+    memory_account* const account = current_memory_account();
+    const memory_account_scope settled(account);
+    const auto blob_of = [&](std::size_t g) { return plan.decodes[plan.by_blob[g].front()].blob; };
+    std::vector<blob_checks::state> before(groups);
+    for (std::size_t g = 0; g < groups; ++g) before[g] = blobs_.of(blob_of(g));
+    const std::uint64_t done_before = meter ? meter->done() : 0;
+    bool any_refused = false;
+    try {
+      pool_.run(groups,
+                [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
+      any_refused = std::ranges::any_of(
+          plan.by_blob, [&](const std::vector<std::uint32_t>& group) { return refused(plan, group); });
+    } catch (const std::bad_alloc&) {
+      any_refused = true;  // even the record of a refusal did not fit beside what the other workers held
+    }
+    if (!any_refused && !(meter && meter->spent())) return true;
+    for (brick_decode& decode : plan.decodes) decode.forget();
+    for (std::size_t g = 0; g < groups; ++g) blobs_.restore(blob_of(g), before[g]);
+    if (meter) meter->rewind(done_before);
+    if (account) account->forget_refusal();
+    for (blob_reader& reader : readers_) reader.release();
+    // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
+    // take as much again from the system.
+    give_freed_memory_back();
+    return false;
   }
 
   // Reads one blob and decodes it for every schema version its files were written under. A blob that

@@ -69,6 +69,8 @@ void worker_pool::serve(std::size_t worker) {
 }
 
 void worker_pool::start_threads() {
+  // A load's outcome is the same on any number of workers, so what the threads take is none of its memory.
+  const memory_account_scope uncounted(nullptr);
   threads_.reserve(size_ - 1);
   try {
     while (threads_.size() < size_ - 1) threads_.emplace_back(&worker_pool::serve, this, threads_.size() + 1);
@@ -79,6 +81,7 @@ void worker_pool::start_threads() {
 }
 
 void worker_pool::stop_threads() {
+  const memory_account_scope uncounted(nullptr);  // frees what start_threads took outside the load
   {
     const std::lock_guard lock(lock_);
     stopping_ = true;
@@ -90,6 +93,9 @@ void worker_pool::stop_threads() {
 }
 
 void worker_pool::run_erased(std::size_t count, call fn, const void* task) {
+  // This thread's part is settled in a scope of its own, as the other threads' are: the credit it keeps
+  // afterwards is what it kept before, whichever tasks it took.
+  const memory_account_scope settled(current_memory_account());
   const std::size_t workers = std::min(count, size_);
   if (workers <= 1) {
     for (std::size_t i = 0; i < count; ++i) fn(task, 0, i);

@@ -15,6 +15,11 @@ namespace kovel::support {
 test_save plate_floor(std::int16_t side, int per_side, bool own_colour,
                       column_encoding encoding = column_encoding::packed);
 
+// A row of `chunks` chunks of 1x1 plates along x, alternately `large` x `large` and `small` x `small` plates,
+// one plate of each chunk of its own colour so that every chunk file is its own frame: decodes of very
+// different sizes, for workers to finish in any order.
+test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding);
+
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
 
