@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -40,10 +41,12 @@ constexpr std::string_view wires_schema = "World/0/Bricks/WiresShared.schema";
 
 // Work charged to a load, in units of about a nanosecond: per grid folder listed, per chunk listing and
 // per distinct chunk of every grid (the listings copied and walked, each distinct chunk's files looked up by
-// path in three folders), and per item and comparison of a sort.
+// path in three folders), per listing of an index sorted into its distinct chunks, and per item and
+// comparison of a sort. Measured where memory is touched for the first time, which dominates.
 constexpr std::uint64_t grid_folder_work = 256;
-constexpr std::uint64_t chunk_listing_work = 16;
+constexpr std::uint64_t chunk_listing_work = 32;
 constexpr std::uint64_t distinct_chunk_work = 1024;
+constexpr std::uint64_t distinct_work_per_listing = 32;
 constexpr std::uint64_t sort_work_per_listing = 4;
 
 // A phase that frees or draws less than this leaves the heap as it is.
@@ -162,12 +165,26 @@ struct distinct_chunks {
 
   explicit distinct_chunks(const std::vector<chunk_coord>& list) : of_entry(list.size()) {
     // Listings sorted by coordinate, keeping listing order among equals, give each listing its coordinate's
-    // first listing: a few bytes per listing, however many there are.
-    std::vector<std::uint32_t> order(list.size());
+    // first listing. A radix sort on the coordinate's three 16-bit digits keeps listing order by itself and
+    // takes linear time: a few bytes and passes per listing, however many there are.
+    std::vector<std::uint32_t> order(list.size()), sorted(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::ranges::stable_sort(order, chunk_coord_less{}, [&](std::uint32_t k) { return list[k]; });
+    const auto digit = [&](std::uint32_t k, int axis) {
+      const chunk_coord c = list[k];
+      const std::int16_t v = axis == 0 ? c.x : axis == 1 ? c.y : c.z;
+      return static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) ^ 0x8000u);  // signed order
+    };
+    std::vector<std::uint32_t> starts(std::size_t{1} << 16);
+    for (int axis = 2; axis >= 0; --axis) {
+      std::ranges::fill(starts, 0u);
+      for (const std::uint32_t k : order) ++starts[digit(k, axis)];
+      std::uint32_t sum = 0;
+      for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+      for (const std::uint32_t k : order) sorted[starts[digit(k, axis)]++] = k;
+      order.swap(sorted);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
-      const bool starts_run = i == 0 || chunk_coord_less{}(list[order[i - 1]], list[order[i]]);
+      const bool starts_run = i == 0 || !(list[order[i - 1]] == list[order[i]]);
       of_entry[order[i]] = starts_run ? order[i] : of_entry[order[i - 1]];
     }
     // First listings, in listing order, become the distinct chunks; every later listing takes its first's.
@@ -280,7 +297,7 @@ class grid_reader {
     field_map extra;
     take_extra_fields(registry, *index, interpreted_index_members, extra);
     // The listings sorted out, and the chunks put in order, once for every grid of this index.
-    KOVEL_CHECK(charge(sort_work(chunk_list->size(), sort_work_per_listing)));
+    KOVEL_CHECK(charge(saturating_product(chunk_list->size(), distinct_work_per_listing)));
     distinct_chunks distinct(*chunk_list);
     KOVEL_CHECK(charge(sort_work(distinct.coords.size(), sort_work_per_listing)));
     std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;
@@ -346,8 +363,15 @@ class grid_reader {
     // What the decodes held the workers' buffers to goes, whichever worker read which blob.
     for (blob_reader& reader : readers_) reader.release();
 
-    // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
-    std::vector<std::uint64_t> offsets(grid.chunk_list.size());
+    // In listing order: the first failing chunk decides. Each distinct chunk's bricks go where its first
+    // listing puts them, and a later listing with bricks takes a copy at its own place; listings without
+    // bricks take no room, so nothing here grows with the listings of chunks that have no file.
+    std::vector<std::uint64_t> first_offset(distinct.coords.size());
+    struct repeat {
+      std::uint64_t offset;
+      std::uint32_t chunk;  // its distinct chunk
+    };
+    std::vector<repeat> repeats;
     std::uint64_t total = 0;
     for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
       brick_decode* decode = plan->read_decode(distinct, k);
@@ -356,9 +380,14 @@ class grid_reader {
         return std::unexpected(error_with_context(decode->columns.error(),
                                                   chunk_file_path(prefix, "Chunks", grid.chunk_list[k])));
       }
-      if (decode->procedural_start)
-        grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
-      offsets[k] = total;
+      const std::uint32_t d = distinct.of_entry[k];
+      if (distinct.first_entry[d] == k) {
+        // Every listing of a chunk has its decode, so the first says what all would.
+        if (decode->procedural_start) grid.chunks[distinct.coords[d]].procedural_start = decode->procedural_start;
+        first_offset[d] = total;
+      } else if (decode->brick_count != 0) {
+        repeats.push_back({total, d});
+      }
       total += decode->brick_count;
     }
 
@@ -378,8 +407,8 @@ class grid_reader {
     } catch (const std::bad_alloc&) {
       return std::unexpected(failed_allocation(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
-    const auto slice = [&](std::size_t k, const brick_decode& decode) {
-      return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
+    const auto slice = [&](std::uint64_t offset, const brick_decode& decode) {
+      return std::span<brick>(grid.bricks).subspan(offset, decode.brick_count);
     };
 
     // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is
@@ -388,25 +417,18 @@ class grid_reader {
       if (brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d])) ++decode->builds_left;
     }
     pool_.run(distinct.coords.size(), [&](std::size_t, std::size_t d) {
-      const std::size_t k = distinct.first_entry[d];
-      brick_decode* decode = plan->read_decode(distinct, k);
+      brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d]);
       if (!decode) return;
-      decode->columns->build(slice(k, *decode), distinct.coords[d], asset_names_);
+      decode->columns->build(slice(first_offset[d], *decode), distinct.coords[d], asset_names_);
       if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1)
         *decode->columns = brick_chunk_columns{};
     });
 
     // Listings after the first take a copy of the first one's bricks.
-    std::vector<std::uint32_t> repeats;
-    for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
-      if (distinct.first_entry[distinct.of_entry[k]] != k && plan->read_decode(distinct, k)) {
-        repeats.push_back(static_cast<std::uint32_t>(k));
-      }
-    }
     pool_.run(repeats.size(), [&](std::size_t, std::size_t r) {
-      const std::size_t k = repeats[r];
-      const brick_decode& decode = *plan->read_decode(distinct, k);
-      std::ranges::copy(slice(distinct.first_entry[distinct.of_entry[k]], decode), slice(k, decode).begin());
+      const std::uint32_t d = repeats[r].chunk;
+      const brick_decode& decode = *plan->read_decode(distinct, distinct.first_entry[d]);
+      std::ranges::copy(slice(first_offset[d], decode), slice(repeats[r].offset, decode).begin());
     });
     return {};
   }
