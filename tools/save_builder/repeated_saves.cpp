@@ -95,4 +95,16 @@ test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size
   return save;
 }
 
+test_save grids_sharing_listings(int grids, int listings) {
+  test_save save;
+  test_grid grid{.name = "1"};
+  const std::vector<grid_index_entry> index(static_cast<std::size_t>(listings), {.chunk = {5, 5, 5}});
+  grid.index_file = data_file{brick_chunk_index_record(index, column_encoding::packed)};
+  for (int g = 1; g <= grids; ++g) {
+    grid.name = std::to_string(g);
+    save.grids.push_back(grid);
+  }
+  return save;
+}
+
 }  // namespace kovel::support

@@ -34,4 +34,8 @@ test_save components_sharing_a_blob(int files, int components);
 // `padding` zero bytes after the index that no reader looks at.
 test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size_t padding);
 
+// `grids` grid folders ("1", "2", ...) whose chunk index files are one blob listing chunk (5, 5, 5)
+// `listings` times, with no chunk file: a few kilobytes for every grid to walk.
+test_save grids_sharing_listings(int grids, int listings);
+
 }  // namespace kovel::support
