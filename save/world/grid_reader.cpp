@@ -45,7 +45,7 @@ constexpr std::string_view wires_schema = "World/0/Bricks/WiresShared.schema";
 // comparison of a sort. Measured where memory is touched for the first time, which dominates.
 constexpr std::uint64_t grid_folder_work = 256;
 constexpr std::uint64_t chunk_listing_work = 32;
-constexpr std::uint64_t distinct_chunk_work = 1024;
+constexpr std::uint64_t distinct_chunk_work = 512;
 constexpr std::uint64_t distinct_work_per_listing = 32;
 constexpr std::uint64_t sort_work_per_listing = 4;
 
