@@ -27,7 +27,7 @@ build-asan: deps
 
 # ThreadSanitizer covers only the code that starts threads: of the world model's test program the tests that
 # decode grids on worker threads, of scene building's the brick dump, which formats on helper threads.
-TSAN_TESTS := ^(read_grids|load_world|write_brick_dump)\.
+TSAN_TESTS := ^(read_grids|load_world|worker_pool|write_brick_dump)\.
 
 build-tsan: deps
 	cmake -S . -B build-tsan $(CONFIGURE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTA_SANITIZE_THREAD=ON $(BATCHED)

@@ -30,6 +30,11 @@ std::uint64_t work_meter::take(std::uint64_t wanted, std::uint64_t needed) {
 
 void work_meter::give_back(std::uint64_t units) { done_.fetch_sub(units, std::memory_order_relaxed); }
 
+void work_meter::rewind(std::uint64_t done) {
+  done_.store(done, std::memory_order_relaxed);
+  spent_.store(false, std::memory_order_relaxed);
+}
+
 save_error work_meter::refusal() const {
   return make_error(error_code::too_large_to_load,
                     fmt::format("reading the save takes more than {} bytes of work; a save of {} stored bytes "

@@ -25,6 +25,11 @@ class work_meter {
   std::uint64_t take(std::uint64_t wanted, std::uint64_t needed);
   // Gives back units taken but not used.
   void give_back(std::uint64_t units);
+  // The units taken so far.
+  std::uint64_t done() const { return done_.load(std::memory_order_relaxed); }
+  // Puts the count back to `done`, taken before a step whose work is dropped, and the meter is no longer
+  // spent: a step made again from the start charges what it does once. No other thread may charge meanwhile.
+  void rewind(std::uint64_t done);
   bool spent() const { return spent_.load(std::memory_order_relaxed); }
   // too_large_to_load naming the allowance and the stored bytes it was derived from.
   save_error refusal() const;

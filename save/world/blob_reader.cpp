@@ -85,7 +85,7 @@ bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint
 save_result<byte_view> blob_reader::read(const virtual_fs& fs, std::int32_t blob) {
   if (blob == -1) return byte_view{};
   // A blob larger than the fast path takes is not held on for the reads after it.
-  if (buffer_.size() > fast_blob_ceiling) buffer_ = {};
+  if (buffer_.size() > fast_blob_ceiling) byte_vector().swap(buffer_);
   KOVEL_CHECK(charge_reading(fs, blob));
   if (const auto stored = ordinary_stored(fs, blob)) {
     const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
@@ -121,6 +121,12 @@ save_result<byte_vector> blob_reader::read_owned(const virtual_fs& fs, std::int3
     KOVEL_CHECK(charge_reading(fs, blob));
   }
   return fs.read_blob(blob);
+}
+
+void blob_reader::release() {
+  // Assigning {} would keep the capacity: the buffers are swapped for empty ones.
+  byte_vector().swap(stored_);
+  byte_vector().swap(buffer_);
 }
 
 blob_checks::blob_checks(const virtual_fs& fs)
@@ -161,6 +167,15 @@ save_error blob_checks::error_of(std::int32_t blob) const {
   const auto found = errors_.find(blob);
   if (found != errors_.end()) return found->second;
   return make_error(error_code::out_of_range, fmt::format("blob index {}", blob));
+}
+
+void blob_checks::restore(std::int32_t blob, state before) {
+  if (!in_range(fs_, blob)) return;
+  if (before != state::failed) {
+    const std::lock_guard lock(errors_lock_);
+    errors_.erase(blob);
+  }
+  states_[static_cast<std::size_t>(blob)].store(before, std::memory_order_release);
 }
 
 const shared_bytes* blob_checks::kept(std::int32_t blob) const {

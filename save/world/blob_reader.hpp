@@ -33,6 +33,8 @@ class blob_reader {
   save_result<byte_view> read(const virtual_fs& fs, std::int32_t blob);
   // The same bytes in a buffer of their own, of exactly their size, for a caller that keeps them.
   save_result<byte_vector> read_owned(const virtual_fs& fs, std::int32_t blob);
+  // Frees the buffers: what the reader holds no longer depends on the blobs it read.
+  void release();
 
  private:
   // The stored bytes of `blob` when it is an ordinary one; nothing when read_blob must take it.
@@ -71,6 +73,9 @@ class blob_checks {
   save_result<shared_bytes> keep(std::int32_t blob, blob_reader& reader);
   // The error a failed blob gave when it was read.
   save_error error_of(std::int32_t blob) const;
+  // Puts what the record knows of `blob` back to `before`, a state it had before reads that are dropped,
+  // forgetting the error those reads met: a step made again from the start finds the record as it did.
+  void restore(std::int32_t blob, state before);
   // What the load may still build; readers charge the records they make from the blobs to it too.
   load_budget& budget() { return budget_; }
 

@@ -1,14 +1,14 @@
 #include "save/world/grid_reader.hpp"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <exception>
+#include <bit>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <numeric>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,7 @@
 #include "save/schema/value_access.hpp"
 #include "save/world/brick_chunk_reader.hpp"
 #include "save/world/chunk_index.hpp"
+#include "save/world/worker_pool.hpp"
 
 namespace kovel {
 
@@ -37,6 +39,19 @@ constexpr std::string_view chunks_schema = "World/0/Bricks/ChunksShared.schema";
 constexpr std::string_view components_schema = "World/0/Bricks/ComponentsShared.schema";
 constexpr std::string_view wires_schema = "World/0/Bricks/WiresShared.schema";
 
+// Work charged to a load, in units of about a nanosecond: per grid folder listed, per chunk listing and
+// per distinct chunk of every grid (the listings copied and walked, each distinct chunk's files looked up by
+// path in three folders), per listing of an index sorted into its distinct chunks, and per item and
+// comparison of a sort. Measured where memory is touched for the first time, which dominates.
+constexpr std::uint64_t grid_folder_work = 256;
+constexpr std::uint64_t chunk_listing_work = 32;
+constexpr std::uint64_t distinct_chunk_work = 512;
+constexpr std::uint64_t distinct_work_per_listing = 32;
+constexpr std::uint64_t sort_work_per_listing = 4;
+
+// A phase that frees or draws less than this leaves the heap as it is.
+constexpr std::uint64_t large_phase_bytes = 64 << 20;
+
 constexpr std::array<std::string_view, 4> interpreted_index_members = {"Chunk3DIndices", "NumBricks",
                                                                        "NumComponents", "NumWires"};
 
@@ -45,15 +60,39 @@ struct grid_folder {
   std::string_view name;
 };
 
-// The folders directly under the grids folder, by name in byte-wise order ("1" < "10" < "2"); folders
-// of one name keep their table order.
-std::vector<grid_folder> list_grid_folders(const virtual_fs& fs, std::int32_t grids) {
+// Charges `units` of work to the load; its refusal when they do not fit.
+save_result<void> charge(std::uint64_t units) {
+  if (charge_work(units)) return {};
+  return std::unexpected(work_meter::current()->refusal());
+}
+
+// What sorting `count` items costs, `per_item` units for each comparison an item takes part in.
+std::uint64_t sort_work(std::uint64_t count, std::uint64_t per_item) {
+  return saturating_product(saturating_product(count, per_item), std::bit_width(count));
+}
+
+// The grid path a folder name gives: "World/0/Bricks/Grids/<name>".
+std::string grid_prefix(std::string_view name) { return fmt::format("{}/{}", grids_folder, name); }
+
+// The folders directly under the grids folder that their path leads to, by name in byte-wise order ("1" <
+// "10" < "2"). Every file of a grid is found by its path, so a folder the lookup of its path does not reach
+// is no grid of its own: of two folders of one name, the lookup takes the first in the table and the grid
+// is read once; a name the lookup reads otherwise (one holding a '/', or "." or empty) leads elsewhere.
+save_result<std::vector<grid_folder>> list_grid_folders(const virtual_fs& fs, std::int32_t grids) {
+  KOVEL_CHECK(charge(fs.folders.size()));
   std::vector<grid_folder> found;
+  std::uint64_t name_bytes = 0;
   for (std::size_t i = 0; i < fs.folders.size(); ++i) {
-    if (fs.folders[i].parent == grids) found.push_back({static_cast<std::int32_t>(i), fs.folders[i].name});
+    if (fs.folders[i].parent != grids) continue;
+    found.push_back({static_cast<std::int32_t>(i), fs.folders[i].name});
+    name_bytes = saturating_sum(name_bytes, fs.folders[i].name.size() + grid_folder_work);
   }
+  KOVEL_CHECK(charge(saturating_product(name_bytes, std::bit_width(found.size()))));
   std::stable_sort(found.begin(), found.end(),
                    [](const grid_folder& a, const grid_folder& b) { return a.name < b.name; });
+  std::erase_if(found, [&](const grid_folder& folder) {
+    return fs.resolve_folder(grid_prefix(folder.name)) != folder.index;
+  });
   return found;
 }
 
@@ -72,50 +111,6 @@ std::vector<std::int64_t> read_chunk_counts(const name_table& names, const schem
 
 std::int32_t count_at(const std::vector<std::int64_t>& counts, std::size_t i) {
   return i < counts.size() ? static_cast<std::int32_t>(counts[i]) : 0;
-}
-
-// Worker threads joined on every way out, a failed start included (std::jthread is missing from some
-// standard libraries, libc++ 16 among them).
-struct joined_threads {
-  std::vector<std::thread> list;
-  ~joined_threads() {
-    for (std::thread& thread : list) thread.join();
-  }
-};
-
-// Calls task(worker, i) once for every i below `count`: on this thread as worker 0 when one worker is
-// enough, else on `workers` joining threads fed by one counter, so a thread done with a small task takes
-// the next at once; they charge their memory and work to this thread's load. What a task throws (an
-// allocation the load refused) stops the others taking tasks and is thrown again here once all are joined,
-// as is a thread that cannot be started.
-template <typename Task>
-void run_tasks(std::size_t count, std::size_t workers, const Task& task) {
-  if (workers <= 1) {
-    for (std::size_t i = 0; i < count; ++i) task(0, i);
-    return;
-  }
-  std::atomic<std::size_t> counter{0};
-  memory_account* const account = current_memory_account();
-  work_meter* const meter = work_meter::current();
-  std::mutex failure_lock;
-  std::exception_ptr failure;
-  const auto work = [&](std::size_t worker) {
-    const memory_account_scope charged(account);
-    const work_meter::on_this_thread metering(meter);
-    try {
-      for (std::size_t i = counter.fetch_add(1); i < count; i = counter.fetch_add(1)) task(worker, i);
-    } catch (...) {
-      counter = count;
-      const std::lock_guard lock(failure_lock);
-      if (!failure) failure = std::current_exception();
-    }
-  };
-  {
-    joined_threads threads;
-    threads.list.reserve(workers);
-    for (std::size_t k = 0; k < workers; ++k) threads.list.emplace_back(work, k);
-  }  // the threads are joined here, before anything they wrote is read
-  if (failure) std::rethrow_exception(failure);
 }
 
 // The bytes a copy of a chunk's records takes: components keep their data in the stored bytes, which copies
@@ -150,6 +145,15 @@ wire_chunk copy_at(const wire_chunk& chunk, chunk_coord at) {
           chunk.extra_fields.copy()};
 }
 
+// The bytes the heap holds freed, of every thread's arena; 0 where the heap cannot tell.
+std::uint64_t heap_free_bytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+  return mallinfo2().fordblks;
+#else
+  return 0;
+#endif
+}
+
 // Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
 void prefer_huge_pages(void* data, std::size_t bytes) {
   constexpr std::uintptr_t huge_page = 2 << 20;
@@ -159,7 +163,7 @@ void prefer_huge_pages(void* data, std::size_t bytes) {
 }
 
 // The chunk list with each coordinate once, in order of first listing: files are looked up, read and decoded
-// per distinct chunk, whatever the number of listings.
+// per distinct chunk, whatever the number of listings. Its making is charged to the load by its caller.
 struct distinct_chunks {
   std::vector<chunk_coord> coords;
   std::vector<std::uint32_t> of_entry;     // per chunk-list entry, its distinct chunk
@@ -167,12 +171,26 @@ struct distinct_chunks {
 
   explicit distinct_chunks(const std::vector<chunk_coord>& list) : of_entry(list.size()) {
     // Listings sorted by coordinate, keeping listing order among equals, give each listing its coordinate's
-    // first listing: a few bytes per listing, however many there are.
-    std::vector<std::uint32_t> order(list.size());
+    // first listing. A radix sort on the coordinate's three 16-bit digits keeps listing order by itself and
+    // takes linear time: a few bytes and passes per listing, however many there are.
+    std::vector<std::uint32_t> order(list.size()), sorted(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::ranges::stable_sort(order, chunk_coord_less{}, [&](std::uint32_t k) { return list[k]; });
+    const auto digit = [&](std::uint32_t k, int axis) {
+      const chunk_coord c = list[k];
+      const std::int16_t v = axis == 0 ? c.x : axis == 1 ? c.y : c.z;
+      return static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) ^ 0x8000u);  // signed order
+    };
+    std::vector<std::uint32_t> starts(std::size_t{1} << 16);
+    for (int axis = 2; axis >= 0; --axis) {
+      std::ranges::fill(starts, 0u);
+      for (const std::uint32_t k : order) ++starts[digit(k, axis)];
+      std::uint32_t sum = 0;
+      for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
+      for (const std::uint32_t k : order) sorted[starts[digit(k, axis)]++] = k;
+      order.swap(sorted);
+    }
     for (std::size_t i = 0; i < order.size(); ++i) {
-      const bool starts_run = i == 0 || chunk_coord_less{}(list[order[i - 1]], list[order[i]]);
+      const bool starts_run = i == 0 || !(list[order[i - 1]] == list[order[i]]);
       of_entry[order[i]] = starts_run ? order[i] : of_entry[order[i - 1]];
     }
     // First listings, in listing order, become the distinct chunks; every later listing takes its first's.
@@ -209,11 +227,12 @@ struct brick_decode {
 };
 
 // What a grid's chunk index says, decoded once for every grid whose index file holds the same blob and was
-// written under the same schema.
+// written under the same schema, with what the grids derive from it alone.
 struct decoded_index {
   std::vector<chunk_coord> chunk_list;
-  std::vector<std::int64_t> num_components, num_wires;
   std::shared_ptr<const field_map> extra_fields;
+  distinct_chunks distinct;
+  std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;  // with the counts of each first listing
 };
 
 class grid_reader {
@@ -225,15 +244,16 @@ class grid_reader {
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
         blobs_(options.blobs ? *options.blobs : *own_blobs_),
         readers_(max_workers),
-        own_schemas_{&blobs_, &schema_reader_, {}},
+        own_schemas_{&blobs_, &schema_reader_},
         schemas_(options.schemas ? *options.schemas : own_schemas_),
+        pool_(grid_worker_count(max_workers, options.hardware_threads)),
         asset_names_(build_brick_asset_names(tables)),
         has_components_(fs.resolve_file(components_schema).has_value()),
         has_wires_(fs.resolve_file(wires_schema).has_value()) {}
 
   // The grid, or none when its chunk index cannot be read.
   save_result<std::optional<brick_grid>> read(const grid_folder& folder) {
-    const std::string prefix = fmt::format("{}/{}", grids_folder, folder.name);
+    const std::string prefix = grid_prefix(folder.name);
     const std::string index_path = prefix + "/ChunkIndex.mps";
     const auto index_file = fs_.resolve_file(index_path);
     if (!index_file) return std::nullopt;
@@ -243,6 +263,7 @@ class grid_reader {
     KOVEL_TRY(index, decode_index(found.blob, **schema, index_path));
     if (!*index) return std::nullopt;
     const decoded_index& decoded = **index;
+    const distinct_chunks& distinct = decoded.distinct;
 
     brick_grid grid;
     grid.name = folder.name;
@@ -250,14 +271,13 @@ class grid_reader {
     KOVEL_CHECK(blobs_.budget().check_room(
         saturating_product(decoded.chunk_list.size(), chunk_listing_bytes),
         fmt::format("{} chunk listings of grid {}", decoded.chunk_list.size(), grid.name)));
+    // Each grid passes over its listings and looks its distinct chunks' files up, however many grids share
+    // the index.
+    KOVEL_CHECK(charge(saturating_sum(saturating_product(decoded.chunk_list.size(), chunk_listing_work),
+                                      saturating_product(distinct.coords.size(), distinct_chunk_work))));
     grid.chunk_list = decoded.chunk_list;
-    for (std::size_t i = 0; i < grid.chunk_list.size(); ++i) {
-      grid.chunks.try_emplace(
-          grid.chunk_list[i],
-          chunk_info{count_at(decoded.num_components, i), count_at(decoded.num_wires, i), {}});
-    }
+    grid.chunks = decoded.chunks;
 
-    const distinct_chunks distinct(grid.chunk_list);
     KOVEL_CHECK(read_bricks(prefix, distinct, grid));
     KOVEL_CHECK(read_components(prefix, distinct, grid));
     KOVEL_CHECK(read_wires(prefix, distinct, grid));
@@ -277,19 +297,24 @@ class grid_reader {
     if (!bytes) return nullptr;
     auto index = decode_value(registry, "BRSavedBrickChunkIndexSoA", *bytes);
     if (!index) return std::unexpected(error_with_context(index.error(), path));
-    decoded_index decoded;
     KOVEL_TRY(chunk_list, read_chunk_indices(registry.names(), *index, "malformed chunk index"));
-    decoded.chunk_list = std::move(*chunk_list);
-    decoded.num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
-    decoded.num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
+    const auto num_components = read_chunk_counts(registry.names(), *index, "NumComponents");
+    const auto num_wires = read_chunk_counts(registry.names(), *index, "NumWires");
     field_map extra;
     take_extra_fields(registry, *index, interpreted_index_members, extra);
-    decoded.extra_fields = std::make_shared<const field_map>(std::move(extra));
+    // The listings sorted out, and the chunks put in order, once for every grid of this index.
+    KOVEL_CHECK(charge(saturating_product(chunk_list->size(), distinct_work_per_listing)));
+    distinct_chunks distinct(*chunk_list);
+    KOVEL_CHECK(charge(sort_work(distinct.coords.size(), sort_work_per_listing)));
+    std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;
+    for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
+      const std::size_t first = distinct.first_entry[d];
+      chunks.try_emplace(distinct.coords[d],
+                         chunk_info{count_at(num_components, first), count_at(num_wires, first), {}});
+    }
+    decoded_index decoded{std::move(*chunk_list), std::make_shared<const field_map>(std::move(extra)),
+                          std::move(distinct), std::move(chunks)};
     return &indexes_.try_emplace(key, std::move(decoded)).first->second;
-  }
-
-  std::size_t workers_for(std::size_t tasks) const {
-    return grid_worker_count(tasks, options_.hardware_threads);
   }
 
   // What decoding a grid's brick chunk files takes: the decode of each distinct chunk (none when no file has
@@ -341,9 +366,18 @@ class grid_reader {
   save_result<void> read_bricks(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     KOVEL_TRY(plan, plan_bricks(prefix, distinct));
     decode_all(*plan);
+    // What the decodes held the workers' buffers to goes, whichever worker read which blob.
+    for (blob_reader& reader : readers_) reader.release();
 
-    // In listing order: the first failing chunk decides; every listing with bricks gets its offset.
-    std::vector<std::uint64_t> offsets(grid.chunk_list.size());
+    // In listing order: the first failing chunk decides. Each distinct chunk's bricks go where its first
+    // listing puts them, and a later listing with bricks takes a copy at its own place; listings without
+    // bricks take no room, so nothing here grows with the listings of chunks that have no file.
+    std::vector<std::uint64_t> first_offset(distinct.coords.size());
+    struct repeat {
+      std::uint64_t offset;
+      std::uint32_t chunk;  // its distinct chunk
+    };
+    std::vector<repeat> repeats;
     std::uint64_t total = 0;
     for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
       brick_decode* decode = plan->read_decode(distinct, k);
@@ -352,9 +386,14 @@ class grid_reader {
         return std::unexpected(error_with_context(decode->columns.error(),
                                                   chunk_file_path(prefix, "Chunks", grid.chunk_list[k])));
       }
-      if (decode->procedural_start)
-        grid.chunks[grid.chunk_list[k]].procedural_start = decode->procedural_start;
-      offsets[k] = total;
+      const std::uint32_t d = distinct.of_entry[k];
+      if (distinct.first_entry[d] == k) {
+        // Every listing of a chunk has its decode, so the first says what all would.
+        if (decode->procedural_start) grid.chunks[distinct.coords[d]].procedural_start = decode->procedural_start;
+        first_offset[d] = total;
+      } else if (decode->brick_count != 0) {
+        repeats.push_back({total, d});
+      }
       total += decode->brick_count;
     }
 
@@ -362,7 +401,10 @@ class grid_reader {
     // many more of them than bytes.
     KOVEL_CHECK(blobs_.budget().check_room(saturating_product(total, sizeof(brick)),
                                            fmt::format("{} bricks of grid {}", total, grid.name)));
-    const std::size_t workers = workers_for(distinct.coords.size());
+    // A large array is mapped afresh: what the decodes freed goes back to the system first, or the process
+    // would hold both.
+    const std::uint64_t array_bytes = total * sizeof(brick);
+    if (array_bytes >= large_phase_bytes && heap_free_bytes() >= large_phase_bytes) give_freed_memory_back();
     try {
       grid.bricks.reserve(total);
       prefer_huge_pages(grid.bricks.data(), total * sizeof(brick));
@@ -371,8 +413,8 @@ class grid_reader {
     } catch (const std::bad_alloc&) {
       return std::unexpected(failed_allocation(fmt::format("{} bricks of grid {}", total, grid.name)));
     }
-    const auto slice = [&](std::size_t k, const brick_decode& decode) {
-      return std::span<brick>(grid.bricks).subspan(offsets[k], decode.brick_count);
+    const auto slice = [&](std::uint64_t offset, const brick_decode& decode) {
+      return std::span<brick>(grid.bricks).subspan(offset, decode.brick_count);
     };
 
     // Each distinct chunk built into the slice of its first listing; columns go once their last chunk is
@@ -380,56 +422,85 @@ class grid_reader {
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       if (brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d])) ++decode->builds_left;
     }
-    run_tasks(distinct.coords.size(), workers, [&](std::size_t, std::size_t d) {
-      const std::size_t k = distinct.first_entry[d];
-      brick_decode* decode = plan->read_decode(distinct, k);
+    pool_.run(distinct.coords.size(), [&](std::size_t, std::size_t d) {
+      brick_decode* decode = plan->read_decode(distinct, distinct.first_entry[d]);
       if (!decode) return;
-      decode->columns->build(slice(k, *decode), distinct.coords[d], asset_names_);
+      decode->columns->build(slice(first_offset[d], *decode), distinct.coords[d], asset_names_);
       if (decode->builds_left.fetch_sub(1, std::memory_order_acq_rel) == 1)
         *decode->columns = brick_chunk_columns{};
     });
 
     // Listings after the first take a copy of the first one's bricks.
-    std::vector<std::uint32_t> repeats;
-    for (std::size_t k = 0; k < grid.chunk_list.size(); ++k) {
-      if (distinct.first_entry[distinct.of_entry[k]] != k && plan->read_decode(distinct, k)) {
-        repeats.push_back(static_cast<std::uint32_t>(k));
-      }
-    }
-    run_tasks(repeats.size(), workers_for(repeats.size()), [&](std::size_t, std::size_t r) {
-      const std::size_t k = repeats[r];
-      const brick_decode& decode = *plan->read_decode(distinct, k);
-      std::ranges::copy(slice(distinct.first_entry[distinct.of_entry[k]], decode), slice(k, decode).begin());
+    pool_.run(repeats.size(), [&](std::size_t, std::size_t r) {
+      const std::uint32_t d = repeats[r].chunk;
+      const brick_decode& decode = *plan->read_decode(distinct, distinct.first_entry[d]);
+      std::ranges::copy(slice(first_offset[d], decode), slice(repeats[r].offset, decode).begin());
     });
     return {};
   }
 
-  // Decodes every blob of the plan, in parallel. A decode the load's bound refused must not depend on how
-  // the workers interleaved: then all are dropped and made again on this thread in listing order, up to
-  // the first refused one, so a save is refused at the same chunk every time.
-  void decode_all(brick_plan& plan) {
-    const std::size_t workers = workers_for(plan.by_blob.size());
-    run_tasks(plan.by_blob.size(), workers,
-              [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
-    const auto refused = [&](std::uint32_t u) {
+  // Whether the load's bound refused a blob of `group` or one of its decodes: the load's memory or work ran
+  // out, and the grid's decodes stop there.
+  bool refused(const brick_plan& plan, const std::vector<std::uint32_t>& group) const {
+    const std::int32_t blob = plan.decodes[group.front()].blob;
+    if (blobs_.of(blob) == blob_checks::state::failed &&
+        blobs_.error_of(blob).code == error_code::too_large_to_load) {
+      return true;
+    }
+    return std::ranges::any_of(group, [&](std::uint32_t u) {
       const brick_decode& decode = plan.decodes[u];
       return !decode.columns && decode.columns.error().code == error_code::too_large_to_load;
-    };
-    const auto any_refused = [&](const std::vector<std::uint32_t>& group) {
-      return std::ranges::any_of(group, refused);
-    };
-    // A spent work meter is the load's outcome whichever decode met it.
-    const work_meter* meter = work_meter::current();
-    if (workers <= 1 || (meter && meter->spent()) || !std::ranges::any_of(plan.by_blob, any_refused)) return;
+    });
+  }
+
+  // Decodes every blob of the plan. The outcome is that of decoding them on this thread in listing order,
+  // up to the first the bound refuses: what the bound refuses depends on what the load held and did before,
+  // which on several workers depends on how they interleaved. So the decodes run in parallel, and when none
+  // was refused, which is then the outcome on one thread too, they stand; otherwise the parallel pass is
+  // dropped without a trace and made again on this thread. This thread's unused credit is settled in a scope
+  // of the phase's own, so that what the load holds afterwards does not depend on which thread freed what.
+  void decode_all(brick_plan& plan) {
+    const memory_account_scope settled(current_memory_account());
+    if (decode_in_parallel(plan)) return;
+
+    for (const std::vector<std::uint32_t>& group : plan.by_blob) {
+      decode_blob(group, plan.decodes, 0);
+      if (refused(plan, group)) return;
+    }
+  }
+
+  // Decodes the plan's blobs on the workers; false when that takes one worker, or when the bound refused a
+  // blob or a decode: then the pass is dropped, its work given back to the meter, its refusals and the blobs
+  // it read forgotten and its memory given back to the system, everything it held freed in its own scope.
+  bool decode_in_parallel(brick_plan& plan) {
+    const std::size_t groups = plan.by_blob.size();
+    work_meter* const meter = work_meter::current();
+    if (std::min(groups, pool_.size()) <= 1 || (meter && meter->spent())) return false;
+    memory_account* const account = current_memory_account();
+    const memory_account_scope settled(account);
+    const auto blob_of = [&](std::size_t g) { return plan.decodes[plan.by_blob[g].front()].blob; };
+    std::vector<blob_checks::state> before(groups);
+    for (std::size_t g = 0; g < groups; ++g) before[g] = blobs_.of(blob_of(g));
+    const std::uint64_t done_before = meter ? meter->done() : 0;
+    bool any_refused = false;
+    try {
+      pool_.run(groups,
+                [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
+      any_refused = std::ranges::any_of(
+          plan.by_blob, [&](const std::vector<std::uint32_t>& group) { return refused(plan, group); });
+    } catch (const std::bad_alloc&) {
+      any_refused = true;  // even the record of a refusal did not fit beside what the other workers held
+    }
+    if (!any_refused && !(meter && meter->spent())) return true;
     for (brick_decode& decode : plan.decodes) decode.forget();
-    if (memory_account* account = current_memory_account()) account->forget_refusal();
+    for (std::size_t g = 0; g < groups; ++g) blobs_.restore(blob_of(g), before[g]);
+    if (meter) meter->rewind(done_before);
+    if (account) account->forget_refusal();
+    for (blob_reader& reader : readers_) reader.release();
     // What the workers freed stays in their heaps unless given back, and the decodes on this thread would
     // take as much again from the system.
     give_freed_memory_back();
-    for (const std::vector<std::uint32_t>& group : plan.by_blob) {
-      decode_blob(group, plan.decodes, 0);
-      if (any_refused(group)) return;
-    }
+    return false;
   }
 
   // Reads one blob and decodes it for every schema version its files were written under. A blob that
@@ -538,7 +609,8 @@ class grid_reader {
     const auto read = [&](const chunk_file& file) -> save_result<component_chunk> {
       KOVEL_TRY(root, decode_root(file.registry, "BRSavedComponentChunkSoA", file.bytes, file.budget));
       // The file's registry is the cache's parse of this blob, which the chunk shares to decode its data.
-      const std::int32_t blob = fs_.blob_as_of(components_schema, file.created_at).value_or(-1);
+      KOVEL_TRY(schema_blob, schema_blob_as_of(schemas_, components_schema, file.created_at));
+      const std::int32_t blob = schema_blob->value_or(-1);
       const auto registry = schemas_.entries.find(blob);
       if (registry == schemas_.entries.end() || registry->second.get() != &file.registry)
         return fail(error_code::path_not_found, std::string(components_schema));
@@ -569,6 +641,7 @@ class grid_reader {
   blob_reader schema_reader_;         // its own, so that reading a schema leaves the bytes read before valid
   schema_cache own_schemas_;
   schema_cache& schemas_;
+  worker_pool pool_;  // after the readers and schemas its tasks use, so that it ends first
   std::map<std::pair<std::int32_t, const schema_registry*>, decoded_index> indexes_;
   brick_asset_names asset_names_;
   bool has_components_;
@@ -590,8 +663,9 @@ save_result<std::vector<brick_grid>> read_grids(const virtual_fs& fs, const worl
     components_schema_blob = fs.files[static_cast<std::size_t>(*schema_file)].blob;
   }
   grid_reader reader(fs, tables, options);
+  KOVEL_TRY(folders, list_grid_folders(fs, *grids));
   std::vector<brick_grid> result;
-  for (const grid_folder& folder : list_grid_folders(fs, *grids)) {
+  for (const grid_folder& folder : *folders) {
     KOVEL_TRY(grid, reader.read(folder));
     if (*grid) result.push_back(std::move(**grid));
   }

@@ -61,7 +61,7 @@ struct file_checks {
 
   blob_checks blobs;
   blob_reader reader;
-  schema_cache schemas{&blobs, &reader, {}};
+  schema_cache schemas{&blobs, &reader};
   std::vector<deferred_file> deferred;  // in path order
 };
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string_view>
-#include <thread>
 
 #include "save/containers/error.hpp"
 #include "save/containers/virtual_fs.hpp"
+#include "save/world/worker_pool.hpp"
 #include "save/world/world.hpp"
 
 namespace kovel {
@@ -12,10 +12,9 @@ namespace kovel {
 class load_bound;
 
 // Loads a whole save: every file read and verified, then the global tables, owners, entities and grids.
-// All or nothing: a complete world, or the first error met. `hardware_threads` is what the platform
-// reports; the brick chunk files of a grid are decoded on up to four threads.
-save_result<world> load_world(const virtual_fs& fs,
-                              unsigned hardware_threads = std::thread::hardware_concurrency());
+// All or nothing: a complete world, or the first error met, the same for every number of threads.
+// `hardware_threads` is the number of cores the load may run on; brick chunk files are decoded on up to four.
+save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads = usable_cores());
 // The same within `allowance` bytes in place of what the save's stored bytes allow (load_limits.hpp): tests
 // try the bound on small saves.
 save_result<world> load_world(const virtual_fs& fs, unsigned hardware_threads, std::uint64_t allowance);

@@ -5,21 +5,29 @@
 
 namespace kovel::support {
 
+namespace {
+
+// `per_side` x `per_side` plates at a regular pitch, the first of colour (red, green, 7) when `own_colour`.
+brick_chunk plate_square(int per_side, bool own_colour, std::uint8_t red, std::uint8_t green) {
+  brick_chunk chunk;
+  chunk.procedural_start = 1;
+  for (int i = 0; i < per_side * per_side; ++i) {
+    brick_fields fields{.relative_position = {-1020 + 10 * (i % per_side), -1020 + 10 * (i / per_side), 2}};
+    if (own_colour && i == 0) fields.color = {red, green, 7, 255};
+    chunk.add_basic(0, fields);
+  }
+  return chunk;
+}
+
+}  // namespace
+
 test_save plate_floor(std::int16_t side, int per_side, bool own_colour, column_encoding encoding) {
   test_save save;
   save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
   for (std::int16_t cx = 0; cx < side; ++cx) {
     for (std::int16_t cy = 0; cy < side; ++cy) {
-      brick_chunk chunk;
-      chunk.procedural_start = 1;
-      for (int i = 0; i < per_side * per_side; ++i) {
-        brick_fields fields{
-            .relative_position = {-1020 + 10 * (i % per_side), -1020 + 10 * (i / per_side), 2}};
-        if (own_colour && i == 0) {
-          fields.color = {static_cast<std::uint8_t>(cx), static_cast<std::uint8_t>(cy), 7, 255};
-        }
-        chunk.add_basic(0, fields);
-      }
+      const auto chunk =
+          plate_square(per_side, own_colour, static_cast<std::uint8_t>(cx), static_cast<std::uint8_t>(cy));
       save.grid("1").add_bricks({cx, cy, 0}, chunk, encoding);
     }
   }
@@ -73,6 +81,13 @@ test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_co
            .data = record("BRWheelEntityData").member("Radius", "f32", 5.0).member("bSteer", "bool", false)});
     }
     save.add_entity_chunk({static_cast<std::int16_t>(first / 10'000), 0, 1}, chunk, encoding);
+
+test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding) {
+  test_save save;
+  save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
+  for (std::int16_t cx = 0; cx < chunks; ++cx) {
+    const auto chunk = plate_square(cx % 2 == 0 ? large : small, true, static_cast<std::uint8_t>(cx), 0);
+    save.grid("1").add_bricks({cx, 0, 0}, chunk, encoding);
   }
   return save;
 }
@@ -125,6 +140,18 @@ test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size
   for (int g = 1; g <= grids; ++g) {
     first.name = std::to_string(g);
     save.grids.push_back(first);
+  }
+  return save;
+}
+
+test_save grids_sharing_listings(int grids, int listings) {
+  test_save save;
+  test_grid grid{.name = "1"};
+  const std::vector<grid_index_entry> index(static_cast<std::size_t>(listings), {.chunk = {5, 5, 5}});
+  grid.index_file = data_file{brick_chunk_index_record(index, column_encoding::packed)};
+  for (int g = 1; g <= grids; ++g) {
+    grid.name = std::to_string(g);
+    save.grids.push_back(grid);
   }
   return save;
 }

@@ -25,6 +25,11 @@ record light_of_eight_fields(double brightness);
 test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_colour,
                       column_encoding encoding = column_encoding::packed);
 
+// A row of `chunks` chunks of 1x1 plates along x, alternately `large` x `large` and `small` x `small` plates,
+// one plate of each chunk of its own colour so that every chunk file is its own frame: decodes of very
+// different sizes, for workers to finish in any order.
+test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding);
+
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
 
@@ -38,5 +43,9 @@ test_save components_sharing_a_blob(int files, int components);
 // the index, then (unless `junk_values` is 0) a member no reader interprets holding that many u8 values, then
 // `padding` zero bytes after the index that no reader looks at.
 test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size_t padding);
+
+// `grids` grid folders ("1", "2", ...) whose chunk index files are one blob listing chunk (5, 5, 5)
+// `listings` times, with no chunk file: a few kilobytes for every grid to walk.
+test_save grids_sharing_listings(int grids, int listings);
 
 }  // namespace kovel::support

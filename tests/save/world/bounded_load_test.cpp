@@ -89,11 +89,6 @@ TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
   EXPECT_GE(probe.largest(), names * sizeof(std::string));  // the member list, asked for and refused
 }
 
-}  // namespace
-}  // namespace kovel
-
-namespace kovel {
-namespace {
 
 // Four chunks whose decoded values take about 10 MB each (a member no reader interprets, 250,000 msgpack
 // integers), decoded by four workers at once. How their allocations interleave varies from run to run, but
@@ -120,6 +115,57 @@ TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
         message_of(refused).starts_with("too large to load: World/0/Bricks/Grids/1/Chunks/0_0_0.mps (the "
                                         "values and columns of the brick chunk need "))
         << message_of(refused);
+  }
+}
+
+// A load's outcome as text: "loaded", or the message of its refusal, whose figure of what the load held
+// may differ by the few bytes the heap rounds differently on other threads.
+std::string outcome_of(const virtual_fs& fs, unsigned workers, std::uint64_t memory, std::uint64_t work) {
+  const auto loaded = load_world(fs, workers, memory, work);
+  if (loaded) return "loaded";
+  std::string text = message_of(loaded);
+  if (const auto need = text.find(" need "); need != std::string::npos) {
+    const auto figure = need + 6;
+    text.replace(figure, text.find(' ', figure) - figure, "N");
+  }
+  return text;
+}
+
+// The least allowance below `high` with which `loads` holds, to within `step`.
+template <typename Loads>
+std::uint64_t least_allowance(std::uint64_t high, std::uint64_t step, const Loads& loads) {
+  std::uint64_t low = 0;
+  while (high - low > step) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    (loads(middle) ? high : low) = middle;
+  }
+  return high;
+}
+
+// Chunks of very different sizes decoded near the load's allowances, where how the workers interleave
+// decides what a parallel pass holds and does at once: each pair of allowances has the outcome of one
+// worker, the same text on two and four workers in every run, even where the parallel pass is dropped and
+// made again (its work must not count twice, nor its refusals stay).
+TEST(bounded_load, an_uneven_world_near_its_allowances_has_the_outcome_of_one_worker) {
+  const virtual_fs fs = support::place_save(
+      support::uneven_plate_row(6, 64, 8, support::column_encoding::msgpack).files());
+  constexpr std::uint64_t ample = std::uint64_t{1} << 30, mib = 1 << 20;
+  const std::uint64_t work = least_allowance(ample, 16 << 10, [&](std::uint64_t w) {
+    return load_world(fs, 1, ample, w).has_value();
+  });
+  const std::uint64_t memory = least_allowance(ample, 64 << 10, [&](std::uint64_t m) {
+    return load_world(fs, 1, m, ample).has_value();
+  });
+  for (const std::uint64_t m : {memory - mib, memory, memory + mib, memory + 4 * mib}) {
+    for (const std::uint64_t w : {work - (64 << 10), work, work + mib}) {
+      const std::string expected = outcome_of(fs, 1, m, w);
+      for (const unsigned workers : {2u, 4u}) {
+        for (int run = 0; run < 2; ++run) {
+          EXPECT_EQ(outcome_of(fs, workers, m, w), expected)
+              << workers << " workers, run " << run << ", memory " << m << ", work " << w;
+        }
+      }
+    }
   }
 }
 

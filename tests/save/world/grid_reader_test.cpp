@@ -67,6 +67,26 @@ TEST(read_grids, reads_every_grid_in_name_order_with_bricks_merged_in_chunk_inde
   }
 }
 
+// Files are found by path, so a folder under Grids that its path does not lead to is no grid of its own: a
+// second folder "2" (the lookup takes the first in the table), and names the lookup reads as another path
+// ("1/", ".", "", "10/Chunks"). Each grid name is read once.
+TEST(read_grids, reads_each_grid_once_through_the_folder_its_path_leads_to) {
+  virtual_fs fs = support::place_save(multi_grid_save().files());
+  const std::int32_t grids = *fs.resolve_folder("World/0/Bricks/Grids");
+  std::vector<vfs_folder> folders = fs.folders;
+  for (const char* name : {"2", "1/", ".", "", "10/Chunks", "2"}) folders.push_back({grids, name});
+  fs.assign_tables(std::move(folders), std::vector<vfs_file>(fs.files), std::vector<vfs_blob>(fs.blobs));
+  for (const unsigned threads : worker_counts) {
+    const auto read = read_placed(fs, threads);
+    ASSERT_TRUE(read) << message_of(read);
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_EQ((*read)[0].name, "1");
+    EXPECT_EQ((*read)[1].name, "10");
+    EXPECT_EQ((*read)[2].name, "2");
+    EXPECT_EQ(brick_lines((*read)[2]), multi_grid_expected_bricks()[2]);
+  }
+}
+
 TEST(read_grids, keeps_index_counts_of_the_first_listing_and_members_it_does_not_read) {
   support::test_save save;
   save.set_tables(fixture_tables());

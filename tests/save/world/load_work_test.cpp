@@ -8,6 +8,7 @@
 #include "save/containers/load_limits.hpp"
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
+#include "tools/save_builder/hostile_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
@@ -52,6 +53,27 @@ TEST(load_work, a_chunk_index_that_grids_share_is_read_and_decoded_once) {
       EXPECT_EQ(grid.index_extra_fields, loaded->grids.front().index_extra_fields) << c.name;
       EXPECT_EQ(grid.index_extra_fields->size(), c.junk_values ? 1u : 0u) << c.name;
     }
+  }
+}
+
+// Grids sharing one index of many listings decode it once, yet each walks the listings and the chunks again:
+// that is charged to every grid, so a few kilobytes listing one chunk often, for many grids, are refused
+// within the allowance instead of running long, while the same index for a few grids loads.
+TEST(load_work, every_grid_is_charged_for_the_listings_it_walks) {
+  constexpr int listings = 200'000;
+  const virtual_fs few = support::place_save(support::grids_sharing_listings(2, listings).files());
+  virtual_fs many = support::place_save(support::grids_sharing_listings(1, listings).files());
+  support::share_first_grid_index(many, 40);
+  ASSERT_LT(many.stored_total(), 16u << 10);
+  const auto loaded = load_lowered(few, 4, 64 << 20);
+  ASSERT_TRUE(loaded) << message_of(loaded);
+  ASSERT_EQ(loaded->grids.size(), 2u);
+  EXPECT_EQ(loaded->grids[1].chunk_list.size(), static_cast<std::size_t>(listings));
+  EXPECT_EQ(loaded->grids[1].chunks.size(), 1u);
+  for (const unsigned threads : {1u, 4u}) {
+    const auto refused = load_lowered(many, threads, 64 << 20);
+    ASSERT_FALSE(refused) << threads;
+    EXPECT_EQ(refused.error(), refusal(many, 64 << 20)) << message_of(refused);
   }
 }
 
