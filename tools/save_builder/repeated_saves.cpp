@@ -81,6 +81,9 @@ test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_co
            .data = record("BRWheelEntityData").member("Radius", "f32", 5.0).member("bSteer", "bool", false)});
     }
     save.add_entity_chunk({static_cast<std::int16_t>(first / 10'000), 0, 1}, chunk, encoding);
+  }
+  return save;
+}
 
 test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding) {
   test_save save;
