@@ -142,6 +142,12 @@ save_error memory_account::refusal(std::string_view what) const {
 
 memory_account_scope::memory_account_scope(memory_account* account)
     : outer_(heap.account), outer_credit_(heap.credit) {
+  // Within a scope of the same account the outer credit goes back first, and the outer scope goes on
+  // without it: two credits of one account on one thread would count its unused memory twice.
+  if (account && account == outer_ && outer_credit_ > 0) {
+    account->give_back(static_cast<std::uint64_t>(outer_credit_));
+    outer_credit_ = 0;
+  }
   heap.account = account;
   heap.credit = 0;
 }
