@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "save/world/worker_pool.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -161,7 +162,7 @@ class parallel_dump {
 
 bool write_brick_dump(const kovel::world& world, std::FILE* out) {
   // Formatting costs more than writing: three helpers format while this thread writes.
-  const std::size_t helpers = std::min(3u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min(3u, kovel::usable_cores());
   try {
     parallel_dump(world, out).run(helpers);
     // A small dump, or the tail of a large one, is still buffered: its write can fail here too.

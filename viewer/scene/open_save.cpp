@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
-#include <thread>
 
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brz_reader.hpp"
@@ -64,7 +63,7 @@ kovel::world open_save(const std::filesystem::path& path) {
                      [&] { return prefab ? kovel::open_brz(text) : kovel::open_brdb(text); });
   });
   return load_step("decoding", shown,
-                   [&] { return kovel::load_world(fs, std::thread::hardware_concurrency(), bound); });
+                   [&] { return kovel::load_world(fs, kovel::usable_cores(), bound); });
 }
 
 }  // namespace zinta
