@@ -35,11 +35,11 @@ bool draw_credit(thread_heap& h, std::uint64_t need) {
   if (need > std::uint64_t{1} << 62) return false;  // no heap holds it, and the counts stay in range
   const std::uint64_t missing = need - static_cast<std::uint64_t>(h.credit);
   const std::uint64_t step = std::max<std::uint64_t>(missing, credit_step);
-  if (h.account->draw(step)) {
+  if (h.account->draw_ahead(step)) {
     h.credit += static_cast<std::int64_t>(step);
     return true;
   }
-  if (step == missing || !h.account->draw(missing)) return false;
+  if (!h.account->draw(missing)) return false;
   h.credit += static_cast<std::int64_t>(missing);
   return true;
 }
@@ -109,12 +109,18 @@ void* counted_realloc(void* memory, std::size_t size) {
 }
 
 bool memory_account::draw(std::uint64_t bytes) {
+  if (draw_ahead(bytes)) return true;
+  std::uint64_t none = 0;
+  const std::uint64_t need = static_cast<std::uint64_t>(std::max<std::int64_t>(held(), 0)) + bytes;
+  refused_need_.compare_exchange_strong(none, need, std::memory_order_relaxed);
+  return false;
+}
+
+bool memory_account::draw_ahead(std::uint64_t bytes) {
   const auto signed_bytes = static_cast<std::int64_t>(bytes);
   const std::int64_t after = held_.fetch_add(signed_bytes, std::memory_order_relaxed) + signed_bytes;
   if (after > 0 && static_cast<std::uint64_t>(after) > allowance_) {
     held_.fetch_sub(signed_bytes, std::memory_order_relaxed);
-    std::uint64_t none = 0;
-    refused_need_.compare_exchange_strong(none, static_cast<std::uint64_t>(after), std::memory_order_relaxed);
     return false;
   }
   if (after > 0) {

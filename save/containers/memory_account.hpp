@@ -48,6 +48,8 @@ class memory_account {
 
   // Takes `bytes` (at most 2^62) from the allowance; false, noting what was needed, when they do not fit.
   bool draw(std::uint64_t bytes);
+  // The same without noting a refusal: for credit drawn ahead of need, which a smaller draw may replace.
+  bool draw_ahead(std::uint64_t bytes);
   void give_back(std::uint64_t bytes);
 
  private:

@@ -43,6 +43,17 @@ TEST(memory_account, refuses_any_allocation_past_the_allowance_and_counts_only_w
 }
 
 // Threads that enter one account share it: what one holds is missing to the other.
+// Credit is drawn in steps ahead of need: an account smaller than a step still serves what fits, and a step
+// that does not fit is no refusal, which would otherwise stand in for the error a load meets later.
+TEST(memory_account, a_step_of_credit_that_does_not_fit_is_no_refusal) {
+  memory_account account(1000, 256 << 10);
+  const memory_account_scope charged(&account);
+  EXPECT_NO_THROW(std::vector<char>(100 << 10));
+  EXPECT_FALSE(account.refused());
+  EXPECT_THROW(std::vector<char>(300 << 10), std::bad_alloc);
+  EXPECT_TRUE(account.refused());
+}
+
 TEST(memory_account, threads_of_one_load_share_its_allowance) {
   memory_account account(0, 16 * mib);
   std::vector<char> held;
