@@ -171,22 +171,24 @@ struct distinct_chunks {
 
   explicit distinct_chunks(const std::vector<chunk_coord>& list) : of_entry(list.size()) {
     // Listings sorted by coordinate, keeping listing order among equals, give each listing its coordinate's
-    // first listing. A radix sort on the coordinate's three 16-bit digits keeps listing order by itself and
-    // takes linear time: a few bytes and passes per listing, however many there are.
+    // first listing. A radix sort on the coordinate's six bytes keeps listing order by itself and takes
+    // linear time: a few bytes and passes per listing, however many there are, and a table of 256 counts.
     std::vector<std::uint32_t> order(list.size()), sorted(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    const auto digit = [&](std::uint32_t k, int axis) {
+    const auto digit = [&](std::uint32_t k, int pass) {
       const chunk_coord c = list[k];
+      const int axis = 2 - pass / 2;
       const std::int16_t v = axis == 0 ? c.x : axis == 1 ? c.y : c.z;
-      return static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) ^ 0x8000u);  // signed order
+      const unsigned ordered = static_cast<std::uint16_t>(v) ^ 0x8000u;  // signed order
+      return pass % 2 == 0 ? ordered & 0xffu : ordered >> 8;
     };
-    std::vector<std::uint32_t> starts(std::size_t{1} << 16);
-    for (int axis = 2; axis >= 0; --axis) {
-      std::ranges::fill(starts, 0u);
-      for (const std::uint32_t k : order) ++starts[digit(k, axis)];
+    std::array<std::uint32_t, 256> starts{};
+    for (int pass = 0; pass < 6; ++pass) {
+      starts.fill(0u);
+      for (const std::uint32_t k : order) ++starts[digit(k, pass)];
       std::uint32_t sum = 0;
       for (std::uint32_t& start : starts) sum += std::exchange(start, sum);
-      for (const std::uint32_t k : order) sorted[starts[digit(k, axis)]++] = k;
+      for (const std::uint32_t k : order) sorted[starts[digit(k, pass)]++] = k;
       order.swap(sorted);
     }
     for (std::size_t i = 0; i < order.size(); ++i) {
