@@ -15,6 +15,7 @@
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/load_limits.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
@@ -180,6 +181,7 @@ save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int6
   };
   std::vector<folder_with_id> read;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    KOVEL_CHECK(charge_load_work(work_per_tree_record));
     const std::int64_t id = sqlite_column_int64(*stmt, 0);
     KOVEL_TRY(name, name_column(*stmt, 2, "folder", id));
     read.push_back(
@@ -220,6 +222,7 @@ save_result<std::vector<vfs_file>> read_files(const sqlite_db& db, std::int64_t 
   KOVEL_CHECK(sqlite_bind_int64(*stmt, 1, t));
   std::vector<file_with_id> read;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
+    KOVEL_CHECK(charge_load_work(work_per_tree_record));
     const std::int64_t id = sqlite_column_int64(*stmt, 0);
     KOVEL_TRY(name, name_column(*stmt, 3, "file", id));
     read.push_back({id, vfs_file{position_of(*stmt, 1, refs.folders), position_of(*stmt, 2, refs.blobs),
@@ -251,6 +254,7 @@ save_result<std::vector<deleted_schema_file>> read_deleted_schemas(const sqlite_
   std::vector<deleted_with_id> read;
   KOVEL_CHECK(sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
     if (sqlite_column_is_null(*stmt, 3)) return {};
+    KOVEL_CHECK(charge_load_work(work_per_tree_record));
     const std::int64_t id = sqlite_column_int64(*stmt, 0);
     KOVEL_TRY(name, name_column(*stmt, 3, "file", id));
     if (!names_schema(*name)) return {};

@@ -108,12 +108,16 @@ save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::u
                                          [](byte_reader& r) { return r.read_i32(byte_order::little); });
 }
 
-save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n) {
+save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n,
+                                                     std::string_view kind) {
   KOVEL_TRY(lengths, read_fixed_column<std::uint16_t>(
                          reader, n, [](byte_reader& r) { return r.read_u16(byte_order::little); }));
   std::vector<std::string> names;
   names.reserve(lengths->size());
   for (std::uint16_t length : *lengths) {
+    if (length > max_name_length)
+      return fail(error_code::invalid_path,
+                  fmt::format("{} {}: name longer than {} bytes", kind, names.size(), max_name_length));
     KOVEL_TRY(name, reader.read_string(length));
     names.push_back(std::move(*name));
   }
@@ -138,9 +142,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
     if (const std::uint64_t allowance = load_allowance(bytes.size()); *index_size > allowance)
       return std::unexpected(
           too_large_to_load("the plain bytes of the index", *index_size, bytes.size(), allowance));
-    // Decompressing and hashing it are work of the load, as a blob's are.
-    if (!charge_work(saturating_product(*index_size, 2)))
-      return std::unexpected(work_meter::current()->refusal());
+    // Decompressing, hashing and reading it are work of the load, as a blob's are.
+    KOVEL_CHECK(charge_load_work(saturating_product(*index_size, work_per_index_byte)));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
     index_bytes = std::move(*plain);
   } else {
@@ -161,11 +164,12 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
     KOVEL_CHECK(load->check_room(tables, fmt::format("the {} folders, {} files and {} blobs of the index",
                                                      *folder_count, *file_count, *blob_count)));
   }
+  KOVEL_CHECK(charge_load_work(saturating_product(*folder_count + *file_count, work_per_tree_record)));
   KOVEL_TRY(folder_parents, read_brz_ints(index, *folder_count));
-  KOVEL_TRY(folder_names, read_brz_names(index, *folder_count));
+  KOVEL_TRY(folder_names, read_brz_names(index, *folder_count, "folder"));
   KOVEL_TRY(file_parents, read_brz_ints(index, *file_count));
   KOVEL_TRY(file_blobs, read_brz_ints(index, *file_count));
-  KOVEL_TRY(file_names, read_brz_names(index, *file_count));
+  KOVEL_TRY(file_names, read_brz_names(index, *file_count, "file"));
   std::vector<std::uint64_t> stored_lengths;
   KOVEL_TRY(blobs, read_blob_columns(index, *blob_count, stored_lengths));
 

@@ -26,7 +26,9 @@ bool has_brz_magic(const std::string& path);
 save_result<std::uint64_t> read_brz_count(byte_reader& reader, error_code code, std::string_view name);
 // n little-endian i32 values.
 save_result<std::vector<std::int32_t>> read_brz_ints(byte_reader& reader, std::uint64_t n);
-// n u16 lengths, then the n names' bytes (strict UTF-8).
-save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n);
+// n u16 lengths, then the n names' bytes (strict UTF-8); a name longer than max_name_length is invalid_path,
+// "<kind> <i>: name longer than ...".
+save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::uint64_t n,
+                                                     std::string_view kind);
 
 }  // namespace kovel

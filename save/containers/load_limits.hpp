@@ -80,7 +80,18 @@ inline constexpr std::uint64_t work_credit_step = 1 << 20;
 inline constexpr std::uint64_t sqlite_steps_per_charge = 1000;
 inline constexpr std::uint64_t work_per_sqlite_step = 16;
 
-// The longest name of a folder or file a world database may hold, refused before it is copied out: the
+// The work of one folder or file of a save's tree beside its bytes (reading its record, checking its path,
+// indexing it by parent and name, looking it up), measured at about a microsecond, and of each byte of a
+// path the load lists, sorts and looks up, which a deep tree makes long: charged before the tree is read
+// where its size is known (an archive's index), else as its records are read.
+inline constexpr std::uint64_t work_per_tree_record = 1024;
+inline constexpr std::uint64_t work_per_path_byte = 8;
+
+// An archive's index is decompressed, hashed and then read, all on one thread: about 5.6 ns a plain byte,
+// charged as that many bytes of work before any of it is done.
+inline constexpr std::uint64_t work_per_index_byte = 6;
+
+// The longest name of a folder or file a save may hold, refused before it is copied out: the
 // game's longest names, of a grid's component and wire files, take under 100 bytes, and a folder's whole
 // path is held to 512 (tree_check.hpp). Without it, one long name stored once as a column's default value
 // would be copied, and matched, for every row.

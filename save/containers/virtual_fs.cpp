@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "save/containers/brdb_blob_source.hpp"
+#include "save/containers/load_limits.hpp"
+#include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -205,15 +209,19 @@ std::vector<std::string> virtual_fs::list_paths() const {
   std::vector<std::optional<std::string>> folder_paths(folders.size());
   std::vector<std::string> paths;
   paths.reserve(files.size());
+  // Each path is built, sorted among the others and then looked up by the load: work of its length, which
+  // a deep tree makes long, and of the comparisons a sort makes.
+  const std::uint64_t work_per_byte = work_per_path_byte * static_cast<std::uint64_t>(std::bit_width(files.size()));
   for (const vfs_file& file : files) {
     const bool cacheable = file.parent >= 0 && static_cast<std::size_t>(file.parent) < folders.size();
     if (!cacheable) {
       paths.push_back(file_path(file));
-      continue;
+    } else {
+      auto& prefix = folder_paths[static_cast<std::size_t>(file.parent)];
+      if (!prefix) prefix = folder_path(file.parent);
+      paths.push_back(prefix->empty() ? file.name : *prefix + '/' + file.name);
     }
-    auto& prefix = folder_paths[static_cast<std::size_t>(file.parent)];
-    if (!prefix) prefix = folder_path(file.parent);
-    paths.push_back(prefix->empty() ? file.name : *prefix + '/' + file.name);
+    if (!charge_work(saturating_product(paths.back().size() + 1, work_per_byte))) return {};
   }
   std::sort(paths.begin(), paths.end());
   return paths;

@@ -86,6 +86,8 @@ struct virtual_fs {
 
   std::string folder_path(std::int32_t folder) const;
   std::string file_path(const vfs_file& file) const;
+  // Every file's path, sorted; its work is charged to the load's meter, and a listing the meter refuses
+  // stops short (the load then reports the meter's refusal).
   std::vector<std::string> list_paths() const;
 
   // Editing: appends only, keeping the indexes current. Not for use while other threads read.

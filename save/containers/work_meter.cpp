@@ -55,4 +55,9 @@ bool charge_work(std::uint64_t units) {
   return meter == nullptr || units == 0 || meter->take(units, units) == units;
 }
 
+save_result<void> charge_load_work(std::uint64_t units) {
+  if (charge_work(units)) return {};
+  return std::unexpected(work_meter::current()->refusal());
+}
+
 }  // namespace kovel

@@ -58,5 +58,7 @@ class work_meter {
 
 // Charges `units` to this thread's meter; true when they fit or no load is metering this thread.
 bool charge_work(std::uint64_t units);
+// The same as a result: the meter's refusal when they do not fit.
+save_result<void> charge_load_work(std::uint64_t units);
 
 }  // namespace kovel

@@ -34,8 +34,7 @@ save_result<void> charge_reading(const virtual_fs& fs, std::int32_t blob) {
   if (!in_range(fs, blob)) return {};
   const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
   const std::uint64_t size = std::min(b.size, max_plain_blob_size);
-  if (charge_work(b.compressed ? 2 * size : size)) return {};
-  return std::unexpected(work_meter::current()->refusal());
+  return charge_load_work(b.compressed ? 2 * size : size);
 }
 
 }  // namespace

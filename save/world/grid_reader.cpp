@@ -42,8 +42,11 @@ constexpr std::string_view wires_schema = "World/0/Bricks/WiresShared.schema";
 // Work charged to a load, in units of about a nanosecond: per grid folder listed, per chunk listing and
 // per distinct chunk of every grid (the listings copied and walked, each distinct chunk's files looked up by
 // path in three folders), per listing of an index sorted into its distinct chunks, and per item and
-// comparison of a sort. Measured where memory is touched for the first time, which dominates.
+// comparison of a sort. Measured where memory is touched for the first time, which dominates. A grid read
+// costs about 30 microseconds beside its files (its paths made and looked up, its decodes planned and its
+// records set up), even when every file it names was read for another grid.
 constexpr std::uint64_t grid_folder_work = 256;
+constexpr std::uint64_t grid_read_work = 32768;
 constexpr std::uint64_t chunk_listing_work = 32;
 constexpr std::uint64_t distinct_chunk_work = 512;
 constexpr std::uint64_t distinct_work_per_listing = 32;
@@ -60,12 +63,6 @@ struct grid_folder {
   std::string_view name;
 };
 
-// Charges `units` of work to the load; its refusal when they do not fit.
-save_result<void> charge(std::uint64_t units) {
-  if (charge_work(units)) return {};
-  return std::unexpected(work_meter::current()->refusal());
-}
-
 // What sorting `count` items costs, `per_item` units for each comparison an item takes part in.
 std::uint64_t sort_work(std::uint64_t count, std::uint64_t per_item) {
   return saturating_product(saturating_product(count, per_item), std::bit_width(count));
@@ -79,7 +76,7 @@ std::string grid_prefix(std::string_view name) { return fmt::format("{}/{}", gri
 // is no grid of its own: of two folders of one name, the lookup takes the first in the table and the grid
 // is read once; a name the lookup reads otherwise (one holding a '/', or "." or empty) leads elsewhere.
 save_result<std::vector<grid_folder>> list_grid_folders(const virtual_fs& fs, std::int32_t grids) {
-  KOVEL_CHECK(charge(fs.folders.size()));
+  KOVEL_CHECK(charge_load_work(fs.folders.size()));
   std::vector<grid_folder> found;
   std::uint64_t name_bytes = 0;
   for (std::size_t i = 0; i < fs.folders.size(); ++i) {
@@ -87,7 +84,7 @@ save_result<std::vector<grid_folder>> list_grid_folders(const virtual_fs& fs, st
     found.push_back({static_cast<std::int32_t>(i), fs.folders[i].name});
     name_bytes = saturating_sum(name_bytes, fs.folders[i].name.size() + grid_folder_work);
   }
-  KOVEL_CHECK(charge(saturating_product(name_bytes, std::bit_width(found.size()))));
+  KOVEL_CHECK(charge_load_work(saturating_product(name_bytes, std::bit_width(found.size()))));
   std::stable_sort(found.begin(), found.end(),
                    [](const grid_folder& a, const grid_folder& b) { return a.name < b.name; });
   std::erase_if(found, [&](const grid_folder& folder) {
@@ -255,6 +252,7 @@ class grid_reader {
 
   // The grid, or none when its chunk index cannot be read.
   save_result<std::optional<brick_grid>> read(const grid_folder& folder) {
+    KOVEL_CHECK(charge_load_work(grid_read_work));
     const std::string prefix = grid_prefix(folder.name);
     const std::string index_path = prefix + "/ChunkIndex.mps";
     const auto index_file = fs_.resolve_file(index_path);
@@ -275,7 +273,7 @@ class grid_reader {
         fmt::format("{} chunk listings of grid {}", decoded.chunk_list.size(), grid.name)));
     // Each grid passes over its listings and looks its distinct chunks' files up, however many grids share
     // the index.
-    KOVEL_CHECK(charge(saturating_sum(saturating_product(decoded.chunk_list.size(), chunk_listing_work),
+    KOVEL_CHECK(charge_load_work(saturating_sum(saturating_product(decoded.chunk_list.size(), chunk_listing_work),
                                       saturating_product(distinct.coords.size(), distinct_chunk_work))));
     grid.chunk_list = decoded.chunk_list;
     grid.chunks = decoded.chunks;
@@ -305,9 +303,9 @@ class grid_reader {
     field_map extra;
     take_extra_fields(registry, *index, interpreted_index_members, extra);
     // The listings sorted out, and the chunks put in order, once for every grid of this index.
-    KOVEL_CHECK(charge(saturating_product(chunk_list->size(), distinct_work_per_listing)));
+    KOVEL_CHECK(charge_load_work(saturating_product(chunk_list->size(), distinct_work_per_listing)));
     distinct_chunks distinct(*chunk_list);
-    KOVEL_CHECK(charge(sort_work(distinct.coords.size(), sort_work_per_listing)));
+    KOVEL_CHECK(charge_load_work(sort_work(distinct.coords.size(), sort_work_per_listing)));
     std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;
     for (std::size_t d = 0; d < distinct.coords.size(); ++d) {
       const std::size_t first = distinct.first_entry[d];
@@ -628,8 +626,9 @@ class grid_reader {
   save_result<void> read_wires(std::string_view prefix, const distinct_chunks& distinct, brick_grid& grid) {
     if (!has_wires_) return {};
     const auto read = [&](const chunk_file& file) -> save_result<wire_chunk> {
-      KOVEL_TRY(value, decode_value(file.registry, "BRSavedWireChunkSoA", file.bytes, file.budget));
-      return read_wire_chunk(file.registry, std::move(*value), file.chunk);
+      KOVEL_TRY(root, decode_gathering(file.registry, "BRSavedWireChunkSoA", file.bytes, file.budget,
+                                       wire_port_requests));
+      return read_wire_chunk(file.registry, std::move(*root), file.chunk);
     };
     return read_chunk_files(prefix, distinct, "Wires", wires_schema, grid.wire_chunks, read);
   }

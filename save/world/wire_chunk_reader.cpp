@@ -1,7 +1,10 @@
 #include "save/world/wire_chunk_reader.hpp"
 
 #include <array>
+#include <optional>
+#include <span>
 
+#include "save/schema/integer_cells.hpp"
 #include "save/schema/value_access.hpp"
 
 namespace kovel {
@@ -68,17 +71,42 @@ save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& 
 
 namespace {
 
+using gathered_columns = std::span<const std::optional<std::vector<integer_cells>>>;
+
+// The ports of one member from the columns of its leaves, as read_wire_ports reads them from its value.
+std::vector<wire_port> gathered_ports(const std::vector<integer_cells>& columns) {
+  std::vector<wire_port> ports(columns[0].size());
+  columns[0].for_each(ports.size(), [&](std::uint64_t i, std::int64_t cell) {
+    ports[i].brick_index_in_chunk = static_cast<std::uint32_t>(cell);
+  });
+  columns[1].for_each(ports.size(), [&](std::uint64_t i, std::int64_t cell) {
+    ports[i].component_type_index = static_cast<std::uint16_t>(cell);
+  });
+  columns[2].for_each(ports.size(), [&](std::uint64_t i, std::int64_t cell) {
+    ports[i].port_index = static_cast<std::uint16_t>(cell);
+  });
+  return ports;
+}
+
+// The ports of wire_port_requests[k]: from its columns where the decode gathered them, else its value.
+template <typename Value>
+save_result<std::vector<wire_port>> port_member(const schema_registry& registry, const Value& chunk_value,
+                                                gathered_columns gathered, std::size_t k) {
+  if (k < gathered.size() && gathered[k]) return gathered_ports(*gathered[k]);
+  return read_wire_port_field(registry, chunk_value, wire_port_requests[k].member);
+}
+
 template <typename Value>
 save_result<wire_chunk> read_wires(const schema_registry& registry, Value& chunk_value,
-                                   chunk_coord chunk_position) {
+                                   chunk_coord chunk_position, gathered_columns gathered = {}) {
   wire_chunk result;
   result.chunk = chunk_position;
   gather_extra_fields(registry, chunk_value, known_wire_members, result.extra_fields);
-  KOVEL_TRY(local_sources, read_wire_port_field(registry, chunk_value, "LocalWireSources"));
+  KOVEL_TRY(local_sources, port_member(registry, chunk_value, gathered, 0));
   result.local_wire_sources = std::move(*local_sources);
-  KOVEL_TRY(remote_targets, read_wire_port_field(registry, chunk_value, "RemoteWireTargets"));
+  KOVEL_TRY(remote_targets, port_member(registry, chunk_value, gathered, 1));
   result.remote_wire_targets = std::move(*remote_targets);
-  KOVEL_TRY(local_targets, read_wire_port_field(registry, chunk_value, "LocalWireTargets"));
+  KOVEL_TRY(local_targets, port_member(registry, chunk_value, gathered, 2));
   result.local_wire_targets = std::move(*local_targets);
   KOVEL_TRY(remote, read_remote_sources(registry, chunk_value));
   result.remote_wire_sources = std::move(*remote);
@@ -95,6 +123,11 @@ save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const s
 save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, schema_value&& chunk_value,
                                         chunk_coord chunk_position) {
   return read_wires(registry, chunk_value, chunk_position);
+}
+
+save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, gathered_root&& root,
+                                        chunk_coord chunk_position) {
+  return read_wires(registry, root.value, chunk_position, root.columns);
 }
 
 }  // namespace kovel

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "save/containers/error.hpp"
+#include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/schema/schema_value.hpp"
 #include "save/world/chunk_coord.hpp"
@@ -47,6 +49,18 @@ save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, const s
                                         chunk_coord chunk_position);
 // The same, taking the value over: members no reader interprets move into the extra fields.
 save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, schema_value&& chunk_value,
+                                        chunk_coord chunk_position);
+// The port members a decode gathers straight into columns (decode_gathering) where they are msgpack arrays
+// of structs, in this order: a million wires then take their records alone, not a tree of values each.
+inline constexpr std::array<std::string_view, 3> wire_port_leaves = {"BrickIndexInChunk", "ComponentTypeIndex",
+                                                                     "PortIndex"};
+inline constexpr std::array<column_request, 3> wire_port_requests = {{
+    {"LocalWireSources", {}, wire_port_leaves},
+    {"RemoteWireTargets", {}, wire_port_leaves},
+    {"LocalWireTargets", {}, wire_port_leaves},
+}};
+// The same from a decode that gathered wire_port_requests: the same chunk, the same errors.
+save_result<wire_chunk> read_wire_chunk(const schema_registry& registry, gathered_root&& root,
                                         chunk_coord chunk_position);
 // The ports of the member; empty when absent; a malformed one names the member as context.
 save_result<std::vector<wire_port>> read_wire_port_field(const schema_registry& registry,

@@ -10,6 +10,7 @@
 #include "save/containers/load_bound.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
+#include "save/containers/work_meter.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/blob_reader.hpp"
@@ -70,7 +71,10 @@ struct file_checks {
 // interprets are verified as they are read to be decoded, so that their bytes are decompressed once;
 // load_world settles those no reader read at its end.
 save_result<void> read_every_file(const virtual_fs& fs, world& out, file_checks& checks) {
-  for (std::string& path : fs.list_paths()) {
+  std::vector<std::string> paths = fs.list_paths();
+  if (const work_meter* meter = work_meter::current(); meter && meter->spent())
+    return std::unexpected(meter->refusal());
+  for (std::string& path : paths) {
     const bool schema = ends_with_schema(path);
     const auto failure = [&](const save_error& error) -> save_result<void> {
       KOVEL_CHECK(checks.first_failure(checks.deferred));

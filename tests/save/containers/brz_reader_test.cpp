@@ -116,6 +116,16 @@ byte_vector counts_index(std::int32_t folders, std::int32_t files, std::int32_t 
   return index.bytes;
 }
 
+// An index of one root folder whose name is `length` bytes long.
+byte_vector folder_named_index(std::uint16_t length) {
+  byte_writer index;
+  index.append(counts_index(1, 0, 0));
+  put_i32(index, -1);
+  put_u16(index, length);
+  index.append(byte_vector(length, 'a'));
+  return index.bytes;
+}
+
 TEST(parse_brz, every_error_with_its_code_and_detail) {
   const byte_vector good = archive_around(one_blob_index(), text_bytes("abc"));
   ASSERT_TRUE(parse_brz(good));
@@ -173,6 +183,10 @@ TEST(parse_brz, every_error_with_its_code_and_detail) {
        make_error(error_code::invalid_brz_blob_length, "blob compressed size is negative: -4")},
       {"blob bytes", archive_around(one_blob_index(), text_bytes("ab")),
        make_error(error_code::unexpected_end_of_input, "blob 0 (wanted 3 bytes, 2 remain)")},
+      // No save names a folder or file at such length; one long name repeated is work and memory out of
+      // proportion to the archive.
+      {"name too long", archive_around(folder_named_index(1025)),
+       make_error(error_code::invalid_path, "folder 0: name longer than 1024 bytes")},
       {"index column cut", archive_around(byte_vector(good.begin() + 45, good.begin() + 45 + 28)),
        make_error(error_code::invalid_brz_entry_count,
                   "1 folders, 1 files and 1 blobs need at least 57 bytes; the index holds 16")},
@@ -233,13 +247,13 @@ byte_vector archive_of_empty_folders(std::int32_t folders) {
 TEST(parse_brz, an_index_of_many_folders_is_held_to_the_load_bound) {
   const byte_vector million = archive_of_empty_folders(1'000'000);
   ASSERT_LT(million.size(), 64u << 10);
-  load_bound bound(million.size(), 16 << 20, 64 << 20);
+  load_bound bound(million.size(), 16 << 20, std::uint64_t{4} << 30);
   EXPECT_EQ(bound.run("the tables of the save", [&] { return parse_brz(million); }).error(),
             too_large_to_load("the 1000000 folders, 0 files and 0 blobs of the index", 40'000'000,
                               million.size(), 16 << 20));
 
   const byte_vector fewer = archive_of_empty_folders(300'000);
-  load_bound fewer_bound(fewer.size(), 16 << 20, 64 << 20);
+  load_bound fewer_bound(fewer.size(), 16 << 20, std::uint64_t{4} << 30);
   const auto read = fewer_bound.run("the tables of the save", [&] { return parse_brz(fewer); });
   ASSERT_FALSE(read);
   EXPECT_EQ(read.error().code, error_code::too_large_to_load);

@@ -14,9 +14,25 @@ using support::test_value;
 
 constexpr chunk_coord wire_chunk_coord{0, 1, -2};
 
+// A chunk read from its decoded value, checked against a decode that gathers its ports into columns, which
+// must give the same lists or the same error.
 save_result<wire_chunk> read_wires(const support::record& chunk_record) {
   const decoded_file decoded = decode_file(support::data_file{chunk_record});
-  return read_wire_chunk(decoded.registry, decoded.value, wire_chunk_coord);
+  auto by_value = read_wire_chunk(decoded.registry, decoded.value, wire_chunk_coord);
+  decode_budget budget(decoded.bytes.size());
+  auto root = decode_gathering(decoded.registry, chunk_record.name(), decoded.bytes, budget, wire_port_requests);
+  EXPECT_TRUE(root) << message_of(root);
+  if (!root) return by_value;
+  const auto gathered = read_wire_chunk(decoded.registry, std::move(*root), wire_chunk_coord);
+  EXPECT_EQ(message_of(gathered), message_of(by_value));
+  if (gathered && by_value) {
+    EXPECT_EQ(gathered->remote_wire_sources, by_value->remote_wire_sources);
+    EXPECT_EQ(gathered->local_wire_sources, by_value->local_wire_sources);
+    EXPECT_EQ(gathered->remote_wire_targets, by_value->remote_wire_targets);
+    EXPECT_EQ(gathered->local_wire_targets, by_value->local_wire_targets);
+    EXPECT_EQ(gathered->extra_fields.size(), by_value->extra_fields.size());
+  }
+  return by_value;
 }
 
 support::wire_chunk full_wire_chunk() {
