@@ -51,6 +51,7 @@ constexpr std::uint64_t chunk_listing_work = 32;
 constexpr std::uint64_t distinct_chunk_work = 512;
 constexpr std::uint64_t distinct_work_per_listing = 32;
 constexpr std::uint64_t sort_work_per_listing = 4;
+constexpr std::uint64_t copy_work_per_byte = 4;
 
 // A phase that frees or draws less than this leaves the heap as it is.
 constexpr std::uint64_t large_phase_bytes = 64 << 20;
@@ -583,6 +584,8 @@ class grid_reader {
     }
     KOVEL_CHECK(blobs_.budget().check_room(
         copies, fmt::format("the records of {} {} chunk files of {}", files, kind, prefix)));
+    // Copies are made record by record into memory touched for the first time.
+    KOVEL_CHECK(charge_load_work(saturating_product(copies, copy_work_per_byte)));
 
     // The chunk a file was decoded for takes the decoded chunk; other chunks of the same bytes take copies.
     std::vector<std::shared_ptr<const Chunk>> made(distinct.coords.size());
