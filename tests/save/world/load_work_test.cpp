@@ -123,3 +123,28 @@ TEST(load_work, the_meter_refuses_past_its_allowance_and_ordinary_worlds_load_wi
 
 }  // namespace
 }  // namespace kovel
+
+namespace kovel {
+namespace {
+
+// A save's tree is work before any file is decoded: each file's path is built, sorted and looked up, so
+// the same files cost more in a deep folder than in a shallow one, and enough of them are refused by the
+// meter before anything is read.
+TEST(load_work, the_paths_of_a_save_are_charged_by_their_length) {
+  const auto with_files_in = [](std::string_view folder) {
+    virtual_fs fs = support::place_save(support::plate_floor(1, 4, false).files());
+    for (int i = 0; i < 20'000; ++i) EXPECT_TRUE(fs.create_file(fmt::format("{}/f{}", folder, i)));
+    return fs;
+  };
+  std::string deep = "Meta";
+  for (int depth = 0; depth < 100; ++depth) deep += "/d";
+  constexpr std::uint64_t work = 64 << 20;
+  const auto shallow = load_world(with_files_in("Meta"), 1, load_allowance_floor, work);
+  EXPECT_TRUE(shallow) << message_of(shallow);
+  const auto refused = load_world(with_files_in(deep), 1, load_allowance_floor, work);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().code, error_code::too_large_to_load) << message_of(refused);
+}
+
+}  // namespace
+}  // namespace kovel
