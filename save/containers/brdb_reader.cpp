@@ -90,6 +90,9 @@ save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
   (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   // What SQLite would otherwise keep in temporary files is held in memory, charged to the load like the rest.
   (void)sqlite_exec(db, "PRAGMA temp_store = MEMORY");
+  // A file's CHECK constraints are expressions of its writer's choosing, which quick_check would compute for
+  // every row. SQLite keeps none of a database it opens read-only; the pragma holds for any other.
+  KOVEL_CHECK(sqlite_exec(db, "PRAGMA ignore_check_constraints = ON"));
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(file, failed);
   if (!failed) {

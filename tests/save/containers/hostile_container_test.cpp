@@ -11,6 +11,7 @@
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
+#include "save/containers/brdb_writer.hpp"
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/brz_writer.hpp"
 #include "save/containers/tree_check.hpp"
@@ -206,6 +207,80 @@ TEST(hostile_brdb, a_schema_record_claiming_more_than_the_file_is_refused_before
                  fmt::format("database disk image is malformed (a schema record claims 16383 bytes in a "
                              "file of {})",
                              bytes.size())));
+}
+
+// ---- expressions the file stores -------------------------------------------------------------------------
+
+// A world written by the project's writer, with two files.
+std::string write_small_world(const support::scratch_folder& folder) {
+  const std::string path = folder.file("written.brdb");
+  virtual_fs fs;
+  EXPECT_TRUE(fs.write_file("World/0/Bricks.mps", support::text_bytes("bricks"), 0));
+  EXPECT_TRUE(fs.write_file("Meta/Name.txt", support::text_bytes("name"), 0));
+  EXPECT_TRUE(write_brdb(path, fs, {3, "first", 1}));
+  return path;
+}
+
+// A copy of `written` given schema objects by `sql`, each made with "(1 + 1)" for an expression that is
+// then changed, in the schema alone, to abs() of the smallest integer: SQLite fails with "integer overflow"
+// wherever it computes that. Rows are written before the change, so that writing them computes nothing
+// that fails.
+std::string world_with(const support::scratch_folder& folder, const std::string& written, std::string_view sql) {
+  const std::string path = folder.file("w.brdb");
+  std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
+  make_database(path, std::string(sql) +
+                          "PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_master SET sql = replace(sql, '(1 + 1)', "
+                          "'(abs(-9223372036854775808))');");
+  return path;
+}
+
+// SQLite's quick_check computes what a table's schema says for each of its rows (a VIRTUAL NOT NULL or
+// STRICT table's generated column, a CHECK constraint), a quadratic instr() over zeroblobs one step
+// for minutes: a world computes none of what its file stores, and tables the reader never reads stay out
+// of its checks. A VIRTUAL column in one of the world's own tables is refused.
+TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
+  const struct {
+    const char* what;
+    std::string_view sql;
+  } loading[] = {
+      {"a VIRTUAL NOT NULL column of another table",
+       "CREATE TABLE extra (a, g INTEGER AS (1 + 1) VIRTUAL NOT NULL); INSERT INTO extra (a) VALUES (1), (2);"},
+      {"a STRICT table's computed column",
+       "CREATE TABLE extra (a INTEGER, g INTEGER AS (1 + 1)) STRICT; INSERT INTO extra (a) VALUES (1);"},
+      {"a CHECK constraint of another table", "CREATE TABLE extra (a CHECK ((1 + 1) > 0)); INSERT INTO extra VALUES (1);"},
+      {"a CHECK constraint of the world's own table",
+       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'content BLOB', "
+       "'content BLOB CHECK ((1 + 1) > 0)') WHERE name = 'blobs';"},
+      {"a default of a column the world reads",
+       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'deleted_at INTEGER', "
+       "'deleted_at INTEGER DEFAULT ((1 + 1))') WHERE name = 'files';"},
+      {"an index on an expression", "CREATE INDEX e ON files ((1 + 1) + file_id);"},
+      {"a partial index", "CREATE INDEX p ON folders (name) WHERE (1 + 1) > 0;"},
+      {"a view", "CREATE VIEW v AS SELECT (1 + 1) AS x;"},
+      {"a trigger", "CREATE TRIGGER t AFTER INSERT ON files BEGIN SELECT (1 + 1); END;"},
+  };
+  support::scratch_folder folder;
+  const std::string written = write_small_world(folder);
+  for (const auto& c : loading) {
+    const std::string path = world_with(folder, written, c.sql);
+    auto fs = open_brdb(path);
+    ASSERT_TRUE(fs) << c.what << ": " << error_message(fs.error());
+    EXPECT_EQ(fs->read_file("World/0/Bricks.mps"), support::text_bytes("bricks")) << c.what;
+  }
+
+  // The check of the columns is not fooled by a table that answers for SQLite's table_xinfo.
+  const std::string computed_column =
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'deleted_at INTEGER\n', "
+      "'deleted_at INTEGER, g INTEGER AS (1 + 1) VIRTUAL NOT NULL') WHERE name = 'files';";
+  for (const std::string& sql :
+       {computed_column, "CREATE VIRTUAL TABLE pragma_table_xinfo USING fts5(name, hidden, dflt_value);"
+                         "INSERT INTO pragma_table_xinfo VALUES ('files', 0, NULL);" + computed_column}) {
+    const std::string path = world_with(folder, written, sql);
+    EXPECT_EQ(open_brdb(path).error(),
+              make_error(error_code::sqlite_error, "missing files table (column g of files is not stored)"))
+        << sql;
+  }
 }
 
 // ---- damage that queries pass over ---------------------------------------------------------------------
