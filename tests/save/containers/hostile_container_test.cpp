@@ -16,6 +16,7 @@
 #include "save/containers/brz_writer.hpp"
 #include "save/containers/tree_check.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
+#include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 
@@ -259,6 +260,7 @@ TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
       {"a partial index", "CREATE INDEX p ON folders (name) WHERE (1 + 1) > 0;"},
       {"a view", "CREATE VIEW v AS SELECT (1 + 1) AS x;"},
       {"a trigger", "CREATE TRIGGER t AFTER INSERT ON files BEGIN SELECT (1 + 1); END;"},
+      {"SQLite's own table of statistics", "ANALYZE;"},
   };
   support::scratch_folder folder;
   const std::string written = write_small_world(folder);
@@ -281,6 +283,51 @@ TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
               make_error(error_code::sqlite_error, "missing files table (column g of files is not stored)"))
         << sql;
   }
+}
+
+// Runs `sql` on the world at `path` in write-ahead-log mode, every change staying in the log.
+void change_in_log(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::string script = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + sql;
+  EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// SQLite reads its table of statistics as it loads a schema, computing the table's columns for each of its
+// rows in one step that nothing stops, and drops any error of it: a table of statistics that computes
+// anything is refused before SQLite loads the schema, whether it is in the world's file, only in its
+// write-ahead log, or in a world left half-written, whose private copy is mended before its schema is
+// loaded.
+TEST(hostile_brdb, a_table_of_statistics_that_computes_is_refused_before_sqlite_loads_it) {
+  support::scratch_folder folder, logged, half_written;
+  const std::string written = write_small_world(folder);
+  const std::string statistics_that_compute =
+      "ANALYZE; PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+      "'CREATE TABLE sqlite_stat1(tbl,idx,stat AS (abs(-9223372036854775808)) VIRTUAL)' "
+      "WHERE name = 'sqlite_stat1';";
+  const std::string path = world_with(folder, written, statistics_that_compute);
+  ASSERT_EQ(query_rows(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"),
+            std::vector<std::string>{"1"});
+  const save_error refused =
+      make_error(error_code::sqlite_error, "sqlite_stat1 is not the table of statistics SQLite makes");
+  EXPECT_EQ(open_brdb(path).error(), refused);
+
+  const std::string in_log = logged.file("w.brdb");
+  std::filesystem::copy_file(written, in_log);
+  change_in_log(in_log, statistics_that_compute);
+  ASSERT_GT(std::filesystem::file_size(in_log + "-wal"), 0u);
+  EXPECT_EQ(open_brdb(in_log).error(), refused);
+
+  const std::string unfinished = half_written.file("w.brdb");
+  std::filesystem::copy_file(path, unfinished);
+  support::interrupt_a_save(unfinished);
+  ASSERT_TRUE(std::filesystem::exists(unfinished + "-journal"));
+  EXPECT_EQ(open_brdb(unfinished).error(),
+            make_error(error_code::sqlite_error,
+                       unfinished + " was left half-written by a save that did not finish, and recovering a "
+                                    "private copy of it failed: sqlite error: " + refused.detail));
 }
 
 // ---- damage that queries pass over ---------------------------------------------------------------------
