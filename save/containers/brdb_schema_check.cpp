@@ -20,8 +20,8 @@ namespace kovel {
 namespace {
 
 constexpr std::size_t file_header_size = 100;
-constexpr std::size_t log_header_size = 32;
-constexpr std::size_t frame_header_size = 24;
+constexpr std::size_t wal_header_size = 32;
+constexpr std::size_t wal_frame_header_size = 24;
 constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
 constexpr int max_tree_depth = 32;
@@ -105,20 +105,20 @@ class schema_tree {
   // A log whose pages differ in size from the file's, or whose first page describes another layout, is
   // refused: the tree would be read differently than SQLite reads it.
   void add_log(std::ifstream& log, std::uint64_t size, const std::uint8_t* file_header) {
-    std::uint8_t header[log_header_size];
-    if (size < log_header_size || !log.read(reinterpret_cast<char*>(header), sizeof header)) return;
-    const std::uint64_t frame_size = frame_header_size + page_size_;
-    if (size >= log_header_size + frame_header_size && big_endian(&header[8], 4) != page_size_) {
+    std::uint8_t header[wal_header_size];
+    if (size < wal_header_size || !log.read(reinterpret_cast<char*>(header), sizeof header)) return;
+    const std::uint64_t frame_size = wal_frame_header_size + page_size_;
+    if (size >= wal_header_size + wal_frame_header_size && big_endian(&header[8], 4) != page_size_) {
       odd_record = "the write-ahead log's pages are not the size of the world's";
       return;
     }
-    for (std::uint64_t at = log_header_size; at + frame_size <= size; at += frame_size) {
-      std::uint8_t frame[frame_header_size + file_header_size];
+    for (std::uint64_t at = wal_header_size; at + frame_size <= size; at += frame_size) {
+      std::uint8_t frame[wal_frame_header_size + file_header_size];
       log.seekg(static_cast<std::streamoff>(at));
       if (!log.read(reinterpret_cast<char*>(frame), sizeof frame)) return;
       const std::uint32_t page = big_endian(frame, 4);
       // Page size, reserved bytes, and text encoding.
-      const std::uint8_t* first_page = frame + frame_header_size;
+      const std::uint8_t* first_page = frame + wal_frame_header_size;
       // A database yet without text has no encoding, and takes the first text's.
       const std::uint32_t encoding = big_endian(first_page + 56, 4);
       if (page == 1 && encoding != 0 && encoding_code_ == 0) encoding_code_ = encoding;
@@ -127,7 +127,7 @@ class schema_tree {
         odd_record = "the write-ahead log's first page describes another layout than the world's";
         return;
       }
-      frames_.push_back({page, at + frame_header_size});
+      frames_.push_back({page, at + wal_frame_header_size});
     }
     std::ranges::stable_sort(frames_, {}, &log_frame::page);
     log_ = &log;
@@ -246,7 +246,7 @@ class schema_tree {
   std::set<std::uint64_t> visited_;
 };
 
-std::uint64_t size_of(std::ifstream& file) {
+std::uint64_t file_length(std::ifstream& file) {
   file.seekg(0, std::ios::end);
   const auto size = static_cast<std::uint64_t>(file.tellg());
   file.seekg(0);
@@ -258,7 +258,7 @@ std::uint64_t size_of(std::ifstream& file) {
 namespace {
 
 // The file's own header, when it is one SQLite can read a schema by.
-std::optional<std::array<std::uint8_t, file_header_size>> read_header(std::ifstream& file, std::uint64_t size) {
+std::optional<std::array<std::uint8_t, file_header_size>> readable_file_header(std::ifstream& file, std::uint64_t size) {
   std::array<std::uint8_t, file_header_size> header;
   if (size < file_header_size || !file.read(reinterpret_cast<char*>(header.data()), header.size()))
     return std::nullopt;
@@ -274,12 +274,12 @@ std::optional<std::array<std::uint8_t, file_header_size>> read_header(std::ifstr
 save_result<void> check_schema_records(const std::string& path, const std::string& log_path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return {};
-  const std::uint64_t size = size_of(file);
+  const std::uint64_t size = file_length(file);
   std::ifstream log(log_path, std::ios::binary);
-  const std::uint64_t log_size = log ? size_of(log) : 0;
-  const auto header = read_header(file, size);
+  const std::uint64_t log_size = log ? file_length(log) : 0;
+  const auto header = readable_file_header(file, size);
   // SQLite reads the pages of a log beside a file of any length but none, taking the header from it too.
-  if (!header && size > 0 && log_size > log_header_size)
+  if (!header && size > 0 && log_size > wal_header_size)
     return fail(error_code::sqlite_error, "the world has a write-ahead log but no header SQLite can read");
   if (!header) return {};
   std::uint32_t page_size = big_endian(&(*header)[16], 2);
