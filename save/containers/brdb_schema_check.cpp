@@ -117,9 +117,9 @@ class schema_tree {
       log.seekg(static_cast<std::streamoff>(at));
       if (!log.read(reinterpret_cast<char*>(frame), sizeof frame)) return;
       const std::uint32_t page = big_endian(frame, 4);
-      // Page size, reserved bytes, and text encoding.
+      // Page size, reserved bytes and text encoding; a database yet without text has no encoding, and
+      // takes the first text's.
       const std::uint8_t* first_page = frame + wal_frame_header_size;
-      // A database yet without text has no encoding, and takes the first text's.
       const std::uint32_t encoding = big_endian(first_page + 56, 4);
       if (page == 1 && encoding != 0 && encoding_code_ == 0) encoding_code_ = encoding;
       if (page == 1 && (std::memcmp(first_page + 16, file_header + 16, 2) != 0 ||
@@ -133,15 +133,12 @@ class schema_tree {
     log_ = &log;
   }
 
-  // The largest payload a leaf cell of the tree under `page` claims, and the first table of statistics
-  // defined other than as SQLite defines it; every version of a page is read. Pages that cannot be read
-  // or make no sense end the walk there.
-  void walk(std::uint32_t page, int depth) {
-    if (depth > max_tree_depth || page == 0) return;
+  // The largest payload a leaf cell of the schema table claims, and the first table of statistics defined
+  // other than as SQLite defines it; every version of a page is read. Pages that cannot be read or make no
+  // sense end the walk there.
+  void walk() {
     encoding_ = {encoding_code_ == 2 || encoding_code_ == 3 ? 2u : 1u, encoding_code_ == 3};
-    if (page <= main_pages_) visit(page, {main_, std::uint64_t{page - 1} * page_size_}, depth);
-    const auto [first, last] = std::ranges::equal_range(frames_, page, {}, &log_frame::page);
-    for (auto frame = first; frame != last; ++frame) visit(page, {log_, frame->offset}, depth);
+    walk(1, 0);
   }
 
   std::uint64_t largest_claim = 0;
@@ -152,6 +149,13 @@ class schema_tree {
     std::uint32_t page;
     std::uint64_t offset;
   };
+
+  void walk(std::uint32_t page, int depth) {
+    if (depth > max_tree_depth || page == 0) return;
+    if (page <= main_pages_) visit(page, {main_, std::uint64_t{page - 1} * page_size_}, depth);
+    const auto [first, last] = std::ranges::equal_range(frames_, page, {}, &log_frame::page);
+    for (auto frame = first; frame != last; ++frame) visit(page, {log_, frame->offset}, depth);
+  }
 
   void visit(std::uint32_t page, page_version version, int depth) {
     const std::uint64_t key = (version.file == main_ ? 0 : std::uint64_t{1} << 63) | version.offset;
@@ -288,7 +292,7 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   schema_tree tree(page_size, usable_size, big_endian(&(*header)[56], 4));
   tree.add_file(file, size);
   if (log) tree.add_log(log, log_size, header->data());
-  if (!tree.odd_record) tree.walk(1, 0);
+  if (!tree.odd_record) tree.walk();
   if (tree.largest_claim > size + log_size)
     return std::unexpected(error_with_context(
         make_error(error_code::sqlite_error,
