@@ -81,15 +81,18 @@ save_result<std::string> check_files_beside(const std::string& path) {
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
 // and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
 // best effort: a file it cannot run on fails at the first query with SQLite's own message. `file` is the
-// file the connection reads.
-save_result<sqlite_db> hardened(sqlite_db db, const std::string& file) {
+// file the connection reads, `log` the write-ahead log SQLite reads beside it.
+save_result<sqlite_db> hardened(sqlite_db db, const std::string& file, const std::string& log) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
   sqlite3_busy_timeout(db.get(), static_cast<int>(world_lock_wait.count()));
-  KOVEL_CHECK(check_schema_records(file));
+  KOVEL_CHECK(check_schema_records(file, log));
   (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   // What SQLite would otherwise keep in temporary files is held in memory, charged to the load like the rest.
   (void)sqlite_exec(db, "PRAGMA temp_store = MEMORY");
+  // A file's CHECK constraints are expressions of its writer's choosing, which quick_check would compute for
+  // every row. SQLite keeps none of a database it opens read-only; the pragma holds for any other.
+  KOVEL_CHECK(sqlite_exec(db, "PRAGMA ignore_check_constraints = ON"));
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(file, failed);
   if (!failed) {
@@ -109,10 +112,10 @@ save_result<sqlite_db> open_for_reading(const std::string& path) {
   KOVEL_TRY(opened, check_files_beside(path));
   KOVEL_TRY(db, sqlite_open(path, flags));
   const in_place_check in_place = check_in_place(*db);
-  if (in_place.refusal == in_place_refusal::none) return hardened(std::move(*db), path);
+  if (in_place.refusal == in_place_refusal::none) return hardened(std::move(*db), path, *opened + "-wal");
   KOVEL_TRY(copy, recover_private_copy(*opened, path, in_place));
   KOVEL_TRY(copy_db, sqlite_open(copy->path, flags));
-  return hardened(std::move(*copy_db), copy->path);
+  return hardened(std::move(*copy_db), copy->path, copy->path + "-wal");
 }
 
 save_result<std::int64_t> newest_revision_time(const sqlite_db& db) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_read_lock.hpp"
 
@@ -93,15 +94,20 @@ save_result<private_world_copy> copy_untorn(const std::string& opened, const cop
 }
 
 // The copy is changed only by SQLite's own mending: the last save's unfinished changes rolled back, or the
-// log's complete ones kept, and the log folded into the world so that it is one file.
+// log's complete ones kept, and the log folded into the world so that it is one file. SQLite loads the
+// schema only once that is done and the schema's records are checked (brdb_schema_check.hpp): reading the
+// schema version and folding the log in need none of it.
 save_result<private_world_copy> copy_and_recover(const std::string& opened,
                                                  const copy_interruption& after_copy) {
   KOVEL_TRY(copy, copy_untorn(opened, after_copy));
   {
     KOVEL_TRY(db, sqlite_open(copy->path, SQLITE_OPEN_READWRITE));
+    KOVEL_CHECK(sqlite_exec(*db, "PRAGMA schema_version"));
+    const int folded = sqlite3_wal_checkpoint_v2(db->get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (folded != SQLITE_OK) return fail(error_code::sqlite_error, sqlite3_errmsg(db->get()));
+    KOVEL_CHECK(check_schema_records(copy->path, copy->path + "-wal"));
     // The copy is thrown away after the read: nothing of it needs to reach the disk.
-    KOVEL_CHECK(
-        sqlite_exec(*db, "PRAGMA synchronous = OFF; PRAGMA schema_version; PRAGMA journal_mode = DELETE"));
+    KOVEL_CHECK(sqlite_exec(*db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = DELETE"));
   }
   return copy;
 }

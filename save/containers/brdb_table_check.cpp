@@ -48,40 +48,57 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 }
 
 // The schema object named like the table (names match as SQLite matches them, ASCII case ignored) must be
-// an ordinary table, when there is one.
-save_result<void> check_object_kind(const sqlite_db& db, const brdb_table& table) {
+// an ordinary table, when there is one. Gives whether there is.
+save_result<bool> check_object_kind(const sqlite_db& db, const brdb_table& table) {
   KOVEL_TRY(stmt, sqlite_prepare(db,
                                  "SELECT type, sql FROM sqlite_master WHERE name = ?1 COLLATE NOCASE AND "
                                  "type IN ('table', 'view')"));
   KOVEL_CHECK(sqlite_bind_text(*stmt, 1, table.name));
   KOVEL_TRY(row, sqlite_step(*stmt));
-  if (!*row) return {};
+  if (!*row) return false;
   if (sqlite_column_text(*stmt, 0) == "view")
     return unusable_table(table, fmt::format("{} is a view, not a table", table.name));
   if (starts_with_nocase(sqlite_column_text(*stmt, 1), "create virtual"))
     return unusable_table(table, fmt::format("{} is a virtual table", table.name));
-  return {};
+  return true;
 }
 
-// A generated column computes its value on every read (zeroblob(900000000) in each row, say). A column's
-// default value is stored once and read for every row written before the column was added, so a long one
-// stands for its length times the rows (load_limits.hpp).
+// A generated column computes its value on every read (zeroblob(900000000) in each row, say), and a
+// VIRTUAL one also whenever SQLite checks the table, read or not: none is computed. A column's default
+// value is stored once and read for every row written before the column was added, so a long one stands
+// for its length times the rows (load_limits.hpp). The pragma's own form, since a table-valued
+// pragma_table_xinfo is looked up among the file's own tables first.
 save_result<void> check_columns_stored(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "SELECT name, hidden, length(dflt_value) FROM pragma_table_xinfo(?1)"));
-  KOVEL_CHECK(sqlite_bind_text(*stmt, 1, table.name));
+  constexpr int name = 1, default_value = 4, hidden = 6;
+  constexpr std::int64_t virtual_column = 2;
+  KOVEL_TRY(stmt, sqlite_prepare(db, fmt::format("PRAGMA main.table_xinfo(\"{}\")", table.name)));
   return sqlite_for_each_row(*stmt, [&]() -> save_result<void> {
-    const std::string column = sqlite_column_text(*stmt, 0);
-    const bool stored = sqlite_column_int64(*stmt, 1) == 0;
-    const std::int64_t default_length = sqlite_column_int64(*stmt, 2);
-    if (stored && static_cast<std::uint64_t>(default_length) <= max_default_length) return {};
+    const std::string column = sqlite_column_text(*stmt, name);
+    const std::int64_t kind = sqlite_column_int64(*stmt, hidden);
+    const std::size_t default_length = sqlite_column_length(*stmt, default_value);
+    if (kind == virtual_column)
+      return unusable_table(table, fmt::format("column {} of {} is not stored", column, table.name));
+    if (kind == 0 && default_length <= max_default_length) return {};
     for (std::string_view read : table.columns) {
       if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) != 0) continue;
-      if (!stored) return unusable_table(table, fmt::format("column {} of {} is not stored", read, table.name));
+      if (kind != 0) return unusable_table(table, fmt::format("column {} of {} is not stored", read, table.name));
       return unusable_table(
           table, fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
     }
     return {};
   });
+}
+
+// SQLite's quick_check of one table and its indexes, the first finding of damage failing with sqlite_error,
+// "database disk image is malformed" around it.
+save_result<void> check_table_pages(const sqlite_db& db, const brdb_table& table) {
+  KOVEL_TRY(stmt, sqlite_prepare(db, fmt::format("PRAGMA main.quick_check(\"{}\")", table.name)));
+  KOVEL_TRY(row, sqlite_step(*stmt));
+  if (!*row) return {};
+  const std::string finding = sqlite_column_text(*stmt, 0);
+  if (finding == "ok") return {};
+  return std::unexpected(
+      error_with_context(make_error(error_code::sqlite_error, finding), sqlite3_errstr(SQLITE_CORRUPT)));
 }
 
 }  // namespace
@@ -92,7 +109,8 @@ const brdb_table brdb_folders_table{"folders", folder_columns};
 const brdb_table brdb_files_table{"files", file_columns};
 
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table) {
-  KOVEL_CHECK(check_object_kind(db, table));
+  KOVEL_TRY(exists, check_object_kind(db, table));
+  if (!*exists) return {};
   return check_columns_stored(db, table);
 }
 
@@ -108,13 +126,14 @@ save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_tab
 }
 
 save_result<void> check_brdb_integrity(const sqlite_db& db) {
-  KOVEL_TRY(stmt, sqlite_prepare(db, "PRAGMA quick_check(1)"));
-  KOVEL_TRY(row, sqlite_step(*stmt));
-  if (!*row) return {};
-  const std::string finding = sqlite_column_text(*stmt, 0);
-  if (finding == "ok") return {};
-  return std::unexpected(
-      error_with_context(make_error(error_code::sqlite_error, finding), sqlite3_errstr(SQLITE_CORRUPT)));
+  for (const brdb_table* table :
+       {&brdb_blobs_table, &brdb_revisions_table, &brdb_folders_table, &brdb_files_table}) {
+    KOVEL_TRY(exists, check_object_kind(db, *table));
+    if (!*exists) continue;
+    KOVEL_CHECK(check_columns_stored(db, *table));
+    KOVEL_CHECK(check_table_pages(db, *table));
+  }
+  return {};
 }
 
 }  // namespace kovel

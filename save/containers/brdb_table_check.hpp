@@ -19,11 +19,11 @@ extern const brdb_table brdb_revisions_table;
 extern const brdb_table brdb_folders_table;
 extern const brdb_table brdb_files_table;
 
-// Makes sure that querying `table` reads stored rows: a view (which may recurse forever or make up rows
-// without end), a virtual table or a generated column among those read fails with sqlite_error under the
-// context "missing <name> table", the detail saying which. A table or column that does not exist is left to
-// the query itself, which names it as SQLite does; a database that cannot be read (locked, damaged) fails
-// with SQLite's own message.
+// Makes sure that querying `table` reads stored rows and that checking it computes nothing: a view (which
+// may recurse forever or make up rows without end), a virtual table, a generated column among those read or
+// a VIRTUAL one anywhere in the table fails with sqlite_error under the context "missing <name> table", the
+// detail saying which. A table or column that does not exist is left to the query itself, which names it as
+// SQLite does; a database that cannot be read (locked, damaged) fails with SQLite's own message.
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
 
 // Prepares a query of `table`, then checks the table. A query that cannot be prepared fails first, with
@@ -32,9 +32,12 @@ save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table)
 save_result<sqlite_stmt> prepare_table_query(const sqlite_db& db, const brdb_table& table,
                                              std::string_view sql);
 
-// SQLite's quick_check over the whole file: damage that a query would pass over silently (a broken index
-// page hiding rows) fails with sqlite_error, "database disk image is malformed" around SQLite's first
-// finding.
+// SQLite's quick_check of each of the four tables there is, and of its indexes, once check_brdb_table has
+// passed it: damage that a query would pass over silently (a broken index page hiding rows) fails with
+// sqlite_error, "database disk image is malformed" around SQLite's first finding. Other tables are not
+// checked: the reader never reads them, and checking one would compute what its schema says (a generated
+// column, a CHECK constraint) for every row. The four tables' own CHECK constraints are computed unless the
+// connection is read-only or ignores them (`PRAGMA ignore_check_constraints`).
 save_result<void> check_brdb_integrity(const sqlite_db& db);
 
 }  // namespace kovel

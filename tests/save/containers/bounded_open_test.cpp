@@ -38,8 +38,8 @@ TEST(bounded_open, sqlite_and_zstd_take_their_memory_from_the_load) {
   const std::string path = folder.file("w.brdb");
   make_database(path, one_revision);
 
-  // The connection's own memory (its caches, the parsed schema) does not fit in 64 KiB.
-  load_bound small(1000, 64 << 10, 1 << 30);
+  // The connection's own memory (its caches, the parsed schema) does not fit in 32 KiB.
+  load_bound small(1000, 32 << 10, 1 << 30);
   const auto refused = open_inside(small, path);
   EXPECT_TRUE(is_refusal_of(refused, "the tables of the save")) << error_message(refused.error());
   load_bound enough(1000, 16 << 20, 1 << 30);

@@ -11,10 +11,12 @@
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
+#include "save/containers/brdb_writer.hpp"
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/brz_writer.hpp"
 #include "save/containers/tree_check.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
+#include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
 
@@ -206,6 +208,126 @@ TEST(hostile_brdb, a_schema_record_claiming_more_than_the_file_is_refused_before
                  fmt::format("database disk image is malformed (a schema record claims 16383 bytes in a "
                              "file of {})",
                              bytes.size())));
+}
+
+// ---- expressions the file stores -------------------------------------------------------------------------
+
+// A world written by the project's writer, with two files.
+std::string write_small_world(const support::scratch_folder& folder) {
+  const std::string path = folder.file("written.brdb");
+  virtual_fs fs;
+  EXPECT_TRUE(fs.write_file("World/0/Bricks.mps", support::text_bytes("bricks"), 0));
+  EXPECT_TRUE(fs.write_file("Meta/Name.txt", support::text_bytes("name"), 0));
+  EXPECT_TRUE(write_brdb(path, fs, {3, "first", 1}));
+  return path;
+}
+
+// A copy of `written` given schema objects by `sql`, each made with "(1 + 1)" for an expression that is
+// then changed, in the schema alone, to abs() of the smallest integer: SQLite fails with "integer overflow"
+// wherever it computes that. Rows are written before the change, so that writing them computes nothing
+// that fails.
+std::string world_with(const support::scratch_folder& folder, const std::string& written, std::string_view sql) {
+  const std::string path = folder.file("w.brdb");
+  std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
+  make_database(path, std::string(sql) +
+                          "PRAGMA writable_schema = ON;"
+                          "UPDATE sqlite_master SET sql = replace(sql, '(1 + 1)', "
+                          "'(abs(-9223372036854775808))');");
+  return path;
+}
+
+// SQLite's quick_check computes what a table's schema says for each of its rows (a VIRTUAL NOT NULL or
+// STRICT table's generated column, a CHECK constraint), a quadratic instr() over zeroblobs one step
+// for minutes: a world computes none of what its file stores, and tables the reader never reads stay out
+// of its checks. A VIRTUAL column in one of the world's own tables is refused.
+TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
+  const struct {
+    const char* what;
+    std::string_view sql;
+  } loading[] = {
+      {"a VIRTUAL NOT NULL column of another table",
+       "CREATE TABLE extra (a, g INTEGER AS (1 + 1) VIRTUAL NOT NULL); INSERT INTO extra (a) VALUES (1), (2);"},
+      {"a STRICT table's computed column",
+       "CREATE TABLE extra (a INTEGER, g INTEGER AS (1 + 1)) STRICT; INSERT INTO extra (a) VALUES (1);"},
+      {"a CHECK constraint of another table", "CREATE TABLE extra (a CHECK ((1 + 1) > 0)); INSERT INTO extra VALUES (1);"},
+      {"a CHECK constraint of the world's own table",
+       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'content BLOB', "
+       "'content BLOB CHECK ((1 + 1) > 0)') WHERE name = 'blobs';"},
+      {"a default of a column the world reads",
+       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'deleted_at INTEGER', "
+       "'deleted_at INTEGER DEFAULT ((1 + 1))') WHERE name = 'files';"},
+      {"an index on an expression", "CREATE INDEX e ON files ((1 + 1) + file_id);"},
+      {"a partial index", "CREATE INDEX p ON folders (name) WHERE (1 + 1) > 0;"},
+      {"a view", "CREATE VIEW v AS SELECT (1 + 1) AS x;"},
+      {"a trigger", "CREATE TRIGGER t AFTER INSERT ON files BEGIN SELECT (1 + 1); END;"},
+      {"SQLite's own table of statistics", "ANALYZE;"},
+  };
+  support::scratch_folder folder;
+  const std::string written = write_small_world(folder);
+  for (const auto& c : loading) {
+    const std::string path = world_with(folder, written, c.sql);
+    auto fs = open_brdb(path);
+    ASSERT_TRUE(fs) << c.what << ": " << error_message(fs.error());
+    EXPECT_EQ(fs->read_file("World/0/Bricks.mps"), support::text_bytes("bricks")) << c.what;
+  }
+
+  // The check of the columns is not fooled by a table that answers for SQLite's table_xinfo.
+  const std::string computed_column =
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'deleted_at INTEGER\n', "
+      "'deleted_at INTEGER, g INTEGER AS (1 + 1) VIRTUAL NOT NULL') WHERE name = 'files';";
+  for (const std::string& sql :
+       {computed_column, "CREATE VIRTUAL TABLE pragma_table_xinfo USING fts5(name, hidden, dflt_value);"
+                         "INSERT INTO pragma_table_xinfo VALUES ('files', 0, NULL);" + computed_column}) {
+    const std::string path = world_with(folder, written, sql);
+    EXPECT_EQ(open_brdb(path).error(),
+              make_error(error_code::sqlite_error, "missing files table (column g of files is not stored)"))
+        << sql;
+  }
+}
+
+// Runs `sql` on the world at `path` in write-ahead-log mode, every change staying in the log.
+void change_in_log(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::string script = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + sql;
+  EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// SQLite reads its table of statistics as it loads a schema, computing the table's columns for each of its
+// rows in one step that nothing stops, and drops any error of it: a table of statistics that computes
+// anything is refused before SQLite loads the schema, whether it is in the world's file, only in its
+// write-ahead log, or in a world left half-written, whose private copy is mended before its schema is
+// loaded.
+TEST(hostile_brdb, a_table_of_statistics_that_computes_is_refused_before_sqlite_loads_it) {
+  support::scratch_folder folder, logged, half_written;
+  const std::string written = write_small_world(folder);
+  const std::string statistics_that_compute =
+      "ANALYZE; PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+      "'CREATE TABLE sqlite_stat1(tbl,idx,stat AS (abs(-9223372036854775808)) VIRTUAL)' "
+      "WHERE name = 'sqlite_stat1';";
+  const std::string path = world_with(folder, written, statistics_that_compute);
+  ASSERT_EQ(query_rows(path, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"),
+            std::vector<std::string>{"1"});
+  const save_error refused =
+      make_error(error_code::sqlite_error, "sqlite_stat1 is not the table of statistics SQLite makes");
+  EXPECT_EQ(open_brdb(path).error(), refused);
+
+  const std::string in_log = logged.file("w.brdb");
+  std::filesystem::copy_file(written, in_log);
+  change_in_log(in_log, statistics_that_compute);
+  ASSERT_GT(std::filesystem::file_size(in_log + "-wal"), 0u);
+  EXPECT_EQ(open_brdb(in_log).error(), refused);
+
+  const std::string unfinished = half_written.file("w.brdb");
+  std::filesystem::copy_file(path, unfinished);
+  support::interrupt_a_save(unfinished);
+  ASSERT_TRUE(std::filesystem::exists(unfinished + "-journal"));
+  EXPECT_EQ(open_brdb(unfinished).error(),
+            make_error(error_code::sqlite_error,
+                       unfinished + " was left half-written by a save that did not finish, and recovering a "
+                                    "private copy of it failed: sqlite error: " + refused.detail));
 }
 
 // ---- damage that queries pass over ---------------------------------------------------------------------
