@@ -44,7 +44,8 @@ save_result<void> check_name_lengths(const name_table& names, const schema_value
   const auto* elements = (*member)->get_if<std::vector<schema_value>>();
   if (!elements) return {};
   for (std::size_t i = 0; i < elements->size(); ++i) {
-    if (const auto* text = (*elements)[i].get_if<std::string>()) KOVEL_CHECK(check_name_length(table, i, *text));
+    if (const auto* text = (*elements)[i].get_if<std::string>())
+      KOVEL_CHECK(check_name_length(table, i, *text));
   }
   return {};
 }

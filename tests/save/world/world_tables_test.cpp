@@ -139,10 +139,10 @@ TEST(read_global_data, refuses_a_name_longer_than_a_file_name_in_any_table) {
     std::size_t index;
   } cases[] = {
       {"EntityTypeNames", [](tables& t, const std::string& n) { t.entity_type_names.push_back(n); }, 2},
-      {"EntityDataClassNames", [](tables& t, const std::string& n) { t.entity_data_class_names.push_back(n); },
-       2},
-      {"BasicBrickAssetNames", [](tables& t, const std::string& n) { t.basic_brick_asset_names.push_back(n); },
-       1},
+      {"EntityDataClassNames",
+       [](tables& t, const std::string& n) { t.entity_data_class_names.push_back(n); }, 2},
+      {"BasicBrickAssetNames",
+       [](tables& t, const std::string& n) { t.basic_brick_asset_names.push_back(n); }, 1},
       {"ProceduralBrickAssetNames",
        [](tables& t, const std::string& n) { t.procedural_brick_asset_names.push_back(n); }, 2},
       {"MaterialAssetNames", [](tables& t, const std::string& n) { t.material_asset_names.push_back(n); }, 1},
@@ -164,8 +164,9 @@ TEST(read_global_data, refuses_a_name_longer_than_a_file_name_in_any_table) {
     save.set_tables(at_limit);
     EXPECT_TRUE(read_tables(save)) << c.table << ": " << message_of(read_tables(save));
     save.set_tables(beyond);
-    EXPECT_EQ(message_of(read_tables(save)),
-              fmt::format("out of range: {} {}: name of 1025 bytes is longer than 1024 bytes", c.table, c.index));
+    EXPECT_EQ(
+        message_of(read_tables(save)),
+        fmt::format("out of range: {} {}: name of 1025 bytes is longer than 1024 bytes", c.table, c.index));
   }
 }
 

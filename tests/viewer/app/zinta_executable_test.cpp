@@ -312,14 +312,17 @@ TEST(zinta, long_asset_names_dump_up_to_the_limit_and_are_refused_past_it) {
         EXPECT_EQ(r.status, 0) << path << ": " << r.err;
         const std::vector<std::string> lines = testing::lines_of(r.out);
         EXPECT_EQ(lines.size(), 6400u) << path;
-        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& l) { return l.starts_with(name + ' '); }),
-                  6400)
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [&](const std::string& l) { return l.starts_with(name + ' '); }),
+            6400)
             << path;
       } else {
         EXPECT_EQ(r.status, 1) << path;
         EXPECT_EQ(r.out, "") << path;
-        EXPECT_EQ(r.err, "fatal: decoding " + path +
-                             ": out of range: BasicBrickAssetNames 0: name of 1025 bytes is longer than 1024 bytes\n");
+        EXPECT_EQ(
+            r.err,
+            "fatal: decoding " + path +
+                ": out of range: BasicBrickAssetNames 0: name of 1025 bytes is longer than 1024 bytes\n");
       }
     }
   }

@@ -85,8 +85,8 @@ TEST(write_brick_dump, writes_lines_of_any_length) {
   EXPECT_EQ(dump_text(world), expected);
 }
 
-// An allocation refused to a helper thread reaches the caller as std::bad_alloc, for the program to report it,
-// and does not end the process. The helpers charge their memory where the caller charges its own.
+// An allocation refused to a helper thread reaches the caller as std::bad_alloc, for the program to report
+// it, and does not end the process. The helpers charge their memory where the caller charges its own.
 TEST(write_brick_dump, an_allocation_failing_on_a_helper_thread_is_thrown_to_the_caller) {
   std::string expected;
   const kovel::world world = world_with_names(20000, 7, "B_1x1", expected);
