@@ -94,7 +94,8 @@ inline constexpr std::uint64_t work_per_index_byte = 6;
 // The longest name of a folder or file a save may hold, refused before it is copied out: the
 // game's longest names, of a grid's component and wire files, take under 100 bytes, and a folder's whole
 // path is held to 512 (tree_check.hpp). Without it, one long name stored once as a column's default value
-// would be copied, and matched, for every row.
+// would be copied, and matched, for every row. The names of a world's global tables (asset, component, wire
+// and entity type names) are held to it too.
 inline constexpr std::uint64_t max_name_length = 1024;
 
 // The longest default value, as SQL text, that a column the reader reads may declare. The creation script

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
+#include "save/containers/load_limits.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/schema_file.hpp"
@@ -26,7 +29,29 @@ std::array<std::vector<std::string>*, 8> name_lists(world_tables& tables) {
           &tables.component_data_struct_names, &tables.component_wire_port_names};
 }
 
-save_result<asset_reference> read_asset_reference(const name_table& names, const schema_value& element) {
+// Names are held to the length of a folder's or file's name (load_limits.hpp): a brick's asset name is
+// repeated on every line of the brick dump, and any name may be copied for each record that refers to it.
+save_result<void> check_name_length(std::string_view table, std::size_t index, std::string_view name) {
+  if (name.size() <= max_name_length) return {};
+  return fail(error_code::out_of_range, fmt::format("{} {}: name of {} bytes is longer than {} bytes", table,
+                                                    index, name.size(), max_name_length));
+}
+
+// The same for every text of the list, before any is copied out; other values are left to the list's reader.
+save_result<void> check_name_lengths(const name_table& names, const schema_value& value,
+                                     std::string_view table) {
+  KOVEL_TRY(member, get_field(names, value, table));
+  const auto* elements = (*member)->get_if<std::vector<schema_value>>();
+  if (!elements) return {};
+  for (std::size_t i = 0; i < elements->size(); ++i) {
+    if (const auto* text = (*elements)[i].get_if<std::string>())
+      KOVEL_CHECK(check_name_length(table, i, *text));
+  }
+  return {};
+}
+
+save_result<asset_reference> read_asset_reference(const name_table& names, const schema_value& element,
+                                                  std::size_t index) {
   const auto type = get_field(names, element, "PrimaryAssetType");
   const auto name = get_field(names, element, "PrimaryAssetName");
   if (!type || !name) return fail(error_code::unknown_world_asset, "malformed asset reference");
@@ -34,6 +59,8 @@ save_result<asset_reference> read_asset_reference(const name_table& names, const
   const auto* name_text = (*name)->get_if<std::string>();
   if (!type_text || !name_text)
     return fail(error_code::unknown_world_asset, "asset reference is not a string");
+  KOVEL_CHECK(check_name_length(external_references, index, *type_text));
+  KOVEL_CHECK(check_name_length(external_references, index, *name_text));
   return asset_reference{*type_text, *name_text};
 }
 
@@ -44,8 +71,8 @@ save_result<void> read_asset_references(const name_table& names, const schema_va
   // Anything but an array is tolerated and read as no references.
   const auto* elements = (*member)->get_if<std::vector<schema_value>>();
   if (!elements) return {};
-  for (const schema_value& element : *elements) {
-    KOVEL_TRY(reference, read_asset_reference(names, element));
+  for (std::size_t i = 0; i < elements->size(); ++i) {
+    KOVEL_TRY(reference, read_asset_reference(names, (*elements)[i], i));
     target.push_back(std::move(*reference));
   }
   return {};
@@ -56,6 +83,7 @@ save_result<void> read_asset_references(const name_table& names, const schema_va
 save_result<void> read_name_list(const schema_registry& registry, const schema_value& value,
                                  std::string_view name, std::vector<std::string>& target) {
   if (!has_field(registry.names(), value, name)) return {};
+  KOVEL_CHECK(check_name_lengths(registry.names(), value, name));
   KOVEL_TRY(texts, get_string_array_field(registry.names(), value, name));
   target = std::move(*texts);
   return {};

@@ -38,12 +38,15 @@ struct world_tables {
   }
 };
 
-// The tables of the document `bytes`, decoded with the schema `registry`.
+// The tables of the document `bytes`, decoded with the schema `registry`. A name of any table longer than
+// max_name_length (load_limits.hpp) is refused, out_of_range "<member> <index>: name of <length> bytes is
+// longer than 1024 bytes"; an asset reference's type or name counts under "ExternalAssetReferences".
 save_result<world_tables> read_global_data(const schema_registry& registry, byte_view bytes);
 // The same, read from the save on their own.
 save_result<world_tables> read_global_data(const virtual_fs& fs);
 
-// Replaces `target` with the texts of the member when the struct has it; leaves it alone otherwise.
+// Replaces `target` with the texts of the member when the struct has it; leaves it alone otherwise. A text
+// longer than max_name_length is refused as above, before any is copied.
 save_result<void> read_name_list(const schema_registry& registry, const schema_value& value,
                                  std::string_view name, std::vector<std::string>& target);
 

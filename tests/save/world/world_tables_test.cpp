@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "save/schema/value_access.hpp"
 #include "save/world/extra_fields.hpp"
 #include "save/world/guid_text.hpp"
@@ -124,6 +126,48 @@ TEST(read_global_data, reports_each_failure_with_its_code_and_context) {
   const auto failed = read_tables(save_with(undecodable));
   ASSERT_FALSE(failed);
   EXPECT_THAT(failed.error().detail, ::testing::StartsWith("GlobalData.mps ("));
+}
+
+// Every table holds names of up to 1024 bytes, as a save's folders and files do, and refuses a longer one by
+// its table, position and length.
+TEST(read_global_data, refuses_a_name_longer_than_a_file_name_in_any_table) {
+  const std::string longest(1024, 'n'), over(1025, 'o');
+  using tables = support::global_tables;
+  const struct {
+    const char* table;
+    void (*set)(tables&, const std::string&);
+    std::size_t index;
+  } cases[] = {
+      {"EntityTypeNames", [](tables& t, const std::string& n) { t.entity_type_names.push_back(n); }, 2},
+      {"EntityDataClassNames",
+       [](tables& t, const std::string& n) { t.entity_data_class_names.push_back(n); }, 2},
+      {"BasicBrickAssetNames",
+       [](tables& t, const std::string& n) { t.basic_brick_asset_names.push_back(n); }, 1},
+      {"ProceduralBrickAssetNames",
+       [](tables& t, const std::string& n) { t.procedural_brick_asset_names.push_back(n); }, 2},
+      {"MaterialAssetNames", [](tables& t, const std::string& n) { t.material_asset_names.push_back(n); }, 1},
+      {"ComponentTypeNames", [](tables& t, const std::string& n) { t.component_type_names.push_back(n); }, 1},
+      {"ComponentDataStructNames",
+       [](tables& t, const std::string& n) { t.component_data_struct_names.push_back(n); }, 1},
+      {"ComponentWirePortNames",
+       [](tables& t, const std::string& n) { t.component_wire_port_names.push_back(n); }, 1},
+      {"ExternalAssetReferences",
+       [](tables& t, const std::string& n) { t.external_asset_references.emplace_back("BrickType", n); }, 2},
+      {"ExternalAssetReferences",
+       [](tables& t, const std::string& n) { t.external_asset_references.emplace_back(n, "B_Gift"); }, 2},
+  };
+  for (const auto& c : cases) {
+    tables at_limit = full_tables, beyond = full_tables;
+    c.set(at_limit, longest);
+    c.set(beyond, over);
+    support::test_save save;
+    save.set_tables(at_limit);
+    EXPECT_TRUE(read_tables(save)) << c.table << ": " << message_of(read_tables(save));
+    save.set_tables(beyond);
+    EXPECT_EQ(
+        message_of(read_tables(save)),
+        fmt::format("out of range: {} {}: name of 1025 bytes is longer than 1024 bytes", c.table, c.index));
+  }
 }
 
 TEST(load_schema_file, returns_a_parse_error_unchanged) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
@@ -289,6 +291,41 @@ TEST(zinta, a_save_beyond_the_load_allowance_is_refused_in_one_line) {
       << r.err;
   EXPECT_TRUE(r.err.ends_with(" may build at most 1073741824\n")) << r.err;
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// Asset names are held to the length of a file's name: names of 1,000 bytes dump every line, from either
+// container, and a longer one is refused in one line that names its table.
+TEST(zinta, long_asset_names_dump_up_to_the_limit_and_are_refused_past_it) {
+  scratch_folder folder;
+  for (const std::size_t length : {std::size_t{1000}, std::size_t{1025}}) {
+    test_save save = plate_floor(1, 80, false);
+    const std::string name(length, 'N');
+    save.set_tables({.basic_brick_asset_names = {name}});
+    const save_files files = save.files();
+    const std::string brdb = folder.file(fmt::format("names_{}.brdb", length));
+    const std::string brz = folder.file(fmt::format("names_{}.brz", length));
+    write_save_brdb(files, brdb);
+    write_save_brz(files, brz);
+    for (const std::string& path : {brdb, brz}) {
+      const testing::zinta_result r = run_zinta({"--dump-bricks", "--save", path});
+      if (length == 1000) {
+        EXPECT_EQ(r.status, 0) << path << ": " << r.err;
+        const std::vector<std::string> lines = testing::lines_of(r.out);
+        EXPECT_EQ(lines.size(), 6400u) << path;
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [&](const std::string& l) { return l.starts_with(name + ' '); }),
+            6400)
+            << path;
+      } else {
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.out, "") << path;
+        EXPECT_EQ(
+            r.err,
+            "fatal: decoding " + path +
+                ": out of range: BasicBrickAssetNames 0: name of 1025 bytes is longer than 1024 bytes\n");
+      }
+    }
+  }
 }
 
 TEST(zinta, dumps_the_sample_world) {

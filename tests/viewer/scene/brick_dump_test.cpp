@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <limits>
+#include <new>
 #include <string>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "save/containers/memory_account.hpp"
 
 namespace zinta {
 namespace {
@@ -56,6 +59,46 @@ TEST(write_brick_dump, prints_every_brick_of_every_grid_in_order_one_line_each) 
   ASSERT_NE(read_only, nullptr);
   EXPECT_THROW(static_cast<void>(write_brick_dump(world, read_only)), std::system_error);
   std::fclose(read_only);
+}
+
+// A world of `bricks` bricks in one grid, at positions 0 to bricks - 1 along x, whose every `every`th brick
+// has the asset name `long_name` and every other one "B". Its dump, read back in lines, is `expected`.
+kovel::world world_with_names(int bricks, int every, const std::string& long_name, std::string& expected) {
+  kovel::world world;
+  world.tables.basic_brick_asset_names = {"B", long_name};
+  kovel::brick_grid& grid = world.grids.emplace_back();
+  for (int i = 0; i < bricks; ++i) {
+    kovel::brick b;
+    b.asset = i % every == 0 ? 1 : 0;
+    b.position = {i, 0, 0};
+    grid.bricks.push_back(b);
+    expected += fmt::format("{} {} 0 0 0 0 0 0\n", world.tables.basic_brick_asset_names[b.asset], i);
+  }
+  return world;
+}
+
+// A line whose asset name alone is longer than the pieces the dump formats in is written whole all the same,
+// among short lines on either side.
+TEST(write_brick_dump, writes_lines_of_any_length) {
+  std::string expected;
+  const kovel::world world = world_with_names(6000, 1000, std::string(1 << 20, 'L'), expected);
+  EXPECT_EQ(dump_text(world), expected);
+}
+
+// An allocation refused to a helper thread reaches the caller as std::bad_alloc, for the program to report
+// it, and does not end the process. The helpers charge their memory where the caller charges its own.
+TEST(write_brick_dump, an_allocation_failing_on_a_helper_thread_is_thrown_to_the_caller) {
+  std::string expected;
+  const kovel::world world = world_with_names(20000, 7, "B_1x1", expected);
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  {
+    kovel::memory_account account(0, 16 << 10);
+    const kovel::memory_account_scope charged(&account);
+    EXPECT_THROW(static_cast<void>(write_brick_dump(world, file)), std::bad_alloc);
+  }
+  std::fclose(file);
+  EXPECT_EQ(dump_text(world), expected);
 }
 
 }  // namespace
