@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/sqlite_extent.hpp"
 
 namespace kovel {
 
@@ -96,12 +98,14 @@ save_result<void> check_schema_records(const std::string& path) {
   if (page_size == 1) page_size = 65536;
   if (page_size < 512 || (page_size & (page_size - 1)) != 0) return {};
 
-  schema_tree tree(file, size, page_size);
+  // The pages SQLite reads: a sparse file's holes and bytes past its page count hold nothing.
+  const std::uint64_t held = std::min(size, measure_sqlite_database(path, 0));
+  schema_tree tree(file, held, page_size);
   tree.walk(1, 0);
-  if (tree.largest_claim <= size) return {};
+  if (tree.largest_claim <= held) return {};
   return std::unexpected(error_with_context(
       make_error(error_code::sqlite_error,
-                 fmt::format("a schema record claims {} bytes in a file of {}", tree.largest_claim, size)),
+                 fmt::format("a schema record claims {} bytes in a file of {}", tree.largest_claim, held)),
       sqlite3_errstr(SQLITE_CORRUPT)));
 }
 
