@@ -14,12 +14,12 @@
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/load_limits.hpp"
-#include "save/containers/work_meter.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
 #include "save/containers/tree_check.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 

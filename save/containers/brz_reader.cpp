@@ -227,8 +227,7 @@ save_result<virtual_fs> read_blobs_and_tables(byte_reader& archive, brz_index in
   std::vector<vfs_file> files;
   files.reserve(index.file_parents.size());
   for (std::size_t i = 0; i < index.file_parents.size(); ++i)
-    files.push_back(
-        vfs_file{index.file_parents[i], index.file_blobs[i], std::move(index.file_names[i]), 0});
+    files.push_back(vfs_file{index.file_parents[i], index.file_blobs[i], std::move(index.file_names[i]), 0});
 
   virtual_fs fs;
   fs.assign_tables(std::move(folders), std::move(files), std::move(index.blobs));
@@ -268,8 +267,8 @@ save_result<virtual_fs> open_brz(const std::string& path) {
   // last blob is no part of the archive, and is never read.
   const std::uint64_t file_size = file->size();
   KOVEL_CHECK(file->read(bytes, brz_index_description_size));
-  KOVEL_CHECK(file->read(bytes, std::min(declared_index_bytes(byte_view(bytes).subspan(brz_header_size)),
-                                         file->remaining())));
+  KOVEL_CHECK(file->read(
+      bytes, std::min(declared_index_bytes(byte_view(bytes).subspan(brz_header_size)), file->remaining())));
   byte_reader archive(bytes);
   KOVEL_CHECK(archive.seek(brz_header_size));
   KOVEL_TRY(index, read_index(archive, file_size));

@@ -49,9 +49,10 @@ std::uint64_t work_allowance(std::uint64_t stored) {
 save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t stored,
                              std::uint64_t allowance) {
   const bool at_ceiling = allowance == allowance_ceiling() && allowance < allowance_by_stored_bytes(stored);
-  return make_error(error_code::too_large_to_load,
-                    fmt::format("{} need {} bytes; a save of {} stored bytes may build at most {}{}", what,
-                                bytes, stored, allowance, at_ceiling ? " (half of the machine's memory)" : ""));
+  return make_error(
+      error_code::too_large_to_load,
+      fmt::format("{} need {} bytes; a save of {} stored bytes may build at most {}{}", what, bytes, stored,
+                  allowance, at_ceiling ? " (half of the machine's memory)" : ""));
 }
 
 }  // namespace kovel

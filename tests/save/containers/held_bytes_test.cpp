@@ -23,8 +23,8 @@ constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 constexpr std::uint64_t gib = std::uint64_t{1} << 30;
 
 void append_zeros(const std::string& path, std::size_t count) {
-  std::ofstream(path, std::ios::binary | std::ios::app).write(std::string(count, '\0').data(),
-                                                              static_cast<std::streamsize>(count));
+  std::ofstream(path, std::ios::binary | std::ios::app)
+      .write(std::string(count, '\0').data(), static_cast<std::streamsize>(count));
 }
 
 // The file at `path` made `grown` bytes longer: by a hole, or by zeros written.
@@ -106,9 +106,10 @@ TEST(load_allowance, is_never_more_than_half_of_the_machine_s_memory) {
             "too large to load: bricks need 3221225472 bytes; a save of 1073741824 stored bytes may build at "
             "most 2147483648 (half of the machine's memory)");
   // An allowance the stored bytes give, or a lower one a test gives, is not the ceiling.
-  EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, 1 << 20, 2 * gib)),
-            "too large to load: bricks need 3221225472 bytes; a save of 1048576 stored bytes may build at most "
-            "2147483648");
+  EXPECT_EQ(
+      error_message(too_large_to_load("bricks", 3 * gib, 1 << 20, 2 * gib)),
+      "too large to load: bricks need 3221225472 bytes; a save of 1048576 stored bytes may build at most "
+      "2147483648");
   EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, gib, gib)),
             "too large to load: bricks need 3221225472 bytes; a save of 1073741824 stored bytes may build at "
             "most 1073741824");

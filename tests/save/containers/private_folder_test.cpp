@@ -51,8 +51,8 @@ TEST(private_folder, a_copy_larger_than_the_room_free_is_refused) {
     ::unsetenv("TMPDIR");
   ASSERT_FALSE(folder);
   const std::string message = error_message(folder.error());
-  EXPECT_TRUE(message.starts_with(fmt::format("io failure: a private copy of {} bytes cannot fit in {}, which has ",
-                                              bytes, parent.file(""))))
+  EXPECT_TRUE(message.starts_with(fmt::format(
+      "io failure: a private copy of {} bytes cannot fit in {}, which has ", bytes, parent.file(""))))
       << message;
   EXPECT_TRUE(message.ends_with(" bytes free; TMPDIR may name a folder with more room")) << message;
   EXPECT_EQ(parent.entries(), std::vector<std::string>{});

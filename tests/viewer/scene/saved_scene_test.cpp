@@ -83,7 +83,8 @@ TEST(open_save, a_sparse_or_padded_save_ends_as_its_dense_original) {
     std::filesystem::copy_file(dense, sparse);
     std::filesystem::resize_file(sparse, std::uint64_t{64} << 30);
     std::filesystem::copy_file(dense, padded);
-    std::ofstream(padded, std::ios::binary | std::ios::app).write(std::string(64 << 20, '\0').data(), 64 << 20);
+    std::ofstream(padded, std::ios::binary | std::ios::app)
+        .write(std::string(64 << 20, '\0').data(), 64 << 20);
     EXPECT_EQ(failure_of(sparse), expected) << extension;
     EXPECT_EQ(failure_of(padded), expected) << extension;
   }
@@ -96,10 +97,9 @@ TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
   write_save_brdb(brick_chunk_listed(64, 400).files(), path);  // 1.6 million bricks, 72 MB
   EXPECT_EQ(failure_of(path), "loaded");
   const kovel::machine_memory_for_testing machine(128 << 20);
-  EXPECT_EQ(failure_of(path),
-            "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
-                std::to_string(std::filesystem::file_size(path)) +
-                " stored bytes may build at most 67108864 (half of the machine's memory)");
+  EXPECT_EQ(failure_of(path), "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
+                                  std::to_string(std::filesystem::file_size(path)) +
+                                  " stored bytes may build at most 67108864 (half of the machine's memory)");
 }
 
 // Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a
