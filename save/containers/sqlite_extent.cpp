@@ -50,10 +50,10 @@ struct log_checksum {
   }
 };
 
-constexpr std::size_t log_header_size = 32;
-constexpr std::size_t frame_header_size = 24;
-constexpr std::uint32_t log_magic = 0x377f0682;  // the low bit set: big-endian checksums
-constexpr std::uint32_t log_version = 3007000;
+constexpr std::size_t wal_header_size = 32;
+constexpr std::size_t wal_frame_header_size = 24;
+constexpr std::uint32_t wal_magic = 0x377f0682;  // the low bit set: big-endian checksums
+constexpr std::uint32_t wal_version = 3007000;
 constexpr std::size_t database_header_size = 100;
 
 }  // namespace
@@ -72,18 +72,18 @@ sqlite_log_extent measure_sqlite_log(const std::string& path) {
   auto reader = regular_file_reader::open(path);
   if (!reader) return {};
   byte_vector header;
-  if (!reader->read(header, log_header_size) || header.size() < log_header_size) return {};
+  if (!reader->read(header, wal_header_size) || header.size() < wal_header_size) return {};
   const std::uint32_t magic = big_endian_u32(&header[0]);
   const std::uint32_t page_size = page_size_of(big_endian_u32(&header[8]));
-  if ((magic & ~1u) != log_magic || big_endian_u32(&header[4]) != log_version || page_size == 0) return {};
+  if ((magic & ~1u) != wal_magic || big_endian_u32(&header[4]) != wal_version || page_size == 0) return {};
   log_checksum checksum{.big_endian = (magic & 1) != 0};
-  checksum.add(header.data(), log_header_size - 8);
+  checksum.add(header.data(), wal_header_size - 8);
   if (!checksum.matches(&header[24])) return {};
 
   // Frames count while their salts are the header's and their checksums follow on; only those up to the
   // last commit are read.
-  sqlite_log_extent extent{.bytes = log_header_size};
-  const std::uint64_t frame_size = frame_header_size + page_size;
+  sqlite_log_extent extent{.bytes = wal_header_size};
+  const std::uint64_t frame_size = wal_frame_header_size + page_size;
   std::uint64_t frames = 0;
   byte_vector frame;
   for (;;) {
@@ -91,11 +91,11 @@ sqlite_log_extent measure_sqlite_log(const std::string& path) {
     if (!reader->read(frame, frame_size) || frame.size() < frame_size) break;
     if (big_endian_u32(&frame[0]) == 0 || std::memcmp(&frame[8], &header[16], 8) != 0) break;
     checksum.add(frame.data(), 8);
-    checksum.add(frame.data() + frame_header_size, page_size);
+    checksum.add(frame.data() + wal_frame_header_size, page_size);
     if (!checksum.matches(&frame[16])) break;
     ++frames;
     if (const std::uint32_t pages = big_endian_u32(&frame[4]); pages != 0) {
-      extent.bytes = log_header_size + frames * frame_size;
+      extent.bytes = wal_header_size + frames * frame_size;
       extent.database_pages = pages;
     }
   }
