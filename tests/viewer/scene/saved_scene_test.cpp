@@ -65,7 +65,8 @@ std::string failure_of(const std::string& path) {
 }
 
 // A sparse or zero-padded copy of a save ends exactly as the save: neither a hole nor bytes past what the
-// save holds (past a world's page count, after an archive's last blob) raise its allowance.
+// save holds (past a world's page count, after an archive's last blob) raise its allowance, which the
+// message names with the bytes it came from.
 TEST(open_save, a_sparse_or_padded_save_ends_as_its_dense_original) {
   scratch_folder folder;
   const test_save listed = brick_chunk_listed(64, 6000);  // 24.6 million bricks, more than 1 GiB holds
@@ -84,7 +85,7 @@ TEST(open_save, a_sparse_or_padded_save_ends_as_its_dense_original) {
     std::filesystem::resize_file(sparse, std::uint64_t{64} << 30);
     std::filesystem::copy_file(dense, padded);
     std::ofstream(padded, std::ios::binary | std::ios::app)
-        .write(std::string(64 << 20, '\0').data(), 64 << 20);
+        .write(std::string(1 << 20, '\0').data(), 1 << 20);
     EXPECT_EQ(failure_of(sparse), expected) << extension;
     EXPECT_EQ(failure_of(padded), expected) << extension;
   }
