@@ -77,6 +77,13 @@ int main(int argc, char** argv) {
     arrays.chunks_per_grid = 10;
     write(folder, "arrays_1M.brdb", generate_world(arrays));
     write(folder, "bricks_x5900.brdb", brick_chunk_listed(64, 5900));
+    // Small worlds whose listings build tens of millions of bricks: refused by their stored bytes, which a
+    // sparse or zero-padded copy of them must not raise.
+    const test_save listed_1m = brick_chunk_listed(6, 1'000'000);
+    write(folder, "bricks_x1M.brdb", listed_1m);
+    write(folder, "bricks_x1M.brz", listed_1m);
+    write(folder, "bricks_x4M.brdb", brick_chunk_listed(6, 4'000'000));
+    write_sharing_grid_index(folder, "bricks_x1M_x300.brdb", listed_1m, 300);
     write(folder, "entities_x1000.brdb", entity_chunk_listed(10'000, 1000));
     write(folder, "entities_x300.brdb", entity_chunk_listed(10'000, 300));
     write(folder, "components_shared_2000.brdb", components_sharing_a_blob(2000, 20'000));

@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -15,11 +14,12 @@
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/load_limits.hpp"
-#include "save/containers/work_meter.hpp"
 #include "save/containers/regular_file.hpp"
+#include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
 #include "save/containers/tree_check.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -79,9 +79,9 @@ save_result<std::string> check_files_beside(const std::string& path) {
 // A read-only connection hardened against damaged files: the schema's records claim no more than the
 // file holds (checked before SQLite loads them), SQLite checks every b-tree cell's size as it
 // reads a page (a damaged cell can otherwise make it take tens of megabytes before it reports the damage),
-// and values may be no longer than the file, since every byte of a stored value is in it. The pragma is
-// best effort: a file it cannot run on fails at the first query with SQLite's own message. `file` is the
-// file the connection reads, `log` the write-ahead log SQLite reads beside it.
+// and values may be no longer than the pages and log frames the database holds, since every byte of a
+// stored value is in them. The pragma is best effort: a file it cannot run on fails at the first query with
+// SQLite's own message. `file` is the file the connection reads, `log` the write-ahead log SQLite reads beside it.
 save_result<sqlite_db> hardened(sqlite_db db, const std::string& file, const std::string& log) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
@@ -93,12 +93,9 @@ save_result<sqlite_db> hardened(sqlite_db db, const std::string& file, const std
   // A file's CHECK constraints are expressions of its writer's choosing, which quick_check would compute for
   // every row. SQLite keeps none of a database it opens read-only; the pragma holds for any other.
   KOVEL_CHECK(sqlite_exec(db, "PRAGMA ignore_check_constraints = ON"));
-  std::error_code failed;
-  const std::uintmax_t size = std::filesystem::file_size(file, failed);
-  if (!failed) {
-    const std::uintmax_t limit = std::clamp<std::uintmax_t>(size, 1 << 16, std::numeric_limits<int>::max());
-    sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
-  }
+  const std::uint64_t held = save_held_bytes(file, true);
+  const std::uint64_t limit = std::clamp<std::uint64_t>(held, 1 << 16, std::numeric_limits<int>::max());
+  sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, static_cast<int>(limit));
   return db;
 }
 

@@ -8,6 +8,7 @@
 
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/regular_file.hpp"
+#include "save/containers/sqlite_extent.hpp"
 #include "save/containers/sqlite_read_lock.hpp"
 
 namespace kovel {
@@ -47,13 +48,14 @@ save_result<byte_vector> log_header(const std::string& path) {
 }
 
 // The world and whichever of its journal and log exist, each once; the log twice over, since folding it
-// into the copy may grow the copy's world by as much.
+// into the copy may grow the copy's world by as much. What each holds on disk: the copy leaves a sparse
+// file's holes out.
 std::uint64_t bytes_to_copy(const std::string& opened) {
-  std::error_code failed;
-  std::uint64_t bytes = std::filesystem::file_size(opened, failed);
+  constexpr std::uint64_t whole = ~std::uint64_t{0};
+  std::uint64_t bytes = allocated_part(opened, whole);
   for (const std::string suffix : companion_suffixes) {
-    const std::uint64_t size = std::filesystem::file_size(opened + suffix, failed);
-    if (!failed) bytes += suffix == "-wal" ? 2 * size : size;
+    const std::uint64_t held = allocated_part(opened + suffix, whole);
+    bytes += suffix == "-wal" ? 2 * held : held;
   }
   return bytes;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/sqlite_extent.hpp"
 
 namespace kovel {
 
@@ -280,7 +281,8 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   if (!file) return {};
   const std::uint64_t size = file_length(file);
   std::ifstream log(log_path, std::ios::binary);
-  const std::uint64_t log_size = log ? file_length(log) : 0;
+  // A sparse log's holes hold no frame SQLite would take: its frames are read only as far as it has bytes.
+  const std::uint64_t log_size = log ? allocated_part(log_path, file_length(log)) : 0;
   const auto header = readable_file_header(file, size);
   // SQLite reads the pages of a log beside a file of any length but none, taking the header from it too.
   if (!header && size > 0 && log_size > wal_header_size)
@@ -289,15 +291,18 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   std::uint32_t page_size = big_endian(&(*header)[16], 2);
   if (page_size == 1) page_size = 65536;
   const std::uint32_t usable_size = page_size - (*header)[20];
+  // The pages SQLite reads and the log's valid frames: a sparse file's holes and bytes past those hold nothing.
+  const sqlite_log_extent log_extent = log ? measure_sqlite_log(log_path) : sqlite_log_extent{};
+  const std::uint64_t held = std::min(size, measure_sqlite_database(path, log_extent.database_pages));
   schema_tree tree(page_size, usable_size, big_endian(&(*header)[56], 4));
-  tree.add_file(file, size);
+  tree.add_file(file, held);
   if (log) tree.add_log(log, log_size, header->data());
   if (!tree.odd_record) tree.walk();
-  if (tree.largest_claim > size + log_size)
+  if (tree.largest_claim > held + log_extent.bytes)
     return std::unexpected(error_with_context(
         make_error(error_code::sqlite_error,
                    fmt::format("a schema record claims {} bytes in a file of {}", tree.largest_claim,
-                               size + log_size)),
+                               held + log_extent.bytes)),
         sqlite3_errstr(SQLITE_CORRUPT)));
   if (tree.odd_record) return fail(error_code::sqlite_error, *tree.odd_record);
   return {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "save/containers/load_bound.hpp"
 #include "save/containers/load_limits.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/regular_file.hpp"
@@ -124,13 +125,37 @@ save_result<std::vector<std::string>> read_brz_names(byte_reader& reader, std::u
   return names;
 }
 
-save_result<virtual_fs> parse_brz(byte_view bytes) {
-  byte_reader archive(bytes);
-  KOVEL_CHECK(read_brz_header(archive));
+namespace {
+
+// An archive's index, read and checked, whose blobs' stored bytes follow it.
+struct brz_index {
+  bool compressed = false;
+  std::uint64_t plain_size = 0;
+  std::vector<std::int32_t> folder_parents;
+  std::vector<std::string> folder_names;
+  std::vector<std::int32_t> file_parents;
+  std::vector<std::int32_t> file_blobs;
+  std::vector<std::string> file_names;
+  std::vector<vfs_blob> blobs;
+  std::vector<std::uint64_t> stored_lengths;
+};
+
+// The method, both sizes and the hash of the index, between the header and the index itself.
+constexpr std::size_t brz_index_description_size = 1 + 4 + 4 + brz_hash_size;
+
+save_error index_too_large(std::uint64_t plain_size, std::uint64_t stored) {
+  return too_large_to_load("the plain bytes of the index", plain_size, stored, load_allowance(stored));
+}
+
+// The index after the header; `archive_size` (the bytes the archive occupies) bounds its plain bytes.
+save_result<brz_index> read_index(byte_reader& archive, std::uint64_t archive_size) {
+  brz_index read;
   KOVEL_TRY(index_method, archive.read_u8());
   KOVEL_TRY(index_compressed, parse_compression(*index_method));
+  read.compressed = *index_compressed;
   KOVEL_TRY(index_size,
             read_brz_count(archive, error_code::invalid_brz_index_length, "index uncompressed size"));
+  read.plain_size = *index_size;
   KOVEL_TRY(index_stored_size,
             read_brz_count(archive, error_code::invalid_brz_index_length, "index compressed size"));
   KOVEL_TRY(index_hash, read_hash(archive));
@@ -139,9 +164,8 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   byte_vector index_bytes;
   if (*index_compressed) {
     // The index is held to what the archive's size allows a load as a whole.
-    if (const std::uint64_t allowance = load_allowance(bytes.size()); *index_size > allowance)
-      return std::unexpected(
-          too_large_to_load("the plain bytes of the index", *index_size, bytes.size(), allowance));
+    if (*index_size > load_allowance(archive_size))
+      return std::unexpected(index_too_large(*index_size, archive_size));
     // Decompressing, hashing and reading it are work of the load, as a blob's are.
     KOVEL_CHECK(charge_load_work(saturating_product(*index_size, work_per_index_byte)));
     KOVEL_TRY(plain, decompress_zstd(*stored_index, *index_size));
@@ -166,32 +190,70 @@ save_result<virtual_fs> parse_brz(byte_view bytes) {
   }
   KOVEL_CHECK(charge_load_work(saturating_product(*folder_count + *file_count, work_per_tree_record)));
   KOVEL_TRY(folder_parents, read_brz_ints(index, *folder_count));
+  read.folder_parents = std::move(*folder_parents);
   KOVEL_TRY(folder_names, read_brz_names(index, *folder_count, "folder"));
+  read.folder_names = std::move(*folder_names);
   KOVEL_TRY(file_parents, read_brz_ints(index, *file_count));
+  read.file_parents = std::move(*file_parents);
   KOVEL_TRY(file_blobs, read_brz_ints(index, *file_count));
+  read.file_blobs = std::move(*file_blobs);
   KOVEL_TRY(file_names, read_brz_names(index, *file_count, "file"));
-  std::vector<std::uint64_t> stored_lengths;
-  KOVEL_TRY(blobs, read_blob_columns(index, *blob_count, stored_lengths));
+  read.file_names = std::move(*file_names);
+  KOVEL_TRY(blobs, read_blob_columns(index, *blob_count, read.stored_lengths));
+  read.blobs = std::move(*blobs);
+  return read;
+}
 
-  for (std::size_t i = 0; i < blobs->size(); ++i) {
-    auto data = archive.take(stored_lengths[i]);
+// The bytes the blobs of `index` occupy.
+std::uint64_t blob_bytes(const brz_index& index) {
+  std::uint64_t total = 0;
+  for (const std::uint64_t length : index.stored_lengths) total = saturating_sum(total, length);
+  return total;
+}
+
+// The blobs' stored bytes, which follow the index, and the tables the index describes.
+save_result<virtual_fs> read_blobs_and_tables(byte_reader& archive, brz_index index) {
+  for (std::size_t i = 0; i < index.blobs.size(); ++i) {
+    auto data = archive.take(index.stored_lengths[i]);
     if (!data) return std::unexpected(error_with_context(data.error(), fmt::format("blob {}", i)));
-    (*blobs)[i].data.assign(data->begin(), data->end());
+    index.blobs[i].data.assign(data->begin(), data->end());
   }
 
   std::vector<vfs_folder> folders;
-  folders.reserve(folder_parents->size());
-  for (std::size_t i = 0; i < folder_parents->size(); ++i)
-    folders.push_back(vfs_folder{(*folder_parents)[i], std::move((*folder_names)[i])});
+  folders.reserve(index.folder_parents.size());
+  for (std::size_t i = 0; i < index.folder_parents.size(); ++i)
+    folders.push_back(vfs_folder{index.folder_parents[i], std::move(index.folder_names[i])});
   KOVEL_CHECK(check_folder_paths(folders));
   std::vector<vfs_file> files;
-  files.reserve(file_parents->size());
-  for (std::size_t i = 0; i < file_parents->size(); ++i)
-    files.push_back(vfs_file{(*file_parents)[i], (*file_blobs)[i], std::move((*file_names)[i]), 0});
+  files.reserve(index.file_parents.size());
+  for (std::size_t i = 0; i < index.file_parents.size(); ++i)
+    files.push_back(vfs_file{index.file_parents[i], index.file_blobs[i], std::move(index.file_names[i]), 0});
 
   virtual_fs fs;
-  fs.assign_tables(std::move(folders), std::move(files), std::move(*blobs));
+  fs.assign_tables(std::move(folders), std::move(files), std::move(index.blobs));
   return fs;
+}
+
+// The stored bytes of the index that a description (brz_index_description_size bytes) declares; 0 for a
+// description the index reader refuses.
+std::uint64_t declared_index_bytes(byte_view description) {
+  byte_reader reader(description);
+  const auto method = reader.read_u8();
+  const auto plain = read_brz_count(reader, error_code::invalid_brz_index_length, "");
+  const auto stored = read_brz_count(reader, error_code::invalid_brz_index_length, "");
+  if (!method || !plain || !stored) return 0;
+  const auto compressed = parse_compression(*method);
+  if (!compressed) return 0;
+  return *compressed ? *stored : *plain;
+}
+
+}  // namespace
+
+save_result<virtual_fs> parse_brz(byte_view bytes) {
+  byte_reader archive(bytes);
+  KOVEL_CHECK(read_brz_header(archive));
+  KOVEL_TRY(index, read_index(archive, bytes.size()));
+  return read_blobs_and_tables(archive, std::move(*index));
 }
 
 save_result<virtual_fs> open_brz(const std::string& path) {
@@ -201,8 +263,26 @@ save_result<virtual_fs> open_brz(const std::string& path) {
   KOVEL_CHECK(file->read(bytes, brz_header_size));
   byte_reader header(bytes);
   KOVEL_CHECK(read_brz_header(header));
-  KOVEL_CHECK(file->read_rest(bytes));
-  return parse_brz(bytes);
+  // Then the index as its description declares it, and the blobs as the index lists them: what follows the
+  // last blob is no part of the archive, and is never read.
+  const std::uint64_t file_size = file->size();
+  KOVEL_CHECK(file->read(bytes, brz_index_description_size));
+  KOVEL_CHECK(file->read(
+      bytes, std::min(declared_index_bytes(byte_view(bytes).subspan(brz_header_size)), file->remaining())));
+  byte_reader archive(bytes);
+  KOVEL_CHECK(archive.seek(brz_header_size));
+  KOVEL_TRY(index, read_index(archive, file_size));
+  // The archive occupies its header, its index and its blobs, whatever the file's size: the load is bounded
+  // by those, so that padding after them, or a sparse file's hole, raises no allowance.
+  const std::uint64_t blobs_at = archive.position;
+  const std::uint64_t held = saturating_sum(blobs_at, blob_bytes(*index));
+  narrow_current_load(held);
+  if (index->compressed && index->plain_size > load_allowance(held))
+    return std::unexpected(index_too_large(index->plain_size, held));
+  KOVEL_CHECK(file->read(bytes, std::min(held - blobs_at, file->remaining())));
+  byte_reader blobs(bytes);
+  KOVEL_CHECK(blobs.seek(blobs_at));
+  return read_blobs_and_tables(blobs, std::move(*index));
 }
 
 bool has_brz_magic(const std::string& path) { return file_begins_with(path, brz_magic); }

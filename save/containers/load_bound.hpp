@@ -55,4 +55,9 @@ class load_bound {
   work_meter meter_;
 };
 
+// Lowers the bound of the load running on this thread, if any, to what a save of `held` bytes is allowed,
+// where that is less than it was given: for a reader that finds, part way, that the save holds less than it
+// was measured at (an archive's bytes past its last blob are no part of it).
+void narrow_current_load(std::uint64_t held);
+
 }  // namespace kovel

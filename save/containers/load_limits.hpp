@@ -103,14 +103,32 @@ inline constexpr std::uint64_t max_name_length = 1024;
 // long one would be copied, hashed or parsed once per row.
 inline constexpr std::uint64_t max_default_length = 1024;
 
-// What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored).
+// What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored), never more
+// than half of the machine's physical memory, which no save may take whatever it holds.
 std::uint64_t load_allowance(std::uint64_t stored);
+
+// The machine's physical memory, or the figure a machine_memory_for_testing in force gives.
+std::uint64_t machine_memory();
+
+// Makes machine_memory() give `bytes` while it lives, so that the ceiling can be tried on any machine.
+class machine_memory_for_testing {
+ public:
+  explicit machine_memory_for_testing(std::uint64_t bytes);
+  ~machine_memory_for_testing();
+  machine_memory_for_testing(const machine_memory_for_testing&) = delete;
+  machine_memory_for_testing& operator=(const machine_memory_for_testing&) = delete;
+
+ private:
+  std::uint64_t before_;
+};
 
 // What a save storing `stored` bytes may do in all: max(work_allowance_floor, work_per_stored_byte x stored).
 std::uint64_t work_allowance(std::uint64_t stored);
 
 // too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
-// <allowance>": the refusal of a load by its bound, which says nothing of damage.
+// <allowance>": the refusal of a load by its bound, which says nothing of damage. An allowance that is the
+// machine's ceiling, below what the stored bytes would give, is named: "... may build at most <allowance>
+// (half of the machine's memory)".
 save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t stored,
                              std::uint64_t allowance);
 

@@ -142,6 +142,12 @@ save_result<void> memory_account::check_room(std::uint64_t bytes, std::string_vi
   return std::unexpected(too_large_to_load(what, bytes, stored_, allowance_));
 }
 
+void memory_account::narrow(std::uint64_t stored, std::uint64_t allowance) {
+  if (stored >= stored_) return;
+  stored_ = stored;
+  allowance_ = std::min(allowance_, allowance);
+}
+
 save_error memory_account::refusal(std::string_view what) const {
   return too_large_to_load(what, refused_need_.load(std::memory_order_relaxed), stored_, allowance_);
 }

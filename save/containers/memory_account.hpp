@@ -43,6 +43,11 @@ class memory_account {
   // now. Nothing is taken: the allocations that follow are charged as they are made.
   save_result<void> check_room(std::uint64_t bytes, std::string_view what) const;
 
+  // Bounds the load as a save of `stored` bytes allowed `allowance`, where that is less than it was: for a
+  // reader that learns, once it has read part of a save, that the save holds less than it was measured at.
+  // No other thread may draw meanwhile.
+  void narrow(std::uint64_t stored, std::uint64_t allowance);
+
   // Forgets a refusal, for a step that is made again from the start.
   void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
 

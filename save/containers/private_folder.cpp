@@ -6,9 +6,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -57,22 +59,50 @@ save_result<void> check_room(const std::string& parent, std::uint64_t bytes) {
                           bytes, parent, free));
 }
 
-// The kernel copies what it can; the rest, from where it stopped, passes through a buffer here, whose reads
-// and writes name a failure's side (where the kernel's copy cannot tell a failed read from a failed write).
-save_result<void> copy_bytes(regular_file_reader& reader, int out, const std::string& copy) {
+// The bytes [at, end) of the source at the same offsets of the copy. The kernel copies what it can; the
+// rest, from where it stopped, passes through a buffer here, whose reads and writes name a failure's side
+// (where the kernel's copy cannot tell a failed read from a failed write).
+save_result<void> copy_range(regular_file_reader& reader, int out, const std::string& copy, off_t at,
+                             off_t end) {
+  if (::lseek(reader.descriptor(), at, SEEK_SET) < 0 || ::lseek(out, at, SEEK_SET) < 0)
+    return failed_writing(copy, errno);
   for (;;) {
-    const ssize_t copied =
-        ::copy_file_range(reader.descriptor(), nullptr, out, nullptr, kernel_copy_chunk, 0);
+    const off_t left = end - at;
+    if (left <= 0) return {};
+    const ssize_t copied = ::copy_file_range(reader.descriptor(), nullptr, out, nullptr,
+                                             std::min<std::size_t>(kernel_copy_chunk, left), 0);
     if (copied == 0) return {};
+    if (copied > 0) at += copied;
     if (copied < 0 && errno != EINTR) break;
   }
   byte_vector chunk;
-  for (;;) {
+  while (at < end) {
     chunk.clear();
-    KOVEL_CHECK(reader.read(chunk, copy_chunk));
+    KOVEL_CHECK(reader.read(chunk, std::min<std::size_t>(copy_chunk, end - at)));
     if (chunk.empty()) return {};
     if (const int error = write_all_bytes(out, chunk); error != 0) return failed_writing(copy, error);
+    at += static_cast<off_t>(chunk.size());
   }
+  return {};
+}
+
+// Copies the source's data and leaves its holes holes: a sparse file's copy takes no more room than the
+// file holds.
+save_result<void> copy_bytes(regular_file_reader& reader, int out, const std::string& copy) {
+  const int in = reader.descriptor();
+  const off_t size = ::lseek(in, 0, SEEK_END);
+  if (size < 0) return copy_range(reader, out, copy, 0, std::numeric_limits<off_t>::max());
+  for (off_t at = 0; at < size;) {
+    off_t data = ::lseek(in, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;  // none past `at`
+    if (data < 0) data = at;                // holes the file system cannot tell are copied as data
+    off_t hole = ::lseek(in, data, SEEK_HOLE);
+    if (hole < 0 || hole > size) hole = size;
+    KOVEL_CHECK(copy_range(reader, out, copy, data, hole));
+    at = hole;
+  }
+  if (::ftruncate(out, size) != 0) return failed_writing(copy, errno);
+  return {};
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ class regular_file_reader {
   save_result<void> read(byte_vector& out, std::size_t count);
   // Appends every byte left to `out`, read into room made once for the file's size when it was opened.
   save_result<void> read_rest(byte_vector& out);
+  // The file's size when it was opened, and how much of that is not read yet.
+  std::uint64_t size() const { return size_; }
+  std::uint64_t remaining() const { return size_ > position_ ? size_ - position_ : 0; }
   // For copies the kernel makes from the file's current position; read() goes on from where they stop (and
   // read_rest() must not follow them).
   int descriptor() const { return file_.get(); }

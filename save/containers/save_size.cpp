@@ -1,31 +1,24 @@
 #include "save/containers/save_size.hpp"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include "save/containers/sqlite_extent.hpp"
+
 namespace kovel {
 
-namespace {
-
-std::uint64_t size_or_zero(const std::filesystem::path& path) {
-  std::error_code failed;
-  const std::uintmax_t size = std::filesystem::file_size(path, failed);
-  return failed ? 0 : size;
-}
-
-}  // namespace
-
-std::uint64_t save_size_on_disk(const std::string& path, bool with_log) {
-  const std::uint64_t file = size_or_zero(path);
-  if (!with_log) return file;
+std::uint64_t save_held_bytes(const std::string& path, bool with_log) {
+  if (!with_log) return allocated_part(path, ~std::uint64_t{0});
   // SQLite opens the log beside the file a link leads to; the larger of that and the one beside the path
   // as given.
-  std::uint64_t log = size_or_zero(path + "-wal");
+  sqlite_log_extent log = measure_sqlite_log(path + "-wal");
   std::error_code failed;
   const std::filesystem::path target = std::filesystem::canonical(path, failed);
-  if (!failed) log = std::max(log, size_or_zero(target.string() + "-wal"));
-  return file + log;
+  if (!failed) {
+    const sqlite_log_extent beside_target = measure_sqlite_log(target.string() + "-wal");
+    if (beside_target.bytes > log.bytes) log = beside_target;
+  }
+  return measure_sqlite_database(path, log.database_pages) + log.bytes;
 }
 
 }  // namespace kovel

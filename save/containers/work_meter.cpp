@@ -35,6 +35,13 @@ void work_meter::rewind(std::uint64_t done) {
   spent_.store(false, std::memory_order_relaxed);
 }
 
+void work_meter::narrow(std::uint64_t stored, std::uint64_t allowance) {
+  if (stored >= stored_) return;
+  stored_ = stored;
+  allowance_ = std::min(allowance_, allowance);
+  if (done() > allowance_) spent_.store(true, std::memory_order_relaxed);
+}
+
 save_error work_meter::refusal() const {
   return make_error(error_code::too_large_to_load,
                     fmt::format("reading the save takes more than {} bytes of work; a save of {} stored bytes "

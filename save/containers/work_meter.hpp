@@ -31,6 +31,10 @@ class work_meter {
   // spent: a step made again from the start charges what it does once. No other thread may charge meanwhile.
   void rewind(std::uint64_t done);
   bool spent() const { return spent_.load(std::memory_order_relaxed); }
+  // Bounds the load as a save of `stored` bytes allowed `allowance`, where that is less than it was (as
+  // memory_account::narrow does); spent when more than that is done already. No other thread may charge
+  // meanwhile.
+  void narrow(std::uint64_t stored, std::uint64_t allowance);
   // too_large_to_load naming the allowance and the stored bytes it was derived from.
   save_error refusal() const;
 

@@ -56,8 +56,8 @@ kovel::world open_save(const std::filesystem::path& path) {
   // The file's own name may hold control characters too (a download keeps whatever name it was given).
   const std::string shown = kovel::printable_text(text);
   const bool prefab = opens_as_prefab(path);
-  // One bound, from what the file occupies on disk, for reading the container and decoding the world.
-  kovel::load_bound bound(kovel::save_size_on_disk(text, !prefab));
+  // One bound, from the bytes the save holds, for reading the container and decoding the world.
+  kovel::load_bound bound(kovel::save_held_bytes(text, !prefab));
   kovel::virtual_fs fs = load_step("reading", shown, [&] {
     return bound.run("the tables of the save",
                      [&] { return prefab ? kovel::open_brz(text) : kovel::open_brdb(text); });

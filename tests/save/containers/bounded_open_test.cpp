@@ -143,19 +143,15 @@ INSERT INTO folders SELECT 4001 - id, NULL, 'f' || (4001 - id), 1, NULL FROM n;
   EXPECT_EQ(open_inside(little, path).error(), little.meter().refusal());
 }
 
-// The allowances come from what the save occupies on disk, never from what its rows claim.
-TEST(save_size_on_disk, is_the_file_and_its_log) {
+// The allowances come from what the save holds, never from what its rows claim.
+TEST(save_held_bytes, is_the_file_and_its_log) {
   support::scratch_folder folder;
   const std::string path = folder.file("w.brdb");
   make_database(path, one_revision);
   const std::uint64_t file = std::filesystem::file_size(path);
-  EXPECT_EQ(save_size_on_disk(path, true), file);
-
-  // A log beside the file counts as well (SQLite reads its pages); an archive has none.
-  std::filesystem::copy_file(path, path + "-wal");
-  EXPECT_EQ(save_size_on_disk(path, true), 2 * file);
-  EXPECT_EQ(save_size_on_disk(path, false), file);
-  EXPECT_EQ(save_size_on_disk(folder.file("missing.brz"), false), 0u);
+  EXPECT_EQ(save_held_bytes(path, true), file);
+  EXPECT_EQ(save_held_bytes(path, false), file);
+  EXPECT_EQ(save_held_bytes(folder.file("missing.brz"), false), 0u);
 }
 
 }  // namespace

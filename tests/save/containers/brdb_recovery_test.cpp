@@ -115,9 +115,8 @@ TEST(brdb_recovery, a_half_written_world_without_room_for_a_copy_is_named_so) {
   EXPECT_EQ(folder_state(folder), before);
 }
 
-// A copy that cannot be made whole leaves nothing behind and says why: one larger than the room free where
-// it would go is refused before anything is written (the world's journal is made that large without taking
-// room: a hole), and one whose writing fails part way (at the file size limit) names the copy it wrote.
+// A copy that cannot be made whole leaves nothing behind and says why: one whose writing fails part way (at
+// the file size limit) names the copy it wrote.
 TEST(brdb_recovery, a_copy_that_cannot_be_made_leaves_nothing_behind) {
   scratch_folder folder, temporary;
   const std::string path = folder.file("w.brdb");
@@ -142,19 +141,36 @@ TEST(brdb_recovery, a_copy_that_cannot_be_made_leaves_nothing_behind) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+  EXPECT_EQ(folder_state(folder), before);
+}
+
+// A sparse file is copied as it is held: a hole in the world's journal larger than the room free where the
+// copy goes takes none of it, and the copy is recovered as the dense world would be.
+TEST(brdb_recovery, a_sparse_world_is_copied_without_its_holes) {
+  scratch_folder folder, temporary;
+  const std::string path = folder.file("w.brdb");
+  sample_world_at(path);
+  std::filesystem::copy_file(path, folder.file("saved.brdb"));
+  interrupt_a_save(path);
+  const auto before = folder_state(folder);
+  const temporary_folder_variable tmpdir(temporary.file(""));
 
   struct statvfs room {};
   ASSERT_EQ(::statvfs(temporary.file("").c_str(), &room), 0);
-  // Beyond the room free by more than others may free meanwhile.
   const std::uint64_t journal_size = std::uint64_t{room.f_bavail} * room.f_frsize + (std::uint64_t{1} << 30);
   ASSERT_EQ(::truncate((path + "-journal").c_str(), static_cast<off_t>(journal_size)), 0);
-  const std::string message = error_message(open_brdb(path).error());
-  const std::string need = std::to_string(std::filesystem::file_size(path) + journal_size);
-  EXPECT_TRUE(message.starts_with("sqlite error: " + half_written + "a private copy of " + need +
-                                  " bytes cannot fit in " + temporary.file("") + ", which has "))
-      << message;
-  EXPECT_TRUE(message.ends_with(" bytes free; TMPDIR may name a folder with more room")) << message;
-  EXPECT_EQ(temporary.entries(), std::vector<std::string>{});
+  std::uint64_t copy_bytes = 0;
+  const auto sum_copies = [&] {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary.file(""))) {
+      struct stat status {};
+      if (::stat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        copy_bytes += static_cast<std::uint64_t>(status.st_blocks) * 512;
+    }
+  };
+  const auto copy = recover_private_copy(path, path, {in_place_refusal::half_written, ""}, sum_copies);
+  ASSERT_TRUE(copy) << error_message(copy.error());
+  EXPECT_LT(copy_bytes, std::uint64_t{64} << 20);
+  EXPECT_EQ(contents_of(copy->path), contents_of(folder.file("saved.brdb")));
   ::truncate((path + "-journal").c_str(), static_cast<off_t>(before.at("w.brdb-journal").size()));
   EXPECT_EQ(folder_state(folder), before);
 }

@@ -15,10 +15,11 @@ namespace {
 constexpr std::uint64_t mib = 1 << 20;
 
 TEST(load_allowance, is_a_gibibyte_or_32_times_the_stored_bytes) {
+  const machine_memory_for_testing machine(std::uint64_t{1} << 40);
   EXPECT_EQ(load_allowance(0), std::uint64_t{1} << 30);
   EXPECT_EQ(load_allowance(std::uint64_t{32} << 20), std::uint64_t{1} << 30);
   EXPECT_EQ(load_allowance(std::uint64_t{100} << 20), std::uint64_t{3200} << 20);
-  EXPECT_EQ(load_allowance(~std::uint64_t{0}), ~std::uint64_t{0});
+  EXPECT_EQ(load_allowance(~std::uint64_t{0}), std::uint64_t{1} << 39);  // half of the machine's memory
 }
 
 // Code that never heard of the bound is held to it all the same: its allocation past the allowance fails

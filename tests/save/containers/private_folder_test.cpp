@@ -2,7 +2,9 @@
 // program while it exists (the signal then ends it as it would have).
 #include "save/containers/private_folder.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -30,6 +32,30 @@ int copy_then_raise(const std::string& parent, const std::string& source, int si
   write_bytes(*copy + "-journal", text_bytes("journal"));
   std::raise(signal);
   return read_bytes(*copy) == read_bytes(source) ? 0 : 3;
+}
+
+// A copy larger than the room free is refused before anything is made.
+TEST(private_folder, a_copy_larger_than_the_room_free_is_refused) {
+  scratch_folder parent;
+  const char* tmpdir = std::getenv("TMPDIR");
+  const std::string old_tmpdir = tmpdir ? tmpdir : "";
+  ::setenv("TMPDIR", parent.file("").c_str(), 1);
+  struct statvfs room {};
+  ASSERT_EQ(::statvfs(parent.file("").c_str(), &room), 0);
+  // Beyond the room free by more than others may free meanwhile.
+  const std::uint64_t bytes = std::uint64_t{room.f_bavail} * room.f_frsize + (std::uint64_t{1} << 30);
+  const auto folder = private_folder::make(bytes);
+  if (tmpdir)
+    ::setenv("TMPDIR", old_tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  ASSERT_FALSE(folder);
+  const std::string message = error_message(folder.error());
+  EXPECT_TRUE(message.starts_with(fmt::format(
+      "io failure: a private copy of {} bytes cannot fit in {}, which has ", bytes, parent.file(""))))
+      << message;
+  EXPECT_TRUE(message.ends_with(" bytes free; TMPDIR may name a folder with more room")) << message;
+  EXPECT_EQ(parent.entries(), std::vector<std::string>{});
 }
 
 TEST(private_folder, a_signal_removes_it_then_ends_the_program_as_it_would_have) {

@@ -279,14 +279,16 @@ TEST(zinta_open_failures, a_large_file_that_is_no_archive_is_refused_by_its_head
   }
 }
 
-// An archive header in front of more bytes than the program may map: the failed allocation is reported as a
-// failed reading of the file, not as a bare std::bad_alloc.
+// An archive whose plain index, within the load's allowance, is more than the program may map: the failed
+// allocation is reported as a failed reading of the file, not as a bare std::bad_alloc.
 TEST(zinta_open_failures, running_out_of_memory_while_reading_names_the_file) {
   if (sanitized) GTEST_SKIP() << "address space limits do not fit a sanitizer build";
   scratch_folder folder;
   const std::string path = folder.file("x.brz");
-  write_sparse(path, std::string("BRZ\0", 4), four_gibibytes);
-  const testing::zinta_result r = dump(path, one_gibibyte);
+  // Magic, version, a plain index (method 0) of 1000 MiB, and the index's bytes (zeros) after its hash.
+  const std::string index_size("\x00\x00\x80\x3e", 4);  // 1000 << 20, little-endian
+  write_sparse(path, std::string("BRZ\0\0", 5) + index_size + index_size, four_gibibytes);
+  const testing::zinta_result r = dump(path, one_gibibyte / 2);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, refusal(path, "out of memory"));
 }

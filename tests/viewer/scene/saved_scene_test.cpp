@@ -1,9 +1,14 @@
 // Scenes of saves written to disk by the test-save builder, through the same door as the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 
+#include "save/containers/load_limits.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "viewer/scene/load_report.hpp"
@@ -45,6 +50,57 @@ TEST(saved_scene, load_failures_carry_the_stage_and_print_nothing) {
     EXPECT_TRUE(std::string(e.what()).starts_with("reading " + missing + ": ")) << e.what();
   }
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+// The failure of opening the save at `path`, without the step and the path before it.
+std::string failure_of(const std::string& path) {
+  try {
+    open_save(path);
+  } catch (const load_error& e) {
+    const std::string message = e.what();
+    const std::size_t after_path = message.find(path + ": ");
+    return after_path == std::string::npos ? message : message.substr(after_path + path.size() + 2);
+  }
+  return "loaded";
+}
+
+// A sparse or zero-padded copy of a save ends exactly as the save: neither a hole nor bytes past what the
+// save holds (past a world's page count, after an archive's last blob) raise its allowance, which the
+// message names with the bytes it came from.
+TEST(open_save, a_sparse_or_padded_save_ends_as_its_dense_original) {
+  scratch_folder folder;
+  const test_save listed = brick_chunk_listed(64, 6000);  // 24.6 million bricks, more than 1 GiB holds
+  for (const std::string extension : {".brdb", ".brz"}) {
+    const std::string dense = folder.file("dense" + extension);
+    if (extension == ".brz")
+      write_save_brz(listed.files(), dense);
+    else
+      write_save_brdb(listed.files(), dense);
+    const std::string expected = failure_of(dense);
+    EXPECT_TRUE(expected.starts_with("too large to load: 24576000 bricks of grid 1 need ")) << expected;
+    EXPECT_TRUE(expected.ends_with(" may build at most 1073741824")) << expected;
+
+    const std::string sparse = folder.file("sparse" + extension), padded = folder.file("padded" + extension);
+    std::filesystem::copy_file(dense, sparse);
+    std::filesystem::resize_file(sparse, std::uint64_t{64} << 30);
+    std::filesystem::copy_file(dense, padded);
+    std::ofstream(padded, std::ios::binary | std::ios::app)
+        .write(std::string(1 << 20, '\0').data(), 1 << 20);
+    EXPECT_EQ(failure_of(sparse), expected) << extension;
+    EXPECT_EQ(failure_of(padded), expected) << extension;
+  }
+}
+
+// No save may build more than half of the machine's memory, whatever it holds, and a refusal there says so.
+TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
+  scratch_folder folder;
+  const std::string path = folder.file("w.brdb");
+  write_save_brdb(brick_chunk_listed(64, 400).files(), path);  // 1.6 million bricks, 72 MB
+  EXPECT_EQ(failure_of(path), "loaded");
+  const kovel::machine_memory_for_testing machine(128 << 20);
+  EXPECT_EQ(failure_of(path), "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
+                                  std::to_string(std::filesystem::file_size(path)) +
+                                  " stored bytes may build at most 67108864 (half of the machine's memory)");
 }
 
 // Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a
