@@ -18,7 +18,7 @@ namespace zinta {
 
 namespace {
 
-[[noreturn]] void fail_to_write(const std::filesystem::path& path, int error) {
+[[noreturn]] void fail_writing_in_place(const std::filesystem::path& path, int error) {
   throw std::runtime_error(
       fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
 }
@@ -26,7 +26,7 @@ namespace {
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
 [[noreturn]] void fail_to_reserve(const std::filesystem::path& path, int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_to_write(path, error);
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_writing_in_place(path, error);
   throw std::runtime_error(fmt::format("failed writing {}: cannot reserve its room to write it in place: {}",
                                        utf8_text(path), kovel::system_reason(error)));
 }
@@ -67,7 +67,7 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
   if (error == 0 && ::ftruncate(file, length) != 0) error = errno;
   // The last bytes may only fail to reach the disk here (a full network file system).
   if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) fail_to_write(path, error);
+  if (error != 0) fail_writing_in_place(path, error);
 }
 
 }  // namespace zinta
