@@ -660,7 +660,8 @@ TEST_F(control_test, the_screenshot_line_quotes_the_path_escaped) {
   const std::string shot = file("shots/a\nok fake.png");
   zinta_run command_line;
   command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", shot};
-  const zinta_result r = testing::run_zinta(command_line);
+  command_line.validate = true;
+  const zinta_result r = run(command_line);
   EXPECT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = testing::lines_of(r.out);
   ASSERT_FALSE(lines.empty());
@@ -680,16 +681,15 @@ TEST_F(control_test, a_screenshot_past_the_file_size_limit_fails_with_its_reason
   command_line.arguments = {"--headless", "--save",   save_path(),    "--size", "160x90",
                             "--shader",   "dithered", "--screenshot", keep};
   command_line.file_size_limit = 512;
-  const zinta_result fatal = testing::run_zinta(command_line);
+  command_line.validate = true;
+  const zinta_result fatal = run(command_line);
   EXPECT_EQ(fatal.signal, 0);
   EXPECT_EQ(fatal.status, 1);
   EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
 
-  // The validation layer's log would meet the limit too.
   zinta_run commanded = settings("shader dithered\nscreenshot " + keep + "\nstatus\n");
   commanded.file_size_limit = 512;
-  commanded.validate = false;
-  const zinta_result r = testing::run_zinta(commanded);
+  const zinta_result r = run(commanded);
   EXPECT_EQ(r.signal, 0);
   EXPECT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> replies = replies_of(r.out);
