@@ -1,6 +1,6 @@
 // Writes the sample world, or with a brick count the generated world of that size the benchmarks use
-// (packed columns, or msgpack arrays with --msgpack). The format follows the extension: ".brz" writes a
-// prefab archive, anything else a world database.
+// (packed columns, or msgpack arrays with --msgpack, either world). The format follows the extension: ".brz"
+// writes a prefab archive, anything else a world database.
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   bool option_like = false;
   for (const std::string_view argument : arguments)
     option_like = option_like || argument.empty() || argument[0] == '-';
-  // --msgpack shapes a generated world only.
-  if (arguments.empty() || arguments.size() > 2 || option_like || (msgpack && arguments.size() != 2)) {
+  if (arguments.empty() || arguments.size() > 2 || option_like) {
     std::fputs(usage, stderr);
     return 2;
   }
@@ -69,7 +68,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path output = arguments[0];
     world_shape shape = benchmark_world_shape(bricks.value_or(1));
     if (msgpack) shape.encoding = column_encoding::msgpack;
-    const test_save save = bricks ? generate_world(shape) : sample_world();
+    const test_save save = bricks ? generate_world(shape) : sample_world(shape.encoding);
     // Both writers put the file in place only once it is complete, over whatever was there.
     if (output.extension() == ".brz") {
       write_save_brz(save.files(), output.string());

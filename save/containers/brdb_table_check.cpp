@@ -82,8 +82,9 @@ save_result<void> check_columns_stored(const sqlite_db& db, const brdb_table& ta
     for (std::string_view read : table.columns) {
       if (sqlite3_stricmp(column.c_str(), std::string(read).c_str()) != 0) continue;
       if (kind != 0) return unusable_table(table, fmt::format("column {} of {} is not stored", read, table.name));
-      return unusable_table(
-          table, fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
+      // The table is there: the finding is the whole message.
+      return fail(error_code::sqlite_error,
+                  fmt::format("column {} of {} has a default of {} bytes", read, table.name, default_length));
     }
     return {};
   });

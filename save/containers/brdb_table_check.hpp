@@ -22,8 +22,10 @@ extern const brdb_table brdb_files_table;
 // Makes sure that querying `table` reads stored rows and that checking it computes nothing: a view (which
 // may recurse forever or make up rows without end), a virtual table, a generated column among those read or
 // a VIRTUAL one anywhere in the table fails with sqlite_error under the context "missing <name> table", the
-// detail saying which. A table or column that does not exist is left to the query itself, which names it as
-// SQLite does; a database that cannot be read (locked, damaged) fails with SQLite's own message.
+// detail saying which; a column read whose default is longer than max_default_length fails with sqlite_error
+// "column <column> of <name> has a default of <length> bytes", as the table is there. A table or column that
+// does not exist is left to the query itself, which names it as SQLite does; a database that cannot be read
+// (locked, damaged) fails with SQLite's own message.
 save_result<void> check_brdb_table(const sqlite_db& db, const brdb_table& table);
 
 // Prepares a query of `table`, then checks the table. A query that cannot be prepared fails first, with

@@ -11,8 +11,8 @@ namespace kovel {
 
 // A fresh folder that only this user may enter, made under TMPDIR (or /tmp), for copies of a user's files
 // that may be changed without touching the originals. It is removed, with every file copied into it, when it
-// goes away, and also when SIGINT, SIGTERM or SIGHUP ends the program while it exists (removal_on_signal);
-// a file held open by then stays readable through its descriptor.
+// goes away, and also when SIGINT, SIGTERM, SIGHUP or another signal removal_on_signal guards against ends
+// the program while it exists; a file held open by then stays readable through its descriptor.
 class private_folder {
  public:
   // A folder for copies of `bytes` bytes in all. io_failure "cannot make a private folder in <parent>: <the

@@ -18,14 +18,19 @@ namespace kovel {
 
 namespace {
 
-constexpr std::array guarded_signals{SIGINT, SIGTERM, SIGHUP};
+// The signals that end a program by default and that a user or a terminal sends.
+constexpr std::array guarded_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM};
+
+constexpr int folder_kind = -1;        // `file_folder` of a guarded folder
+constexpr int put_off_only_kind = -2;  // `file_folder` of a guard that only puts signals off
 
 // A guarded folder's path, or a guarded file's folder and name, written while its slot is claimed and read
 // by the handler once it is being made.
 struct guarded_folder {
   enum : int { free, claimed, being_made, made };
   std::atomic<int> state{free};
-  std::atomic<int> file_folder{-1};  // a file's folder, `path` holding its name there; -1 for a folder
+  // A file's folder, `path` holding its name there; folder_kind or put_off_only_kind for the others.
+  std::atomic<int> file_folder{folder_kind};
   std::array<char, PATH_MAX> path{};
 };
 
@@ -75,9 +80,10 @@ std::size_t index_of(int signal) {
   return 0;
 }
 
+// A file being made, or a guard that puts signals off while it is held.
 bool file_being_made() {
   for (const guarded_folder& entry : guarded)
-    if (entry.state.load() == guarded_folder::being_made && entry.file_folder >= 0) return true;
+    if (entry.state.load() == guarded_folder::being_made && entry.file_folder != folder_kind) return true;
   return false;
 }
 
@@ -91,12 +97,12 @@ int take_put_off_signal() { return file_being_made() ? 0 : put_off_signal.exchan
 void remove_and_raise_again(int signal) {
   for (guarded_folder& entry : guarded) {
     const int state = entry.state.load(std::memory_order_acquire);
-    const bool file = entry.file_folder >= 0;
-    if (state == guarded_folder::made && file)
-      ::unlinkat(entry.file_folder, entry.path.data(), 0);
-    else if (state == guarded_folder::made)
+    const int kind = entry.file_folder;
+    if (state == guarded_folder::made && kind >= 0)
+      ::unlinkat(kind, entry.path.data(), 0);
+    else if (state == guarded_folder::made && kind == folder_kind)
       remove_folder_now(entry.path.data());
-    else if (state == guarded_folder::being_made && !file)
+    else if (state == guarded_folder::being_made && kind == folder_kind)
       ::rmdir(entry.path.data());
   }
   ::sigaction(signal, &earlier_actions[index_of(signal)], nullptr);
@@ -146,8 +152,10 @@ void restore_earlier_actions() {
 }  // namespace
 
 save_result<removal_on_signal> removal_on_signal::hold(const std::string& folder) {
-  return claim(folder, -1);
+  return claim(folder, folder_kind);
 }
+
+save_result<removal_on_signal> removal_on_signal::put_off_signals() { return claim("", put_off_only_kind); }
 
 save_result<removal_on_signal> removal_on_signal::hold_file(int folder, const std::string& name) {
   return claim(name, folder);

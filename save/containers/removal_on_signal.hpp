@@ -7,11 +7,11 @@
 
 namespace kovel {
 
-// While one is held, SIGINT, SIGTERM and SIGHUP first remove its folder (the files in it, then the folder),
-// or its file, and then end the program as they would have without it: the signal's earlier action is put
-// back and the signal raised again. A signal the program ignores stays ignored, and removes nothing. The
-// handler only makes system calls on paths and descriptors stored beforehand, so it is safe whatever the
-// program was doing.
+// While one is held, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2 and SIGALRM first remove its folder
+// (the files in it, then the folder), or its file, and then end the program as they would have without it:
+// the signal's earlier action is put back and the signal raised again. A signal the program ignores stays
+// ignored, and removes nothing. The handler only makes system calls on paths and descriptors stored
+// beforehand, so it is safe whatever the program was doing.
 //
 // A guard is held before its folder or file is made, since a signal may arrive the moment it exists: until
 // made() a folder is removed only when it is empty, as the caller's new folder is and another's is not,
@@ -28,6 +28,10 @@ class removal_on_signal {
   // O_PATH), which stays open while the guard is held; the folder's path may be of any length. Refused as
   // hold() refuses.
   static save_result<removal_on_signal> hold_file(int folder, const std::string& name);
+  // Removes nothing of its own, but puts the signals off while it is held, as while a file is being made: a
+  // write that must not stop half-way runs to its end, and a signal that came meanwhile then acts (removing
+  // what the other guards hold) when the guard ends. Refused as hold() refuses.
+  static save_result<removal_on_signal> put_off_signals();
   // The folder or file is the caller's now: a signal removes it (a folder with the files in it). A signal
   // put off while the file was being made removes it and ends the program here.
   void made();
@@ -40,7 +44,8 @@ class removal_on_signal {
 
  private:
   explicit removal_on_signal(int slot) : slot_(slot) {}
-  // A folder's path, or a file's name in the folder open as `file_folder` (-1 for a folder).
+  // A folder's path, or a file's name in the folder open as `file_folder` (negative for a folder, or for a
+  // guard that only puts signals off).
   static save_result<removal_on_signal> claim(const std::string& path, int file_folder);
 
   int slot_ = -1;  // -1 once moved from

@@ -41,7 +41,6 @@ TEST(sample_world, refuses_what_it_cannot_build_before_writing) {
       {{"--output", "w.brdb"}, usage},
       {{"w.brdb", "10", "20"}, usage},
       {{"w.brdb", "-3"}, usage},
-      {{"--msgpack", "w.brdb"}, usage},
       {{"w.brdb", "10", "--msgpack"}, usage},
       {{""}, usage},
       {{"w.brdb", "99999999999"}, "sample_world: 99999999999" + more_than},
@@ -100,27 +99,36 @@ TEST(sample_world, writes_the_count_asked_for_and_puts_it_in_place_once) {
   }
 }
 
-// --msgpack writes the same world with its columns as msgpack arrays: other bytes, the same bricks.
+// --msgpack writes the same world with its columns as msgpack arrays, the sample world as a generated one:
+// other bytes, the same bricks.
 TEST(sample_world, writes_msgpack_columns_when_asked) {
-  scratch_folder folder;
-  const std::string packed = folder.file("packed.brdb");
-  const std::string arrays = folder.file("arrays.brdb");
-  ASSERT_EQ(sample_world({packed, "1001"}).status, 0);
-  const program_result result = sample_world({"--msgpack", arrays, "1001"});
-  ASSERT_EQ(result.status, 0) << result.err;
-  const auto packed_fs = open_brdb(packed);
-  const auto arrays_fs = open_brdb(arrays);
-  ASSERT_TRUE(packed_fs && arrays_fs);
-  const std::string chunk = "World/0/Bricks/Grids/1/Chunks/-2_-2_0.mps";
-  ASSERT_TRUE(packed_fs->read_file(chunk));
-  EXPECT_NE(packed_fs->read_file(chunk), arrays_fs->read_file(chunk));
-  const auto packed_world = load_world(*packed_fs);
-  const auto arrays_world = load_world(*arrays_fs);
-  ASSERT_TRUE(packed_world && arrays_world);
-  ASSERT_EQ(arrays_world->brick_count(), 1001u);
-  ASSERT_EQ(arrays_world->grids.size(), packed_world->grids.size());
-  for (std::size_t g = 0; g < arrays_world->grids.size(); ++g)
-    EXPECT_EQ(arrays_world->grids[g].bricks, packed_world->grids[g].bricks) << g;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> worlds = {
+      {{"1001"}, "World/0/Bricks/Grids/1/Chunks/-2_-2_0.mps"},
+      {{}, "World/0/Bricks/Grids/1/Chunks/0_0_0.mps"}};
+  for (const auto& [count, chunk] : worlds) {
+    SCOPED_TRACE(count.empty() ? "sample world" : "generated world");
+    scratch_folder folder;
+    const std::string packed = folder.file("packed.brdb");
+    const std::string arrays = folder.file("arrays.brdb");
+    std::vector<std::string> packed_arguments{packed}, arrays_arguments{"--msgpack", arrays};
+    packed_arguments.insert(packed_arguments.end(), count.begin(), count.end());
+    arrays_arguments.insert(arrays_arguments.end(), count.begin(), count.end());
+    ASSERT_EQ(sample_world(packed_arguments).status, 0);
+    const program_result result = sample_world(arrays_arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto packed_fs = open_brdb(packed);
+    const auto arrays_fs = open_brdb(arrays);
+    ASSERT_TRUE(packed_fs && arrays_fs);
+    ASSERT_TRUE(packed_fs->read_file(chunk));
+    EXPECT_NE(packed_fs->read_file(chunk), arrays_fs->read_file(chunk));
+    const auto packed_world = load_world(*packed_fs);
+    const auto arrays_world = load_world(*arrays_fs);
+    ASSERT_TRUE(packed_world && arrays_world);
+    ASSERT_EQ(arrays_world->brick_count(), packed_world->brick_count());
+    ASSERT_EQ(arrays_world->grids.size(), packed_world->grids.size());
+    for (std::size_t g = 0; g < arrays_world->grids.size(); ++g)
+      EXPECT_EQ(arrays_world->grids[g].bricks, packed_world->grids[g].bricks) << g;
+  }
 }
 
 TEST(sample_world, names_the_write_that_failed_and_keeps_the_old_file) {

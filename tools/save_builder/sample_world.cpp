@@ -104,15 +104,15 @@ std::vector<placed_brick> carried_grid_bricks() {
 
 }  // namespace
 
-test_save sample_world() {
+test_save sample_world(column_encoding encoding) {
   test_save save;
   const global_tables tables = sample_tables();
   save.set_tables(tables);
-  save.set_owners({{{1, 2, 3, 4}, "sample", "Sample Builder"}});
+  save.set_owners({{{1, 2, 3, 4}, "sample", "Sample Builder"}}, encoding);
   const auto procedural_start = static_cast<std::uint32_t>(tables.basic_brick_asset_names.size());
 
-  save.grid("1").add_bricks_at(main_grid_bricks(procedural_start), procedural_start);
-  save.grid("2").add_bricks_at(carried_grid_bricks(), procedural_start);
+  save.grid("1").add_bricks_at(main_grid_bricks(procedural_start), procedural_start, encoding);
+  save.grid("2").add_bricks_at(carried_grid_bricks(), procedural_start, encoding);
 
   entity_chunk entities;
   const float eighth_turn = std::sin(3.14159265f / 8.0f);
@@ -137,7 +137,7 @@ test_save sample_world() {
                 .persistent_index = 30,
                 .location = {500, 320, 6},
                 .colors = {rgba{150, 100, 50, 255}}});
-  save.add_entity_chunk({0, 0, 0}, entities);
+  save.add_entity_chunk({0, 0, 0}, entities, encoding);
   return save;
 }
 

@@ -9,8 +9,9 @@ namespace kovel::support {
 
 // A small world that shows everything the viewer draws: a row of every special procedural shape, basic
 // and sized bricks in all 24 orientations, a few hidden bricks, a grid carried by a turned entity, wheels,
-// balls and an entity of an unknown type (drawn as a box).
-test_save sample_world();
+// balls and an entity of an unknown type (drawn as a box). Its chunks and owner table are written with
+// `encoding`.
+test_save sample_world(column_encoding encoding = column_encoding::packed);
 
 // The most bricks a generated world is built with. Generating takes about 330 bytes of memory per brick
 // at its peak (6.6 GB here) and writes about 15 bytes per brick; it is well beyond the worlds players

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "viewer/app/stdin_reader.hpp"
+#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 namespace {
@@ -80,11 +80,8 @@ void control_channel::handle_command(control_target& target, std::string_view li
 }
 
 void send_reply(std::string_view text) {
-  const std::string line = fmt::format("{}\n", text);
-  if (std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fflush(stdout) == 0) return;
   // A script that cannot see the replies must not go on acting on the user's files.
-  if (errno == EPIPE) throw reply_reader_gone();
-  throw std::system_error(errno, std::generic_category(), "writing a control reply");
+  print_now(stdout, fmt::format("{}\n", text), "writing a control reply");
 }
 
 }  // namespace zinta

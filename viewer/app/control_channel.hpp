@@ -64,13 +64,8 @@ class control_channel {
   std::optional<std::uint64_t> overlong_line;
 };
 
-// Thrown by send_reply when standard output is a pipe whose reader has gone: the run ends without a
-// message, as text tools do, but not as a success.
-struct reply_reader_gone {};
-
 // The text and a newline on standard output, flushed at once so a script waiting for it gets it. A reply
-// that cannot be written ends the run: reply_reader_gone when the reader has gone, std::system_error
-// otherwise.
+// that cannot be written ends the run: output_lost (print_now), "writing a control reply".
 void send_reply(std::string_view text);
 
 }  // namespace zinta

@@ -30,6 +30,8 @@ void parse_size(std::string_view value, options& result) {
   const std::size_t x = value.find('x');
   if (value.empty() || x == std::string_view::npos)
     throw option_error(fmt::format("--size: expected WIDTHxHEIGHT, got {}", value));
+  // An empty side would be named as nothing at all: the whole value names it.
+  if (x == 0 || x + 1 == value.size()) fail_not_a_number("--size", value);
   result.width = parse_option_uint(value.substr(0, x), "--size");
   result.height = parse_option_uint(value.substr(x + 1), "--size");
   if (result.width == 0 || result.height == 0) throw option_error("--size: zero extent");
@@ -88,6 +90,9 @@ options parse_options(std::span<const char* const> arguments) {
       throw option_error(fmt::format("unknown argument: {}", argument));
     }
   }
+  // The dump ends the program before anything is drawn.
+  if (result.dump_bricks && result.screenshot && !result.help)
+    throw option_error("--dump-bricks and --screenshot conflict: the dump draws no picture");
   // A plain headless run draws one frame and ends.
   if (!frames_given && result.headless && !result.control) result.frames = 1;
   // Without a window, a frame limit or commands, nothing would draw a frame or end the run.
@@ -112,8 +117,8 @@ float parse_option_float(std::string_view text, std::string_view name) {
   float value = 0.0f;
   check_parsed(parse_decimal_float(text, value), name, text);
   if (!(value > 0.0f)) throw option_error(fmt::format("{}: must be positive", name));  // also nan, -inf
-  // "inf" parses, but is no usable speed or rate.
-  if (std::isinf(value)) fail_not_a_number(name, text);
+  // "inf" is a number, but no usable speed or rate.
+  if (std::isinf(value)) throw option_error(fmt::format("{}: must be finite", name));
   return value;
 }
 

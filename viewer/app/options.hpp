@@ -37,7 +37,8 @@ struct option_error : std::runtime_error {
 // Every field at its default; the save is brickadia-city-ea2-2881.brdb in the Downloads folder.
 options default_options();
 
-// Parses the arguments after the program name. Throws option_error on the first bad argument.
+// Parses the arguments after the program name. Throws option_error on the first bad argument, or for
+// options that conflict.
 options parse_options(std::span<const char* const> arguments);
 
 // The argument after `index`, which is advanced to it; "NAME: missing value" when there is none.
@@ -49,8 +50,8 @@ std::string_view next_option_value(std::span<const char* const> arguments, std::
 std::uint32_t parse_option_uint(std::string_view text, std::string_view name);
 
 // A decimal float that is finite and greater than 0; "NAME: out of range: TEXT" when its magnitude is too
-// large or too small for a float, "NAME: not a number: TEXT" when the text is no finite float, "NAME: must
-// be positive" when it is 0 or less.
+// large or too small for a float, "NAME: not a number: TEXT" when the text is no float, "NAME: must be
+// positive" when it is 0 or less (or NaN), "NAME: must be finite" for infinity.
 float parse_option_float(std::string_view text, std::string_view name);
 
 // How a number's text parsed: whole and in range, not a number of the kind at all, or a number of the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
@@ -56,6 +57,27 @@ std::vector<std::filesystem::path> files_of_world(const std::filesystem::path& s
   return files;
 }
 
+// A file named by its folder's device and inode and its name there: one name for every spelling of the
+// folder (a link, a bind mount), whether the file exists yet or not.
+struct file_place {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;
+
+  bool operator==(const file_place&) const = default;
+};
+
+// Where a write to `path` lands, the folder read by the system as an open would read it; none for a path
+// that names no entry of a folder (a trailing slash, "." or "..") or whose folder cannot be examined.
+std::optional<file_place> place_of(const std::filesystem::path& path) {
+  const std::filesystem::path name = path.filename();
+  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return std::nullopt;
+  return file_place{status.st_dev, status.st_ino, name.native()};
+}
+
 // The bytes of the instances drawn: the size of the world shown, as far as the heap of its load goes.
 std::uint64_t instance_bytes(const renderer& renderer) {
   return renderer.instance_buffer ? renderer.instance_buffer->size : 0;
@@ -86,12 +108,15 @@ bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& 
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,
                                   const std::optional<std::filesystem::path>& save) {
   if (!save) return;
-  const std::filesystem::path written = resolved(link_target(screenshot));
+  const std::filesystem::path target = link_target(screenshot);
+  const std::filesystem::path written = resolved(target);
+  const std::optional<file_place> written_place = place_of(target);
   for (const std::filesystem::path& file : files_of_world(*save)) {
     // The same device and inode names an existing file in any spelling, a hard link too; a file not made
-    // yet is named by its resolved path.
+    // yet is named by its resolved path, and by its folder's device and inode with its name.
     std::error_code error;
-    if (std::filesystem::equivalent(screenshot, file, error) || written == resolved(file))
+    if (std::filesystem::equivalent(screenshot, file, error) || written == resolved(file) ||
+        (written_place && written_place == place_of(file)))
       throw std::runtime_error(fmt::format("cannot write {}: it is the open save", utf8_text(screenshot)));
   }
 }

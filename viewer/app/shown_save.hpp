@@ -14,9 +14,9 @@ bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& 
 
 // Throws when `screenshot` names the file of `save`, or the journal, write-ahead log or log index SQLite
 // keeps beside it (beside the path given or the file a link leads to), existing or not, also through a
-// link or in another spelling, `save` in any spelling that opens it ("w.brdb/", "gone/../w.brdb"
-// included): the viewer never writes over a world it shows. Any other path passes, an existing file
-// included.
+// link or in another spelling (its folder reached through a link or a bind mount), `save` in any spelling
+// that opens it ("w.brdb/", "gone/../w.brdb" included): the viewer never writes over a world it shows. Any
+// other path passes, an existing file included.
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,
                                   const std::optional<std::filesystem::path>& save);
 

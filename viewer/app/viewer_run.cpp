@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/printable_text.hpp"
 #include "viewer/app/control_channel.hpp"
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/shown_save.hpp"
@@ -67,7 +68,7 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
 
 }  // namespace
 
-bool run_viewer(const options& options) {
+void run_viewer(const options& options) {
   // Before anything is loaded or drawn for it; a save loaded from the menu is checked again at the end.
   if (options.screenshot) {
     check_png_path(*options.screenshot);
@@ -108,18 +109,14 @@ bool run_viewer(const options& options) {
                           .quit_flag = &quit,
                           .step = options.fixed_step.value_or(1.0f / 60.0f),
                           .shown_save = nothing_loaded ? std::nullopt : std::optional(options.save)};
-  try {
-    run_main_loop(options, *renderer, window.get(), channel, control);
-  } catch (const reply_reader_gone&) {
-    return false;
-  }
+  run_main_loop(options, *renderer, window.get(), channel, control);
 
   if (options.screenshot) {
     check_screenshot_spares_save(*options.screenshot, control.shown_save);
     renderer->take_screenshot(*options.screenshot);
-    print_now(stdout, fmt::format("screenshot: {}\n", utf8_text(*options.screenshot)));
+    // Escaped as the replies are: a path's line break would print a line a script takes for one of them.
+    print_now(stdout, fmt::format("screenshot: {}\n", kovel::printable_text(utf8_text(*options.screenshot))));
   }
-  return true;
 }
 
 }  // namespace zinta

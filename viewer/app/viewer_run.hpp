@@ -8,8 +8,8 @@ namespace zinta {
 // GPU context and the renderer, runs the main loop until the window closes, the frame limit is reached,
 // the menu or the control channel asks to quit, or standard input ends in control mode, then writes the
 // final screenshot. Failures escape as exceptions after everything made so far is destroyed (renderer,
-// GPU context, window, in that order). Returns false when a control reply found the reader of standard
-// output gone; nothing runs after that reply.
-[[nodiscard]] bool run_viewer(const options& options);
+// GPU context, window, in that order); a line that cannot be printed (output_lost) ends it so too, and
+// nothing runs after it.
+void run_viewer(const options& options);
 
 }  // namespace zinta

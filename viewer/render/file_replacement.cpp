@@ -18,6 +18,7 @@
 #include "save/containers/file_descriptor.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
+#include "viewer/render/in_place_write.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -89,7 +90,8 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
 
   std::string temporary;
   int file = -1;
-  // SIGINT, SIGTERM and SIGHUP remove the temporary file before they end the program.
+  // The terminating signals (SIGINT, SIGTERM, SIGHUP and the like) remove the temporary file before they end
+  // the program.
   std::optional<kovel::removal_on_signal> guard;
   for (int attempt = 0; attempt < name_attempts && file < 0; ++attempt) {
     temporary = temporary_name(name, name_max);
@@ -163,7 +165,10 @@ void write_whole_file(const std::filesystem::path& path, std::span<const std::ui
     // A loop of links, a folder that may not be searched: opening the path names the reason.
     return write_in_place(path, bytes);
   }
-  if (!replace_atomically(path, target, old, bytes)) write_in_place(path, bytes);
+  if (replace_atomically(path, target, old, bytes)) return;
+  // Nothing to lose where there was no file; an existing one is changed only once its room is reserved.
+  if (old) return overwrite_in_place(path, bytes);
+  write_in_place(path, bytes);
 }
 
 }  // namespace zinta

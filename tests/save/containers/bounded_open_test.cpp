@@ -93,7 +93,7 @@ CREATE TABLE files (file_id INTEGER PRIMARY KEY, parent_id, content_id, created_
 INSERT INTO files SELECT id, NULL, NULL, 1, NULL FROM n;
 ALTER TABLE files ADD COLUMN name TEXT DEFAULT '{}';)sql",
                                   rows, std::string(64 << 10, 'n')),
-       long_default("missing files table (column name of files has a default of 65538 bytes)")},
+       long_default("column name of files has a default of 65538 bytes")},
       {"default contents",
        one_revision + fmt::format(R"sql(
 DROP TABLE blobs;
@@ -101,7 +101,7 @@ CREATE TABLE blobs (blob_id INTEGER PRIMARY KEY, compression, size_uncompressed,
 INSERT INTO blobs SELECT id, 0, 65536, zeroblob(32) FROM n;
 ALTER TABLE blobs ADD COLUMN content BLOB DEFAULT x'{}';)sql",
                                   rows, std::string(2 * (64 << 10), '0')),
-       long_default("missing blobs table (column content of blobs has a default of 131075 bytes)")},
+       long_default("column content of blobs has a default of 131075 bytes")},
       {"short defaults",
        one_revision + "ALTER TABLE files ADD COLUMN note TEXT DEFAULT 'abc';"
                       "ALTER TABLE blobs ADD COLUMN extra BLOB DEFAULT x'00';",

@@ -59,6 +59,8 @@ TEST(parse_options, accepts_every_option) {
       {{"--headless", "--frames", "0", "-h"}, [](const options& o) { EXPECT_TRUE(o.help); }},
       {{"--headless", "--frames", "0", "--dump-bricks"},
        [](const options& o) { EXPECT_TRUE(o.dump_bricks); }},
+      // Help is all that is printed, whatever else is asked.
+      {{"--dump-bricks", "--screenshot", "x.png", "-h"}, [](const options& o) { EXPECT_TRUE(o.help); }},
       {{"--frames", "4294967295"}, [](const options& o) { EXPECT_EQ(o.frames, 4294967295u); }},
       {{"--frames", "007"}, [](const options& o) { EXPECT_EQ(o.frames, 7u); }},
       {{"--size", "1920x1080"},
@@ -100,8 +102,10 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--headless", "--frames"}, "--frames: missing value"},
       {{"--size", "1920X1080"}, "--size: expected WIDTHxHEIGHT, got 1920X1080"},
       {{"--size", ""}, "--size: expected WIDTHxHEIGHT, got "},
-      {{"--size", "x720"}, "--size: not a number: "},
-      {{"--size", "1280x"}, "--size: not a number: "},
+      // An empty side: the value names what was given.
+      {{"--size", "x720"}, "--size: not a number: x720"},
+      {{"--size", "1280x"}, "--size: not a number: 1280x"},
+      {{"--size", "x"}, "--size: not a number: x"},
       {{"--size", "0x720"}, "--size: zero extent"},
       {{"--size", "1280x0"}, "--size: zero extent"},
       {{"--size", "4294967296x1"}, "--size: out of range: 4294967296"},
@@ -132,12 +136,12 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--speed", "1e40x"}, "--speed: not a number: 1e40x"},
       {{"--fixed-step", "1e39"}, "--fixed-step: out of range: 1e39"},
       // An infinite speed or rate would poison every camera step; NaN and -inf are not positive.
-      {{"--speed", "inf"}, "--speed: not a number: inf"},
-      {{"--speed", "Infinity"}, "--speed: not a number: Infinity"},
+      {{"--speed", "inf"}, "--speed: must be finite"},
+      {{"--speed", "Infinity"}, "--speed: must be finite"},
       {{"--speed", "-inf"}, "--speed: must be positive"},
       {{"--speed", "nan"}, "--speed: must be positive"},
       {{"--speed", "NaN"}, "--speed: must be positive"},
-      {{"--fixed-step", "inf"}, "--fixed-step: not a number: inf"},
+      {{"--fixed-step", "inf"}, "--fixed-step: must be finite"},
       {{"--fixed-step", "nan"}, "--fixed-step: must be positive"},
       {{"--fixed-step", "0"}, "--fixed-step: must be positive"},
       {{"--fixed-step", "-30"}, "--fixed-step: must be positive"},
@@ -145,6 +149,11 @@ TEST(parse_options, rejects_bad_arguments_with_their_texts) {
       {{"--fixed-step", "1e-39"}, "--fixed-step: out of range: 1e-39"},
       {{"--fixed-step", "1e-45"}, "--fixed-step: out of range: 1e-45"},
       {{"--speed", "0", "--bogus"}, "--speed: must be positive"},
+      // The dump ends before anything is drawn: there would be no picture to write.
+      {{"--dump-bricks", "--screenshot", "x.png"},
+       "--dump-bricks and --screenshot conflict: the dump draws no picture"},
+      {{"--screenshot", "x.png", "--save", "w.brdb", "--dump-bricks"},
+       "--dump-bricks and --screenshot conflict: the dump draws no picture"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(parse_error(c.arguments), c.error) << ::testing::PrintToString(c.arguments);

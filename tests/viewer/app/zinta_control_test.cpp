@@ -353,8 +353,9 @@ TEST_F(control_test, printed_lines_reach_a_file_before_the_viewer_is_killed) {
   }
 }
 
-// A reply that cannot be written ends the run before the next command, its screenshot included: without a
-// message when the reader has gone, as text tools do, with one line otherwise; neither is a success.
+// Output that cannot be written ends the run before the next command, its screenshot included: without a
+// message when the reader has gone, as text tools do, with one line otherwise; neither is a success. On a
+// full disk the load report, the first line, fails already.
 TEST_F(control_test, a_reply_that_cannot_be_written_ends_the_run) {
   const std::string script = "status\nscreenshot " + file("shot.png") + "\n";
   zinta_run gone = settings(script);
@@ -362,7 +363,7 @@ TEST_F(control_test, a_reply_that_cannot_be_written_ends_the_run) {
   zinta_run full = settings(script);
   full.output_to = "/dev/full";
   const std::pair<zinta_run, std::string> cases[] = {
-      {gone, ""}, {full, "fatal: writing a control reply: No space left on device\n"}};
+      {gone, ""}, {full, "fatal: writing standard output: No space left on device\n"}};
   for (const auto& [settings, err] : cases) {
     const zinta_result r = run(settings);
     EXPECT_EQ(r.signal, 0) << err;
@@ -650,6 +651,53 @@ TEST_F(control_test, a_plain_headless_run_draws_one_frame_and_writes_its_screens
   const std::optional<testing::rgba_image> shot = testing::read_png(file("one.png"));
   ASSERT_TRUE(shot.has_value());
   EXPECT_EQ(shot->width, 96u);
+}
+
+// The screenshot line is escaped as the replies are: a path's line break never prints a line of its own,
+// which a script would take for a reply.
+TEST_F(control_test, the_screenshot_line_quotes_the_path_escaped) {
+  std::filesystem::create_directory(file("shots"));
+  const std::string shot = file("shots/a\nok fake.png");
+  zinta_run command_line;
+  command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", shot};
+  command_line.validate = true;
+  const zinta_result r = run(command_line);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = testing::lines_of(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "screenshot: " + file("shots/a\\nok fake.png"));
+  EXPECT_EQ(std::ranges::count(lines, std::string("ok fake.png")), 0) << r.out;
+  EXPECT_TRUE(testing::read_png(shot).has_value());
+}
+
+// Under a file-size limit smaller than the picture, the write fails with its reason instead of ending the
+// program by SIGXFSZ: one fatal line from the command line, an err reply over the control channel, after
+// which the session goes on. The old file stays whole and no temporary file is left.
+TEST_F(control_test, a_screenshot_past_the_file_size_limit_fails_with_its_reason) {
+  const std::string keep = file("keep.png");
+  write_bytes(keep, text_bytes("the previous screenshot"));
+  const std::string message = "failed writing " + keep + ": File too large";
+  zinta_run command_line;
+  command_line.arguments = {"--headless", "--save",   save_path(),    "--size", "160x90",
+                            "--shader",   "dithered", "--screenshot", keep};
+  command_line.file_size_limit = 512;
+  command_line.validate = true;
+  const zinta_result fatal = run(command_line);
+  EXPECT_EQ(fatal.signal, 0);
+  EXPECT_EQ(fatal.status, 1);
+  EXPECT_EQ(fatal.err, "fatal: " + message + "\n");
+
+  zinta_run commanded = settings("shader dithered\nscreenshot " + keep + "\nstatus\n");
+  commanded.file_size_limit = 512;
+  const zinta_result r = run(commanded);
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> replies = replies_of(r.out);
+  ASSERT_EQ(replies.size(), 3u) << r.out;
+  EXPECT_EQ(replies[1], "err screenshot: " + message);
+  EXPECT_TRUE(replies[2].starts_with("ok status ")) << replies[2];
+  EXPECT_EQ(read_bytes(keep), text_bytes("the previous screenshot"));
+  EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"keep.png", "sample.brdb"}));
 }
 
 // A screenshot that cannot be written names the system's reason, from the command line and over the

@@ -116,14 +116,52 @@ TEST(zinta, a_number_beyond_its_type_is_out_of_range) {
   }
 }
 
-// A reader that closes its end makes writes fail; that never kills the program with a signal.
-TEST(zinta, output_to_a_closed_pipe_raises_no_signal) {
-  testing::zinta_run run;
-  run.arguments = {"-h"};
-  run.output_closed = true;
-  const testing::zinta_result r = testing::run_zinta(run);
-  EXPECT_EQ(r.signal, 0);
-  EXPECT_EQ(r.status, 0);
+// Each fails in one line that names what was given; a path's line break is escaped, so no second line
+// follows. Nothing is loaded.
+TEST(zinta, options_that_cannot_be_used_are_named_in_one_line) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--dump-bricks", "--screenshot", "x.png"},
+       "fatal: --dump-bricks and --screenshot conflict: the dump draws no picture\n"},
+      {{"--size", "100x"}, "fatal: --size: not a number: 100x\n"},
+      {{"--speed", "inf"}, "fatal: --speed: must be finite\n"},
+      {{"--screenshot", "gone\nok fake/\x1b.png"},
+       "fatal: cannot open gone\\nok fake/\\x1b.png for writing: No such file or directory\n"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    std::vector<std::string> all = {"--headless", "--save", "absent.brdb"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const testing::zinta_result r = run_zinta(all);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, error);
+  }
+}
+
+// Every line on standard output is checked: one that cannot be written ends the run with one line, or
+// without a message when the reader has gone, as text tools do; neither is a success, and a reader that
+// closed its end never kills the program with a signal. The load report is the first line of a headless
+// run: its screenshot is never written.
+TEST(zinta, a_line_that_cannot_be_printed_ends_the_run) {
+  scratch_folder folder;
+  write_save_brdb(dump_save(), folder.file("w.brdb"));
+  const std::vector<std::string> headless = {"--headless", "--save", folder.file("w.brdb"), "--screenshot",
+                                             folder.file("x.png")};
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"-h"}, headless}) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(arguments.front() + (closed ? " into a closed pipe" : " onto a full disk"));
+      testing::zinta_run run;
+      run.arguments = arguments;
+      if (closed)
+        run.output_closed = true;
+      else
+        run.output_to = "/dev/full";
+      const testing::zinta_result r = testing::run_zinta(run);
+      EXPECT_EQ(r.signal, 0);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, closed ? "" : "fatal: writing standard output: No space left on device\n");
+    }
+  }
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"w.brdb"});
 }
 
 // Two dumps: one small enough to stay buffered until the final flush, and one written block by block.

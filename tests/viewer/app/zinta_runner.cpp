@@ -103,10 +103,14 @@ zinta_result run_zinta(const zinta_run& run) {
   if (run.validate) log = std::make_unique<validation_log>();
 
   std::vector<std::string> arguments{ZINTA_EXECUTABLE};
-  if (run.address_space_limit) {
-    // The shell sets the limit for itself and then becomes the program.
-    const std::string kibibytes = std::to_string(*run.address_space_limit / 1024);
-    arguments = {"/bin/sh", "-c", "ulimit -v " + kibibytes + " && exec \"$0\" \"$@\"", ZINTA_EXECUTABLE};
+  if (run.address_space_limit || run.file_size_limit) {
+    // The shell sets the limits for itself and then becomes the program. It counts a file's size in blocks
+    // of 512 bytes.
+    std::string limits;
+    if (run.address_space_limit)
+      limits += "ulimit -v " + std::to_string(*run.address_space_limit / 1024) + " && ";
+    if (run.file_size_limit) limits += "ulimit -f " + std::to_string(*run.file_size_limit / 512) + " && ";
+    arguments = {"/bin/sh", "-c", limits + "exec \"$0\" \"$@\"", ZINTA_EXECUTABLE};
   }
   arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
   std::vector<char*> argv = pointers_to(arguments);
@@ -152,7 +156,8 @@ zinta_result run_zinta(const zinta_run& run) {
   posix_spawnattr_init(&attributes);
   sigset_t defaults;
   sigemptyset(&defaults);
-  for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) sigaddset(&defaults, signal);
+  for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ})
+    sigaddset(&defaults, signal);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 

@@ -43,6 +43,9 @@ struct zinta_run {
   std::optional<std::string> kill_once_out_holds;
   // The program's address space limit in bytes (as `ulimit -v` sets it); none without one.
   std::optional<std::uint64_t> address_space_limit;
+  // The program's limit on the size of a file it writes, in bytes, a multiple of 512 (as `ulimit -f` sets
+  // it); none without one.
+  std::optional<std::uint64_t> file_size_limit;
   // Called with the program's process id once it has started and taken its script, before it is waited
   // for: for tests that act on the running program (stop it, send it a signal).
   std::function<void(pid_t)> while_running;

@@ -8,7 +8,9 @@
 #include <fmt/format.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -337,16 +339,26 @@ TEST(png_writer, a_file_in_a_shared_folder_keeps_its_owner_and_group) {
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"mine.png", "theirs.png"}));
 }
 
-// SIGINT, SIGTERM or SIGHUP during a long write remove the temporary file, then end the program by that
+// Signals that end a program and that a user or a terminal sends (removal_on_signal's tests take them all).
+constexpr int terminating_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// SIGQUIT would leave a core file.
+void without_core_files() {
+  const rlimit none{0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
+// A terminating signal during a long write removes the temporary file, then ends the program by that
 // signal; the file it was to replace stays as it was.
 TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
   write_text(path, "the previous screenshot");
   const std::vector<std::uint8_t> bytes(std::size_t{64} << 20);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : terminating_signals) {
     SCOPED_TRACE(strsignal(signal));
     const kovel::support::child_ending ending = kovel::support::ending_of_child([&] {
+      without_core_files();
       const int watch = ::inotify_init1(IN_CLOEXEC);
       if (watch < 0 || ::inotify_add_watch(watch, folder.file("").c_str(), IN_CREATE) < 0) return 2;
       // The signal comes the moment the temporary file appears, long before its bytes are written.
@@ -363,6 +375,40 @@ TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
   }
   const std::vector<std::uint8_t> kept = file_bytes(path);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "the previous screenshot");
+}
+
+// A file written in place is changed only under the signals' hold, from before its room is reserved: a
+// signal that comes meanwhile (here the moment the room is reserved) waits until the new file is whole,
+// never leaving it part new, part the longer old file's tail, and then ends the program.
+TEST(png_writer, a_signal_during_a_write_in_place_waits_until_the_file_is_whole) {
+  scratch_folder folder;
+  const std::string path = folder.file("shot.png");
+  const std::vector<std::uint8_t> bytes(std::size_t{8} << 20, 7);
+  write_text(path, std::string(bytes.size() + 4096, 'x'));
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.file("").c_str(), 0555), 0);
+  for (const int signal : {SIGTERM, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const kovel::support::child_ending ending = kovel::support::ending_of_child([&] {
+      without_core_files();
+      if (::geteuid() == 0 &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return 101;
+      const int watch = ::inotify_init1(IN_CLOEXEC);
+      if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_MODIFY) < 0) return 2;
+      std::thread signaller([&] {
+        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+        if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
+      });
+      signaller.detach();
+      write_whole_file(path, bytes);
+      return 0;
+    });
+    EXPECT_EQ(ending.signal, signal);
+    EXPECT_TRUE(file_bytes(path) == bytes) << "the file is not the new one, whole";
+  }
+  ::chmod(folder.file("").c_str(), 0755);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
 }
 
 TEST(png_writer, failed_write_to_a_device_is_reported_and_leaves_the_device) {
@@ -413,6 +459,49 @@ TEST_F(png_writer_failure, write_cut_short_keeps_the_old_file) {
   });
   EXPECT_EQ(status, 0);
   expect_old_file_kept();
+}
+
+// A file written in place (its folder takes no new file from this user) is changed only once the room for
+// the whole picture is reserved: past the file-size limit the write is refused before it starts.
+TEST_F(png_writer_failure, a_write_in_place_past_the_file_size_limit_keeps_the_old_file) {
+  ::chmod(path.c_str(), 0666);
+  ::chmod(folder.file("").c_str(), 0555);
+  const int status = as_ordinary_user([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
+    return message == "failed writing " + path + ": File too large" ? 0 : 1;
+  });
+  ::chmod(folder.file("").c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  expect_old_file_kept();
+}
+
+// On a full disk (a small tmpfs mounted for the child alone), no room can be reserved for a picture larger
+// than the old file: the write in place is refused and the old file kept byte for byte.
+TEST_F(png_writer_failure, a_write_in_place_onto_a_full_disk_keeps_the_old_file) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs the superuser";
+  constexpr int cannot_mount = 77;
+  const std::string mounted = folder.file("small");
+  std::filesystem::create_directory(mounted);
+  const std::string shot = mounted + "/shot.png";
+  const int status = in_child([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=64k") != 0)
+      return cannot_mount;
+    write_text(shot, old_contents);
+    // The rest of the room, to the last page.
+    std::ofstream(mounted + "/filler") << std::string(64 << 10, 'f');
+    if (::chmod(shot.c_str(), 0666) != 0 || ::chmod(mounted.c_str(), 0555) != 0) return 4;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) return 101;
+    const std::string message = thrown_by([&] { write_png(shot, pixels, 64, 64); });
+    if (message != "failed writing " + shot + ": No space left on device") return 1;
+    const std::vector<std::uint8_t> kept = file_bytes(shot);
+    return std::string(kept.begin(), kept.end()) == old_contents ? 0 : 2;
+  });
+  if (status == cannot_mount) GTEST_SKIP() << "no small file system could be mounted";
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
