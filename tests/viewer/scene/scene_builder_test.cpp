@@ -177,6 +177,30 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
                           entity_of(13, "Entity_DynamicBrickGrid", {20, 0, 0}), entity_of(14)});
        },
        {{box, {1034, 1024, 1024}}, {box, {1044, 1024, 1024}}, {box, {0, 0, 0}}}, 0, 1, 3},
+      {"grids no entity carries are left out, and every entity is drawn",
+       [](kovel::world& w) {
+         add_grid(w, "7", {brick_at({0, 0, 0})});
+         add_grid(w, "x8", {brick_at({0, 0, 0})});
+         add_grid(w, "4294967304", {brick_at({0, 0, 0})});  // 8 beyond 32 bits
+         add_entities(w, {entity_of(8, "Entity_Ball")});
+       },
+       {{shape_kind::ball, {0, 0, 0}}}, 0, 1, 1},
+      {"of entities sharing an index the first carries the grid, and none is drawn",
+       [](kovel::world& w) {
+         add_grid(w, "5", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(6, "Entity_DynamicBrickGrid", {0, 8192, 0}),
+                          entity_of(5, "Entity_DynamicBrickGrid", {1000, 0, 0})});
+         add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {2000, 0, 0})});
+       },
+       {{box, {2024, 1024, 1024}}, {box, {0, 8192, 0}}}, 0, 1, 2},
+      {"grids of one name share their first grid's placement and group",
+       [](kovel::world& w) {
+         add_grid(w, "9", {brick_at({0, 0, 0})});
+         add_grid(w, "09", {brick_at({1, 0, 0})});
+         add_grid(w, "9", {brick_at({2, 0, 0})});
+         add_entities(w, {entity_of(9, "Entity_DynamicBrickGrid", {100, 0, 0})});
+       },
+       {{box, {1124, 1024, 1024}}, {box, {1126, 1024, 1024}}, {box, {1125, 1024, 1024}}}, 0, 0, 2},
       {"positions near the limits wrap through 32 bits",
        [](kovel::world& w) {
          add_grid(w, "1", {brick_at({int_max, int_min, 0})});
