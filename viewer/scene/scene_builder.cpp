@@ -59,8 +59,9 @@ placed_grids place_grids(const kovel::world& world) {
     if (carrier_of[g] != nullptr) carried.push_back(static_cast<std::uint32_t>(g));
   }
   // A name repeated: its first grid's placement stands for all of them.
-  std::stable_sort(carried.begin(), carried.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return world.grids[a].name < world.grids[b].name; });
+  std::stable_sort(carried.begin(), carried.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return world.grids[a].name < world.grids[b].name;
+  });
   std::vector<std::uint32_t> first_of_name(grid_count, no_placement);
   for (std::size_t i = 0; i < carried.size(); ++i) {
     const bool repeated = i > 0 && world.grids[carried[i]].name == world.grids[carried[i - 1]].name;
@@ -249,7 +250,8 @@ class instance_walk {
     std::uint64_t drawn = 0;
     for (const kovel::entity_chunk& chunk : world_.entity_chunks) {
       for (const kovel::entity& e : chunk.entities) {
-        if (std::binary_search(placed_.carriers.begin(), placed_.carriers.end(), e.persistent_index)) continue;
+        if (std::binary_search(placed_.carriers.begin(), placed_.carriers.end(), e.persistent_index))
+          continue;
         const entity_shape shape = shape_of_entity(e.type_name.text());
         sink.begin_group(group, rotation_of(e));
         sink.add(shape.kind, instance{round_position(e.location), shape.half_extents, identity_orientation, 0,
@@ -271,8 +273,8 @@ class instance_walk {
 struct instance_placer {
   batch_collector& batches;
   scene& out;
-  void begin_group(std::uint32_t, const quaternion&) {}
-  void add(shape_kind, const instance& item) { batches.place(out, item); }
+  void begin_group(std::uint32_t group, const quaternion& rotation) { batches.begin_group(group, rotation); }
+  void add(shape_kind kind, const instance& item) { batches.place(out, kind, item); }
 };
 
 }  // namespace
@@ -282,11 +284,12 @@ scene build_scene(const std::filesystem::path& path) { return build_scene(open_s
 scene build_scene(const kovel::world& world) {
   scene out;
   instance_walk walk(world);
-  batch_collector batches(world.brick_count() + world.entity_count());
+  batch_collector batches;
   std::tie(out.hidden, out.standalone_entities) = walk.run(batches);
   batches.arrange(out);
   instance_placer placer{batches, out};
   walk.run(placer);
+  batches.finish(out);
   return out;
 }
 
