@@ -30,8 +30,9 @@ entity_lookup::entity_lookup(const world& w) {
 }
 
 const entity* entity_lookup::find(std::uint32_t persistent_index) const {
-  const auto at = std::lower_bound(by_index_.begin(), by_index_.end(), persistent_index,
-                                   [](const auto& item, std::uint32_t wanted) { return item.first < wanted; });
+  const auto at =
+      std::lower_bound(by_index_.begin(), by_index_.end(), persistent_index,
+                       [](const auto& item, std::uint32_t wanted) { return item.first < wanted; });
   return at != by_index_.end() && at->first == persistent_index ? at->second : nullptr;
 }
 

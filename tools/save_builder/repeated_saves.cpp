@@ -91,11 +91,12 @@ test_save scattered_plates(int chunks) {
   brick_chunk block;
   block.procedural_start = 1;
   for (int i = 0; i < 16 * 16 * 16; ++i) {
-    block.add_basic(0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
+    block.add_basic(
+        0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
   }
   for (int c = 0; c < chunks; ++c) {
-    save.grid("1").add_bricks({static_cast<std::int16_t>(32 * (c % 50)), static_cast<std::int16_t>(32 * (c / 50)), 0},
-                              block);
+    save.grid("1").add_bricks(
+        {static_cast<std::int16_t>(32 * (c % 50)), static_cast<std::int16_t>(32 * (c / 50)), 0}, block);
   }
   return save;
 }
