@@ -61,7 +61,7 @@ void record_frame_host_time(benchmark::State& state) {
     spare.front().reset();
     r->record_frame(spare.front(), std::nullopt);
   }
-  const double records = static_cast<double>(r->draws.size());
+  const double records = static_cast<double>(r->draws.batches.size());
   state.counters["records"] = records;
   state.counters["draw_calls"] = r->draw_calls;
   state.counters["instances"] = static_cast<double>(r->drawn_instances);
@@ -75,21 +75,19 @@ BENCHMARK(record_frame_host_time)
 
 // The box tests alone over the million-brick draw list, for comparison with the recording turned away.
 void box_tests_only(benchmark::State& state) {
-  std::vector<zinta::draw_record> draws;
   const zinta::scene& shown = generated_scene(1'000'000);
-  const zinta::shape_catalogue catalogue = zinta::build_shape_meshes();
-  zinta::fill_draw_records(draws, shown.batches, catalogue);
+  const zinta::draw_list draws{shown.batches, shown.rotations, zinta::build_shape_meshes().ranges};
   zinta::camera away = zinta::camera::frame_scene(shown);
   away.target[0] += 1e7f;
   const zinta::frustum_planes planes = zinta::frustum_planes_of(away.view_projection(1280, 720));
   for (auto _ : state) {
     const zinta::draw_totals totals =
-        zinta::cull_and_merge(draws, planes, [](const zinta::draw_record&, std::uint32_t) {});
+        zinta::cull_and_merge(draws, planes, [](const zinta::batch&, std::uint32_t) {});
     benchmark::DoNotOptimize(totals);
   }
-  state.counters["records"] = static_cast<double>(draws.size());
+  state.counters["records"] = static_cast<double>(draws.batches.size());
   state.counters["ns_per_record"] =
-      benchmark::Counter(static_cast<double>(draws.size()),
+      benchmark::Counter(static_cast<double>(draws.batches.size()),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(box_tests_only)->Unit(benchmark::kMicrosecond);

@@ -76,6 +76,12 @@ int main(int argc, char** argv) {
     write(folder, "arrays_100k.brdb", generate_world(arrays));
     arrays.chunks_per_grid = 10;
     write(folder, "arrays_1M.brdb", generate_world(arrays));
+    // Scene building after the load: bricks each in a cell of their own, and grids no entity carries.
+    write(folder, "scattered_10M.brdb", scattered_plates(2442));
+    write(folder, "no_carrier_grids_20k_200k.brdb", grids_carried_by_none(20'000, 200'000));
+    write(folder, "no_carrier_grids_1_200k.brdb", grids_carried_by_none(1, 200'000));
+    write(folder, "no_carrier_grids_2k_1M.brdb", grids_carried_by_none(2'000, 1'000'000));
+    write(folder, "no_carrier_grids_1_1M.brdb", grids_carried_by_none(1, 1'000'000));
     write(folder, "bricks_x5900.brdb", brick_chunk_listed(64, 5900));
     // Small worlds whose listings build tens of millions of bricks: refused by their stored bytes, which a
     // sparse or zero-padded copy of them must not raise.

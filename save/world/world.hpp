@@ -54,7 +54,8 @@ struct world {
   std::uint64_t component_count() const;
   std::uint64_t wire_count() const;  // remote plus local wire sources
   // The first entity whose persistent index is the number `text` starts with (digits only, no sign);
-  // null when there is none or the number does not fit 32 bits.
+  // null when there is none or the number does not fit 32 bits. It walks every entity: entity_lookup
+  // answers many such questions.
   const entity* find_entity(std::string_view text) const;
   // Bit b set when the brick chunk schema declares collision column b ("CollisionFlags_Player" first).
   std::uint32_t declared_collision_columns() const;

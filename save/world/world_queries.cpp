@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "save/world/brick_chunk_reader.hpp"
+#include "save/world/entity_lookup.hpp"
 #include "save/world/world.hpp"
 
 namespace kovel {
@@ -38,14 +38,11 @@ std::uint64_t world::wire_count() const {
 }
 
 const entity* world::find_entity(std::string_view text) const {
-  // from_chars reads the leading digits alone here: a sign or any other first character matches nothing.
-  if (text.empty() || text.front() < '0' || text.front() > '9') return nullptr;
-  std::uint32_t wanted = 0;
-  const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), wanted);
-  if (status != std::errc()) return nullptr;  // above 4294967295
+  const std::optional<std::uint32_t> wanted = persistent_index_named(text);
+  if (!wanted) return nullptr;
   for (const entity_chunk& chunk : entity_chunks) {
     for (const entity& e : chunk.entities) {
-      if (e.persistent_index == wanted) return &e;
+      if (e.persistent_index == *wanted) return &e;
     }
   }
   return nullptr;

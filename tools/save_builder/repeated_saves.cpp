@@ -85,6 +85,22 @@ test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_co
   return save;
 }
 
+test_save scattered_plates(int chunks) {
+  test_save save;
+  save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
+  brick_chunk block;
+  block.procedural_start = 1;
+  for (int i = 0; i < 16 * 16 * 16; ++i) {
+    block.add_basic(
+        0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
+  }
+  for (int c = 0; c < chunks; ++c) {
+    save.grid("1").add_bricks(
+        {static_cast<std::int16_t>(32 * (c % 50)), static_cast<std::int16_t>(32 * (c / 50)), 0}, block);
+  }
+  return save;
+}
+
 test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding) {
   test_save save;
   save.set_tables({.basic_brick_asset_names = {"B_1x1F"}});
@@ -144,6 +160,23 @@ test_save grids_sharing_an_index(int grids, std::uint32_t junk_values, std::size
     first.name = std::to_string(g);
     save.grids.push_back(first);
   }
+  return save;
+}
+
+test_save grids_carried_by_none(int grids, int entities) {
+  test_save save = grids_sharing_an_index(grids, 0, 0);
+  save.set_tables({.entity_type_names = {"Entity_Ball"},
+                   .entity_data_class_names = {"None"},
+                   .basic_brick_asset_names = {"B_1x1F"}});
+  entity_chunk chunk;
+  const int per_chunk = std::min(entities, 10'000);
+  for (int i = 0; i < per_chunk; ++i) {
+    chunk.add({.persistent_index = static_cast<std::uint32_t>(1'000'000 + i),
+               .location = {static_cast<float>(i % 100) * 10, static_cast<float>(i / 100) * 10, 50}});
+  }
+  save.add_entity_chunk({0, 0, 0}, chunk);
+  save.entity_index_entries.resize(static_cast<std::size_t>(entities / per_chunk),
+                                   save.entity_index_entries.front());
   return save;
 }
 

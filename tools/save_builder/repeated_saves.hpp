@@ -25,6 +25,11 @@ record light_of_eight_fields(double brightness);
 test_save wired_floor(std::int16_t side, int per_side, int entities, bool own_colour,
                       column_encoding encoding = column_encoding::packed);
 
+// `chunks` chunks of grid "1", one file for all, each a 16 x 16 x 16 block of 1x1 plates 4096 units apart
+// (relative positions span 16 bits), the chunks 32 apart in rows of 50: every plate alone in its 4096-unit
+// cell.
+test_save scattered_plates(int chunks);
+
 // A row of `chunks` chunks of 1x1 plates along x, alternately `large` x `large` and `small` x `small` plates,
 // one plate of each chunk of its own colour so that every chunk file is its own frame: decodes of very
 // different sizes, for workers to finish in any order.
@@ -35,6 +40,11 @@ test_save brick_chunk_listed(int per_side, int listings);
 
 // One entity chunk of `entities` entities that the entity chunk index lists `listings` times.
 test_save entity_chunk_listed(int entities, int listings);
+
+// `grids` grid folders as grids_sharing_an_index makes them, and `entities` balls in entity chunks of
+// 10,000 listed again and again, whose persistent indices (from 1,000,000) name no grid: grid "1" is the
+// world's, and every other grid is carried by no entity.
+test_save grids_carried_by_none(int grids, int entities);
 
 // `files` component chunk files of grid "1" at distinct chunks, all one blob of `components` components.
 test_save components_sharing_a_blob(int files, int components);

@@ -85,16 +85,17 @@ void run_viewer(const options& options) {
   std::unique_ptr<renderer> renderer;
   if (options.headless) {
     context = gpu_context::create_headless();
-    renderer = zinta::renderer::create_headless(*context, *start_up, {options.width, options.height});
+    renderer =
+        zinta::renderer::create_headless(*context, std::move(*start_up), {options.width, options.height});
   } else {
     window = std::make_unique<zinta::window>(static_cast<std::int32_t>(options.width),
                                              static_cast<std::int32_t>(options.height), "zinta");
     context = gpu_context::create_windowed(*window);
     const std::optional<render_size> requested =
         options.size_given ? std::optional<render_size>({options.width, options.height}) : std::nullopt;
-    renderer = zinta::renderer::create_windowed(*window, *context, *start_up, requested);
+    renderer = zinta::renderer::create_windowed(*window, *context, std::move(*start_up), requested);
   }
-  start_up.reset();  // the renderer holds its own copy on the GPU
+  start_up.reset();  // the renderer holds the instances on the GPU, and the batches
 
   renderer->set_shading_mode(options.shading_mode);
   renderer->camera.set_speed(options.speed);

@@ -25,7 +25,7 @@ frustum_planes frustum_planes_of(const matrix4& view_projection) {
   return {add(r3, r0), subtract(r3, r0), add(r3, r1), subtract(r3, r1), r2, subtract(r3, r2)};
 }
 
-bool box_visible(const draw_record& record, const frustum_planes& planes) {
+bool box_visible(const batch& record, const frustum_planes& planes) {
   for (const plane& p : planes) {
     const float x = p[0] >= 0 ? record.bounds_max[0] : record.bounds_min[0];
     const float y = p[1] >= 0 ? record.bounds_max[1] : record.bounds_min[1];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "viewer/camera/camera.hpp"
-#include "viewer/render/draw_record.hpp"
+#include "viewer/render/draw_list.hpp"
 
 #include <array>
 #include <cstdint>
@@ -18,21 +18,21 @@ frustum_planes frustum_planes_of(const matrix4& view_projection);
 
 // Whether any of the box may lie inside all six planes: for each plane, the corner furthest along its
 // normal is tested.
-bool box_visible(const draw_record& record, const frustum_planes& planes);
+bool box_visible(const batch& record, const frustum_planes& planes);
 
 struct draw_totals {
   std::uint32_t draw_calls = 0;
   std::uint64_t instances = 0;
 };
 
-// Walks `draws` in order, drops the records whose box is outside the frustum and joins neighbours that
-// draw the same shape with the same rotation over one unbroken run of instances. For each joined run,
-// `issue(first_record, instance_count)` is called once. A culled record always ends a run; a rotation
-// holding a NaN never equals another, so it never joins.
+// Walks the batches of `draws` in order, drops those whose box is outside the frustum and joins neighbours
+// that draw the same mesh with the same rotation over one unbroken run of instances. For each joined run,
+// `issue(first_batch, instance_count)` is called once. A culled batch always ends a run; a rotation holding a
+// NaN never equals another, so it never joins. A batch without instances draws nothing and ends nothing.
 template <class Issue>
-draw_totals cull_and_merge(std::span<const draw_record> draws, const frustum_planes& planes, Issue&& issue) {
+draw_totals cull_and_merge(const draw_list& draws, const frustum_planes& planes, Issue&& issue) {
   draw_totals totals;
-  const draw_record* pending = nullptr;
+  const batch* pending = nullptr;
   std::uint32_t count = 0;
   const auto flush = [&] {
     issue(*pending, count);
@@ -40,13 +40,15 @@ draw_totals cull_and_merge(std::span<const draw_record> draws, const frustum_pla
     totals.instances += count;
     pending = nullptr;
   };
-  for (const draw_record& record : draws) {
+  for (const batch& record : draws.batches) {
+    if (record.instance_count == 0) continue;
     if (!box_visible(record, planes)) {
       if (pending) flush();
       count = 0;
       continue;
     }
-    if (pending && pending->first_index == record.first_index && pending->rotation == record.rotation &&
+    if (pending && draws.shape(*pending).first_index == draws.shape(record).first_index &&
+        draws.rotation(*pending) == draws.rotation(record) &&
         pending->first_instance + count == record.first_instance) {
       count += record.instance_count;
       continue;

@@ -104,11 +104,13 @@ void renderer::record_frame(const vk::raii::CommandBuffer& commands,
     commands.bindVertexBuffers(0, {*vertex_buffer->buffer, *instance_buffer->buffer}, {0, 0});
     commands.bindIndexBuffer(*index_buffer->buffer, 0, vk::IndexType::eUint16);
     const draw_totals totals = cull_and_merge(
-        draws, frustum_planes_of(view_projection), [&](const draw_record& first, std::uint32_t count) {
-          push.rotation = first.rotation;
+        draws, frustum_planes_of(view_projection), [&](const batch& first, std::uint32_t count) {
+          const quaternion& rotation = draws.rotation(first);
+          push.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
           commands.pushConstants<scene_push>(*scene_pipeline.layout, push_stages, 0, push);
-          commands.drawIndexed(first.index_count, count, first.first_index, first.vertex_offset,
-                               first.first_instance);
+          const shape_range& shape = draws.shape(first);
+          commands.drawIndexed(shape.index_count, count, shape.first_index,
+                               static_cast<std::int32_t>(shape.vertex_offset), first.first_instance);
         });
     drawn_instances = totals.instances;
     draw_calls = totals.draw_calls;

@@ -45,14 +45,13 @@ std::optional<swapchain> create_window_swapchain(const gpu_context& context, con
 
 }  // namespace
 
-std::unique_ptr<renderer> renderer::create_headless(const gpu_context& context, const scene& shown,
+std::unique_ptr<renderer> renderer::create_headless(const gpu_context& context, scene shown,
                                                     render_size size) {
   return std::unique_ptr<renderer>(new renderer(nullptr, context, shown, size, true));
 }
 
 std::unique_ptr<renderer> renderer::create_windowed(zinta::window& target, const gpu_context& context,
-                                                    const scene& shown,
-                                                    std::optional<render_size> requested_size) {
+                                                    scene shown, std::optional<render_size> requested_size) {
   const std::uint32_t side = largest_image_side(context);
   const framebuffer_extent framebuffer = target.framebuffer_size();
   const vk::Extent2D fitted = clamp_extent({framebuffer.width, framebuffer.height}, {side, side});
@@ -60,8 +59,7 @@ std::unique_ptr<renderer> renderer::create_windowed(zinta::window& target, const
   return std::unique_ptr<renderer>(new renderer(&target, context, shown, size, requested_size.has_value()));
 }
 
-renderer::renderer(zinta::window* target, const gpu_context& gpu, const scene& shown, render_size size,
-                   bool pinned)
+renderer::renderer(zinta::window* target, const gpu_context& gpu, scene& shown, render_size size, bool pinned)
     : window(target),
       context(&gpu),
       size_pinned(pinned),
@@ -95,7 +93,7 @@ renderer::~renderer() {
   context->device.waitIdle();
 }
 
-void renderer::upload_scene(const scene& shown) {
+void renderer::upload_scene(scene& shown) {
   const shape_catalogue catalogue = build_shape_meshes();
   if (!vertex_buffer) {
     // Both or neither: a failed index upload must not leave a vertex buffer that skips the next attempt.
@@ -114,10 +112,12 @@ void renderer::upload_scene(const scene& shown) {
     instance_buffer.reset();
     instance_buffer.emplace(std::move(instances));
   }
-  fill_draw_records(draws, shown.batches, catalogue);
+  draws.batches = std::move(shown.batches);
+  draws.rotations = std::move(shown.rotations);
+  draws.shapes = catalogue.ranges;
 }
 
-void renderer::set_scene(const scene& shown) {
+void renderer::set_scene(scene shown) {
   context->device.waitIdle();
   const float speed = camera.speed;
   // The frames recorded for the old scene keep what the driver took to record them; a smaller scene would
@@ -125,7 +125,7 @@ void renderer::set_scene(const scene& shown) {
   for (const vk::raii::CommandBuffer& commands : command_buffers)
     commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
   instance_buffer.reset();
-  draws.clear();
+  draws = draw_list{};
   upload_scene(shown);
   camera = camera::frame_scene(shown);
   camera.set_speed(speed);

@@ -4,7 +4,7 @@
 #include "viewer/menu/menu_state.hpp"
 #include "viewer/menu/overlay_batch.hpp"
 #include "viewer/menu/shading_mode.hpp"
-#include "viewer/render/draw_record.hpp"
+#include "viewer/render/draw_list.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/pipeline.hpp"
 #include "viewer/render/render_targets.hpp"
@@ -22,7 +22,6 @@ namespace zinta {
 
 class gpu_context;
 class window;
-struct scene;
 struct input_state;
 struct mouse_input;
 
@@ -42,20 +41,19 @@ inline bool uses_post_pass(shading_mode mode) {
 class renderer {
  public:
   // Headless: no window and no swapchain; the render size is pinned to `size`.
-  static std::unique_ptr<renderer> create_headless(const gpu_context& context, const scene& shown,
-                                                   render_size size);
+  // The renderer takes the scene's batches and rotations over; pass a scene no longer needed as an rvalue.
+  static std::unique_ptr<renderer> create_headless(const gpu_context& context, scene shown, render_size size);
   // Presents into `target`. With a requested size the render size is pinned to it; otherwise it follows
   // the window's framebuffer.
   static std::unique_ptr<renderer> create_windowed(zinta::window& target, const gpu_context& context,
-                                                   const scene& shown,
-                                                   std::optional<render_size> requested_size);
+                                                   scene shown, std::optional<render_size> requested_size);
   ~renderer();
   renderer(const renderer&) = delete;
   renderer& operator=(const renderer&) = delete;
 
   // Replaces the drawn scene; the camera is framed on it but keeps its speed. A failed upload leaves no
   // scene drawn until the next one is set.
-  void set_scene(const scene& shown);
+  void set_scene(scene shown);
 
   // Feeds the queued key presses to the menu, applies its actions and, while the menu is closed, moves the
   // camera by the held keys and the mouse.
@@ -81,7 +79,8 @@ class renderer {
   void record_post_pass(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
   void record_overlay(const vk::raii::CommandBuffer& commands);
 
-  void upload_scene(const scene& shown);
+  // Uploads the instances and takes the batches and rotations over.
+  void upload_scene(scene& shown);
   void update_descriptors();
   void rebuild_swapchain();
   // Makes the render size and the shading mode `size` and `mode`, rebuilding the render targets when their
@@ -111,7 +110,7 @@ class renderer {
   std::optional<gpu_buffer> vertex_buffer;  // uploaded once, kept for the renderer's life
   std::optional<gpu_buffer> index_buffer;
   std::optional<gpu_buffer> instance_buffer;  // absent while the scene has no instance
-  std::vector<draw_record> draws;
+  draw_list draws;
   vk::raii::CommandBuffers command_buffers;          // one per frame slot
   std::vector<vk::raii::Semaphore> image_available;  // one per frame slot
   std::vector<vk::raii::Semaphore> render_finished;  // one per swapchain image
@@ -128,8 +127,7 @@ class renderer {
   std::vector<gpu_buffer> overlay_buffers;  // one mapped buffer per frame slot
 
  private:
-  renderer(zinta::window* target, const gpu_context& context, const scene& shown, render_size size,
-           bool pinned);
+  renderer(zinta::window* target, const gpu_context& context, scene& shown, render_size size, bool pinned);
 };
 
 }  // namespace zinta

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <numeric>
+#include <utility>
 
 #include "viewer/scene/orientation.hpp"
 
 namespace zinta {
 namespace {
 
-constexpr std::uint32_t no_batch = std::numeric_limits<std::uint32_t>::max();
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
 // For each orientation, the shape axis that each world axis takes its size from (the sign plays no part).
@@ -22,10 +20,30 @@ constexpr std::array<std::array<std::uint8_t, 3>, orientation_count> size_axes =
   return table;
 }();
 
-void grow(vec3& low, vec3& high, const vec3& centre, const vec3& half) {
+// |R| by rows: turns oriented half extents into a box half size. Column a of the rotation is the image of
+// axis a; a size along axis a spans |column a| of the box.
+std::array<vec3, 3> absolute_rotation(const quaternion& rotation) {
+  std::array<vec3, 3> abs_rotation{};
   for (std::size_t a = 0; a < 3; ++a) {
-    low[a] = std::min(low[a], centre[a] - half[a]);
-    high[a] = std::max(high[a], centre[a] + half[a]);
+    vec3 axis{};
+    axis[a] = 1.0f;
+    const vec3 column = rotate_by_quaternion(rotation, axis);
+    for (std::size_t r = 0; r < 3; ++r) abs_rotation[r][a] = std::fabs(column[r]);
+  }
+  return abs_rotation;
+}
+
+void grow(vec3& low, vec3& high, const instance& item, const std::array<vec3, 3>& abs_rotation) {
+  const auto& axes = size_axes[item.orientation % orientation_count];
+  const vec3 oriented{static_cast<float>(item.half_extents[axes[0]]),
+                      static_cast<float>(item.half_extents[axes[1]]),
+                      static_cast<float>(item.half_extents[axes[2]])};
+  for (std::size_t r = 0; r < 3; ++r) {
+    const float half = ((0.0f + abs_rotation[r][0] * oriented[0]) + abs_rotation[r][1] * oriented[1]) +
+                       abs_rotation[r][2] * oriented[2];
+    const auto centre = static_cast<float>(item.position[r]);
+    low[r] = std::min(low[r], centre - half);
+    high[r] = std::max(high[r], centre + half);
   }
 }
 
@@ -40,90 +58,92 @@ std::uint64_t cell_of(const std::array<std::int32_t, 3>& position) {
   return cell;
 }
 
-batch_collector::batch_collector(std::size_t capacity) {
-  batch_of_.reserve(capacity);
-  last_batch_.fill(no_batch);
-  begin_group(0, quaternion{});
+void batch_collector::forget_runs() {
+  open_.assign(open_slots, open_run{});
+  run_count_ = 0;
 }
 
 void batch_collector::begin_group(std::uint32_t group, const quaternion& rotation) {
   group_ = group;
-  rotation_ = rotation;
-  // Column a of the rotation is the image of axis a; a size along axis a spans |column a| of the box.
-  for (std::size_t a = 0; a < 3; ++a) {
-    vec3 axis{};
-    axis[a] = 1.0f;
-    const vec3 column = rotate_by_quaternion(rotation, axis);
-    for (std::size_t r = 0; r < 3; ++r) abs_rotation_[r][a] = std::fabs(column[r]);
-  }
+  if (placing_) return;
+  if (group >= rotations_.size()) rotations_.resize(std::size_t{group} + 1);
+  rotations_[group] = rotation;
 }
 
-std::uint32_t batch_collector::batch_for(shape_kind kind, std::uint64_t cell) {
+std::uint32_t batch_collector::run_of(shape_kind kind, const instance& item) {
+  const std::uint64_t cell = cell_of(item.position);
   const auto k = static_cast<std::uint8_t>(kind);
-  std::uint32_t& last = last_batch_[k];
-  if (last != no_batch && batches_[last].cell == cell && batches_[last].group == group_) return last;
-  const auto [found, added] =
-      batch_index_.try_emplace(batch_key{cell, group_, k}, static_cast<std::uint32_t>(batches_.size()));
-  if (added) {
-    batches_.push_back(
-        pending_batch{.cell = cell, .group = group_, .shape_kind = kind, .rotation = rotation_});
+  // A key always falls in the same slot, so a slot holding the key holds its latest run: extending it keeps
+  // the key's instances in the order they came. Keys that share a slot only cost more runs.
+  const std::uint64_t mixed =
+      (cell ^ (std::uint64_t{group_} << 5 | k) * 0x9e3779b97f4a7c15ULL) * 0xbf58476d1ce4e5b9ULL;
+  open_run& open = open_[mixed >> (64 - open_slot_bits)];
+  if (open.order != no_run && open.cell == cell && open.group == group_ && open.shape_kind == kind) {
+    if (!placing_) ++runs_[open.order].count;
+    return open.order;
   }
-  last = found->second;
-  return last;
+  open = {cell, group_, run_count_++, kind};
+  if (!placing_) runs_.push_back({cell, group_, open.order, 1, kind});
+  return open.order;
 }
 
-void batch_collector::add(shape_kind kind, const instance& item) {
-  const auto& axes = size_axes[item.orientation % orientation_count];
-  const vec3 oriented{static_cast<float>(item.half_extents[axes[0]]),
-                      static_cast<float>(item.half_extents[axes[1]]),
-                      static_cast<float>(item.half_extents[axes[2]])};
-  vec3 half{};
-  for (std::size_t r = 0; r < 3; ++r) {
-    half[r] = ((0.0f + abs_rotation_[r][0] * oriented[0]) + abs_rotation_[r][1] * oriented[1]) +
-              abs_rotation_[r][2] * oriented[2];
-  }
-  const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
-                    static_cast<float>(item.position[2])};
-
-  const std::uint32_t index = batch_for(kind, cell_of(item.position));
-  pending_batch& target = batches_[index];
-  target.rotation = rotation_;
-  ++target.count;
-  grow(target.bounds_min, target.bounds_max, centre, half);
-  batch_of_.push_back(index);
-}
+void batch_collector::add(shape_kind kind, const instance& item) { run_of(kind, item); }
 
 void batch_collector::arrange(scene& out) {
-  std::vector<std::uint32_t> order(batches_.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const pending_batch& x = batches_[a];
-    const pending_batch& y = batches_[b];
-    if (x.shape_kind != y.shape_kind) return x.shape_kind < y.shape_kind;
-    if (x.cell != y.cell) return x.cell < y.cell;
-    return x.group < y.group;
+  runs_.shrink_to_fit();  // what doubling left spare would sit beside the batches
+  std::sort(runs_.begin(), runs_.end(), [](const run& a, const run& b) {
+    if (a.shape_kind != b.shape_kind) return a.shape_kind < b.shape_kind;
+    if (a.cell != b.cell) return a.cell < b.cell;
+    if (a.group != b.group) return a.group < b.group;
+    return a.order < b.order;
   });
+  const auto same_batch = [](const run& a, const run& b) {
+    return a.shape_kind == b.shape_kind && a.cell == b.cell && a.group == b.group;
+  };
+  std::size_t batches = 0;
+  for (std::size_t i = 0; i < runs_.size(); ++i) batches += i == 0 || !same_batch(runs_[i - 1], runs_[i]);
 
-  next_slot_.assign(batches_.size(), 0);
+  next_slot_.assign(run_count_, 0);
   out.batches.clear();
-  out.batches.reserve(batches_.size());
+  out.batches.reserve(batches);
   std::uint32_t first = 0;
-  for (const std::uint32_t index : order) {
-    const pending_batch& b = batches_[index];
-    next_slot_[index] = first;
-    out.batches.push_back(batch{b.shape_kind, first, b.count, b.rotation, b.bounds_min, b.bounds_max});
-    first += b.count;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const run& r = runs_[i];
+    if (i == 0 || !same_batch(runs_[i - 1], r))
+      out.batches.push_back({{}, {}, first, 0, r.group, r.shape_kind});
+    out.batches.back().instance_count += r.count;
+    next_slot_[r.order] = first;
+    first += r.count;
   }
-  out.instances.resize(batch_of_.size());
-  placed_ = 0;
+  std::vector<run>().swap(runs_);
+  out.instances.resize(first);
+  placing_ = true;
+  forget_runs();
+}
 
-  // The scene's box is the union of the batch boxes: the same minima and maxima, taken in another order.
+void batch_collector::finish(scene& out) {
+  std::vector<std::uint32_t>().swap(next_slot_);
+  out.rotations = std::move(rotations_);
+  // Batches of a group come together more often than not: its |R| is made once for them.
+  std::uint32_t rotation = no_run;
+  std::array<vec3, 3> abs_rotation{};
   out.bounds_min = {infinity, infinity, infinity};
   out.bounds_max = {-infinity, -infinity, -infinity};
-  for (const batch& b : out.batches) {
+  for (batch& b : out.batches) {
+    if (b.rotation != rotation) {
+      rotation = b.rotation;
+      abs_rotation = absolute_rotation(out.rotations[rotation]);
+    }
+    vec3 low{1e30f, 1e30f, 1e30f};
+    vec3 high{-1e30f, -1e30f, -1e30f};
+    for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i)
+      grow(low, high, out.instances[i], abs_rotation);
+    b.bounds_min = low;
+    b.bounds_max = high;
+    // The scene's box is the union of the batch boxes.
     for (std::size_t a = 0; a < 3; ++a) {
-      out.bounds_min[a] = std::min(out.bounds_min[a], b.bounds_min[a]);
-      out.bounds_max[a] = std::max(out.bounds_max[a], b.bounds_max[a]);
+      out.bounds_min[a] = std::min(out.bounds_min[a], low[a]);
+      out.bounds_max[a] = std::max(out.bounds_max[a], high[a]);
     }
   }
   if (out.batches.empty()) {

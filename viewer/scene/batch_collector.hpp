@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <limits>
 #include <vector>
 
 #include "viewer/scene/scene.hpp"
@@ -15,56 +15,63 @@ namespace zinta {
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position);
 
 // Files instances into batches by (shape kind, cell, group) and lays them out in that order, in two passes
-// over the same instances: the first (`add`) notes each instance's batch and grows the batch boxes, the
-// second (`place`) drops each instance into its batch's run. No instance is stored twice: besides the
-// scene's own, the peak holds a batch number per instance, and ordering costs a sort of the batches only.
+// over the same instances, each group begun the same way in both. The first (`add`) notes runs: instances
+// of one key that follow one another, other keys between them allowed while the key keeps its slot in a
+// small table of open runs. `arrange` sorts the runs by key and order and joins the runs of a key into a
+// batch. The second pass (`place`) finds each instance's run again as the first did and drops the instance
+// into the run's place; `finish` bounds the batches. No lookup grows with the world: besides the
+// instances, the peak holds 28 bytes a run (at most one an instance) and a 40-byte batch record, so a
+// world of a batch for every brick costs a bounded multiple of its bricks.
 class batch_collector {
  public:
-  explicit batch_collector(std::size_t capacity);
+  batch_collector() : rotations_(1) { forget_runs(); }
 
-  // The group and its rotation hold for every instance added until the next call.
+  // The group and its rotation hold for every instance added or placed until the next call. Groups are
+  // numbered from 0 without gaps (group 0 is the identity until begun); a group has the rotation it
+  // was last begun with in the first pass.
   void begin_group(std::uint32_t group, const quaternion& rotation);
   void add(shape_kind kind, const instance& item);
 
-  // After the first pass: fills the batches and bounds of `out` and sizes its instances for `place`.
+  // After the first pass: fills the batches of `out`, without their boxes, and sizes its instances.
   void arrange(scene& out);
   // The second pass: the instances again, in the order they were added.
-  void place(scene& out, const instance& item) { out.instances[next_slot_[batch_of_[placed_++]]++] = item; }
+  void place(scene& out, shape_kind kind, const instance& item) {
+    out.instances[next_slot_[run_of(kind, item)]++] = item;
+  }
+  // After the second pass: the boxes of the batches and of the scene, and the rotations.
+  void finish(scene& out);
 
  private:
-  struct pending_batch {
+  static constexpr std::uint32_t no_run = std::numeric_limits<std::uint32_t>::max();
+
+  struct run {
     std::uint64_t cell;
     std::uint32_t group;
+    std::uint32_t order;  // the run's number in the first pass
+    std::uint32_t count;
     zinta::shape_kind shape_kind;
-    std::uint32_t count = 0;
-    quaternion rotation;
-    vec3 bounds_min{1e30f, 1e30f, 1e30f};
-    vec3 bounds_max{-1e30f, -1e30f, -1e30f};
   };
-  struct batch_key {
-    std::uint64_t cell;
-    std::uint32_t group;
-    std::uint8_t kind;
-    friend bool operator==(const batch_key&, const batch_key&) = default;
+  // The latest run of a key that an instance of the key extends, in a small table indexed by the key's mix.
+  struct open_run {
+    std::uint64_t cell = 0;
+    std::uint32_t group = 0;
+    std::uint32_t order = no_run;
+    zinta::shape_kind shape_kind = shape_kind::box;
   };
-  struct batch_key_hash {
-    std::size_t operator()(const batch_key& key) const noexcept {
-      return key.cell ^ ((std::uint64_t{key.group} << 5 | key.kind) * 0x9e3779b97f4a7c15ULL);
-    }
-  };
+  static constexpr unsigned open_slot_bits = 12;
+  static constexpr std::size_t open_slots = std::size_t{1} << open_slot_bits;
 
-  std::uint32_t batch_for(shape_kind kind, std::uint64_t cell);
+  // The run of the next instance, extending its key's open run or opening one; the first pass records it.
+  std::uint32_t run_of(shape_kind kind, const instance& item);
+  void forget_runs();
 
-  std::vector<std::uint32_t> batch_of_;   // per added instance
-  std::vector<std::uint32_t> next_slot_;  // per batch, while placing
-  std::size_t placed_ = 0;
-  std::vector<pending_batch> batches_;
-  std::unordered_map<batch_key, std::uint32_t, batch_key_hash> batch_index_;
-  std::array<std::uint32_t, shape_kind_count> last_batch_;  // per kind: instances of a build come in runs
-
+  bool placing_ = false;
+  std::uint32_t run_count_ = 0;
+  std::vector<run> runs_;                 // first pass, by order; sorted by arrange, then released
+  std::vector<std::uint32_t> next_slot_;  // per run, by order, while placing
+  std::vector<open_run> open_;
+  std::vector<quaternion> rotations_;  // by group
   std::uint32_t group_ = 0;
-  quaternion rotation_;
-  std::array<vec3, 3> abs_rotation_{};  // |R| by rows: turns oriented half extents into a box half size
 };
 
 }  // namespace zinta

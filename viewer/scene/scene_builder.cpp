@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
+#include "save/world/entity_lookup.hpp"
 #include "save/world/srgb.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
@@ -30,33 +30,56 @@ struct grid_placement {
   std::uint32_t group = 0;
 };
 
+constexpr std::uint32_t no_placement = std::numeric_limits<std::uint32_t>::max();
+
 // Grids carried by entities. Carriers are recorded by the entity they resolved to, so that an entity is
 // never drawn both as a grid's carrier and on its own, however the grid's name spells its number.
 struct placed_grids {
-  std::unordered_map<std::string, grid_placement> by_name;
-  std::unordered_set<std::uint32_t> carriers;  // persistent indices
+  std::vector<grid_placement> placements;        // the one of group g at g - 1
+  std::vector<std::uint32_t> placement_of_grid;  // per grid of the world: into placements, or no_placement
+  std::vector<std::uint32_t> carriers;           // persistent indices, ascending
 };
 
 quaternion rotation_of(const kovel::entity& e) {
   return {e.rotation[0], e.rotation[1], e.rotation[2], e.rotation[3]};
 }
 
+// Every step is a sort or a binary search: a save's grids and entities never meet pair by pair.
 placed_grids place_grids(const kovel::world& world) {
+  const kovel::entity_lookup entities(world);
   placed_grids placed;
-  std::uint32_t group = 1;
-  for (const kovel::brick_grid& grid : world.grids) {
+  const std::size_t grid_count = world.grids.size();
+  placed.placement_of_grid.assign(grid_count, no_placement);
+  std::vector<const kovel::entity*> carrier_of(grid_count, nullptr);
+  std::vector<std::uint32_t> carried;
+  for (std::size_t g = 0; g < grid_count; ++g) {
+    const kovel::brick_grid& grid = world.grids[g];
     if (grid.is_main_grid()) continue;
-    const kovel::entity* carrier = world.find_entity(grid.name);
-    if (carrier == nullptr) continue;
-    const bool added =
-        placed.by_name
-            .try_emplace(grid.name,
-                         grid_placement{{1024, 1024, 1024}, rotation_of(*carrier), carrier->location, group})
-            .second;
-    if (!added) continue;  // a name repeated: its first grid's placement stands
-    placed.carriers.insert(carrier->persistent_index);
-    ++group;
+    carrier_of[g] = entities.find(grid.name);
+    if (carrier_of[g] != nullptr) carried.push_back(static_cast<std::uint32_t>(g));
   }
+  // A name repeated: its first grid's placement stands for all of them.
+  std::stable_sort(carried.begin(), carried.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return world.grids[a].name < world.grids[b].name;
+  });
+  std::vector<std::uint32_t> first_of_name(grid_count, no_placement);
+  for (std::size_t i = 0; i < carried.size(); ++i) {
+    const bool repeated = i > 0 && world.grids[carried[i]].name == world.grids[carried[i - 1]].name;
+    first_of_name[carried[i]] = repeated ? first_of_name[carried[i - 1]] : carried[i];
+  }
+  for (std::size_t g = 0; g < grid_count; ++g) {
+    if (carrier_of[g] == nullptr) continue;
+    if (first_of_name[g] != g) {
+      placed.placement_of_grid[g] = placed.placement_of_grid[first_of_name[g]];
+      continue;
+    }
+    const kovel::entity& carrier = *carrier_of[g];
+    const auto group = static_cast<std::uint32_t>(placed.placements.size() + 1);
+    placed.placement_of_grid[g] = group - 1;
+    placed.placements.push_back({{1024, 1024, 1024}, rotation_of(carrier), carrier.location, group});
+    placed.carriers.push_back(carrier.persistent_index);
+  }
+  std::sort(placed.carriers.begin(), placed.carriers.end());
   return placed;
 }
 
@@ -172,11 +195,12 @@ class instance_walk {
   template <typename Sink>
   std::pair<std::uint64_t, std::uint64_t> run(Sink& sink) {
     std::uint64_t hidden = 0;
-    for (const kovel::brick_grid& grid : world_.grids) {
+    for (std::size_t g = 0; g < world_.grids.size(); ++g) {
+      const kovel::brick_grid& grid = world_.grids[g];
       if (grid.is_main_grid()) {
         hidden += add_bricks(grid, main_grid_, false, sink);
-      } else if (auto found = placed_.by_name.find(grid.name); found != placed_.by_name.end()) {
-        hidden += add_bricks(grid, found->second, true, sink);
+      } else if (const std::uint32_t placement = placed_.placement_of_grid[g]; placement != no_placement) {
+        hidden += add_bricks(grid, placed_.placements[placement], true, sink);
       }
     }
     return {hidden, add_standalone_entities(sink)};
@@ -222,11 +246,12 @@ class instance_walk {
 
   template <typename Sink>
   std::uint64_t add_standalone_entities(Sink& sink) {
-    auto group = static_cast<std::uint32_t>(placed_.by_name.size() + 1);
+    auto group = static_cast<std::uint32_t>(placed_.placements.size() + 1);
     std::uint64_t drawn = 0;
     for (const kovel::entity_chunk& chunk : world_.entity_chunks) {
       for (const kovel::entity& e : chunk.entities) {
-        if (placed_.carriers.contains(e.persistent_index)) continue;
+        if (std::binary_search(placed_.carriers.begin(), placed_.carriers.end(), e.persistent_index))
+          continue;
         const entity_shape shape = shape_of_entity(e.type_name.text());
         sink.begin_group(group, rotation_of(e));
         sink.add(shape.kind, instance{round_position(e.location), shape.half_extents, identity_orientation, 0,
@@ -248,8 +273,8 @@ class instance_walk {
 struct instance_placer {
   batch_collector& batches;
   scene& out;
-  void begin_group(std::uint32_t, const quaternion&) {}
-  void add(shape_kind, const instance& item) { batches.place(out, item); }
+  void begin_group(std::uint32_t group, const quaternion& rotation) { batches.begin_group(group, rotation); }
+  void add(shape_kind kind, const instance& item) { batches.place(out, kind, item); }
 };
 
 }  // namespace
@@ -259,11 +284,12 @@ scene build_scene(const std::filesystem::path& path) { return build_scene(open_s
 scene build_scene(const kovel::world& world) {
   scene out;
   instance_walk walk(world);
-  batch_collector batches(world.brick_count() + world.entity_count());
+  batch_collector batches;
   std::tie(out.hidden, out.standalone_entities) = walk.run(batches);
   batches.arrange(out);
   instance_placer placer{batches, out};
   walk.run(placer);
+  batches.finish(out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/world/entity_lookup.hpp"
 #include "save/world/srgb.hpp"
 #include "save/world/world.hpp"
 #include "save/world/world_loader.hpp"
@@ -28,6 +29,21 @@ TEST(find_entity, reads_the_leading_decimal_digits_only) {
   for (const char* none : {"", "-12", "+12", "abc", "4294967296", "99999999999999999999", "13"}) {
     EXPECT_EQ(w.find_entity(none), nullptr) << none;
   }
+}
+
+TEST(entity_lookup, finds_what_find_entity_finds) {
+  world w = world_of_entities({7, 12, 4294967295u, 12, 0});
+  w.entity_chunks.emplace_back().entities.emplace_back().persistent_index = 7;
+  w.entity_chunks.emplace_back();
+  const entity_lookup lookup(w);
+  for (const char* name : {"7", "12", "0012", "12abc", "4294967295", "0", "", "-12", "+12", "abc",
+                           "4294967296", "99999999999999999999", "13", "8"}) {
+    EXPECT_EQ(lookup.find(name), w.find_entity(name)) << name;
+  }
+  EXPECT_EQ(lookup.find(7u), &w.entity_chunks[0].entities[0]);  // the first of two chunks
+  EXPECT_EQ(lookup.find(12u), &w.entity_chunks[0].entities[1]);
+  EXPECT_EQ(lookup.find(13u), nullptr);
+  EXPECT_EQ(entity_lookup(world{}).find(0u), nullptr);
 }
 
 TEST(brick_bounds, spans_every_brick_position_hidden_ones_included) {

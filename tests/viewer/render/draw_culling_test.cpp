@@ -14,16 +14,41 @@ namespace {
 constexpr matrix4 identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-draw_record visible(std::uint32_t first_index, std::uint32_t first_instance, std::uint32_t count,
-                    std::array<float, 4> rotation = {0, 0, 0, 1}) {
-  return {first_index, 36, 0, first_instance, count, rotation, {-0.5f, -0.5f, 0.25f}, {0.5f, 0.5f, 0.75f}};
+// A batch as the tests write it: its kind, its rotation, and whether its box lies inside the frustum.
+struct spec {
+  std::uint8_t kind;
+  std::uint32_t first_instance;
+  std::uint32_t count;
+  quaternion rotation{};
+  bool inside = true;
+};
+
+spec visible(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t count, quaternion rotation = {}) {
+  return {kind, first_instance, count, rotation};
 }
 
-draw_record culled(std::uint32_t first_index, std::uint32_t first_instance, std::uint32_t count) {
-  draw_record record = visible(first_index, first_instance, count);
-  record.bounds_min = {5, 5, 0.25f};
-  record.bounds_max = {6, 6, 0.75f};
-  return record;
+spec culled(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t count) {
+  return {kind, first_instance, count, {}, false};
+}
+
+// Kinds 0, 1 and 2 draw the meshes at first indices 0, 36 and 72, kind 3 kind 0's mesh; each batch has a
+// rotation of its own.
+draw_list list_of(const std::vector<spec>& specs) {
+  draw_list list;
+  for (std::uint32_t k = 0; k < 3; ++k) list.shapes[k] = {36 * k, 36, 0};
+  list.shapes[3] = list.shapes[0];
+  for (const spec& s : specs) {
+    batch b;
+    b.bounds_min = s.inside ? vec3{-0.5f, -0.5f, 0.25f} : vec3{5, 5, 0.25f};
+    b.bounds_max = s.inside ? vec3{0.5f, 0.5f, 0.75f} : vec3{6, 6, 0.75f};
+    b.first_instance = s.first_instance;
+    b.instance_count = s.count;
+    b.rotation = static_cast<std::uint32_t>(list.rotations.size());
+    b.shape_kind = static_cast<shape_kind>(s.kind);
+    list.rotations.push_back(s.rotation);
+    list.batches.push_back(b);
+  }
+  return list;
 }
 
 struct issued {
@@ -36,7 +61,7 @@ void PrintTo(const issued& draw, std::ostream* out) { *out << draw.first_instanc
 
 struct merge_case {
   std::string name;
-  std::vector<draw_record> draws;
+  std::vector<spec> draws;
   std::vector<issued> expected;
 };
 
@@ -46,13 +71,17 @@ TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
       {"three records merge", {visible(0, 0, 1), visible(0, 1, 1), visible(0, 2, 4)}, {{0, 6}}},
       {"a gap splits", {visible(0, 0, 3), visible(0, 4, 2)}, {{0, 3}, {4, 2}}},
       {"another rotation splits", {visible(0, 0, 3), visible(0, 3, 2, {0, 0, 1, 0})}, {{0, 3}, {3, 2}}},
-      {"another shape splits", {visible(0, 0, 3), visible(36, 3, 2)}, {{0, 3}, {3, 2}}},
+      {"another shape splits", {visible(0, 0, 3), visible(1, 3, 2)}, {{0, 3}, {3, 2}}},
+      {"another kind of the same mesh merges", {visible(0, 0, 3), visible(3, 3, 2)}, {{0, 5}}},
       {"a culled record between splits",
        {visible(0, 0, 3), culled(0, 3, 1), visible(0, 4, 2)},
        {{0, 3}, {4, 2}}},
       {"a NaN rotation splits",
        {visible(0, 0, 3, {nan, 0, 0, 1}), visible(0, 3, 2, {nan, 0, 0, 1})},
        {{0, 3}, {3, 2}}},
+      {"a batch without instances neither splits nor draws",
+       {visible(0, 0, 3), visible(1, 3, 0), visible(0, 3, 2)},
+       {{0, 5}}},
       {"culled at both ends", {culled(0, 0, 1), visible(0, 1, 2), culled(0, 3, 1)}, {{1, 2}}},
       {"everything culled", {culled(0, 0, 1), culled(0, 1, 2)}, {}},
       {"no records", {}, {}},
@@ -61,7 +90,7 @@ TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
   for (const merge_case& c : cases) {
     std::vector<issued> draws;
     const draw_totals totals =
-        cull_and_merge(c.draws, planes, [&](const draw_record& first, std::uint32_t count) {
+        cull_and_merge(list_of(c.draws), planes, [&](const batch& first, std::uint32_t count) {
           draws.push_back({first.first_instance, count});
         });
     EXPECT_EQ(draws, c.expected) << c.name;
@@ -72,15 +101,15 @@ TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
   }
 }
 
-TEST(cull_and_merge, issued_draw_keeps_the_first_record_of_its_run) {
-  const std::vector<draw_record> draws{visible(72, 10, 1, {0, 0, 1, 0}), visible(72, 11, 1, {0, 0, 1, 0})};
-  std::vector<draw_record> firsts;
+TEST(cull_and_merge, issued_draw_keeps_the_first_batch_of_its_run) {
+  const draw_list draws = list_of({visible(2, 10, 1, {0, 0, 1, 0}), visible(2, 11, 1, {0, 0, 1, 0})});
+  std::vector<const batch*> firsts;
   cull_and_merge(draws, frustum_planes_of(identity),
-                 [&](const draw_record& first, std::uint32_t) { firsts.push_back(first); });
+                 [&](const batch& first, std::uint32_t) { firsts.push_back(&first); });
   ASSERT_EQ(firsts.size(), 1u);
-  EXPECT_EQ(firsts[0].first_index, 72u);
-  EXPECT_EQ(firsts[0].first_instance, 10u);
-  EXPECT_EQ(firsts[0].rotation, (std::array<float, 4>{0, 0, 1, 0}));
+  EXPECT_EQ(firsts[0], &draws.batches[0]);
+  EXPECT_EQ(draws.shape(*firsts[0]).first_index, 72u);
+  EXPECT_EQ(draws.rotation(*firsts[0]), (quaternion{0, 0, 1, 0}));
 }
 
 TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {
@@ -102,7 +131,7 @@ TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {
   };
   const frustum_planes planes = frustum_planes_of(identity);
   for (const box_case& c : cases) {
-    draw_record record;
+    batch record;
     record.bounds_min = c.min;
     record.bounds_max = c.max;
     EXPECT_EQ(box_visible(record, planes), c.visible)

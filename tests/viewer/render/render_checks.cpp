@@ -38,7 +38,8 @@ scene single_box_scene(std::uint16_t half_extent, std::array<std::uint8_t, 4> co
   scene s;
   s.instances.push_back({{0, 0, 0}, {half_extent, half_extent, half_extent}, 16, 0, colour});
   const float h = half_extent;
-  s.batches.push_back({shape_kind::box, 0, 1, {}, {-h, -h, -h}, {h, h, h}});
+  s.batches.push_back({{-h, -h, -h}, {h, h, h}, 0, 1, 0, shape_kind::box});
+  s.rotations.push_back({});
   s.bounds_min = {-h, -h, -h};
   s.bounds_max = {h, h, h};
   return s;

@@ -67,7 +67,7 @@ void expect_pixel_near(const rgba_image& image, std::uint32_t x, std::uint32_t y
 TEST_F(headless_renderer, empty_scene_shows_only_the_cleared_background) {
   const auto r = make(scene{}, {32, 16});
   EXPECT_FALSE(r->instance_buffer);
-  EXPECT_TRUE(r->draws.empty());
+  EXPECT_TRUE(r->draws.batches.empty());
   EXPECT_TRUE(r->size_pinned);
   EXPECT_TRUE(r->render_finished.empty());
   const rgba_image image = screenshot(*r);

@@ -151,6 +151,14 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
          add_grid(w, "1", {brick_at({-1, 0, 0}), brick_at({4096, 0, 0}), brick_at({0, 0, 0}), brick_at({4095, 0, 0})});
        },
        {{box, {0, 0, 0}}, {box, {4095, 0, 0}}, {box, {4096, 0, 0}}, {box, {-1, 0, 0}}}, 0, 0, 3},
+      {"runs of a cell broken by other cells and kinds join into one batch, in their order",
+       [](kovel::world& w) {
+         add_grid(w, "1", {brick_at({0, 0, 0}), brick_at({5000, 0, 0}), brick_at({1, 0, 0}, "PB_DefaultRamp"),
+                           brick_at({2, 0, 0}), brick_at({5001, 0, 0}), brick_at({3, 0, 0}, "PB_DefaultRamp"),
+                           brick_at({4, 0, 0})});
+       },
+       {{box, {0, 0, 0}}, {box, {2, 0, 0}}, {box, {4, 0, 0}}, {box, {5000, 0, 0}}, {box, {5001, 0, 0}},
+        {shape_kind::ramp, {1, 0, 0}}, {shape_kind::ramp, {3, 0, 0}}}, 0, 0, 3},
       {"a brick without an asset name is a box",
        [](kovel::world& w) {
          kovel::brick nameless = brick_at({3, 4, 5});
@@ -177,6 +185,30 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
                           entity_of(13, "Entity_DynamicBrickGrid", {20, 0, 0}), entity_of(14)});
        },
        {{box, {1034, 1024, 1024}}, {box, {1044, 1024, 1024}}, {box, {0, 0, 0}}}, 0, 1, 3},
+      {"grids no entity carries are left out, and every entity is drawn",
+       [](kovel::world& w) {
+         add_grid(w, "7", {brick_at({0, 0, 0})});
+         add_grid(w, "x8", {brick_at({0, 0, 0})});
+         add_grid(w, "4294967304", {brick_at({0, 0, 0})});  // 8 beyond 32 bits
+         add_entities(w, {entity_of(8, "Entity_Ball")});
+       },
+       {{shape_kind::ball, {0, 0, 0}}}, 0, 1, 1},
+      {"of entities sharing an index the first carries the grid, and none is drawn",
+       [](kovel::world& w) {
+         add_grid(w, "5", {brick_at({0, 0, 0})});
+         add_entities(w, {entity_of(6, "Entity_DynamicBrickGrid", {0, 8192, 0}),
+                          entity_of(5, "Entity_DynamicBrickGrid", {1000, 0, 0})});
+         add_entities(w, {entity_of(5, "Entity_DynamicBrickGrid", {2000, 0, 0})});
+       },
+       {{box, {2024, 1024, 1024}}, {box, {0, 8192, 0}}}, 0, 1, 2},
+      {"grids of one name share their first grid's placement and group",
+       [](kovel::world& w) {
+         add_grid(w, "9", {brick_at({0, 0, 0})});
+         add_grid(w, "09", {brick_at({1, 0, 0})});
+         add_grid(w, "9", {brick_at({2, 0, 0})});
+         add_entities(w, {entity_of(9, "Entity_DynamicBrickGrid", {100, 0, 0})});
+       },
+       {{box, {1124, 1024, 1024}}, {box, {1126, 1024, 1024}}, {box, {1125, 1024, 1024}}}, 0, 0, 2},
       {"positions near the limits wrap through 32 bits",
        [](kovel::world& w) {
          add_grid(w, "1", {brick_at({int_max, int_min, 0})});
@@ -252,7 +284,7 @@ TEST(build_scene, boxes_follow_orientation_and_rotation) {
   EXPECT_EQ(s.batches[0].bounds_min, (vec3{-2, -5, -10}));
   EXPECT_EQ(s.batches[0].bounds_max, (vec3{2, 5, 10}));
   EXPECT_EQ(s.bounds_max, (vec3{2, 5, 10}));
-  EXPECT_EQ(s.batches[0].rotation, quaternion{});
+  EXPECT_EQ(s.rotations.at(s.batches[0].rotation), quaternion{});
 }
 
 // A quarter turn about z: grid x becomes world y.
@@ -272,11 +304,32 @@ TEST(build_scene, a_placed_grid_turned_90_degrees) {
   EXPECT_EQ(s.instances[0].position, (position3{3976, 1124, 1024}));
   ASSERT_EQ(s.batches.size(), 1u);
   const batch& b = s.batches[0];
-  EXPECT_EQ(b.rotation, (quaternion{0, 0, half, half}));
+  EXPECT_EQ(s.rotations.at(b.rotation), (quaternion{0, 0, half, half}));
   // The brick's 30 along grid x lies along world y.
   EXPECT_NEAR(b.bounds_max[0] - b.bounds_min[0], 10.0f, 1e-3f);
   EXPECT_NEAR(b.bounds_max[1] - b.bounds_min[1], 60.0f, 1e-3f);
   EXPECT_NEAR(b.bounds_max[2] - b.bounds_min[2], 12.0f, 1e-3f);
+}
+
+// Bricks each in a cell of its own, added in descending cells: a batch each, in ascending cells, each one
+// instance of the one array and boxed by its brick.
+TEST(build_scene, a_batch_for_every_brick_is_a_range_of_one) {
+  kovel::world w;
+  std::vector<kovel::brick> bricks;
+  for (std::int32_t i = 999; i >= 0; --i) bricks.push_back(brick_at({4096 * i, 0, 0}));
+  add_grid(w, "1", std::move(bricks));
+  const scene s = build_scene(w);
+  ASSERT_EQ(s.batches.size(), 1000u);
+  for (std::uint32_t i = 0; i < 1000; ++i) {
+    const batch& b = s.batches[i];
+    ASSERT_EQ(b.first_instance, i);
+    ASSERT_EQ(b.instance_count, 1u);
+    const float x = 4096.0f * static_cast<float>(i);
+    ASSERT_EQ(s.instances[i].position, (position3{4096 * static_cast<std::int32_t>(i), 0, 0}));
+    EXPECT_EQ(b.bounds_min, (vec3{x - 5, -5, -6}));
+    EXPECT_EQ(b.bounds_max, (vec3{x + 5, 5, 6}));
+    EXPECT_EQ(s.rotations.at(b.rotation), quaternion{});
+  }
 }
 
 TEST(cell_of, floors_each_axis_and_packs_21_bits) {
