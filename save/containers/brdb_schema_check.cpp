@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "save/containers/brdb_format.hpp"
+#include "save/containers/keyed_hash.hpp"
 
 namespace kovel {
 
@@ -78,7 +79,7 @@ class schema_tree {
   std::ifstream& file_;
   std::uint64_t file_size_;
   std::uint32_t page_size_;
-  std::unordered_set<std::uint32_t> visited_;
+  std::unordered_set<std::uint32_t, keyed_hash> visited_;
 };
 
 }  // namespace

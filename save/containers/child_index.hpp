@@ -1,49 +1,81 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace kovel {
 
-// A name inside a folder (-1: the root). Names match byte for byte; case matters.
-struct child_key {
-  std::int32_t parent = -1;
-  std::string name;
-};
+// (parent, name) to a position in a table of folders or files (each with `parent` and `name`), as the
+// positions sorted by (parent, name, position) and searched by halving: n log n comparisons to build and
+// log n to look up, whatever the names. A hash table's chains could be made as long as the table by names
+// chosen to collide. Names match byte for byte; case matters. When several entries share a key the first
+// (lowest position) is found. The index holds positions only, so the table may grow and move.
+class child_index {
+ public:
+  template <typename Table>
+  void build(const Table& table);
+  // Indexes table[position], a position above every indexed one (an entry appended since the build).
+  template <typename Table>
+  void add(const Table& table, std::int32_t position);
+  template <typename Table>
+  std::optional<std::int32_t> find(const Table& table, std::int32_t parent, std::string_view name) const;
+  std::size_t size() const { return positions_.size(); }
 
-// The borrowed form a lookup uses, so that resolving a path copies no text.
-struct child_key_view {
-  std::int32_t parent = -1;
-  std::string_view name;
-};
-
-struct child_key_hash {
-  using is_transparent = void;
-  std::size_t operator()(const child_key_view& key) const noexcept {
-    const std::uint64_t p = static_cast<std::uint64_t>(static_cast<std::int64_t>(key.parent));
-    const std::uint64_t h = std::hash<std::string_view>{}(key.name);
-    return static_cast<std::size_t>(p ^ (h + 0x9e3779b97f4a7c15ull + (p << 6) + (p >> 2)));
+ private:
+  struct key {
+    std::int32_t parent;
+    std::string_view name;
+    friend auto operator<=>(const key&, const key&) = default;
+  };
+  template <typename Table>
+  static key key_at(const Table& table, std::int32_t position) {
+    const auto& entry = table[static_cast<std::size_t>(position)];
+    return {entry.parent, entry.name};
   }
-  std::size_t operator()(const child_key& key) const noexcept {
-    return (*this)(child_key_view{key.parent, key.name});
-  }
+
+  std::vector<std::int32_t> positions_;
 };
 
-struct child_key_equal {
-  using is_transparent = void;
-  static child_key_view view(const child_key& key) { return {key.parent, key.name}; }
-  static child_key_view view(const child_key_view& key) { return key; }
-  template <typename A, typename B>
-  bool operator()(const A& a, const B& b) const noexcept {
-    const child_key_view x = view(a), y = view(b);
-    return x.parent == y.parent && x.name == y.name;
-  }
-};
+template <typename Table>
+void child_index::build(const Table& table) {
+  // Sorted as (key, position) pairs, which the table's entries do not move under, rather than through the
+  // table at every comparison.
+  struct keyed {
+    key k;
+    std::int32_t position;
+  };
+  std::vector<keyed> sorted;
+  sorted.reserve(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i)
+    sorted.push_back({key_at(table, static_cast<std::int32_t>(i)), static_cast<std::int32_t>(i)});
+  std::ranges::sort(sorted, [](const keyed& a, const keyed& b) {
+    if (const auto order = a.k <=> b.k; order != 0) return order < 0;
+    return a.position < b.position;
+  });
+  positions_.clear();
+  positions_.reserve(sorted.size());
+  for (const keyed& entry : sorted) positions_.push_back(entry.position);
+}
 
-// (parent, name) to a table position. When several entries share a key the first inserted one stays.
-using child_index = std::unordered_map<child_key, std::int32_t, child_key_hash, child_key_equal>;
+template <typename Table>
+void child_index::add(const Table& table, std::int32_t position) {
+  const key wanted = key_at(table, position);
+  const auto at = std::ranges::upper_bound(positions_, wanted, {},
+                                           [&](std::int32_t p) { return key_at(table, p); });
+  positions_.insert(at, position);
+}
+
+template <typename Table>
+std::optional<std::int32_t> child_index::find(const Table& table, std::int32_t parent,
+                                              std::string_view name) const {
+  const key wanted{parent, name};
+  const auto at =
+      std::ranges::lower_bound(positions_, wanted, {}, [&](std::int32_t p) { return key_at(table, p); });
+  if (at == positions_.end() || key_at(table, *at) != wanted) return std::nullopt;
+  return *at;
+}
 
 }  // namespace kovel

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "save/containers/keyed_hash.hpp"
 #include "viewer/scene/scene.hpp"
 
 namespace zinta {
@@ -48,8 +49,10 @@ class batch_collector {
     friend bool operator==(const batch_key&, const batch_key&) = default;
   };
   struct batch_key_hash {
+    // Cells come from the save's positions: hashed with the process's secret key.
     std::size_t operator()(const batch_key& key) const noexcept {
-      return key.cell ^ ((std::uint64_t{key.group} << 5 | key.kind) * 0x9e3779b97f4a7c15ULL);
+      const std::array<std::uint64_t, 2> words{key.cell, std::uint64_t{key.group} << 8 | key.kind};
+      return kovel::keyed_hash_bytes(words.data(), sizeof words);
     }
   };
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "save/containers/keyed_hash.hpp"
 #include "save/world/srgb.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
@@ -33,8 +34,8 @@ struct grid_placement {
 // Grids carried by entities. Carriers are recorded by the entity they resolved to, so that an entity is
 // never drawn both as a grid's carrier and on its own, however the grid's name spells its number.
 struct placed_grids {
-  std::unordered_map<std::string, grid_placement> by_name;
-  std::unordered_set<std::uint32_t> carriers;  // persistent indices
+  std::unordered_map<std::string, grid_placement, kovel::keyed_hash, std::equal_to<>> by_name;
+  std::unordered_set<std::uint32_t, kovel::keyed_hash> carriers;  // persistent indices
 };
 
 quaternion rotation_of(const kovel::entity& e) {
