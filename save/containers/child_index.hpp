@@ -63,8 +63,8 @@ void child_index::build(const Table& table) {
 template <typename Table>
 void child_index::add(const Table& table, std::int32_t position) {
   const key wanted = key_at(table, position);
-  const auto at = std::ranges::upper_bound(positions_, wanted, {},
-                                           [&](std::int32_t p) { return key_at(table, p); });
+  const auto at =
+      std::ranges::upper_bound(positions_, wanted, {}, [&](std::int32_t p) { return key_at(table, p); });
   positions_.insert(at, position);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,8 +26,7 @@ struct keyed_hash {
   std::size_t operator()(std::string_view text) const noexcept {
     return keyed_hash_bytes(text.data(), text.size());
   }
-  template <typename T>
-    requires std::is_integral_v<T>
+  template <std::integral T>
   std::size_t operator()(T value) const noexcept {
     const auto word = static_cast<std::uint64_t>(value);
     return keyed_hash_bytes(&word, sizeof word);

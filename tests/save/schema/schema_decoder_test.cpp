@@ -273,7 +273,8 @@ TEST(schema_decoder, a_dropped_member_costs_a_gathering_decode_what_it_costs_dec
     }
     return bytes;
   };
-  const std::uint64_t notes = decode_work(registry, ten_rows(200), false) - decode_work(registry, ten_rows(0), false);
+  const std::uint64_t notes =
+      decode_work(registry, ten_rows(200), false) - decode_work(registry, ten_rows(0), false);
   EXPECT_EQ(notes, 2000u);
   EXPECT_EQ(decode_work(registry, ten_rows(200), true) - decode_work(registry, ten_rows(0), true), notes);
 }
