@@ -28,7 +28,12 @@ class child_index {
   struct key {
     std::int32_t parent;
     std::string_view name;
-    friend auto operator<=>(const key&, const key&) = default;
+    friend bool operator==(const key&, const key&) = default;
+    // Negative, zero or positive as `a` sorts before, with or after `b`.
+    friend int compare(const key& a, const key& b) {
+      if (a.parent != b.parent) return a.parent < b.parent ? -1 : 1;
+      return a.name.compare(b.name);
+    }
   };
   template <typename Table>
   static key key_at(const Table& table, std::int32_t position) {
@@ -51,9 +56,9 @@ void child_index::build(const Table& table) {
   sorted.reserve(table.size());
   for (std::size_t i = 0; i < table.size(); ++i)
     sorted.push_back({key_at(table, static_cast<std::int32_t>(i)), static_cast<std::int32_t>(i)});
-  std::ranges::sort(sorted, [](const keyed& a, const keyed& b) {
-    if (const auto order = a.k <=> b.k; order != 0) return order < 0;
-    return a.position < b.position;
+  std::sort(sorted.begin(), sorted.end(), [](const keyed& a, const keyed& b) {
+    const int order = compare(a.k, b.k);
+    return order != 0 ? order < 0 : a.position < b.position;
   });
   positions_.clear();
   positions_.reserve(sorted.size());
@@ -64,7 +69,8 @@ template <typename Table>
 void child_index::add(const Table& table, std::int32_t position) {
   const key wanted = key_at(table, position);
   const auto at =
-      std::ranges::upper_bound(positions_, wanted, {}, [&](std::int32_t p) { return key_at(table, p); });
+      std::upper_bound(positions_.begin(), positions_.end(), wanted,
+                       [&](const key& k, std::int32_t p) { return compare(k, key_at(table, p)) < 0; });
   positions_.insert(at, position);
 }
 
@@ -73,7 +79,8 @@ std::optional<std::int32_t> child_index::find(const Table& table, std::int32_t p
                                               std::string_view name) const {
   const key wanted{parent, name};
   const auto at =
-      std::ranges::lower_bound(positions_, wanted, {}, [&](std::int32_t p) { return key_at(table, p); });
+      std::lower_bound(positions_.begin(), positions_.end(), wanted,
+                       [&](std::int32_t p, const key& k) { return compare(key_at(table, p), k) < 0; });
   if (at == positions_.end() || key_at(table, *at) != wanted) return std::nullopt;
   return *at;
 }
