@@ -8,11 +8,12 @@
 
 namespace kovel {
 
-// (parent, name) to a position in a table of folders or files (each with `parent` and `name`), as the
-// positions sorted by (parent, name, position) and searched by halving: n log n comparisons to build and
-// log n to look up, whatever the names. A hash table's chains could be made as long as the table by names
-// chosen to collide. Names match byte for byte; case matters. When several entries share a key the first
-// (lowest position) is found. The index holds positions only, so the table may grow and move.
+// (parent, name) to a position in a table of folders or files (each with `parent` and `name`), as entries
+// sorted by (parent, name, position) and searched by halving: n log n comparisons to build and log n to
+// look up, whatever the names. A hash table's chains could be made as long as the table by names chosen to
+// collide. Names match byte for byte; case matters. When several entries share a key the first (lowest
+// position) is found. Each entry keeps its name's first 8 bytes, which decide most comparisons without a
+// visit to the table; the table may grow and move.
 class child_index {
  public:
   template <typename Table>
@@ -22,67 +23,74 @@ class child_index {
   void add(const Table& table, std::int32_t position);
   template <typename Table>
   std::optional<std::int32_t> find(const Table& table, std::int32_t parent, std::string_view name) const;
-  std::size_t size() const { return positions_.size(); }
+  std::size_t size() const { return entries_.size(); }
 
  private:
-  struct key {
+  struct entry {
     std::int32_t parent;
-    std::string_view name;
-    friend bool operator==(const key&, const key&) = default;
-    // Negative, zero or positive as `a` sorts before, with or after `b`.
-    friend int compare(const key& a, const key& b) {
-      if (a.parent != b.parent) return a.parent < b.parent ? -1 : 1;
-      return a.name.compare(b.name);
-    }
+    std::int32_t position;
+    std::uint64_t prefix;  // the name's first 8 bytes, big-endian, zero-padded: ordered as the names are
   };
+
+  static std::uint64_t prefix_of(std::string_view name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+      prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return prefix;
+  }
   template <typename Table>
-  static key key_at(const Table& table, std::int32_t position) {
-    const auto& entry = table[static_cast<std::size_t>(position)];
-    return {entry.parent, entry.name};
+  static entry entry_at(const Table& table, std::int32_t position) {
+    const auto& row = table[static_cast<std::size_t>(position)];
+    return {row.parent, position, prefix_of(row.name)};
+  }
+  template <typename Table>
+  static std::string_view name_at(const Table& table, const entry& e) {
+    return table[static_cast<std::size_t>(e.position)].name;
+  }
+  // Negative, zero or positive as `a` sorts before, with or after (b.parent, b_name), b's prefix being that
+  // of b_name. The table is read only when the parents and prefixes are equal.
+  template <typename Table, typename Name>
+  static int compare(const Table& table, const entry& a, const entry& b, Name b_name) {
+    if (a.parent != b.parent) return a.parent < b.parent ? -1 : 1;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+    return name_at(table, a).compare(b_name());
   }
 
-  std::vector<std::int32_t> positions_;
+  std::vector<entry> entries_;
 };
 
 template <typename Table>
 void child_index::build(const Table& table) {
-  // Sorted as (key, position) pairs, which the table's entries do not move under, rather than through the
-  // table at every comparison.
-  struct keyed {
-    key k;
-    std::int32_t position;
-  };
-  std::vector<keyed> sorted;
-  sorted.reserve(table.size());
+  entries_.clear();
+  entries_.reserve(table.size());
   for (std::size_t i = 0; i < table.size(); ++i)
-    sorted.push_back({key_at(table, static_cast<std::int32_t>(i)), static_cast<std::int32_t>(i)});
-  std::sort(sorted.begin(), sorted.end(), [](const keyed& a, const keyed& b) {
-    const int order = compare(a.k, b.k);
+    entries_.push_back(entry_at(table, static_cast<std::int32_t>(i)));
+  std::sort(entries_.begin(), entries_.end(), [&](const entry& a, const entry& b) {
+    const int order = compare(table, a, b, [&] { return name_at(table, b); });
     return order != 0 ? order < 0 : a.position < b.position;
   });
-  positions_.clear();
-  positions_.reserve(sorted.size());
-  for (const keyed& entry : sorted) positions_.push_back(entry.position);
 }
 
 template <typename Table>
 void child_index::add(const Table& table, std::int32_t position) {
-  const key wanted = key_at(table, position);
+  const entry added = entry_at(table, position);
+  const auto name = [&] { return name_at(table, added); };
   const auto at =
-      std::upper_bound(positions_.begin(), positions_.end(), wanted,
-                       [&](const key& k, std::int32_t p) { return compare(k, key_at(table, p)) < 0; });
-  positions_.insert(at, position);
+      std::upper_bound(entries_.begin(), entries_.end(), added,
+                       [&](const entry& a, const entry& e) { return compare(table, e, a, name) > 0; });
+  entries_.insert(at, added);
 }
 
 template <typename Table>
 std::optional<std::int32_t> child_index::find(const Table& table, std::int32_t parent,
                                               std::string_view name) const {
-  const key wanted{parent, name};
+  const entry wanted{parent, -1, prefix_of(name)};
+  const auto given = [name] { return name; };
   const auto at =
-      std::lower_bound(positions_.begin(), positions_.end(), wanted,
-                       [&](std::int32_t p, const key& k) { return compare(key_at(table, p), k) < 0; });
-  if (at == positions_.end() || key_at(table, *at) != wanted) return std::nullopt;
-  return *at;
+      std::lower_bound(entries_.begin(), entries_.end(), wanted,
+                       [&](const entry& e, const entry&) { return compare(table, e, wanted, given) < 0; });
+  if (at == entries_.end() || compare(table, *at, wanted, given) != 0) return std::nullopt;
+  return at->position;
 }
 
 }  // namespace kovel

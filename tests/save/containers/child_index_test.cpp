@@ -100,6 +100,15 @@ TEST(child_index, names_of_one_standard_hash_are_found_by_halving) {
   table.reads = 0;
   EXPECT_EQ(index.find(table, 2, names[0]), std::nullopt);
   EXPECT_LE(table.reads, most_reads);
+
+  // Names that share their first 8 bytes, which the entries keep, are compared in the table: still halving.
+  for (vfs_folder& row : table.rows) row.name = "Chunks/0" + row.name;
+  index.build(table);
+  for (std::size_t i = 0; i < names.size(); i += 97) {
+    table.reads = 0;
+    EXPECT_EQ(index.find(table, 3, table.rows[i].name), static_cast<std::int32_t>(i));
+    EXPECT_LE(table.reads, most_reads);
+  }
 }
 
 }  // namespace
