@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 
 #include "save/containers/brdb_blob_source.hpp"
 #include "save/containers/brdb_format.hpp"
@@ -25,14 +24,22 @@ namespace kovel {
 
 namespace {
 
-// Row ids to table positions; the first position recorded for an id stays.
-using id_positions = std::unordered_map<std::int64_t, std::int32_t>;
+// Row ids to table positions: the id of each position, which the tables hold in ascending order of id, so
+// that an id is found by halving whatever the ids are. Of equal ids the first position is found.
+struct id_positions {
+  std::vector<std::int64_t> ids;
+
+  // -1 for an id no row has.
+  std::int32_t find(std::int64_t id) const {
+    const auto at = std::ranges::lower_bound(ids, id);
+    return at == ids.end() || *at != id ? -1 : static_cast<std::int32_t>(at - ids.begin());
+  }
+};
 
 // A reference column: NULL, or an id no live row has, is -1.
 std::int32_t position_of(const sqlite_stmt& stmt, int column, const id_positions& positions) {
   if (sqlite_column_is_null(stmt, column)) return -1;
-  const auto found = positions.find(sqlite_column_int64(stmt, column));
-  return found == positions.end() ? -1 : found->second;
+  return positions.find(sqlite_column_int64(stmt, column));
 }
 
 // Rows read in the table's own order, then put in ascending order of `id` with equal ids in table order:
@@ -159,8 +166,9 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
   std::vector<vfs_blob> blobs;
   blobs.reserve(read.size());
   rows.reserve(read.size());
+  positions.ids.reserve(read.size());
   for (blob_with_id& b : read) {
-    positions.try_emplace(b.id, static_cast<std::int32_t>(blobs.size()));
+    positions.ids.push_back(b.id);
     blobs.push_back(std::move(b.blob));
     rows.push_back(b.row);
   }
@@ -191,15 +199,14 @@ save_result<std::vector<vfs_folder>> read_folders(const sqlite_db& db, std::int6
   sort_by_id(read);
   std::vector<vfs_folder> folders;
   folders.reserve(read.size());
+  positions.ids.reserve(read.size());
   for (folder_with_id& f : read) {
-    positions.try_emplace(f.id, static_cast<std::int32_t>(folders.size()));
+    positions.ids.push_back(f.id);
     folders.push_back(vfs_folder{-1, std::move(f.name)});
   }
   // Parents resolve only once every live folder is known: a parent may have a larger id than its child.
   for (std::size_t i = 0; i < folders.size(); ++i) {
-    if (read[i].parent_id < 0) continue;
-    const auto found = positions.find(read[i].parent_id);
-    if (found != positions.end()) folders[i].parent = found->second;
+    if (read[i].parent_id >= 0) folders[i].parent = positions.find(read[i].parent_id);
   }
   return folders;
 }

@@ -1,49 +1,96 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace kovel {
 
-// A name inside a folder (-1: the root). Names match byte for byte; case matters.
-struct child_key {
-  std::int32_t parent = -1;
-  std::string name;
-};
+// (parent, name) to a position in a table of folders or files (each with `parent` and `name`), as entries
+// sorted by (parent, name, position) and searched by halving: n log n comparisons to build and log n to
+// look up, whatever the names. A hash table's chains could be made as long as the table by names chosen to
+// collide. Names match byte for byte; case matters. When several entries share a key the first (lowest
+// position) is found. Each entry keeps its name's first 8 bytes, which decide most comparisons without a
+// visit to the table; the table may grow and move.
+class child_index {
+ public:
+  template <typename Table>
+  void build(const Table& table);
+  // Indexes table[position], a position above every indexed one (an entry appended since the build).
+  template <typename Table>
+  void add(const Table& table, std::int32_t position);
+  template <typename Table>
+  std::optional<std::int32_t> find(const Table& table, std::int32_t parent, std::string_view name) const;
+  std::size_t size() const { return entries_.size(); }
 
-// The borrowed form a lookup uses, so that resolving a path copies no text.
-struct child_key_view {
-  std::int32_t parent = -1;
-  std::string_view name;
-};
+ private:
+  struct entry {
+    std::int32_t parent;
+    std::int32_t position;
+    std::uint64_t prefix;  // the name's first 8 bytes, big-endian, zero-padded: ordered as the names are
+  };
 
-struct child_key_hash {
-  using is_transparent = void;
-  std::size_t operator()(const child_key_view& key) const noexcept {
-    const std::uint64_t p = static_cast<std::uint64_t>(static_cast<std::int64_t>(key.parent));
-    const std::uint64_t h = std::hash<std::string_view>{}(key.name);
-    return static_cast<std::size_t>(p ^ (h + 0x9e3779b97f4a7c15ull + (p << 6) + (p >> 2)));
+  static std::uint64_t prefix_of(std::string_view name) {
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+      prefix = prefix << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return prefix;
   }
-  std::size_t operator()(const child_key& key) const noexcept {
-    return (*this)(child_key_view{key.parent, key.name});
+  template <typename Table>
+  static entry entry_at(const Table& table, std::int32_t position) {
+    const auto& row = table[static_cast<std::size_t>(position)];
+    return {row.parent, position, prefix_of(row.name)};
   }
+  template <typename Table>
+  static std::string_view name_at(const Table& table, const entry& e) {
+    return table[static_cast<std::size_t>(e.position)].name;
+  }
+  // Negative, zero or positive as `a` sorts before, with or after (b.parent, b_name), b's prefix being that
+  // of b_name. The table is read only when the parents and prefixes are equal.
+  template <typename Table, typename Name>
+  static int compare(const Table& table, const entry& a, const entry& b, Name b_name) {
+    if (a.parent != b.parent) return a.parent < b.parent ? -1 : 1;
+    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+    return name_at(table, a).compare(b_name());
+  }
+
+  std::vector<entry> entries_;
 };
 
-struct child_key_equal {
-  using is_transparent = void;
-  static child_key_view view(const child_key& key) { return {key.parent, key.name}; }
-  static child_key_view view(const child_key_view& key) { return key; }
-  template <typename A, typename B>
-  bool operator()(const A& a, const B& b) const noexcept {
-    const child_key_view x = view(a), y = view(b);
-    return x.parent == y.parent && x.name == y.name;
-  }
-};
+template <typename Table>
+void child_index::build(const Table& table) {
+  entries_.clear();
+  entries_.reserve(table.size());
+  for (std::size_t i = 0; i < table.size(); ++i)
+    entries_.push_back(entry_at(table, static_cast<std::int32_t>(i)));
+  std::sort(entries_.begin(), entries_.end(), [&](const entry& a, const entry& b) {
+    const int order = compare(table, a, b, [&] { return name_at(table, b); });
+    return order != 0 ? order < 0 : a.position < b.position;
+  });
+}
 
-// (parent, name) to a table position. When several entries share a key the first inserted one stays.
-using child_index = std::unordered_map<child_key, std::int32_t, child_key_hash, child_key_equal>;
+template <typename Table>
+void child_index::add(const Table& table, std::int32_t position) {
+  const entry added = entry_at(table, position);
+  const auto name = [&] { return name_at(table, added); };
+  const auto at =
+      std::upper_bound(entries_.begin(), entries_.end(), added,
+                       [&](const entry& a, const entry& e) { return compare(table, e, a, name) > 0; });
+  entries_.insert(at, added);
+}
+
+template <typename Table>
+std::optional<std::int32_t> child_index::find(const Table& table, std::int32_t parent,
+                                              std::string_view name) const {
+  const entry wanted{parent, -1, prefix_of(name)};
+  const auto given = [name] { return name; };
+  const auto at =
+      std::lower_bound(entries_.begin(), entries_.end(), wanted,
+                       [&](const entry& e, const entry&) { return compare(table, e, wanted, given) < 0; });
+  if (at == entries_.end() || compare(table, *at, wanted, given) != 0) return std::nullopt;
+  return at->position;
+}
 
 }  // namespace kovel

@@ -9,32 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "save/containers/keyed_hash.hpp"
+
 namespace kovel {
 
-namespace detail {
-
-// Lets string-keyed maps be searched by string_view without building a temporary string.
-struct string_hash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
-};
-
-template <typename Key>
-struct index_traits {
-  using hash = std::hash<Key>;
-  using equal = std::equal_to<Key>;
-};
-
-template <>
-struct index_traits<std::string> {
-  using hash = string_hash;
-  using equal = std::equal_to<>;
-};
-
-}  // namespace detail
-
 // A map that iterates in first-insertion order: entries live in a vector (positions never change), a hash
-// index maps each key to its position. Re-inserting a key replaces its value in place.
+// index maps each key to its position. Re-inserting a key replaces its value in place. Keys come from saves
+// (names, paths, name ids), so the index hashes with the process's secret key; string keys are searched by
+// string_view without a copy.
 template <typename Key, typename Value>
 class ordered_map {
  public:
@@ -106,10 +88,10 @@ class ordered_map {
   auto end() { return entries_.end(); }
 
  private:
-  using traits = detail::index_traits<Key>;
+  using key_equal = std::conditional_t<std::is_same_v<Key, std::string>, std::equal_to<>, std::equal_to<Key>>;
 
   std::vector<entry> entries_;
-  std::unordered_map<Key, std::uint64_t, typename traits::hash, typename traits::equal> index_;
+  std::unordered_map<Key, std::uint64_t, keyed_hash, key_equal> index_;
 };
 
 }  // namespace kovel

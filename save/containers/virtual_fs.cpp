@@ -26,20 +26,6 @@ std::optional<std::string_view> next_component(std::string_view& rest) {
   return std::nullopt;
 }
 
-void fill_index(child_index& index, const auto& table) {
-  index.clear();
-  index.max_load_factor(1.0f);
-  index.reserve(table.size());
-  for (std::size_t i = 0; i < table.size(); ++i)
-    index.emplace(child_key{table[i].parent, table[i].name}, static_cast<std::int32_t>(i));
-}
-
-std::optional<std::int32_t> find_in(const child_index& index, std::int32_t parent, std::string_view name) {
-  const auto found = index.find(child_key_view{parent, name});
-  if (found == index.end()) return std::nullopt;
-  return found->second;
-}
-
 }  // namespace
 
 std::vector<std::string_view> split_path(std::string_view path) {
@@ -63,19 +49,19 @@ void virtual_fs::set_deleted_schema_files(std::vector<deleted_schema_file> list)
 
 void virtual_fs::build_child_indexes() const {
   if (indexes_built_) return;
-  fill_index(folder_index_, folders);
-  fill_index(file_index_, files);
+  folder_index_.build(folders);
+  file_index_.build(files);
   indexes_built_ = true;
 }
 
 std::optional<std::int32_t> virtual_fs::find_folder_child(std::int32_t parent, std::string_view name) const {
   build_child_indexes();
-  return find_in(folder_index_, parent, name);
+  return folder_index_.find(folders, parent, name);
 }
 
 std::optional<std::int32_t> virtual_fs::find_file_child(std::int32_t parent, std::string_view name) const {
   build_child_indexes();
-  return find_in(file_index_, parent, name);
+  return file_index_.find(files, parent, name);
 }
 
 std::optional<std::int32_t> virtual_fs::resolve_folder(std::string_view path) const {

@@ -14,7 +14,7 @@ std::int32_t virtual_fs::make_folders(std::string_view path) {
     }
     const auto position = static_cast<std::int32_t>(folders.size());
     folders.push_back(vfs_folder{current, std::string(part)});
-    if (indexes_built_) folder_index_.emplace(child_key{current, std::string(part)}, position);
+    if (indexes_built_) folder_index_.add(folders, position);
     current = position;
   }
   return current;
@@ -38,7 +38,7 @@ save_result<std::pair<std::int32_t, std::string_view>> virtual_fs::prepare_new_f
 void virtual_fs::append_file(std::int32_t parent, std::string_view name, std::int32_t blob) {
   const auto position = static_cast<std::int32_t>(files.size());
   files.push_back(vfs_file{parent, blob, std::string(name), 0});
-  if (indexes_built_) file_index_.emplace(child_key{parent, std::string(name)}, position);
+  if (indexes_built_) file_index_.add(files, position);
 }
 
 save_result<void> virtual_fs::create_file(std::string_view path) {

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/keyed_hash.hpp"
+
 namespace kovel {
 
 namespace {
@@ -54,7 +56,7 @@ class flat_sizer {
   const schema_registry& registry_;
   // Only the structs this layout visits: a packed member costs what its layout holds, however many names
   // the schema has.
-  std::unordered_map<std::uint64_t, std::uint64_t> memo_;
+  std::unordered_map<std::uint64_t, std::uint64_t, keyed_hash> memo_;
 };
 
 // ---- trees ----------------------------------------------------------------------------------------------

@@ -464,9 +464,10 @@ class decoder {
     }
   }
 
-  // The msgpack bytes read into columns since `start` are work, as packed bytes are.
-  bool charge_read_since(std::uint64_t start) {
-    return budget_.take_packed(reader_.position - start) || failed(budget_.exceeded());
+  // The msgpack bytes read into columns since `start` are work, as packed bytes are; `dropped` of them were
+  // read by members decoded and dropped, which their decode charged as decode_value does.
+  bool charge_read_since(std::uint64_t start, std::uint64_t dropped = 0) {
+    return budget_.take_packed(reader_.position - start - dropped) || failed(budget_.exceeded());
   }
 
   // An array's header, its count checked against the bytes left, and `cell_bytes` for each element taken.
@@ -507,7 +508,7 @@ class decoder {
   }
 
   // decode_array of structs, each leaf member into its column and every other member decoded and dropped;
-  // the values those would have kept are charged as work.
+  // the values those would have kept are charged as work, and what their decode charges is all they cost.
   bool gather_structs(const gather_plan& plan, std::vector<integer_cells>& columns) {
     const struct_def& element = *struct_of(plan.struct_type);
     const std::uint64_t start = reader_.position;
@@ -521,6 +522,7 @@ class decoder {
         bytes[plan.member_column[j]].resize(count * flat_elem_size(plan.member_cells[j]));
     }
     const std::uint64_t dropped_work = plan.decoded_members * sizeof(member_value);
+    std::uint64_t dropped_bytes = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
       if (dropped_work != 0 && !budget_.take_packed(dropped_work)) {
         failed(budget_.exceeded());
@@ -532,8 +534,10 @@ class decoder {
         if (cells != flat_elem_type::none) {
           decoded = read_cell(cells, bytes[plan.member_column[j]].data() + i * flat_elem_size(cells));
         } else {
+          const std::uint64_t before = reader_.position;
           schema_value dropped;
           decoded = decode_member(element[j].value, 2, dropped);
+          dropped_bytes += reader_.position - before;
         }
         if (!decoded) {
           add_member_context(plan.struct_type, element[j].key);
@@ -541,7 +545,7 @@ class decoder {
         }
       }
     }
-    if (!charge_read_since(start)) return false;
+    if (!charge_read_since(start, dropped_bytes)) return false;
     for (std::size_t j = 0; j < element.size(); ++j) {
       if (plan.member_cells[j] != flat_elem_type::none) {
         const std::size_t column = plan.member_column[j];

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "save/containers/keyed_hash.hpp"
 #include "save/schema/msgpack_writer.hpp"
 
 namespace kovel {
@@ -50,7 +51,7 @@ std::vector<std::uint64_t> structs_in_dependency_order(const schema_registry& re
   const auto& structs = registry.structs();
   std::vector<std::uint64_t> order;
   order.reserve(structs.size());
-  std::unordered_set<std::uint64_t> visited(structs.size());
+  std::unordered_set<std::uint64_t, keyed_hash> visited(structs.size());
   std::vector<visit_frame> stack;
 
   for (const auto& root : structs) {

@@ -11,6 +11,7 @@
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
+#include "save/containers/keyed_hash.hpp"
 #include "save/containers/load_budget.hpp"
 #include "save/containers/virtual_fs.hpp"
 #include "save/world/shared_bytes.hpp"
@@ -90,8 +91,8 @@ class blob_checks {
   load_budget& budget_;
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
-  std::unordered_map<std::int32_t, save_error> errors_;  // of the failed blobs
-  std::unordered_map<std::int32_t, shared_bytes> kept_;  // of the blobs the world keeps
+  std::unordered_map<std::int32_t, save_error, keyed_hash> errors_;  // of the failed blobs
+  std::unordered_map<std::int32_t, shared_bytes, keyed_hash> kept_;  // of the blobs the world keeps
 };
 
 }  // namespace kovel

@@ -9,6 +9,7 @@
 
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
+#include "save/containers/keyed_hash.hpp"
 #include "save/schema/builtin_types.hpp"
 #include "save/schema/schema_decoder.hpp"
 #include "save/schema/schema_registry.hpp"
@@ -48,7 +49,7 @@ class item_types {
   const std::vector<std::string>& type_names_;
   const std::vector<std::string>& data_struct_names_;
   // Only the types a chunk uses: a chunk costs what it holds, however long the world's type tables are.
-  std::unordered_map<std::uint32_t, shared_name> shared_;
+  std::unordered_map<std::uint32_t, shared_name, keyed_hash> shared_;
 };
 
 // Decodes data structs one after another from the running offset, all out of their file's budget.

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/keyed_hash.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/chunk_items.hpp"
 
@@ -52,7 +53,7 @@ save_result<component_chunk> read_components(const std::shared_ptr<const schema_
   item_types types(tables.component_type_names, tables.component_data_struct_names);
   data_struct_reader data(*registry, data_bytes, nullptr, budget);
   std::vector<std::string> struct_names;
-  std::unordered_map<std::uint32_t, std::uint32_t> struct_of_type;
+  std::unordered_map<std::uint32_t, std::uint32_t, keyed_hash> struct_of_type;
   for (const type_run& run : *runs) {
     const auto data_struct = types.data_struct_of(run.type_index);
     std::uint32_t struct_entry = 0;

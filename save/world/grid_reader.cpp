@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/keyed_hash.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
 #include "save/containers/work_meter.hpp"
@@ -350,7 +351,7 @@ class grid_reader {
       plan.decode_of[d] = at->second;
     }
     plan.decodes = std::vector<brick_decode>(keys.size());
-    std::unordered_map<std::int32_t, std::uint32_t> group_of_blob;
+    std::unordered_map<std::int32_t, std::uint32_t, keyed_hash> group_of_blob;
     for (std::size_t u = 0; u < keys.size(); ++u) {
       plan.decodes[u].blob = keys[u].first;
       plan.decodes[u].schema = keys[u].second;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "save/containers/error.hpp"
+#include "save/containers/keyed_hash.hpp"
 #include "save/schema/schema_registry.hpp"
 #include "save/world/blob_reader.hpp"
 
@@ -24,12 +25,6 @@ struct schema_versions {
   std::vector<std::pair<std::int64_t, std::int32_t>> deleted;  // (created_at, blob)
 };
 
-// Paths as keys looked up by view, without a copy of the text.
-struct path_hash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view path) const noexcept { return std::hash<std::string_view>{}(path); }
-};
-
 // Parsed schema documents of one load, keyed by the blob holding their bytes: every path and every version
 // of a schema stored as one blob is read and parsed once, and files written at different times may use
 // different versions. Schemas are read through the load's record of blobs, on the loading thread. Registries
@@ -38,8 +33,9 @@ struct path_hash {
 struct schema_cache {
   blob_checks* blobs = nullptr;
   blob_reader* reader = nullptr;
-  std::unordered_map<std::int32_t, std::shared_ptr<const schema_registry>> entries = {};
-  std::unordered_map<std::string, schema_versions, path_hash, std::equal_to<>> versions = {};  // by path, gathered on first use
+  std::unordered_map<std::int32_t, std::shared_ptr<const schema_registry>, keyed_hash> entries = {};
+  // By path, gathered on first use; looked up by view, without a copy of the text.
+  std::unordered_map<std::string, schema_versions, keyed_hash, std::equal_to<>> versions = {};
 };
 
 // The blob of the version of `path` current at time `t`, as virtual_fs::blob_as_of answers, from the

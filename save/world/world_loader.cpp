@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/keyed_hash.hpp"
 #include "save/containers/load_bound.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
@@ -190,7 +191,7 @@ save_result<void> read_entity_chunks(file_checks& checks, const std::vector<chun
   KOVEL_TRY(schema, schema_cache_live(checks.schemas, "World/0/Entities/ChunksShared.schema"));
   const schema_registry& registry = **schema;
   std::vector<entity_chunk> by_first_listing;
-  std::unordered_map<std::int32_t, std::size_t> of_blob;
+  std::unordered_map<std::int32_t, std::size_t, keyed_hash> of_blob;
   std::vector<std::optional<std::size_t>> of_listing(chunks.size());
   std::uint64_t copies = 0;
   for (std::size_t k = 0; k < chunks.size(); ++k) {

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <unordered_map>
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
@@ -85,6 +87,35 @@ INSERT INTO files SELECT folder_id, folder_id, 'f', NULL, 1, NULL FROM folders;
 )sql");
   EXPECT_EQ(open_brdb(path).error(),
             make_error(error_code::invalid_path, "folder 256: path longer than 512 bytes"));
+}
+
+// ---- keys aimed at hash tables --------------------------------------------------------------------------
+
+// Folder ids that are all multiples of the bucket count an identity-hashed table of them ends with, their
+// parents missing too, made every insertion and lookup of such a table walk all of them. Ids are found by
+// halving instead; the tree comes out as any other.
+TEST(hostile_brdb, folder_ids_of_one_hash_bucket_with_missing_parents) {
+  constexpr std::int64_t count = 20'000;
+  std::unordered_map<std::int64_t, std::int32_t> identity_hashed;
+  for (std::int64_t id = 0; id < count; ++id) identity_hashed.try_emplace(id, 0);
+  const auto stride = static_cast<std::int64_t>(identity_hashed.bucket_count());
+  support::scratch_folder folder;
+  const std::string path = folder.file("aimed.brdb");
+  make_database(path, std::string(brdb_schema_sql) + fmt::format(R"sql(
+INSERT INTO revisions VALUES (1, '', 10);
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < {0})
+INSERT INTO folders SELECT k * {1}, (k + {0}) * {1}, 'f' || k, 1, NULL FROM n;
+INSERT INTO folders VALUES ({1} * 3 * {0}, {1}, 'child', 1, NULL);
+INSERT INTO files VALUES (1, {1} * 3 * {0}, 'file', NULL, 1, NULL);
+)sql",
+                                                                 count, stride));
+  const auto fs = open_brdb(path);
+  ASSERT_TRUE(fs) << error_message(fs.error());
+  ASSERT_EQ(fs->folders.size(), count + 1);
+  EXPECT_EQ(std::ranges::count(fs->folders, -1, &vfs_folder::parent), count);
+  EXPECT_EQ(fs->folders.back().parent, 0);
+  EXPECT_EQ(fs->resolve_file("f1/child/file"), 0);
+  EXPECT_EQ(fs->resolve_folder(fmt::format("f{}", count)), count - 1);
 }
 
 // ---- paths that are not files ----------------------------------------------------------------------------

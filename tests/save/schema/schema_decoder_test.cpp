@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "save/containers/work_meter.hpp"
 #include "tests/save/schema/hand_bytes.hpp"
 #include "tests/save/schema/schema_fixtures.hpp"
 
@@ -240,6 +241,42 @@ TEST(schema_decoder, gathers_requested_integer_columns_and_decodes_the_rest) {
     ASSERT_FALSE(refused) << at;
     EXPECT_EQ(refused.error(), error_of(registry, "Root", broken)) << at;
   }
+}
+
+// The work a decode of `bytes` as "Root" charges to the load's meter; gathering asks for the rows' x column.
+std::uint64_t decode_work(const schema_registry& registry, const byte_vector& bytes, bool gathering) {
+  work_meter meter(bytes.size(), std::uint64_t{1} << 40);
+  const work_meter::on_this_thread metering(&meter);
+  {
+    decode_budget budget(bytes.size());
+    const std::array<std::string_view, 1> x{"x"};
+    const column_request requests[] = {{"rows", {}, x}};
+    if (gathering)
+      EXPECT_TRUE(decode_gathering(registry, "Root", bytes, budget, requests));
+    else
+      EXPECT_TRUE(decode_value(registry, "Root", bytes, budget));
+  }  // the budget gives back the credit it did not use
+  return meter.done();
+}
+
+// A member that a gathering decode reads and drops costs it what the member costs decode_value: its text
+// once, not once more as bytes read.
+TEST(schema_decoder, a_dropped_member_costs_a_gathering_decode_what_it_costs_decode_value) {
+  schema_registry registry;
+  add_struct(registry, "Row", {value_field("x", "i16"), value_field("note", "str")});
+  add_struct(registry, "Root", {array_field("rows", "Row")});
+  const auto ten_rows = [](std::uint8_t note_length) {
+    byte_vector bytes{0x9a};
+    for (int i = 0; i < 10; ++i) {
+      bytes.insert(bytes.end(), {0x05, 0xd9, note_length});
+      bytes.insert(bytes.end(), note_length, 'n');
+    }
+    return bytes;
+  };
+  const std::uint64_t notes =
+      decode_work(registry, ten_rows(200), false) - decode_work(registry, ten_rows(0), false);
+  EXPECT_EQ(notes, 2000u);
+  EXPECT_EQ(decode_work(registry, ten_rows(200), true) - decode_work(registry, ten_rows(0), true), notes);
 }
 
 }  // namespace
