@@ -24,6 +24,7 @@ struct thread_heap {
   memory_account* account = nullptr;
   std::int64_t credit = 0;  // drawn from the account and not yet allocated
   allocation_watcher* watcher = nullptr;
+  int unnoted = 0;  // depth of begin_unnoted_refusals
 };
 
 // Trivially constructed and destroyed, so reaching it costs no guard: operator new runs before and after
@@ -39,7 +40,7 @@ bool draw_credit(thread_heap& h, std::uint64_t need) {
     h.credit += static_cast<std::int64_t>(step);
     return true;
   }
-  if (!h.account->draw(missing)) return false;
+  if (h.unnoted > 0 ? !h.account->draw_ahead(missing) : !h.account->draw(missing)) return false;
   h.credit += static_cast<std::int64_t>(missing);
   return true;
 }
@@ -176,6 +177,9 @@ memory_account_scope::~memory_account_scope() {
   heap.account = outer_;
   heap.credit = outer_credit_;
 }
+
+void begin_unnoted_refusals() { ++heap.unnoted; }
+void end_unnoted_refusals() { --heap.unnoted; }
 
 memory_account* current_memory_account() { return heap.account; }
 

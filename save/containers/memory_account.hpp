@@ -80,6 +80,12 @@ class memory_account_scope {
   std::int64_t outer_credit_;
 };
 
+// From a begin to its end (they nest), an allocation this thread's account refuses is refused but not noted
+// as the load's refusal: the code allocating does without it and goes on (SQLite's benign allocations, a
+// larger page cache or hash table it can do without), so no later error is taken for a refusal.
+void begin_unnoted_refusals();
+void end_unnoted_refusals();
+
 // The account this thread charges now, if any: a thread started for a load enters its starter's.
 memory_account* current_memory_account();
 
