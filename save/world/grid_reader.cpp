@@ -519,8 +519,12 @@ class grid_reader {
     std::vector<blob_checks::state> before(groups);
     for (std::size_t g = 0; g < groups; ++g) before[g] = blobs_.of(blob_of(g));
     const std::uint64_t done_before = meter ? meter->done() : 0;
+    // Any allocation that failed counts, whether the account refused it or the machine ran short: either
+    // may not fail on one thread.
+    allocation_failed_.store(false, std::memory_order_relaxed);
     const auto refused_anything = [&] {
-      return (account && account->refused()) || (meter && meter->spent());
+      return (account && account->refused()) || (meter && meter->spent()) ||
+             allocation_failed_.load(std::memory_order_relaxed);
     };
     bool any_refused = false;
     {
@@ -574,6 +578,7 @@ class grid_reader {
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
+      allocation_failed_.store(true, std::memory_order_relaxed);
       for (const std::uint32_t u : group) {
         decodes[u].read = true;
         decodes[u].columns = std::unexpected(failed_allocation("the values and columns of the brick chunk"));
@@ -704,6 +709,7 @@ class grid_reader {
   bool has_components_;
   bool has_wires_;
   bool dropped_a_pass_ = false;  // a parallel pass was refused: the rest of the load decodes on this thread
+  std::atomic<bool> allocation_failed_{false};  // a decode met std::bad_alloc during the parallel pass
 };
 
 }  // namespace
