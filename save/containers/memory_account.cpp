@@ -24,6 +24,7 @@ struct thread_heap {
   memory_account* account = nullptr;
   std::int64_t credit = 0;  // drawn from the account and not yet allocated
   allocation_watcher* watcher = nullptr;
+  int unnoted = 0;  // depth of begin_unnoted_refusals
 };
 
 // Trivially constructed and destroyed, so reaching it costs no guard: operator new runs before and after
@@ -39,9 +40,22 @@ bool draw_credit(thread_heap& h, std::uint64_t need) {
     h.credit += static_cast<std::int64_t>(step);
     return true;
   }
-  if (!h.account->draw(missing)) return false;
+  if (h.unnoted > 0 ? !h.account->draw_ahead(missing) : !h.account->draw(missing)) return false;
   h.credit += static_cast<std::int64_t>(missing);
   return true;
+}
+
+// What a block is charged: its usable size, the same whichever way the heap made it. glibc maps a block of
+// 128 KiB or more afresh, or carves it from an arena, as its history decides (its mmap threshold rises as
+// mapped blocks are freed), and a mapped block's usable size is rounded to whole pages: such a block is
+// charged as a mapped one would be, so that what a load is found to hold, and the figures of its refusal,
+// do not depend on what the process freed before.
+std::size_t charged_size(std::size_t usable) {
+  constexpr std::size_t mappable = (128 << 10) - 8;  // the usable size of the least block the heap maps
+  constexpr std::size_t page = 4096;
+  constexpr std::size_t header = 16;  // a mapped block's header, within its pages
+  if (usable < mappable) return usable;
+  return (usable + header + page - 1) / page * page - header;
 }
 
 bool has_credit(const thread_heap& h, std::uint64_t need) {
@@ -59,7 +73,7 @@ void* counted(std::size_t size, Allocate allocate) {
   void* memory = allocate(size);
   if (!memory) return nullptr;
   // The heap may round up: the usable size is what is charged, as it is what a free gives back.
-  const std::size_t usable = malloc_usable_size(memory);
+  const std::size_t usable = charged_size(malloc_usable_size(memory));
   if (!has_credit(h, usable) && !draw_credit(h, usable)) {
     std::free(memory);
     return nullptr;
@@ -73,7 +87,7 @@ void* counted(std::size_t size, Allocate allocate) {
 void counted_free(void* memory) {
   thread_heap& h = heap;
   if (memory && h.account) {
-    h.credit += static_cast<std::int64_t>(malloc_usable_size(memory));
+    h.credit += static_cast<std::int64_t>(charged_size(malloc_usable_size(memory)));
     if (h.credit > 2 * credit_step) {
       h.account->give_back(static_cast<std::uint64_t>(h.credit - credit_step));
       h.credit = credit_step;
@@ -119,7 +133,7 @@ bool memory_account::draw(std::uint64_t bytes) {
 bool memory_account::draw_ahead(std::uint64_t bytes) {
   const auto signed_bytes = static_cast<std::int64_t>(bytes);
   const std::int64_t after = held_.fetch_add(signed_bytes, std::memory_order_relaxed) + signed_bytes;
-  if (after > 0 && static_cast<std::uint64_t>(after) > allowance_) {
+  if (after > 0 && static_cast<std::uint64_t>(after) > limit_.load(std::memory_order_relaxed)) {
     held_.fetch_sub(signed_bytes, std::memory_order_relaxed);
     return false;
   }
@@ -146,6 +160,7 @@ void memory_account::narrow(std::uint64_t stored, std::uint64_t allowance) {
   if (stored >= stored_) return;
   stored_ = stored;
   allowance_ = std::min(allowance_, allowance);
+  limit_.store(std::min(limit_.load(std::memory_order_relaxed), allowance_), std::memory_order_relaxed);
 }
 
 save_error memory_account::refusal(std::string_view what) const {
@@ -169,6 +184,9 @@ memory_account_scope::~memory_account_scope() {
   heap.account = outer_;
   heap.credit = outer_credit_;
 }
+
+void begin_unnoted_refusals() { ++heap.unnoted; }
+void end_unnoted_refusals() { --heap.unnoted; }
 
 memory_account* current_memory_account() { return heap.account; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,8 @@ namespace kovel {
 class memory_account {
  public:
   // A load of a save storing `stored` bytes, allowed to hold `allowance` bytes at once.
-  memory_account(std::uint64_t stored, std::uint64_t allowance) : stored_(stored), allowance_(allowance) {}
+  memory_account(std::uint64_t stored, std::uint64_t allowance)
+      : stored_(stored), allowance_(allowance), limit_(allowance) {}
   memory_account(const memory_account&) = delete;
   memory_account& operator=(const memory_account&) = delete;
 
@@ -51,6 +53,10 @@ class memory_account {
   // Forgets a refusal, for a step that is made again from the start.
   void forget_refusal() { refused_need_.store(0, std::memory_order_relaxed); }
 
+  // Refuses draws past `limit` bytes held (never past the allowance) until limited again: a step that is
+  // dropped when refused holds at most that much. Its refusals name the allowance, as any other.
+  void limit_to(std::uint64_t limit) { limit_.store(std::min(limit, allowance_), std::memory_order_relaxed); }
+
   // Takes `bytes` (at most 2^62) from the allowance; false, noting what was needed, when they do not fit.
   bool draw(std::uint64_t bytes);
   // The same without noting a refusal: for credit drawn ahead of need, which a smaller draw may replace.
@@ -60,6 +66,7 @@ class memory_account {
  private:
   std::uint64_t stored_;
   std::uint64_t allowance_;
+  std::atomic<std::uint64_t> limit_;
   std::atomic<std::int64_t> held_{0};  // below 0 once memory from before the load is freed in it
   std::atomic<std::uint64_t> peak_{0};
   std::atomic<std::uint64_t> refused_need_{0};
@@ -77,6 +84,12 @@ class memory_account_scope {
   memory_account* outer_;
   std::int64_t outer_credit_;
 };
+
+// From a begin to its end (they nest), an allocation this thread's account refuses is refused but not noted
+// as the load's refusal: the code allocating does without it and goes on (SQLite's benign allocations, a
+// larger page cache or hash table it can do without), so no later error is taken for a refusal.
+void begin_unnoted_refusals();
+void end_unnoted_refusals();
 
 // The account this thread charges now, if any: a thread started for a load enters its starter's.
 memory_account* current_memory_account();

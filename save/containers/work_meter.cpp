@@ -12,13 +12,16 @@ thread_local work_meter* this_threads_meter = nullptr;
 
 }  // namespace
 
-work_meter::work_meter(std::uint64_t stored, std::uint64_t allowance) : stored_(stored), allowance_(allowance) {}
+work_meter::work_meter(std::uint64_t stored, std::uint64_t allowance) : stored_(stored), allowance_(allowance), limit_(allowance) {}
 
 std::uint64_t work_meter::take(std::uint64_t wanted, std::uint64_t needed) {
+  // Once spent, every take is refused: none can finish what a refusal stopped.
+  if (spent()) return 0;
+  const std::uint64_t limit = limit_.load(std::memory_order_relaxed);
   std::uint64_t done = done_.load(std::memory_order_relaxed);
   std::uint64_t taken = 0;
   do {
-    const std::uint64_t left = allowance_ - std::min(done, allowance_);
+    const std::uint64_t left = limit - std::min(done, limit);
     if (needed > left) {
       spent_.store(true, std::memory_order_relaxed);
       return 0;
@@ -39,6 +42,7 @@ void work_meter::narrow(std::uint64_t stored, std::uint64_t allowance) {
   if (stored >= stored_) return;
   stored_ = stored;
   allowance_ = std::min(allowance_, allowance);
+  limit_.store(std::min(limit_.load(std::memory_order_relaxed), allowance_), std::memory_order_relaxed);
   if (done() > allowance_) spent_.store(true, std::memory_order_relaxed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -35,6 +36,13 @@ class work_meter {
   // memory_account::narrow does); spent when more than that is done already. No other thread may charge
   // meanwhile.
   void narrow(std::uint64_t stored, std::uint64_t allowance);
+  // Refuses every take from now on, as a spent meter does, until rewound: the work of a step that will be
+  // dropped stops at its next charge.
+  void halt() { spent_.store(true, std::memory_order_relaxed); }
+  // Refuses takes past `limit` units in all (never past the allowance) until limited again: a step that is
+  // dropped when refused does at most that much. Its refusals are those of the allowance.
+  void limit_to(std::uint64_t limit) { limit_.store(std::min(limit, allowance_), std::memory_order_relaxed); }
+  std::uint64_t allowance() const { return allowance_; }
   // too_large_to_load naming the allowance and the stored bytes it was derived from.
   save_error refusal() const;
 
@@ -56,6 +64,7 @@ class work_meter {
  private:
   std::uint64_t stored_;
   std::uint64_t allowance_;
+  std::atomic<std::uint64_t> limit_;
   std::atomic<std::uint64_t> done_{0};
   std::atomic<bool> spent_{false};
 };

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "save/containers/blob_codec.hpp"
+#include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
 #include "save/containers/work_meter.hpp"
 
@@ -62,13 +63,17 @@ bool verified(const vfs_blob& b, byte_view plain) {
   return plain.size() == b.size && blake3_digest(plain) == b.hash;
 }
 
-// Makes `buffer` hold at least `size` bytes; false when memory runs short (read_blob then reports it).
+// Makes `buffer` hold at least `size` bytes; false when memory runs short (read_blob then reports it). What
+// it held goes first, so that the two are never held at once: a grown buffer that did not fit beside the old
+// one would be refused where read_blob's own buffer fits, and the refusal would outlive the read that
+// recovered from it. Assigning {} would keep the capacity: the buffer is swapped for an empty one.
 bool hold(byte_vector& buffer, std::uint64_t size) {
+  if (buffer.size() >= size) return true;
+  byte_vector().swap(buffer);
   try {
-    if (buffer.size() < size) buffer.resize(size);
+    buffer.resize(size);
     return true;
   } catch (const std::bad_alloc&) {
-    buffer = {};
     return false;
   }
 }
@@ -182,12 +187,34 @@ const shared_bytes* blob_checks::kept(std::int32_t blob) const {
   return found == kept_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+// A read that failed while the load's account refused an allocation, and had refused none before it,
+// failed for want of memory whatever the layer below made of it (SQLite's "out of memory", say): the
+// account's refusal is its error, and the load stops there as at any other refusal.
+template <typename T>
+save_result<T> refusal_decides(save_result<T> outcome, bool refused_before, std::int32_t blob) {
+  const memory_account* account = current_memory_account();
+  if (outcome || outcome.error().code == error_code::too_large_to_load || !account || refused_before ||
+      !account->refused())
+    return outcome;
+  return std::unexpected(account->refusal(fmt::format("the plain bytes of blob {}", blob)));
+}
+
+bool account_refused() {
+  const memory_account* account = current_memory_account();
+  return account && account->refused();
+}
+
+}  // namespace
+
 save_result<byte_view> blob_checks::read(std::int32_t blob, blob_reader& reader) {
   if (const shared_bytes* bytes = kept(blob)) return byte_view(bytes->bytes());
   if (of(blob) == state::failed) return std::unexpected(error_of(blob));
   if (auto charged = charge_first_read(blob); !charged)
     return recorded<byte_view>(blob, std::unexpected(std::move(charged.error())));
-  return recorded(blob, reader.read(fs_, blob));
+  const bool refused_before = account_refused();
+  return recorded(blob, refusal_decides(reader.read(fs_, blob), refused_before, blob));
 }
 
 save_result<byte_view> blob_checks::read_file(std::string_view path, blob_reader& reader) {
@@ -201,7 +228,8 @@ save_result<shared_bytes> blob_checks::keep(std::int32_t blob, blob_reader& read
   if (of(blob) == state::failed) return std::unexpected(error_of(blob));
   if (auto charged = charge_first_read(blob); !charged)
     return recorded<shared_bytes>(blob, std::unexpected(std::move(charged.error())));
-  auto bytes = recorded(blob, reader.read_owned(fs_, blob));
+  const bool refused_before = account_refused();
+  auto bytes = recorded(blob, refusal_decides(reader.read_owned(fs_, blob), refused_before, blob));
   if (!bytes) return std::unexpected(std::move(bytes.error()));
   return kept_.try_emplace(blob, std::move(*bytes)).first->second;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,7 +92,9 @@ class blob_checks {
   load_budget& budget_;
   std::vector<std::atomic<state>> states_;  // one per blob of the save
   mutable std::mutex errors_lock_;
-  std::unordered_map<std::int32_t, save_error, keyed_hash> errors_;  // of the failed blobs
+  // Of the failed blobs. A tree, whose nodes go with the errors that restore forgets: what the load holds
+  // afterwards is what it held before the dropped reads, to the byte.
+  std::map<std::int32_t, save_error> errors_;
   std::unordered_map<std::int32_t, shared_bytes, keyed_hash> kept_;  // of the blobs the world keeps
 };
 

@@ -236,6 +236,37 @@ struct decoded_index {
   std::map<chunk_coord, chunk_info, chunk_coord_less> chunks;  // with the counts of each first listing
 };
 
+// A parallel pass's share of what the load has left, while it runs: half of its memory and three quarters of
+// its work. A refused pass is made again on one thread, so what it spent is spent twice; within its share,
+// what it leaves in the heap beside the pass made again, and the time it takes beside that pass on two
+// workers, stay a fraction of the load's own. A world that fits its allowances with room to spare decodes in
+// parallel as before.
+class pass_share {
+ public:
+  pass_share(memory_account* account, work_meter* meter) : account_(account), meter_(meter) {
+    if (account_) {
+      const auto held = static_cast<std::uint64_t>(std::max<std::int64_t>(account_->held(), 0));
+      const std::uint64_t left = account_->allowance() - std::min(held, account_->allowance());
+      account_->limit_to(held + left / 2);
+    }
+    if (meter_) {
+      const std::uint64_t done = meter_->done();
+      const std::uint64_t left = meter_->allowance() - std::min(done, meter_->allowance());
+      meter_->limit_to(done + left / 4 * 3);
+    }
+  }
+  ~pass_share() {
+    if (account_) account_->limit_to(account_->allowance());
+    if (meter_) meter_->limit_to(meter_->allowance());
+  }
+  pass_share(const pass_share&) = delete;
+  pass_share& operator=(const pass_share&) = delete;
+
+ private:
+  memory_account* account_;
+  work_meter* meter_;
+};
+
 class grid_reader {
  public:
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
@@ -471,29 +502,55 @@ class grid_reader {
     }
   }
 
-  // Decodes the plan's blobs on the workers; false when that takes one worker, or when the bound refused a
-  // blob or a decode: then the pass is dropped, its work given back to the meter, its refusals and the blobs
-  // it read forgotten and its memory given back to the system, everything it held freed in its own scope.
+  // Decodes the plan's blobs on the workers; false when that takes one worker, or when the bound refused
+  // anything meanwhile (a blob, a decode, any allocation, SQLite's included, or a work charge): then the
+  // pass is dropped, its work given back to the meter, its refusals and the blobs it read forgotten and its
+  // memory given back to the system, everything it held freed in its own scope. A dropped pass costs a
+  // bounded share: it runs within part of what the load has left (pass_share), it stops at its first
+  // refusal, and once one is dropped the load's later grids decode on this thread alone.
   bool decode_in_parallel(brick_plan& plan) {
     const std::size_t groups = plan.by_blob.size();
     work_meter* const meter = work_meter::current();
-    if (std::min(groups, pool_.size()) <= 1 || (meter && meter->spent())) return false;
     memory_account* const account = current_memory_account();
+    if (std::min(groups, pool_.size()) <= 1 || dropped_a_pass_ || (meter && meter->spent()) ||
+        (account && account->refused()))
+      return false;
     const memory_account_scope settled(account);
     const auto blob_of = [&](std::size_t g) { return plan.decodes[plan.by_blob[g].front()].blob; };
     std::vector<blob_checks::state> before(groups);
     for (std::size_t g = 0; g < groups; ++g) before[g] = blobs_.of(blob_of(g));
     const std::uint64_t done_before = meter ? meter->done() : 0;
+    // Any allocation that failed counts, whether the account refused it or the machine ran short: either
+    // may not fail on one thread.
+    allocation_failed_.store(false, std::memory_order_relaxed);
+    const auto refused_anything = [&] {
+      return (account && account->refused()) || (meter && meter->spent()) ||
+             allocation_failed_.load(std::memory_order_relaxed);
+    };
     bool any_refused = false;
-    try {
-      pool_.run(groups,
-                [&](std::size_t worker, std::size_t g) { decode_blob(plan.by_blob[g], plan.decodes, worker); });
-      any_refused = std::ranges::any_of(
-          plan.by_blob, [&](const std::vector<std::uint32_t>& group) { return refused(plan, group); });
-    } catch (const std::bad_alloc&) {
-      any_refused = true;  // even the record of a refusal did not fit beside what the other workers held
+    {
+      const pass_share share(account, meter);
+      std::atomic<bool> stop{false};
+      try {
+        pool_.run(groups, [&](std::size_t worker, std::size_t g) {
+          if (stop.load(std::memory_order_relaxed)) return;
+          decode_blob(plan.by_blob[g], plan.decodes, worker);
+          if (refused(plan, plan.by_blob[g]) || refused_anything()) {
+            // The pass will be dropped: the other workers stop at their next charge of work.
+            stop.store(true, std::memory_order_relaxed);
+            if (meter) meter->halt();
+          }
+        });
+        any_refused = stop.load(std::memory_order_relaxed) || refused_anything() ||
+                      std::ranges::any_of(plan.by_blob, [&](const std::vector<std::uint32_t>& group) {
+                        return refused(plan, group);
+                      });
+      } catch (const std::bad_alloc&) {
+        any_refused = true;  // even the record of a refusal did not fit beside what the other workers held
+      }
     }
-    if (!any_refused && !(meter && meter->spent())) return true;
+    if (!any_refused) return true;
+    dropped_a_pass_ = true;
     for (brick_decode& decode : plan.decodes) decode.forget();
     for (std::size_t g = 0; g < groups; ++g) blobs_.restore(blob_of(g), before[g]);
     if (meter) meter->rewind(done_before);
@@ -522,6 +579,7 @@ class grid_reader {
         if (decode.columns) decode.brick_count = decode.columns->brick_count();
       }
     } catch (const std::bad_alloc&) {
+      allocation_failed_.store(true, std::memory_order_relaxed);
       for (const std::uint32_t u : group) {
         decodes[u].read = true;
         decodes[u].columns = std::unexpected(failed_allocation("the values and columns of the brick chunk"));
@@ -651,6 +709,8 @@ class grid_reader {
   brick_asset_names asset_names_;
   bool has_components_;
   bool has_wires_;
+  bool dropped_a_pass_ = false;  // a parallel pass was refused: the rest of the load decodes on this thread
+  std::atomic<bool> allocation_failed_{false};  // a decode met std::bad_alloc during the parallel pass
 };
 
 }  // namespace

@@ -90,23 +90,26 @@ TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
 }
 
 
-// Four chunks whose decoded values take about 10 MB each (a member no reader interprets, 250,000 msgpack
-// integers), decoded by four workers at once. How their allocations interleave varies from run to run, but
-// not the outcome: with room for one chunk at a time the save loads, and with room for none the refusal
-// names the first chunk listed (its figure, what the load held and the allocation asked for, may differ by
-// the few bytes the heap rounds differently).
-TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
-  constexpr std::uint32_t extra_values = 250'000;
-  support::test_save save = support::plate_floor(2, 64, true, support::column_encoding::msgpack);
+// Four chunks whose decoded values take about `values` x 40 bytes each (a member no reader interprets,
+// msgpack integers), each its own blob.
+virtual_fs chunks_of_values(std::int16_t side, std::uint32_t values) {
+  support::test_save save = support::plate_floor(side, 64, true, support::column_encoding::msgpack);
   for (auto& [chunk, file] : save.grid("1").bricks) {
     support::msgpack_emitter extra;
-    extra.array_header(extra_values);
+    extra.array_header(values);
     byte_vector bytes = extra.take();
-    bytes.resize(bytes.size() + extra_values, 0);  // each value the fixint 0
+    bytes.resize(bytes.size() + values, 0);  // each value the fixint 0
     file.body.array("Extra", "u8", {});
     file.body.value("Extra") = support::test_value::raw(std::move(bytes));
   }
-  const virtual_fs fs = support::place_save(save.files());
+  return support::place_save(save.files());
+}
+
+// Four chunks of about 10 MB of values each, decoded by four workers at once. How their allocations
+// interleave varies from run to run, but not the outcome: with room for one chunk at a time the save loads,
+// and with room for none the refusal names the first chunk listed.
+TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
+  const virtual_fs fs = chunks_of_values(2, 250'000);
   for (int run = 0; run < 3; ++run) {
     EXPECT_TRUE(load_world(fs, 4, 25 << 20)) << run;
     const auto refused = load_world(fs, 4, 8 << 20);
@@ -119,7 +122,7 @@ TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
 }
 
 // A load's outcome as text: "loaded", or the message of its refusal, whose figure of what the load held
-// may differ by the few bytes the heap rounds differently on other threads.
+// may differ by the few bytes the heap rounds a small block differently after other loads.
 std::string outcome_of(const virtual_fs& fs, unsigned workers, std::uint64_t memory, std::uint64_t work) {
   const auto loaded = load_world(fs, workers, memory, work);
   if (loaded) return "loaded";
@@ -142,29 +145,58 @@ std::uint64_t least_allowance(std::uint64_t high, std::uint64_t step, const Load
   return high;
 }
 
-// Chunks of very different sizes decoded near the load's allowances, where how the workers interleave
-// decides what a parallel pass holds and does at once: each pair of allowances has the outcome of one
-// worker, the same text on two and four workers in every run, even where the parallel pass is dropped and
-// made again (its work must not count twice, nor its refusals stay).
-TEST(bounded_load, an_uneven_world_near_its_allowances_has_the_outcome_of_one_worker) {
-  const virtual_fs fs = support::place_save(
-      support::uneven_plate_row(6, 64, 8, support::column_encoding::msgpack).files());
+// Worlds decoded near the load's allowances, where how the workers interleave decides what a parallel pass
+// holds and does at once: chunks of very different sizes, and chunks each of which fits the allowance while
+// two at once do not. Each pair of allowances has the outcome of one worker, the same text on two and four
+// workers in every run, even where the parallel pass is dropped and made again (its work must not count
+// twice, nor its refusals stay).
+TEST(bounded_load, worlds_near_their_allowances_have_the_outcome_of_one_worker) {
+  const struct {
+    const char* name;
+    virtual_fs fs;
+  } worlds[] = {
+      {"uneven plate row",
+       support::place_save(support::uneven_plate_row(6, 64, 8, support::column_encoding::msgpack).files())},
+      {"chunks that fit one at a time", chunks_of_values(2, 40'000)},
+  };
   constexpr std::uint64_t ample = std::uint64_t{1} << 30, mib = 1 << 20;
-  const std::uint64_t work = least_allowance(ample, 16 << 10, [&](std::uint64_t w) {
-    return load_world(fs, 1, ample, w).has_value();
-  });
-  const std::uint64_t memory = least_allowance(ample, 64 << 10, [&](std::uint64_t m) {
-    return load_world(fs, 1, m, ample).has_value();
-  });
-  for (const std::uint64_t m : {memory - mib, memory, memory + mib, memory + 4 * mib}) {
-    for (const std::uint64_t w : {work - (64 << 10), work, work + mib}) {
-      const std::string expected = outcome_of(fs, 1, m, w);
-      for (const unsigned workers : {2u, 4u}) {
-        for (int run = 0; run < 2; ++run) {
-          EXPECT_EQ(outcome_of(fs, workers, m, w), expected)
-              << workers << " workers, run " << run << ", memory " << m << ", work " << w;
+  for (const auto& [name, fs] : worlds) {
+    const std::uint64_t work = least_allowance(ample, 16 << 10, [&](std::uint64_t w) {
+      return load_world(fs, 1, ample, w).has_value();
+    });
+    const std::uint64_t memory = least_allowance(ample, 64 << 10, [&](std::uint64_t m) {
+      return load_world(fs, 1, m, ample).has_value();
+    });
+    for (const std::uint64_t m : {memory - mib, memory, memory + mib, memory + 4 * mib}) {
+      for (const std::uint64_t w : {work - (64 << 10), work, work + mib}) {
+        const std::string expected = outcome_of(fs, 1, m, w);
+        for (const unsigned workers : {2u, 4u}) {
+          for (int run = 0; run < 2; ++run) {
+            EXPECT_EQ(outcome_of(fs, workers, m, w), expected)
+                << name << ": " << workers << " workers, run " << run << ", memory " << m << ", work " << w;
+          }
         }
       }
+    }
+  }
+}
+
+// A parallel pass refused for memory is dropped with its refusal: a damaged chunk the pass made again on one
+// thread reaches fails the load with its own error, on any number of workers, never with the refusal.
+TEST(bounded_load, a_damaged_chunk_after_a_dropped_pass_keeps_its_own_error) {
+  virtual_fs fs = chunks_of_values(2, 250'000);
+  const auto last = fs.resolve_file("World/0/Bricks/Grids/1/Chunks/1_1_0.mps");
+  ASSERT_TRUE(last);
+  fs.blobs.at(static_cast<std::size_t>(fs.files[static_cast<std::size_t>(*last)].blob)).data.back() ^= 0x5a;
+  constexpr std::uint64_t room_for_one_chunk = 25 << 20;
+  const auto alone = load_world(fs, 1, room_for_one_chunk);
+  ASSERT_FALSE(alone);
+  EXPECT_NE(alone.error().code, error_code::too_large_to_load) << message_of(alone);
+  EXPECT_NE(message_of(alone).find("1_1_0.mps"), std::string::npos) << message_of(alone);
+  for (const unsigned workers : {2u, 4u}) {
+    for (int run = 0; run < 3; ++run) {
+      EXPECT_EQ(message_of(load_world(fs, workers, room_for_one_chunk)), message_of(alone))
+          << workers << " workers, run " << run;
     }
   }
 }
