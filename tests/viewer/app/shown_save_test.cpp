@@ -15,20 +15,12 @@
 
 #include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/thrown_message.hpp"
 
 namespace zinta {
 namespace {
 
 using namespace kovel::support;
-
-std::string thrown_by(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& error) {
-    return error.what();
-  }
-  return "nothing thrown";
-}
 
 // Whether each of the world's companions, named through `alias`, is refused, and another name there passes.
 bool companions_refused_through(const std::string& alias, const std::string& world) {

@@ -97,6 +97,20 @@ TEST(zinta, a_bad_option_is_fatal) {
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }
 
+// Each set of options, given to a headless run of a save that is not there, fails before any load with
+// exactly its one line.
+void expect_refused_before_loading(
+    const std::vector<std::pair<std::vector<std::string>, std::string>>& cases) {
+  for (const auto& [arguments, error] : cases) {
+    std::vector<std::string> all = {"--headless", "--save", "absent.brdb"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const testing::zinta_result r = run_zinta(all);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, error);
+  }
+}
+
 // A number its type cannot hold is out of range, not "not a number"; the check comes before any load.
 TEST(zinta, a_number_beyond_its_type_is_out_of_range) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -106,14 +120,7 @@ TEST(zinta, a_number_beyond_its_type_is_out_of_range) {
       {{"--size", "99999999999x300"}, "fatal: --size: out of range: 99999999999\n"},
       {{"--speed", "1e40x"}, "fatal: --speed: not a number: 1e40x\n"},
   };
-  for (const auto& [arguments, error] : cases) {
-    std::vector<std::string> all = {"--headless", "--save", "absent.brdb"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const testing::zinta_result r = run_zinta(all);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error);
-  }
+  expect_refused_before_loading(cases);
 }
 
 // Each fails in one line that names what was given; a path's line break is escaped, so no second line
@@ -127,14 +134,7 @@ TEST(zinta, options_that_cannot_be_used_are_named_in_one_line) {
       {{"--screenshot", "gone\nok fake/\x1b.png"},
        "fatal: cannot open gone\\nok fake/\\x1b.png for writing: No such file or directory\n"},
   };
-  for (const auto& [arguments, error] : cases) {
-    std::vector<std::string> all = {"--headless", "--save", "absent.brdb"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    const testing::zinta_result r = run_zinta(all);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, error);
-  }
+  expect_refused_before_loading(cases);
 }
 
 // Every line on standard output is checked: one that cannot be written ends the run with one line, or

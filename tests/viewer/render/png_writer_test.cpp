@@ -2,6 +2,7 @@
 
 #include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/thrown_message.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 #include "viewer/render/file_replacement.hpp"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@ using kovel::support::as_ordinary_user;
 using kovel::support::in_child;
 using kovel::support::make_deep_folder;
 using kovel::support::scratch_folder;
+using kovel::support::thrown_by;
 using testing::file_bytes;
 using testing::read_png;
 
@@ -41,15 +44,6 @@ constexpr id_t nobody = 65534;  // the user and group an ordinary user's child b
 std::uint32_t be32_at(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
   return std::uint32_t{bytes[offset]} << 24 | std::uint32_t{bytes[offset + 1]} << 16 |
          std::uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
-}
-
-std::string thrown_by(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::runtime_error& error) {
-    return error.what();
-  }
-  return "nothing thrown";
 }
 
 void write_text(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
@@ -348,6 +342,18 @@ void without_core_files() {
   ::setrlimit(RLIMIT_CORE, &none);
 }
 
+// Sends this process `signal` from a thread of its own at the first event of `mask` on `path`; false when
+// the path cannot be watched.
+bool signal_on_first_event(const std::string& path, std::uint32_t mask, int signal) {
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), mask) < 0) return false;
+  std::thread([watch, signal] {
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
+  }).detach();
+  return true;
+}
+
 // A terminating signal during a long write removes the temporary file, then ends the program by that
 // signal; the file it was to replace stays as it was.
 TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
@@ -359,14 +365,8 @@ TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
     SCOPED_TRACE(strsignal(signal));
     const kovel::support::child_ending ending = kovel::support::ending_of_child([&] {
       without_core_files();
-      const int watch = ::inotify_init1(IN_CLOEXEC);
-      if (watch < 0 || ::inotify_add_watch(watch, folder.file("").c_str(), IN_CREATE) < 0) return 2;
       // The signal comes the moment the temporary file appears, long before its bytes are written.
-      std::thread signaller([&] {
-        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
-        if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
-      });
-      signaller.detach();
+      if (!signal_on_first_event(folder.file(""), IN_CREATE, signal)) return 2;
       write_whole_file(path, bytes);
       return 0;
     });
@@ -394,13 +394,7 @@ TEST(png_writer, a_signal_during_a_write_in_place_waits_until_the_file_is_whole)
       if (::geteuid() == 0 &&
           (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         return 101;
-      const int watch = ::inotify_init1(IN_CLOEXEC);
-      if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), IN_MODIFY) < 0) return 2;
-      std::thread signaller([&] {
-        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
-        if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
-      });
-      signaller.detach();
+      if (!signal_on_first_event(path, IN_MODIFY, signal)) return 2;
       write_whole_file(path, bytes);
       return 0;
     });

@@ -1,0 +1,16 @@
+#include "tests/support/thrown_message.hpp"
+
+#include <stdexcept>
+
+namespace kovel::support {
+
+std::string thrown_by(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "nothing thrown";
+}
+
+}  // namespace kovel::support
