@@ -181,7 +181,7 @@ TEST(bounded_load, a_refusal_reads_the_same_whatever_the_heap_maps) {
   const virtual_fs fs = chunks_of_values(2, 40'000);
   constexpr std::uint64_t memory = 2 << 20, work = std::uint64_t{1} << 30;
   const std::string expected = outcome_of(fs, 1, memory, work);
-  ASSERT_TRUE(expected.starts_with("too large to load: ")) << expected;
+  ASSERT_TRUE(expected.starts_with("too large to load: ") && expected.contains(" need ")) << expected;
   for (const int threshold : {64 << 10, 32 << 20}) {
     mallopt(M_MMAP_THRESHOLD, threshold);  // refused under AddressSanitizer, whose heap maps on its own
     EXPECT_EQ(outcome_of(fs, 1, memory, work), expected) << threshold;
