@@ -1,6 +1,7 @@
-// Writes saves that try the work after a load (scene building, culling and drawing) rather than the load:
-// grids carried by entities of many rotations whose bricks each fall in a cell of their own, and the same
-// worlds with one rotation, as their control.
+// Writes saves that try the work after a load (scene building, culling and drawing) rather than the load,
+// each beside its control: grids carried by entities of many rotations whose bricks each fall in a cell of
+// their own (the same grids unturned), standalone entities each turned its own way (all unturned), and
+// bricks piled on a few spots, small or as large as a size may make them (a floor of as many).
 //
 //   after_load_saves FOLDER
 #include <fmt/format.h>
@@ -50,6 +51,42 @@ test_save turned_grids(int grids, int chunks, bool turned) {
   return save;
 }
 
+// `entities` standalone balls, in one chunk of 10,000 listed as often as it takes, each turned by its own
+// angle (or all by none).
+test_save turned_entities(int entities, bool turned) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});
+  entity_chunk chunk;
+  for (int i = 0; i < 10'000; ++i) {
+    const float half = turned ? 1e-4f * static_cast<float>(i + 1) : 0.0f;
+    chunk.add({.persistent_index = static_cast<std::uint32_t>(i),
+               .location = {static_cast<float>(i % 100) * 30, static_cast<float>(i / 100) * 30, 0},
+               .rotation = {0, 0, std::sin(half), std::cos(half)}});
+  }
+  save.add_entity_chunk({0, 0, 0}, chunk);
+  save.entity_index_entries.resize(static_cast<std::size_t>(entities / 10'000),
+                                   save.entity_index_entries.front());
+  return save;
+}
+
+// `chunks` chunks of 10,000 bricks, each chunk's bricks piled on one spot (or spread over a floor), all of
+// one procedural size.
+test_save piled_bricks(int chunks, bool piled, std::uint16_t half_size) {
+  test_save save;
+  save.set_tables(
+      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  brick_chunk block;
+  block.procedural_start = 1;
+  for (int i = 0; i < 10'000; ++i) {
+    const std::int32_t x = piled ? 0 : 10 * (i % 100), y = piled ? 0 : 10 * (i / 100);
+    block.add_procedural(0, {half_size, half_size, half_size}, {.relative_position = {x, y, 0}});
+  }
+  for (int c = 0; c < chunks; ++c)
+    save.grid("1").add_bricks({static_cast<std::int16_t>(c % 50), static_cast<std::int16_t>(c / 50), 0},
+                              block);
+  return save;
+}
+
 void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
   const std::string path = (folder / name).string();
   std::filesystem::remove(path);
@@ -72,6 +109,13 @@ int main(int argc, char** argv) {
     write(folder, "unturned_grids_1k.brdb", turned_grids(1000, 1, false));
     write(folder, "turned_grids_250.brdb", turned_grids(250, 1, true));
     write(folder, "unturned_grids_250.brdb", turned_grids(250, 1, false));
+    write(folder, "turned_entities_200k.brdb", turned_entities(200'000, true));
+    write(folder, "piled_100k.brdb", piled_bricks(10, true, 5));
+    write(folder, "floor_100k.brdb", piled_bricks(10, false, 5));
+    write(folder, "piled_100k_huge.brdb", piled_bricks(10, true, 30000));
+    write(folder, "piled_1M_huge.brdb", piled_bricks(100, true, 30000));
+    write(folder, "floor_1M.brdb", piled_bricks(100, false, 5));
+    write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "after_load_saves: %s\n", e.what());
     return 1;

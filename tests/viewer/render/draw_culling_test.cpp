@@ -140,9 +140,9 @@ TEST(cull_and_merge, draws_each_turned_grid_of_many_cells_once) {
   ASSERT_EQ(s.batches.size(), grids * bricks_per_grid);
   draw_list draws{std::move(s.batches), std::move(s.rotations), {}};
   const plane everywhere{0, 0, 0, 1};
-  const draw_totals totals = cull_and_merge(
-      draws, {everywhere, everywhere, everywhere, everywhere, everywhere, everywhere},
-      [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, bricks_per_grid); });
+  const draw_totals totals =
+      cull_and_merge(draws, {everywhere, everywhere, everywhere, everywhere, everywhere, everywhere},
+                     [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, bricks_per_grid); });
   EXPECT_EQ(totals.draw_calls, grids);
   EXPECT_EQ(totals.instances, grids * bricks_per_grid);
 }
