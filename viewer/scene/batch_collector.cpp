@@ -91,10 +91,12 @@ void batch_collector::add(shape_kind kind, const instance& item) { run_of(kind, 
 
 void batch_collector::arrange(scene& out) {
   runs_.shrink_to_fit();  // what doubling left spare would sit beside the batches
+  // A group's cells of one shape follow one another, so that the renderer joins them into one draw under the
+  // group's rotation: with the cell first, a world of many turned groups would cost a draw for every brick.
   std::sort(runs_.begin(), runs_.end(), [](const run& a, const run& b) {
     if (a.shape_kind != b.shape_kind) return a.shape_kind < b.shape_kind;
-    if (a.cell != b.cell) return a.cell < b.cell;
     if (a.group != b.group) return a.group < b.group;
+    if (a.cell != b.cell) return a.cell < b.cell;
     return a.order < b.order;
   });
   const auto same_batch = [](const run& a, const run& b) {

@@ -14,7 +14,7 @@ namespace zinta {
 // highest.
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position);
 
-// Files instances into batches by (shape kind, cell, group) and lays them out in that order, in two passes
+// Files instances into batches by (shape kind, group, cell) and lays them out in that order, in two passes
 // over the same instances, each group begun the same way in both. The first (`add`) notes runs: instances
 // of one key that follow one another, other keys between them allowed while the key keeps its slot in a
 // small table of open runs. `arrange` sorts the runs by key and order and joins the runs of a key into a

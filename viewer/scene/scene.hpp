@@ -23,7 +23,7 @@ struct batch {
 };
 static_assert(sizeof(batch) == 40);
 
-// What the renderer draws: instances grouped batch by batch, batches by kind, then cell, then group.
+// What the renderer draws: instances grouped batch by batch, batches by kind, then group, then cell.
 struct scene {
   std::vector<instance> instances;
   std::vector<batch> batches;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "viewer/scene/orientation.hpp"
+#include "viewer/scene/scene_builder.hpp"
+
 namespace zinta {
 namespace {
 
@@ -110,6 +113,38 @@ TEST(cull_and_merge, issued_draw_keeps_the_first_batch_of_its_run) {
   EXPECT_EQ(firsts[0], &draws.batches[0]);
   EXPECT_EQ(draws.shape(*firsts[0]).first_index, 72u);
   EXPECT_EQ(draws.rotation(*firsts[0]), (quaternion{0, 0, 1, 0}));
+}
+
+// Grids turned each by an angle of their own, every brick in a 4096-unit cell of its own: a batch for every
+// brick, yet each grid's batches lie together and draw as one.
+TEST(cull_and_merge, draws_each_turned_grid_of_many_cells_once) {
+  constexpr std::uint32_t grids = 3, bricks_per_grid = 8;
+  kovel::world w;
+  w.tables.basic_brick_asset_names = {"B_1x1F"};
+  for (std::uint32_t g = 2; g < 2 + grids; ++g) {  // grid "1" is the main grid, carried by none
+    kovel::brick_grid& grid = w.grids.emplace_back();
+    grid.name = std::to_string(g);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(bricks_per_grid); ++i) {
+      kovel::brick b;
+      b.position = {4096 * i, -4096 * i, 0};
+      b.orientation = identity_orientation;
+      grid.bricks.push_back(b);
+    }
+    kovel::entity carrier;
+    carrier.persistent_index = g;
+    const float half = 0.1f * static_cast<float>(g);
+    carrier.rotation = {0, 0, std::sin(half), std::cos(half)};
+    w.entity_chunks.emplace_back().entities.push_back(carrier);
+  }
+  scene s = build_scene(w);
+  ASSERT_EQ(s.batches.size(), grids * bricks_per_grid);
+  draw_list draws{std::move(s.batches), std::move(s.rotations), {}};
+  const plane everywhere{0, 0, 0, 1};
+  const draw_totals totals =
+      cull_and_merge(draws, {everywhere, everywhere, everywhere, everywhere, everywhere, everywhere},
+                     [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, bricks_per_grid); });
+  EXPECT_EQ(totals.draw_calls, grids);
+  EXPECT_EQ(totals.instances, grids * bricks_per_grid);
 }
 
 TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {

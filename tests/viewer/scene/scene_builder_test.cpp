@@ -145,7 +145,7 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
          add_entities(w, {entity_of(3)});
          set_prefab(w, R"({"addedGlobalGridOffset":{"x":-16,"y":4,"z":5}})");
        },
-       {{box, {1024, 1024, 1024}}, {box, {4984, 5004, 5005}}}, 0, 0, 2},
+       {{box, {4984, 5004, 5005}}, {box, {1024, 1024, 1024}}}, 0, 0, 2},
       {"cells split at 4096 and at 0; negative x sorts last",
        [](kovel::world& w) {
          add_grid(w, "1", {brick_at({-1, 0, 0}), brick_at({4096, 0, 0}), brick_at({0, 0, 0}), brick_at({4095, 0, 0})});
@@ -358,7 +358,7 @@ std::array<std::uint8_t, 4> colour_of_group(std::uint32_t group) {
 }
 
 // ~100 thousand random bricks over several grids and entities: batches are contiguous runs, sorted and
-// unique by (kind, cell, group), each of one cell and group, and every instance lies inside its batch's box
+// unique by (kind, group, cell), each of one group and cell, and every instance lies inside its batch's box
 // and the scene's.
 TEST(build_scene, batches_partition_random_worlds) {
   static const char* const assets[] = {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge",
@@ -410,22 +410,22 @@ TEST(build_scene, batches_partition_random_worlds) {
   EXPECT_EQ(s.instances.size(), grids * bricks_per_grid - hidden_bricks + standalone);
 
   std::uint32_t next = 0;
-  std::tuple<int, std::uint64_t, std::uint32_t> previous{-1, 0, 0};
+  std::tuple<int, std::uint32_t, std::uint64_t> previous{-1, 0, 0};
   for (const batch& b : s.batches) {
     ASSERT_EQ(b.first_instance, next);
     ASSERT_GE(b.instance_count, 1u);
     next += b.instance_count;
     const instance& first = s.instances[b.first_instance];
-    const std::tuple<int, std::uint64_t, std::uint32_t> key{int(b.shape_kind), cell_of(first.position),
-                                                            group_in_colour(first)};
-    EXPECT_LT(previous, key) << "sorted and unique by kind, cell and group";
+    const std::tuple<int, std::uint32_t, std::uint64_t> key{int(b.shape_kind), group_in_colour(first),
+                                                            cell_of(first.position)};
+    EXPECT_LT(previous, key) << "sorted and unique by kind, group and cell";
     previous = key;
     EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_min));
     EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_max));
     for (std::uint32_t i = b.first_instance; i < next; ++i) {
       const instance& item = s.instances[i];
-      ASSERT_EQ(cell_of(item.position), std::get<1>(key));
-      ASSERT_EQ(group_in_colour(item), std::get<2>(key));
+      ASSERT_EQ(group_in_colour(item), std::get<1>(key));
+      ASSERT_EQ(cell_of(item.position), std::get<2>(key));
       ASSERT_TRUE(inside(b.bounds_min, b.bounds_max,
                          {float(item.position[0]), float(item.position[1]), float(item.position[2])}));
     }

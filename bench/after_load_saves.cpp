@@ -1,0 +1,124 @@
+// Writes saves that try the work after a load (scene building, culling and drawing) rather than the load,
+// each beside its control: grids carried by entities of many rotations whose bricks each fall in a cell of
+// their own (the same grids unturned), standalone entities each turned its own way (all unturned), and
+// bricks piled on a few spots, small or as large as a size may make them (a floor of as many).
+//
+//   after_load_saves FOLDER
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "tools/save_builder/repeated_saves.hpp"
+#include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/test_save.hpp"
+
+namespace {
+
+using namespace kovel::support;
+
+// `grids` grids of one shared chunk of 4096 bricks, each brick in a 4096-unit cell of its own, each grid
+// carried by an entity turned by its own angle (or all by none).
+test_save turned_grids(int grids, int chunks, bool turned) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"},
+                   .entity_data_class_names = {"None"},
+                   .basic_brick_asset_names = {"B_1x1F"}});
+  brick_chunk block;
+  block.procedural_start = 1;
+  for (int i = 0; i < 16 * 16 * 16; ++i) {
+    block.add_basic(
+        0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
+  }
+  test_grid grid;
+  for (int c = 0; c < chunks; ++c)
+    grid.add_bricks({static_cast<std::int16_t>(32 * (c % 50)), static_cast<std::int16_t>(32 * (c / 50)), 0},
+                    block);
+  entity_chunk carriers;
+  for (int g = 0; g < grids; ++g) {
+    const float half = turned ? 0.5f * 1e-3f * static_cast<float>(g + 1) : 0.0f;
+    carriers.add({.persistent_index = static_cast<std::uint32_t>(g + 1),
+                  .location = {0, 0, 0},
+                  .rotation = {0, 0, std::sin(half), std::cos(half)}});
+    grid.name = std::to_string(g + 1);
+    save.grids.push_back(grid);
+  }
+  save.add_entity_chunk({0, 0, 0}, carriers);
+  return save;
+}
+
+// `entities` standalone balls, in one chunk of 10,000 listed as often as it takes, each turned by its own
+// angle (or all by none).
+test_save turned_entities(int entities, bool turned) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});
+  entity_chunk chunk;
+  for (int i = 0; i < 10'000; ++i) {
+    const float half = turned ? 1e-4f * static_cast<float>(i + 1) : 0.0f;
+    chunk.add({.persistent_index = static_cast<std::uint32_t>(i),
+               .location = {static_cast<float>(i % 100) * 30, static_cast<float>(i / 100) * 30, 0},
+               .rotation = {0, 0, std::sin(half), std::cos(half)}});
+  }
+  save.add_entity_chunk({0, 0, 0}, chunk);
+  save.entity_index_entries.resize(static_cast<std::size_t>(entities / 10'000),
+                                   save.entity_index_entries.front());
+  return save;
+}
+
+// `chunks` chunks of 10,000 bricks, each chunk's bricks piled on one spot (or spread over a floor), all of
+// one procedural size.
+test_save piled_bricks(int chunks, bool piled, std::uint16_t half_size) {
+  test_save save;
+  save.set_tables(
+      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  brick_chunk block;
+  block.procedural_start = 1;
+  for (int i = 0; i < 10'000; ++i) {
+    const std::int32_t x = piled ? 0 : 10 * (i % 100), y = piled ? 0 : 10 * (i / 100);
+    block.add_procedural(0, {half_size, half_size, half_size}, {.relative_position = {x, y, 0}});
+  }
+  for (int c = 0; c < chunks; ++c)
+    save.grid("1").add_bricks({static_cast<std::int16_t>(c % 50), static_cast<std::int16_t>(c / 50), 0},
+                              block);
+  return save;
+}
+
+void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
+  const std::string path = (folder / name).string();
+  std::filesystem::remove(path);
+  write_save_brdb(save.files(), path);
+  fmt::print("{:<30} {:>10} bytes\n", name, std::filesystem::file_size(path));
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: after_load_saves FOLDER\n");
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    write(folder, "turned_grids_1k.brdb", turned_grids(1000, 1, true));
+    write(folder, "unturned_grids_1k.brdb", turned_grids(1000, 1, false));
+    write(folder, "turned_grids_250.brdb", turned_grids(250, 1, true));
+    write(folder, "unturned_grids_250.brdb", turned_grids(250, 1, false));
+    write(folder, "turned_entities_200k.brdb", turned_entities(200'000, true));
+    write(folder, "piled_100k.brdb", piled_bricks(10, true, 5));
+    write(folder, "floor_100k.brdb", piled_bricks(10, false, 5));
+    write(folder, "piled_100k_huge.brdb", piled_bricks(10, true, 30000));
+    write(folder, "piled_1M_huge.brdb", piled_bricks(100, true, 30000));
+    write(folder, "floor_1M.brdb", piled_bricks(100, false, 5));
+    write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "after_load_saves: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
