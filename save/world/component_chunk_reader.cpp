@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/huge_pages.hpp"
 #include "save/containers/keyed_hash.hpp"
 #include "save/schema/value_access.hpp"
 #include "save/world/chunk_items.hpp"
@@ -50,6 +51,7 @@ save_result<component_chunk> read_components(const std::shared_ptr<const schema_
   result.brick_indices_repeated = second_half_repeats_first(brick_indices, total) ? 1 : 0;
 
   result.components.reserve(total);
+  prefer_huge_pages(result.components.data(), total * sizeof(component));
   item_types types(tables.component_type_names, tables.component_data_struct_names);
   data_struct_reader data(*registry, data_bytes, nullptr, budget);
   std::vector<std::string> struct_names;

@@ -1,7 +1,6 @@
 #include "save/world/grid_reader.hpp"
 
 #include <malloc.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "save/containers/huge_pages.hpp"
 #include "save/containers/keyed_hash.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/saturating.hpp"
@@ -151,14 +151,6 @@ std::uint64_t heap_free_bytes() {
 #else
   return 0;
 #endif
-}
-
-// Large arrays on huge pages where the kernel offers them: a fraction of the page faults of a first touch.
-void prefer_huge_pages(void* data, std::size_t bytes) {
-  constexpr std::uintptr_t huge_page = 2 << 20;
-  const auto start = (reinterpret_cast<std::uintptr_t>(data) + huge_page - 1) & ~(huge_page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(huge_page - 1);
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
 // The chunk list with each coordinate once, in order of first listing: files are looked up, read and decoded

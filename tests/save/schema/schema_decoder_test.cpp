@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "save/containers/work_meter.hpp"
+#include "tests/save/containers/huge_page_flags.hpp"
 #include "tests/save/schema/hand_bytes.hpp"
 #include "tests/save/schema/schema_fixtures.hpp"
 
@@ -53,6 +54,35 @@ TEST(schema_decoder, worked_example_of_fourteen_bytes) {
   longer.push_back(0xc0);
   EXPECT_TRUE(decode_value(registry, "S", longer));
   EXPECT_EQ(decode_root(registry, "S", longer)->consumed, 14u);
+}
+
+// The elements of a large array or map are laid out on memory advised for huge pages before they are made:
+// a save of a few bytes a value would otherwise spend far longer in the page faults of their first touch
+// than the work the load charges for them.
+TEST(schema_decoder, large_arrays_and_maps_are_made_on_huge_pages) {
+  if (!test::kernel_has_huge_pages()) GTEST_SKIP() << "no transparent huge pages in this kernel";
+  schema_registry registry;
+  add_struct(registry, "S", {array_field("a", "u8"), map_field("m", "u8", "u8")});
+  constexpr std::uint32_t count = 200'000;  // some 10 MB of elements each
+  // A struct's members follow one another: an array32 of zeros, then a map's uint32 count and its pairs.
+  byte_vector bytes{0xdd};
+  const auto append_count = [&] {
+    for (const int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<std::uint8_t>(count >> shift));
+  };
+  append_count();
+  bytes.resize(bytes.size() + count, 0x00);
+  bytes.push_back(0xce);
+  append_count();
+  bytes.resize(bytes.size() + 2 * count, 0x01);
+  const auto decoded = decode_value(registry, "S", bytes);
+  ASSERT_TRUE(decoded) << decoded.error().detail;
+  const auto* elements = member(*decoded, 0).get_if<std::vector<schema_value>>();
+  const auto* pairs = member(*decoded, 1).get_if<std::vector<map_pair>>();
+  ASSERT_TRUE(elements && pairs);
+  ASSERT_EQ(elements->size(), count);
+  ASSERT_EQ(pairs->size(), count);
+  EXPECT_TRUE(test::advised_for_huge_pages(&(*elements)[elements->size() / 2]));
+  EXPECT_TRUE(test::advised_for_huge_pages(&(*pairs)[pairs->size() / 2]));
 }
 
 TEST(schema_decoder, nested_error_context) {

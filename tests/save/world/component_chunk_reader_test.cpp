@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "tests/save/containers/huge_page_flags.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/save_builder/test_save.hpp"
 
@@ -138,6 +139,21 @@ TEST(read_component_chunk, refuses_counters_that_declare_more_components_than_th
   huge.type_counters = {{1, 0xffffffff}, {1, 0xffffffff}, {1, 2}};  // the sum wraps to 0 in 32 bits
   EXPECT_EQ(message_of(read_components(chunk_file(huge, column_encoding::msgpack))),
             "invalid chunk: malformed component counter");
+}
+
+// A chunk's component records are laid out on memory advised for huge pages before they are made: a few
+// bytes of counters would otherwise cost far longer in the page faults of their first touch than the work
+// the load charges.
+TEST(read_component_chunk, many_components_are_made_on_huge_pages) {
+  if (!test::kernel_has_huge_pages()) GTEST_SKIP() << "no transparent huge pages in this kernel";
+  constexpr std::uint32_t count = 400'000;  // some 10 MB of records
+  support::component_chunk many;
+  many.type_counters = {{1, count}};
+  many.brick_indices = std::vector<std::uint32_t>(count, 0);
+  const auto chunk = read_components(chunk_file(many, column_encoding::packed));
+  ASSERT_TRUE(chunk) << message_of(chunk);
+  ASSERT_EQ(chunk->components.size(), count);
+  EXPECT_TRUE(test::advised_for_huge_pages(&chunk->components[count / 2]));
 }
 
 TEST(read_component_chunk, keeps_members_it_does_not_interpret) {
