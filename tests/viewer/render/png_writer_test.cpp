@@ -423,6 +423,15 @@ class png_writer_failure : public ::testing::Test {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), old_contents);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
   }
+  // In a child: the system refuses anything beyond 100 bytes, as a full disk would, but with a reason of its
+  // own; 0 when the write fails with that reason.
+  int write_past_the_size_limit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
+    return message == "failed writing " + path + ": File too large" ? 0 : 1;
+  }
 
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
@@ -443,14 +452,7 @@ TEST_F(png_writer_failure, read_only_folder_keeps_the_old_file) {
 }
 
 TEST_F(png_writer_failure, write_cut_short_keeps_the_old_file) {
-  const int status = in_child([&] {
-    // The system refuses anything beyond 100 bytes, as a full disk would, but with a reason of its own.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100, 100};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
-    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
-    return message == "failed writing " + path + ": File too large" ? 0 : 1;
-  });
+  const int status = in_child([&] { return write_past_the_size_limit(); });
   EXPECT_EQ(status, 0);
   expect_old_file_kept();
 }
@@ -460,13 +462,7 @@ TEST_F(png_writer_failure, write_cut_short_keeps_the_old_file) {
 TEST_F(png_writer_failure, a_write_in_place_past_the_file_size_limit_keeps_the_old_file) {
   ::chmod(path.c_str(), 0666);
   ::chmod(folder.file("").c_str(), 0555);
-  const int status = as_ordinary_user([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{100, 100};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
-    const std::string message = thrown_by([&] { write_png(path, pixels, 64, 64); });
-    return message == "failed writing " + path + ": File too large" ? 0 : 1;
-  });
+  const int status = as_ordinary_user([&] { return write_past_the_size_limit(); });
   ::chmod(folder.file("").c_str(), 0755);
   EXPECT_EQ(status, 0);
   expect_old_file_kept();
