@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -45,79 +46,99 @@ bool draw_credit(thread_heap& h, std::uint64_t need) {
   return true;
 }
 
-// What a block is charged: its usable size, the same whichever way the heap made it. glibc maps a block of
-// 128 KiB or more afresh, or carves it from an arena, as its history decides (its mmap threshold rises as
-// mapped blocks are freed), and a mapped block's usable size is rounded to whole pages: such a block is
-// charged as a mapped one would be, so that what a load is found to hold, and the figures of its refusal,
-// do not depend on what the process freed before.
-std::size_t charged_size(std::size_t usable) {
-  constexpr std::size_t mappable = (128 << 10) - 8;  // the usable size of the least block the heap maps
-  constexpr std::size_t page = 4096;
-  constexpr std::size_t header = 16;  // a mapped block's header, within its pages
-  if (usable < mappable) return usable;
-  return (usable + header + page - 1) / page * page - header;
+// Every block carries a header before the bytes it hands out, which holds the size asked for: a block is
+// charged by that size alone, never by what the heap made of it. glibc's blocks vary with its history (a
+// block may come 16 bytes larger than the same request did before, one of 128 KiB or more is mapped afresh
+// or carved from an arena as its rising mmap threshold decides), and a charge read from the heap would
+// make what a load holds, and the figures of its refusal, depend on what the process did before. Sized
+// deletes cannot stand in for the header: the unsized forms (and free, for the C libraries' blocks) are
+// called too, and a block's charge must be known whichever form gives it back.
+constexpr std::size_t header = 16;  // keeps the heap's 16-byte alignment of what is handed out
+
+// What a block asking `size` bytes at `offset` past its start is charged: what glibc takes for it, as a
+// function of the request only. A block from an arena adds the heap's 8-byte size word, in 16-byte steps of
+// at least 32; one from 128 KiB on is charged as mapped blocks take, with a 16-byte header in whole pages.
+std::uint64_t charged_size(std::size_t size, std::size_t offset) {
+  constexpr std::uint64_t mappable = 128 << 10, page = 4096, granule = 16, smallest = 32;
+  const std::uint64_t asked = std::uint64_t{size} + offset;
+  if (asked + 8 < mappable) return std::max(smallest, (asked + 8 + granule - 1) / granule * granule);
+  return (asked + 16 + page - 1) / page * page;
 }
 
 bool has_credit(const thread_heap& h, std::uint64_t need) {
   return h.credit >= 0 && static_cast<std::uint64_t>(h.credit) >= need;
 }
 
-// Allocates through `allocate` unless this thread's watcher or account refuses; null then, or when the heap
-// itself is out of memory.
+// The size a block was asked with, written in its header.
+std::size_t& requested_size(void* memory) {
+  return *std::launder(reinterpret_cast<std::size_t*>(static_cast<std::byte*>(memory) - header));
+}
+
+// Allocates `size` bytes `offset` bytes into a block from `allocate`, unless this thread's watcher or
+// account refuses; null then, or when the heap itself is out of memory.
 template <typename Allocate>
-void* counted(std::size_t size, Allocate allocate) {
+void* counted(std::size_t size, std::size_t offset, Allocate allocate) {
   thread_heap& h = heap;
   if (h.watcher && !h.watcher->allows(size)) return nullptr;
-  if (!h.account) return allocate(size);
-  if (!has_credit(h, size) && !draw_credit(h, size)) return nullptr;
-  void* memory = allocate(size);
-  if (!memory) return nullptr;
-  // The heap may round up: the usable size is what is charged, as it is what a free gives back.
-  const std::size_t usable = charged_size(malloc_usable_size(memory));
-  if (!has_credit(h, usable) && !draw_credit(h, usable)) {
-    std::free(memory);
-    return nullptr;
-  }
-  h.credit -= static_cast<std::int64_t>(usable);
+  if (size > std::size_t{1} << 62) return nullptr;  // no heap holds it, and the counts stay in range
+  const std::uint64_t charge = charged_size(size, offset);
+  if (h.account && !has_credit(h, charge) && !draw_credit(h, charge)) return nullptr;
+  auto* block = static_cast<std::byte*>(allocate(size + offset));
+  if (!block) return nullptr;
+  void* memory = block + offset;
+  ::new (static_cast<void*>(block + offset - header)) std::size_t(size);
+  if (h.account) h.credit -= static_cast<std::int64_t>(charge);
   return memory;
 }
 
-}  // namespace
-
-void counted_free(void* memory) {
+// Gives back a block `counted` made at `offset`.
+void release(void* memory, std::size_t offset) {
+  if (!memory) return;
   thread_heap& h = heap;
-  if (memory && h.account) {
-    h.credit += static_cast<std::int64_t>(charged_size(malloc_usable_size(memory)));
+  if (h.account) {
+    h.credit += static_cast<std::int64_t>(charged_size(requested_size(memory), offset));
     if (h.credit > 2 * credit_step) {
       h.account->give_back(static_cast<std::uint64_t>(h.credit - credit_step));
       h.credit = credit_step;
     }
   }
-  std::free(memory);
+  std::free(static_cast<std::byte*>(memory) - offset);
 }
 
-namespace {
+void* plain(std::size_t size) { return std::malloc(size); }
 
-void* plain(std::size_t size) { return std::malloc(size == 0 ? 1 : size); }
+// An aligned block's header takes a whole alignment, so that what follows it is aligned.
+std::size_t aligned_offset(std::align_val_t alignment) {
+  return std::max(static_cast<std::size_t>(alignment), header);
+}
 
 auto aligned(std::align_val_t alignment) {
   return [alignment](std::size_t size) -> void* {
     void* memory = nullptr;
-    const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
-    return posix_memalign(&memory, align, size == 0 ? 1 : size) == 0 ? memory : nullptr;
+    return posix_memalign(&memory, aligned_offset(alignment), size) == 0 ? memory : nullptr;
   };
 }
 
+void* counted_aligned(std::size_t size, std::align_val_t alignment) {
+  return counted(size, aligned_offset(alignment), aligned(alignment));
+}
+
+void release_aligned(void* memory, std::align_val_t alignment) { release(memory, aligned_offset(alignment)); }
+
 }  // namespace
 
-void* counted_malloc(std::size_t size) { return counted(size, plain); }
+void* counted_malloc(std::size_t size) { return counted(size, header, plain); }
+
+void counted_free(void* memory) { release(memory, header); }
+
+std::size_t counted_size(void* memory) { return requested_size(memory); }
 
 void* counted_realloc(void* memory, std::size_t size) {
   if (!memory) return counted_malloc(size);
   // A new block and a copy, so that the two blocks are charged and given back as any other allocation.
   void* moved = counted_malloc(size);
   if (!moved) return nullptr;
-  std::memcpy(moved, memory, std::min(size, malloc_usable_size(memory)));
+  std::memcpy(moved, memory, std::min(size, requested_size(memory)));
   counted_free(memory);
   return moved;
 }
@@ -210,26 +231,22 @@ allocation_watcher* watch_allocations(allocation_watcher* watcher) {
 // The program's allocation functions: the C heap, with each allocation charged to the load this thread works
 // for, if any. Every form is replaced, so that each allocation and its release pair up.
 void* operator new(std::size_t size) {
-  if (void* memory = kovel::counted(size, kovel::plain)) return memory;
+  if (void* memory = kovel::counted_malloc(size)) return memory;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return kovel::counted(size, kovel::plain);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return kovel::counted(size, kovel::plain);
-}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return kovel::counted_malloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return kovel::counted_malloc(size); }
 void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* memory = kovel::counted(size, kovel::aligned(alignment))) return memory;
+  if (void* memory = kovel::counted_aligned(size, alignment)) return memory;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return kovel::counted(size, kovel::aligned(alignment));
+  return kovel::counted_aligned(size, alignment);
 }
 void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return kovel::counted(size, kovel::aligned(alignment));
+  return kovel::counted_aligned(size, alignment);
 }
 
 void operator delete(void* memory) noexcept { kovel::counted_free(memory); }
@@ -238,13 +255,19 @@ void operator delete(void* memory, std::size_t) noexcept { kovel::counted_free(m
 void operator delete[](void* memory, std::size_t) noexcept { kovel::counted_free(memory); }
 void operator delete(void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { kovel::counted_free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { kovel::counted_free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { kovel::counted_free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { kovel::counted_free(memory); }
-void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-  kovel::counted_free(memory);
+void operator delete(void* memory, std::align_val_t alignment) noexcept { kovel::release_aligned(memory, alignment); }
+void operator delete[](void* memory, std::align_val_t alignment) noexcept {
+  kovel::release_aligned(memory, alignment);
 }
-void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-  kovel::counted_free(memory);
+void operator delete(void* memory, std::size_t, std::align_val_t alignment) noexcept {
+  kovel::release_aligned(memory, alignment);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t alignment) noexcept {
+  kovel::release_aligned(memory, alignment);
+}
+void operator delete(void* memory, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  kovel::release_aligned(memory, alignment);
+}
+void operator delete[](void* memory, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  kovel::release_aligned(memory, alignment);
 }

@@ -99,10 +99,14 @@ memory_account* current_memory_account();
 save_error failed_allocation(std::string_view what);
 
 // The C heap's malloc, free and realloc, each block charged as operator new charges it: the memory methods of
-// the C libraries a load runs (SQLite, zstd), so that what they take for a save is inside its bound too.
+// the C libraries a load runs (SQLite, zstd), so that what they take for a save is inside its bound too. A
+// block is charged by the size it was asked with, whatever the heap made of it, so that the same requests
+// hold the same count in any process.
 void* counted_malloc(std::size_t size);
 void counted_free(void* memory);
 void* counted_realloc(void* memory, std::size_t size);
+// The size a block of counted_malloc or counted_realloc was asked with.
+std::size_t counted_size(void* memory);
 
 // Returns the heap's free memory, of every thread's arena, to the system.
 void give_freed_memory_back();

@@ -1,6 +1,5 @@
 #include "save/containers/sqlite_memory.hpp"
 
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include "save/containers/memory_account.hpp"
@@ -14,7 +13,7 @@ void sqlite_free(void* memory) { counted_free(memory); }
 void* sqlite_realloc(void* memory, int size) {
   return counted_realloc(memory, static_cast<std::size_t>(size));
 }
-int sqlite_size(void* memory) { return static_cast<int>(malloc_usable_size(memory)); }
+int sqlite_size(void* memory) { return static_cast<int>(counted_size(memory)); }
 int sqlite_roundup(int size) { return (size + 7) & ~7; }
 int sqlite_init(void*) { return SQLITE_OK; }
 void sqlite_shutdown(void*) {}

@@ -35,7 +35,7 @@ class blob_reader {
   save_result<byte_view> read(const virtual_fs& fs, std::int32_t blob);
   // The same bytes in a buffer of their own, of exactly their size, for a caller that keeps them.
   save_result<byte_vector> read_owned(const virtual_fs& fs, std::int32_t blob);
-  // Frees the buffers: what the reader holds no longer depends on the blobs it read.
+  // Frees the buffers and the decoder: what the reader holds no longer depends on the blobs it read.
   void release();
 
  private:

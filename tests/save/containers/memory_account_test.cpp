@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <thread>
@@ -85,6 +86,27 @@ TEST(memory_account, leaves_threads_without_an_account_alone) {
   }
   EXPECT_EQ(current_memory_account(), nullptr);
   EXPECT_FALSE(account.refused());
+}
+
+// Blocks of every form, over-aligned ones and the C libraries' too, give back exactly what they were charged:
+// ten times the allowance passes through a load that holds little at once.
+TEST(memory_account, every_form_of_block_gives_back_what_it_was_charged) {
+  struct alignas(256) line {
+    char bytes[256];
+  };
+  memory_account account(0, 4 * mib);
+  const memory_account_scope charged(&account);
+  for (int i = 0; i < 160; ++i) {
+    const auto lines = std::make_unique<line[]>(1000);  // 256 KB
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines.get()) % alignof(line), 0u);
+    const std::vector<char> plain(100'000 + i);
+    void* c = counted_realloc(counted_malloc(1000), 200'000);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(counted_size(c), 200'000u);
+    counted_free(c);
+  }
+  EXPECT_FALSE(account.refused());
+  EXPECT_LE(account.held(), static_cast<std::int64_t>(3 * mib));  // no more than the thread's credit
 }
 
 // A size no heap holds fails without disturbing the count, even under an account with no limit.

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <functional>
 #include <string>
 
+#include "save/containers/blob_codec.hpp"
+#include "save/containers/memory_account.hpp"
+#include "save/world/blob_reader.hpp"
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
@@ -121,17 +125,10 @@ TEST(bounded_load, the_outcome_does_not_depend_on_how_the_workers_interleave) {
   }
 }
 
-// A load's outcome as text: "loaded", or the message of its refusal, whose figure of what the load held
-// may differ by the few bytes the heap rounds a small block differently after other loads.
+// A load's outcome as text: "loaded", or the message of its refusal.
 std::string outcome_of(const virtual_fs& fs, unsigned workers, std::uint64_t memory, std::uint64_t work) {
   const auto loaded = load_world(fs, workers, memory, work);
-  if (loaded) return "loaded";
-  std::string text = message_of(loaded);
-  if (const auto need = text.find(" need "); need != std::string::npos) {
-    const auto figure = need + 6;
-    text.replace(figure, text.find(' ', figure) - figure, "N");
-  }
-  return text;
+  return loaded ? "loaded" : message_of(loaded);
 }
 
 // The least allowance below `high` with which `loads` holds, to within `step`.
@@ -179,6 +176,45 @@ TEST(bounded_load, worlds_near_their_allowances_have_the_outcome_of_one_worker) 
       }
     }
   }
+}
+
+// A refusal's figures count the sizes the load asked for, not what the heap made of them: the same refusal
+// reads the same whether the heap maps large blocks afresh or carves them from its arenas.
+TEST(bounded_load, a_refusal_reads_the_same_whatever_the_heap_maps) {
+  const virtual_fs fs = chunks_of_values(2, 40'000);
+  constexpr std::uint64_t memory = 2 << 20, work = std::uint64_t{1} << 30;
+  const std::string expected = outcome_of(fs, 1, memory, work);
+  ASSERT_TRUE(expected.starts_with("too large to load: ") && expected.contains(" need ")) << expected;
+  for (const int threshold : {64 << 10, 32 << 20}) {
+    mallopt(M_MMAP_THRESHOLD, threshold);  // refused under AddressSanitizer, whose heap maps on its own
+    EXPECT_EQ(outcome_of(fs, 1, memory, work), expected) << threshold;
+    EXPECT_EQ(outcome_of(fs, 2, memory, work), expected) << threshold;
+  }
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);  // the default; no longer adjusted as mapped blocks are freed
+}
+
+// A reader makes its zstd decoder at its first compressed read and frees it with its buffers: the readers a
+// load keeps for workers that never decode hold none, so what a small load needs, and the figures of its
+// refusal, do not grow with the workers it could have used.
+TEST(bounded_load, a_reader_holds_a_decoder_only_from_its_first_decode_to_its_release) {
+  const byte_vector plain(4096, std::uint8_t{7});
+  auto frame = compress_zstd(plain, 3);
+  ASSERT_TRUE(frame);
+  virtual_fs fs;
+  fs.assign_tables({{-1, "World"}}, {{0, 0, "File", 0}},
+                   {vfs_blob{true, plain.size(), blake3_digest(plain), std::move(*frame)}});
+  memory_account account(0, std::uint64_t{1} << 30);
+  const auto held_within = [&](const auto& step) {
+    {
+      const memory_account_scope scope(&account);
+      step();
+    }
+    return account.held();
+  };
+  std::vector<blob_reader> readers;
+  EXPECT_LT(held_within([&] { readers.resize(8); }), 4 << 10);
+  EXPECT_GT(held_within([&] { EXPECT_TRUE(readers[0].read(fs, 0)); }), 64 << 10);
+  EXPECT_LT(held_within([&] { readers[0].release(); }), 4 << 10);
 }
 
 // A parallel pass refused for memory is dropped with its refusal: a damaged chunk the pass made again on one
