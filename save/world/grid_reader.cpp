@@ -264,7 +264,6 @@ class grid_reader {
   grid_reader(const virtual_fs& fs, const world_tables& tables, const grid_read_options& options)
       : fs_(fs),
         tables_(tables),
-        options_(options),
         own_blobs_(options.blobs ? nullptr : std::make_unique<blob_checks>(fs)),
         blobs_(options.blobs ? *options.blobs : *own_blobs_),
         readers_(max_workers),
@@ -689,7 +688,6 @@ class grid_reader {
 
   const virtual_fs& fs_;
   const world_tables& tables_;
-  const grid_read_options& options_;
   std::unique_ptr<blob_checks> own_blobs_;
   blob_checks& blobs_;
   std::vector<blob_reader> readers_;  // one per worker; the first also serves this thread
