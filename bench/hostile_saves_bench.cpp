@@ -19,6 +19,8 @@
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/brz_writer.hpp"
+#include "save/containers/load_bound.hpp"
+#include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/schema/msgpack_writer.hpp"
 #include "save/schema/schema_decoder.hpp"
@@ -42,6 +44,15 @@ using seconds = std::chrono::duration<double>;
 template <typename T>
 std::string outcome(const save_result<T>& result) {
   return result ? "ok" : error_message(result.error()).substr(0, 90);
+}
+
+// A save file opened and loaded as zinta opens and loads it: inside one bound from the bytes the file holds,
+// so that a refusal reads as zinta's for the same file.
+std::string load_outcome(const std::string& path, bool prefab) {
+  load_bound bound(save_held_bytes(path, !prefab));
+  auto fs = bound.run("the tables of the save", [&] { return prefab ? open_brz(path) : open_brdb(path); });
+  if (!fs) return outcome(fs);
+  return outcome(load_world(*fs, 1, bound));
 }
 
 void measure(const std::string& label, std::uint64_t input_bytes, const std::function<std::string()>& run) {
@@ -129,11 +140,7 @@ void decompression_bombs(const std::string& scratch) {
       die("cannot write the bomb");
     (void)sqlite_exec(*db, "INSERT INTO files VALUES (1, NULL, 'zeros', 1, 1, NULL);");
   }
-  measure("brdb: blob of 3 GiB zeros", file_size(path), [&] {
-    auto fs = open_brdb(path);
-    if (!fs) return outcome(fs);
-    return outcome(load_world(*fs, 1));
-  });
+  measure("brdb: blob of 3 GiB zeros", file_size(path), [&] { return load_outcome(path, false); });
 
   // A world with one extra file of 1e9 zero bytes, and one whose global data end in a text of 256 MiB. Each
   // save is built and written before its case, so its gigabyte is not in the case's peak.
@@ -156,11 +163,7 @@ void decompression_bombs(const std::string& scratch) {
   for (const auto& [label, build] : claims) {
     const std::string claimed_path = scratch + "/claimed.brdb";
     support::write_save_brdb(build().files(), claimed_path);
-    measure(label, file_size(claimed_path), [&] {
-      auto fs = open_brdb(claimed_path);
-      if (!fs) return outcome(fs);
-      return outcome(load_world(*fs, 1));
-    });
+    measure(label, file_size(claimed_path), [&] { return load_outcome(claimed_path, false); });
   }
 
   // Global data of 40 and 200 million rows that decode to six values each, in a few kilobytes.
@@ -169,11 +172,8 @@ void decompression_bombs(const std::string& scratch) {
     save.global_data = {support::memberless_rows_record(rows)};
     const std::string rows_path = scratch + "/rows.brz";
     support::write_save_brz(save.files(), rows_path, 19);
-    measure(fmt::format("brz: {:.0e} memberless rows", static_cast<double>(rows)), file_size(rows_path), [&] {
-      auto fs = open_brz(rows_path);
-      if (!fs) return outcome(fs);
-      return outcome(load_world(*fs, 1));
-    });
+    measure(fmt::format("brz: {:.0e} memberless rows", static_cast<double>(rows)), file_size(rows_path),
+            [&] { return load_outcome(rows_path, true); });
   }
 }
 

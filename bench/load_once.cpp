@@ -1,10 +1,14 @@
-// One whole-process load of a .brdb world without the dump: open_brdb and load_world, with the heap tuned
-// as zinta tunes it.
+// One whole-process load of a .brdb world without the dump: open_brdb and load_world inside one bound from
+// the bytes the file holds, with the heap tuned as zinta tunes it, so that a save it refuses is refused with
+// zinta's message.
 #include <malloc.h>
 
 #include <cstdio>
+#include <string>
 
 #include "save/containers/brdb_reader.hpp"
+#include "save/containers/load_bound.hpp"
+#include "save/containers/save_size.hpp"
 #include "save/world/world_loader.hpp"
 
 int main(int argc, char** argv) {
@@ -14,12 +18,14 @@ int main(int argc, char** argv) {
   }
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  auto fs = kovel::open_brdb(argv[1]);
+  const std::string path = argv[1];
+  kovel::load_bound bound(kovel::save_held_bytes(path, true));
+  auto fs = bound.run("the tables of the save", [&] { return kovel::open_brdb(path); });
   if (!fs) {
     std::fprintf(stderr, "%s\n", kovel::error_message(fs.error()).c_str());
     return 1;
   }
-  const auto world = kovel::load_world(*fs);
+  const auto world = kovel::load_world(*fs, kovel::usable_cores(), bound);
   if (!world) {
     std::fprintf(stderr, "%s\n", kovel::error_message(world.error()).c_str());
     return 1;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Whole-process world loads against their floor: for generated worlds of 100k, 1M and 4M bricks, paired
-# runs of load_floor (SQLite + zstd + BLAKE3 only), load_once (open + load_world) and
+# runs of load_floor (SQLite + zstd + BLAKE3 only), load_once (open + load_world in one bound, as zinta) and
 # `zinta --dump-bricks > /dev/null`, with medians of time, ratio to the floor and peak resident set.
 #
 #   bench/load_speed.sh [BUILD_DIR [ROUNDS [WORLD_DIR]]]

@@ -172,7 +172,10 @@ void memory_account::give_back(std::uint64_t bytes) {
 }
 
 save_result<void> memory_account::check_room(std::uint64_t bytes, std::string_view what) const {
-  const std::uint64_t now = static_cast<std::uint64_t>(std::max<std::int64_t>(held(), 0));
+  // This thread's unused credit is no part of what the load holds here: the allocations that follow take
+  // it first and draw only the rest from the account, as the look ahead counts it.
+  const std::int64_t credit = heap.account == this ? std::max<std::int64_t>(heap.credit, 0) : 0;
+  const std::uint64_t now = static_cast<std::uint64_t>(std::max<std::int64_t>(held() - credit, 0));
   if (now <= allowance_ && bytes <= allowance_ - now) return {};
   return std::unexpected(too_large_to_load(what, bytes, stored_, allowance_));
 }

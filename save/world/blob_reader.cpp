@@ -40,14 +40,7 @@ save_result<void> charge_reading(const virtual_fs& fs, std::int32_t blob) {
 
 }  // namespace
 
-// The zstd context is made by the first compressed read and goes with the buffers: a reader that never
-// decodes (a worker with nothing to do, say) holds none, so what a load holds does not grow with the
-// workers it could have used.
-struct blob_reader::decoder {
-  zstd_dctx context;
-};
-
-blob_reader::blob_reader() : decoder_(std::make_unique<decoder>()) {}
+blob_reader::blob_reader() = default;
 blob_reader::~blob_reader() = default;
 blob_reader::blob_reader(blob_reader&&) noexcept = default;
 blob_reader& blob_reader::operator=(blob_reader&&) noexcept = default;
@@ -55,7 +48,7 @@ blob_reader& blob_reader::operator=(blob_reader&&) noexcept = default;
 std::optional<byte_view> blob_reader::ordinary_stored(const virtual_fs& fs, std::int32_t blob) {
   if (!in_range(fs, blob)) return std::nullopt;
   const vfs_blob& b = fs.blobs[static_cast<std::size_t>(blob)];
-  if (b.compressed && !decoder_->context && !(decoder_->context = make_zstd_dctx())) return std::nullopt;
+  if (b.compressed && !decoder_ && !(decoder_ = make_zstd_dctx())) return std::nullopt;
   const auto stored = fs.stored_bytes(blob, stored_);  // a failed read is reported by read_blob
   if (!stored || (b.compressed && b.size > plausible_size(stored->size()))) return std::nullopt;
   return *stored;
@@ -86,7 +79,7 @@ bool hold(byte_vector& buffer, std::uint64_t size) {
 
 bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
   const std::size_t n =
-      ZSTD_decompressDCtx(decoder_->context.get(), out, b.size, stored.data(), stored.size());
+      ZSTD_decompressDCtx(decoder_.get(), out, b.size, stored.data(), stored.size());
   return !ZSTD_isError(n) && verified(b, byte_view(out, n));
 }
 
@@ -135,7 +128,7 @@ void blob_reader::release() {
   // Assigning {} would keep the capacity: the buffers are swapped for empty ones.
   byte_vector().swap(stored_);
   byte_vector().swap(buffer_);
-  decoder_->context.reset();
+  decoder_.reset();
 }
 
 blob_checks::blob_checks(const virtual_fs& fs)

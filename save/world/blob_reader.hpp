@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "save/containers/blob_codec.hpp"
 #include "save/containers/bytes.hpp"
 #include "save/containers/error.hpp"
 #include "save/containers/keyed_hash.hpp"
@@ -44,8 +45,10 @@ class blob_reader {
   // Decodes the ordinary compressed blob `b` into `out` (b.size bytes) and verifies it.
   bool decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out);
 
-  struct decoder;
-  std::unique_ptr<decoder> decoder_;
+  // Made by the first compressed read and freed with the buffers: a reader that never decodes (a worker with
+  // nothing to do, say) holds none, so what a load holds does not grow with the workers it could have used.
+  // A reader moved from has none, and makes one again should it decode.
+  zstd_dctx decoder_;
   byte_vector stored_;  // the stored bytes of a blob the save does not hold
   byte_vector buffer_;
 };

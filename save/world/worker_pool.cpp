@@ -81,14 +81,16 @@ void worker_pool::start_threads() {
 }
 
 void worker_pool::stop_threads() {
-  const memory_account_scope uncounted(nullptr);  // frees what start_threads took outside the load
+  // Frees what start_threads took outside the load, the list of threads too: freed with the pool, inside the
+  // load, it would give back what the load was never charged, as much more as the pool had threads.
+  const memory_account_scope uncounted(nullptr);
   {
     const std::lock_guard lock(lock_);
     stopping_ = true;
   }
   wake_.notify_all();
   for (std::thread& thread : threads_) thread.join();
-  threads_.clear();
+  std::vector<std::thread>().swap(threads_);
   stopping_ = false;
 }
 

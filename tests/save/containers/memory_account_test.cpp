@@ -132,5 +132,17 @@ TEST(load_budget, checks_room_beside_what_the_load_holds) {
   EXPECT_TRUE(budget.check_room(4 * mib, "the rest"));
 }
 
+// Memory freed on this thread stays its credit, and the allocations that follow take that credit first: a look
+// ahead does not count it as held, and refuses no more than those allocations would.
+TEST(load_budget, checks_room_beside_what_the_load_holds_not_its_unused_credit) {
+  load_budget budget(1000, 4 * mib);
+  const memory_account_scope charged(&budget.memory());
+  { const std::vector<char> freed(3 * mib / 2); }
+  EXPECT_GT(budget.memory().held(), static_cast<std::int64_t>(mib));  // the thread keeps it as credit
+  EXPECT_TRUE(budget.check_room(3 * mib, "3 MiB of bricks"));
+  EXPECT_NO_THROW(std::vector<char>(3 * mib));
+  EXPECT_FALSE(budget.check_room(4 * mib + 1, "more than the allowance"));
+}
+
 }  // namespace
 }  // namespace kovel

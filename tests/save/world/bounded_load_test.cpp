@@ -217,6 +217,24 @@ TEST(bounded_load, a_reader_holds_a_decoder_only_from_its_first_decode_to_its_re
   EXPECT_LT(held_within([&] { readers[0].release(); }), 4 << 10);
 }
 
+// A file of the grids that no listing names is read at the end of the load, once the grids' workers are gone:
+// the load holds what it held on one worker, and its least allowance, and the refusal just below it, are
+// the same on any number of workers.
+TEST(bounded_load, a_file_read_after_the_grids_has_the_outcome_of_one_worker) {
+  support::test_save save = support::plate_floor(2, 16, true, support::column_encoding::msgpack);
+  save.extra_files.push_back({"World/0/Bricks/Grids/1/Chunks/9_9_9.mps", byte_vector(4 << 20, 0)});
+  const virtual_fs fs = support::place_save(save.files());
+  constexpr std::uint64_t work = std::uint64_t{1} << 30;
+  const std::uint64_t memory =
+      least_allowance(64 << 20, 1, [&](std::uint64_t m) { return load_world(fs, 1, m, work).has_value(); });
+  const std::string refused = outcome_of(fs, 1, memory - 1, work);
+  ASSERT_TRUE(refused.starts_with("too large to load: ")) << refused;
+  for (const unsigned workers : {2u, 4u}) {
+    EXPECT_EQ(outcome_of(fs, workers, memory, work), "loaded") << workers;
+    EXPECT_EQ(outcome_of(fs, workers, memory - 1, work), refused) << workers;
+  }
+}
+
 // A parallel pass refused for memory is dropped with its refusal: a damaged chunk the pass made again on one
 // thread reaches fails the load with its own error, on any number of workers, never with the refusal.
 TEST(bounded_load, a_damaged_chunk_after_a_dropped_pass_keeps_its_own_error) {

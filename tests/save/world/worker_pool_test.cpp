@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "save/containers/memory_account.hpp"
+
 namespace kovel {
 namespace {
 
@@ -50,6 +52,20 @@ TEST(worker_pool, throws_what_a_task_threw_once_every_thread_has_stopped) {
   std::atomic<int> done{0};
   pool.run(10, [&](std::size_t, std::size_t) { ++done; });  // the pool serves the next step
   EXPECT_EQ(done.load(), 10);
+}
+
+// A pool made and ended inside a load leaves what the load holds where it was, on any number of workers: what
+// the threads take is none of the load's, and none of it is given back to the load when the pool ends.
+TEST(worker_pool, leaves_the_load_holding_what_it_held_before) {
+  for (const std::size_t workers : {1u, 2u, 3u, 4u, 8u}) {
+    memory_account account(0, std::uint64_t{1} << 30);
+    {
+      const memory_account_scope charged(&account);
+      worker_pool pool(workers);
+      pool.run(workers, [](std::size_t, std::size_t) { const std::vector<char> scratch(1000); });
+    }
+    EXPECT_EQ(account.held(), 0) << workers;
+  }
 }
 
 // The cores a thread may run on, not those the machine has: a thread held to one core counts one.
