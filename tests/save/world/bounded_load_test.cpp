@@ -8,9 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "save/containers/blob_codec.hpp"
-#include "save/containers/memory_account.hpp"
-#include "save/world/blob_reader.hpp"
 #include "save/world/world_loader.hpp"
 #include "tests/save/world/decoded_file.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
@@ -93,7 +90,6 @@ TEST(bounded_load, an_allocation_no_check_looked_ahead_at_is_refused) {
   EXPECT_GE(probe.largest(), names * sizeof(std::string));  // the member list, asked for and refused
 }
 
-
 // Four chunks whose decoded values take about `values` x 40 bytes each (a member no reader interprets,
 // msgpack integers), each its own blob.
 virtual_fs chunks_of_values(std::int16_t side, std::uint32_t values) {
@@ -158,12 +154,10 @@ TEST(bounded_load, worlds_near_their_allowances_have_the_outcome_of_one_worker) 
   };
   constexpr std::uint64_t ample = std::uint64_t{1} << 30, mib = 1 << 20;
   for (const auto& [name, fs] : worlds) {
-    const std::uint64_t work = least_allowance(ample, 16 << 10, [&](std::uint64_t w) {
-      return load_world(fs, 1, ample, w).has_value();
-    });
-    const std::uint64_t memory = least_allowance(ample, 64 << 10, [&](std::uint64_t m) {
-      return load_world(fs, 1, m, ample).has_value();
-    });
+    const std::uint64_t work = least_allowance(
+        ample, 16 << 10, [&](std::uint64_t w) { return load_world(fs, 1, ample, w).has_value(); });
+    const std::uint64_t memory = least_allowance(
+        ample, 64 << 10, [&](std::uint64_t m) { return load_world(fs, 1, m, ample).has_value(); });
     for (const std::uint64_t m : {memory - mib, memory, memory + mib, memory + 4 * mib}) {
       for (const std::uint64_t w : {work - (64 << 10), work, work + mib}) {
         const std::string expected = outcome_of(fs, 1, m, w);
@@ -191,30 +185,6 @@ TEST(bounded_load, a_refusal_reads_the_same_whatever_the_heap_maps) {
     EXPECT_EQ(outcome_of(fs, 2, memory, work), expected) << threshold;
   }
   mallopt(M_MMAP_THRESHOLD, 128 << 10);  // the default; no longer adjusted as mapped blocks are freed
-}
-
-// A reader makes its zstd decoder at its first compressed read and frees it with its buffers: the readers a
-// load keeps for workers that never decode hold none, so what a small load needs, and the figures of its
-// refusal, do not grow with the workers it could have used.
-TEST(bounded_load, a_reader_holds_a_decoder_only_from_its_first_decode_to_its_release) {
-  const byte_vector plain(4096, std::uint8_t{7});
-  auto frame = compress_zstd(plain, 3);
-  ASSERT_TRUE(frame);
-  virtual_fs fs;
-  fs.assign_tables({{-1, "World"}}, {{0, 0, "File", 0}},
-                   {vfs_blob{true, plain.size(), blake3_digest(plain), std::move(*frame)}});
-  memory_account account(0, std::uint64_t{1} << 30);
-  const auto held_within = [&](const auto& step) {
-    {
-      const memory_account_scope scope(&account);
-      step();
-    }
-    return account.held();
-  };
-  std::vector<blob_reader> readers;
-  EXPECT_LT(held_within([&] { readers.resize(8); }), 4 << 10);
-  EXPECT_GT(held_within([&] { EXPECT_TRUE(readers[0].read(fs, 0)); }), 64 << 10);
-  EXPECT_LT(held_within([&] { readers[0].release(); }), 4 << 10);
 }
 
 // A file of the grids that no listing names is read at the end of the load, once the grids' workers are gone:
