@@ -105,7 +105,8 @@ save_result<private_world_copy> copy_and_recover(const std::string& opened,
   {
     KOVEL_TRY(db, sqlite_open(copy->path, SQLITE_OPEN_READWRITE));
     KOVEL_CHECK(sqlite_exec(*db, "PRAGMA schema_version"));
-    const int folded = sqlite3_wal_checkpoint_v2(db->get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const int folded =
+        sqlite3_wal_checkpoint_v2(db->get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (folded != SQLITE_OK) return fail(error_code::sqlite_error, sqlite3_errmsg(db->get()));
     KOVEL_CHECK(check_schema_records(copy->path, copy->path + "-wal"));
     // The copy is thrown away after the read: nothing of it needs to reach the disk.

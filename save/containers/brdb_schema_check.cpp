@@ -75,7 +75,8 @@ struct text_encoding {
   }
 
   // Whether `bytes` of `length` begin with `text` (ASCII), letters in either case when `any_case`.
-  bool begins_with(const std::uint8_t* bytes, std::size_t length, std::string_view text, bool any_case) const {
+  bool begins_with(const std::uint8_t* bytes, std::size_t length, std::string_view text,
+                   bool any_case) const {
     if (length < text.size() * width) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
       const auto c = ascii_at(bytes, i);
@@ -225,15 +226,18 @@ class schema_tree {
     const std::uint64_t name_offset = header->value + field_size(types[0]);
     if (name_offset + name_prefix > local) return unreadable_name();
     for (std::size_t t = 0; t < statistics_tables.size(); ++t) {
-      if (!encoding_.begins_with(start + name_offset, local - name_offset, statistics_tables[t], true)) continue;
+      if (!encoding_.begins_with(start + name_offset, local - name_offset, statistics_tables[t], true))
+        continue;
       std::uint64_t sql_offset = header->value;
       for (int i = 0; i < 4; ++i) sql_offset += field_size(types[i]);
       const std::uint64_t sql_length = field_size(types[4]);
-      const bool own = payload->value <= local && types[4] >= 13 && types[4] % 2 == 1 &&
-                       sql_offset + sql_length <= local &&
-                       sql_length == statistics_definitions[t].size() * encoding_.width &&
-                       encoding_.begins_with(start + sql_offset, sql_length, statistics_definitions[t], false);
-      if (!own) odd_record = fmt::format("{} is not the table of statistics SQLite makes", statistics_tables[t]);
+      const bool own =
+          payload->value <= local && types[4] >= 13 && types[4] % 2 == 1 &&
+          sql_offset + sql_length <= local &&
+          sql_length == statistics_definitions[t].size() * encoding_.width &&
+          encoding_.begins_with(start + sql_offset, sql_length, statistics_definitions[t], false);
+      if (!own)
+        odd_record = fmt::format("{} is not the table of statistics SQLite makes", statistics_tables[t]);
       return;
     }
   }
@@ -263,11 +267,13 @@ std::uint64_t file_length(std::ifstream& file) {
 namespace {
 
 // The file's own header, when it is one SQLite can read a schema by.
-std::optional<std::array<std::uint8_t, file_header_size>> readable_file_header(std::ifstream& file, std::uint64_t size) {
+std::optional<std::array<std::uint8_t, file_header_size>> readable_file_header(std::ifstream& file,
+                                                                               std::uint64_t size) {
   std::array<std::uint8_t, file_header_size> header;
   if (size < file_header_size || !file.read(reinterpret_cast<char*>(header.data()), header.size()))
     return std::nullopt;
-  if (std::memcmp(header.data(), sqlite_file_magic.data(), sqlite_file_magic.size()) != 0) return std::nullopt;
+  if (std::memcmp(header.data(), sqlite_file_magic.data(), sqlite_file_magic.size()) != 0)
+    return std::nullopt;
   const std::uint32_t page_size = big_endian(&header[16], 2);
   if (page_size != 1 && (page_size < 512 || (page_size & (page_size - 1)) != 0)) return std::nullopt;
   if ((page_size == 1 ? 65536 : page_size) - header[20] < 480) return std::nullopt;
@@ -291,7 +297,8 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   std::uint32_t page_size = big_endian(&(*header)[16], 2);
   if (page_size == 1) page_size = 65536;
   const std::uint32_t usable_size = page_size - (*header)[20];
-  // The pages SQLite reads and the log's valid frames: a sparse file's holes and bytes past those hold nothing.
+  // The pages SQLite reads and the log's valid frames: a sparse file's holes and bytes past those hold
+  // nothing.
   const sqlite_log_extent log_extent = log ? measure_sqlite_log(log_path) : sqlite_log_extent{};
   const std::uint64_t held = std::min(size, measure_sqlite_database(path, log_extent.database_pages));
   schema_tree tree(page_size, usable_size, big_endian(&(*header)[56], 4));
@@ -300,9 +307,8 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   if (!tree.odd_record) tree.walk();
   if (tree.largest_claim > held + log_extent.bytes)
     return std::unexpected(error_with_context(
-        make_error(error_code::sqlite_error,
-                   fmt::format("a schema record claims {} bytes in a file of {}", tree.largest_claim,
-                               held + log_extent.bytes)),
+        make_error(error_code::sqlite_error, fmt::format("a schema record claims {} bytes in a file of {}",
+                                                         tree.largest_claim, held + log_extent.bytes)),
         sqlite3_errstr(SQLITE_CORRUPT)));
   if (tree.odd_record) return fail(error_code::sqlite_error, *tree.odd_record);
   return {};

@@ -258,7 +258,9 @@ void operator delete(void* memory, std::size_t) noexcept { kovel::counted_free(m
 void operator delete[](void* memory, std::size_t) noexcept { kovel::counted_free(memory); }
 void operator delete(void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
 void operator delete[](void* memory, const std::nothrow_t&) noexcept { kovel::counted_free(memory); }
-void operator delete(void* memory, std::align_val_t alignment) noexcept { kovel::release_aligned(memory, alignment); }
+void operator delete(void* memory, std::align_val_t alignment) noexcept {
+  kovel::release_aligned(memory, alignment);
+}
 void operator delete[](void* memory, std::align_val_t alignment) noexcept {
   kovel::release_aligned(memory, alignment);
 }

@@ -12,7 +12,8 @@ thread_local work_meter* this_threads_meter = nullptr;
 
 }  // namespace
 
-work_meter::work_meter(std::uint64_t stored, std::uint64_t allowance) : stored_(stored), allowance_(allowance), limit_(allowance) {}
+work_meter::work_meter(std::uint64_t stored, std::uint64_t allowance)
+    : stored_(stored), allowance_(allowance), limit_(allowance) {}
 
 std::uint64_t work_meter::take(std::uint64_t wanted, std::uint64_t needed) {
   // Once spent, every take is refused: none can finish what a refusal stopped.

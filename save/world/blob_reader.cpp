@@ -78,8 +78,7 @@ bool hold(byte_vector& buffer, std::uint64_t size) {
 }  // namespace
 
 bool blob_reader::decode_verified(const vfs_blob& b, byte_view stored, std::uint8_t* out) {
-  const std::size_t n =
-      ZSTD_decompressDCtx(decoder_.get(), out, b.size, stored.data(), stored.size());
+  const std::size_t n = ZSTD_decompressDCtx(decoder_.get(), out, b.size, stored.data(), stored.size());
   return !ZSTD_isError(n) && verified(b, byte_view(out, n));
 }
 

@@ -257,7 +257,8 @@ std::string write_small_world(const support::scratch_folder& folder) {
 // then changed, in the schema alone, to abs() of the smallest integer: SQLite fails with "integer overflow"
 // wherever it computes that. Rows are written before the change, so that writing them computes nothing
 // that fails.
-std::string world_with(const support::scratch_folder& folder, const std::string& written, std::string_view sql) {
+std::string world_with(const support::scratch_folder& folder, const std::string& written,
+                       std::string_view sql) {
   const std::string path = folder.file("w.brdb");
   std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
   make_database(path, std::string(sql) +
@@ -277,10 +278,12 @@ TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
     std::string_view sql;
   } loading[] = {
       {"a VIRTUAL NOT NULL column of another table",
-       "CREATE TABLE extra (a, g INTEGER AS (1 + 1) VIRTUAL NOT NULL); INSERT INTO extra (a) VALUES (1), (2);"},
+       "CREATE TABLE extra (a, g INTEGER AS (1 + 1) VIRTUAL NOT NULL); INSERT INTO extra (a) VALUES (1), "
+       "(2);"},
       {"a STRICT table's computed column",
        "CREATE TABLE extra (a INTEGER, g INTEGER AS (1 + 1)) STRICT; INSERT INTO extra (a) VALUES (1);"},
-      {"a CHECK constraint of another table", "CREATE TABLE extra (a CHECK ((1 + 1) > 0)); INSERT INTO extra VALUES (1);"},
+      {"a CHECK constraint of another table",
+       "CREATE TABLE extra (a CHECK ((1 + 1) > 0)); INSERT INTO extra VALUES (1);"},
       {"a CHECK constraint of the world's own table",
        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'content BLOB', "
        "'content BLOB CHECK ((1 + 1) > 0)') WHERE name = 'blobs';"},
@@ -307,8 +310,10 @@ TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
       "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'deleted_at INTEGER\n', "
       "'deleted_at INTEGER, g INTEGER AS (1 + 1) VIRTUAL NOT NULL') WHERE name = 'files';";
   for (const std::string& sql :
-       {computed_column, "CREATE VIRTUAL TABLE pragma_table_xinfo USING fts5(name, hidden, dflt_value);"
-                         "INSERT INTO pragma_table_xinfo VALUES ('files', 0, NULL);" + computed_column}) {
+       {computed_column,
+        "CREATE VIRTUAL TABLE pragma_table_xinfo USING fts5(name, hidden, dflt_value);"
+        "INSERT INTO pragma_table_xinfo VALUES ('files', 0, NULL);" +
+            computed_column}) {
     const std::string path = world_with(folder, written, sql);
     EXPECT_EQ(open_brdb(path).error(),
               make_error(error_code::sqlite_error, "missing files table (column g of files is not stored)"))
@@ -357,8 +362,10 @@ TEST(hostile_brdb, a_table_of_statistics_that_computes_is_refused_before_sqlite_
   ASSERT_TRUE(std::filesystem::exists(unfinished + "-journal"));
   EXPECT_EQ(open_brdb(unfinished).error(),
             make_error(error_code::sqlite_error,
-                       unfinished + " was left half-written by a save that did not finish, and recovering a "
-                                    "private copy of it failed: sqlite error: " + refused.detail));
+                       unfinished +
+                           " was left half-written by a save that did not finish, and recovering a "
+                           "private copy of it failed: sqlite error: " +
+                           refused.detail));
 }
 
 // ---- damage that queries pass over ---------------------------------------------------------------------

@@ -132,8 +132,8 @@ TEST(load_budget, checks_room_beside_what_the_load_holds) {
   EXPECT_TRUE(budget.check_room(4 * mib, "the rest"));
 }
 
-// Memory freed on this thread stays its credit, and the allocations that follow take that credit first: a look
-// ahead does not count it as held, and refuses no more than those allocations would.
+// Memory freed on this thread stays its credit, and the allocations that follow take that credit first: a
+// look ahead does not count it as held, and refuses no more than those allocations would.
 TEST(load_budget, checks_room_beside_what_the_load_holds_not_its_unused_credit) {
   load_budget budget(1000, 4 * mib);
   const memory_account_scope charged(&budget.memory());

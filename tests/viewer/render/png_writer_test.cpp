@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>

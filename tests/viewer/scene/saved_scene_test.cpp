@@ -84,8 +84,7 @@ TEST(open_save, a_sparse_or_padded_save_ends_as_its_dense_original) {
     std::filesystem::copy_file(dense, sparse);
     std::filesystem::resize_file(sparse, std::uint64_t{64} << 30);
     std::filesystem::copy_file(dense, padded);
-    std::ofstream(padded, std::ios::binary | std::ios::app)
-        .write(std::string(1 << 20, '\0').data(), 1 << 20);
+    std::ofstream(padded, std::ios::binary | std::ios::app).write(std::string(1 << 20, '\0').data(), 1 << 20);
     EXPECT_EQ(failure_of(sparse), expected) << extension;
     EXPECT_EQ(failure_of(padded), expected) << extension;
   }
