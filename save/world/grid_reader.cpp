@@ -532,10 +532,8 @@ class grid_reader {
             if (meter) meter->halt();
           }
         });
-        any_refused = stop.load(std::memory_order_relaxed) || refused_anything() ||
-                      std::ranges::any_of(plan.by_blob, [&](const std::vector<std::uint32_t>& group) {
-                        return refused(plan, group);
-                      });
+        // Every group decoded was looked at as it ended, and one refused set `stop`.
+        any_refused = stop.load(std::memory_order_relaxed) || refused_anything();
       } catch (const std::bad_alloc&) {
         any_refused = true;  // even the record of a refusal did not fit beside what the other workers held
       }
