@@ -15,14 +15,12 @@
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/sqlite_extent.hpp"
+#include "save/containers/sqlite_file_layout.hpp"
 
 namespace kovel {
 
 namespace {
 
-constexpr std::size_t file_header_size = 100;
-constexpr std::size_t wal_header_size = 32;
-constexpr std::size_t wal_frame_header_size = 24;
 constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
 constexpr int max_tree_depth = 32;
@@ -31,12 +29,6 @@ constexpr int max_tree_depth = 32;
 constexpr std::array<std::string_view, 2> statistics_tables = {"sqlite_stat1", "sqlite_stat4"};
 constexpr std::array<std::string_view, 2> statistics_definitions = {
     "CREATE TABLE sqlite_stat1(tbl,idx,stat)", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)"};
-
-std::uint32_t big_endian(const std::uint8_t* at, int width) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < width; ++i) value = (value << 8) | at[i];
-  return value;
-}
 
 // SQLite's variable-length integer at `at` and its width, or nothing when it runs past `end`.
 struct varint {
@@ -107,29 +99,30 @@ class schema_tree {
   // A log whose pages differ in size from the file's, or whose first page describes another layout, is
   // refused: the tree would be read differently than SQLite reads it.
   void add_log(std::ifstream& log, std::uint64_t size, const std::uint8_t* file_header) {
-    std::uint8_t header[wal_header_size];
-    if (size < wal_header_size || !log.read(reinterpret_cast<char*>(header), sizeof header)) return;
-    const std::uint64_t frame_size = wal_frame_header_size + page_size_;
-    if (size >= wal_header_size + wal_frame_header_size && big_endian(&header[8], 4) != page_size_) {
+    std::uint8_t header[sqlite_log_header_size];
+    if (size < sqlite_log_header_size || !log.read(reinterpret_cast<char*>(header), sizeof header)) return;
+    const std::uint64_t frame_size = sqlite_log_frame_header_size + page_size_;
+    if (size >= sqlite_log_header_size + sqlite_log_frame_header_size &&
+        read_big_endian(&header[8], 4) != page_size_) {
       odd_record = "the write-ahead log's pages are not the size of the world's";
       return;
     }
-    for (std::uint64_t at = wal_header_size; at + frame_size <= size; at += frame_size) {
-      std::uint8_t frame[wal_frame_header_size + file_header_size];
+    for (std::uint64_t at = sqlite_log_header_size; at + frame_size <= size; at += frame_size) {
+      std::uint8_t frame[sqlite_log_frame_header_size + sqlite_database_header_size];
       log.seekg(static_cast<std::streamoff>(at));
       if (!log.read(reinterpret_cast<char*>(frame), sizeof frame)) return;
-      const std::uint32_t page = big_endian(frame, 4);
+      const std::uint32_t page = read_big_endian(frame, 4);
       // Page size, reserved bytes and text encoding; a database yet without text has no encoding, and
       // takes the first text's.
-      const std::uint8_t* first_page = frame + wal_frame_header_size;
-      const std::uint32_t encoding = big_endian(first_page + 56, 4);
+      const std::uint8_t* first_page = frame + sqlite_log_frame_header_size;
+      const std::uint32_t encoding = read_big_endian(first_page + 56, 4);
       if (page == 1 && encoding != 0 && encoding_code_ == 0) encoding_code_ = encoding;
       if (page == 1 && (std::memcmp(first_page + 16, file_header + 16, 2) != 0 ||
                         first_page[20] != file_header[20] || (encoding != 0 && encoding != encoding_code_))) {
         odd_record = "the write-ahead log's first page describes another layout than the world's";
         return;
       }
-      frames_.push_back({page, at + wal_frame_header_size});
+      frames_.push_back({page, at + sqlite_log_frame_header_size});
     }
     std::ranges::stable_sort(frames_, {}, &log_frame::page);
     log_ = &log;
@@ -166,22 +159,22 @@ class schema_tree {
     version.file->clear();
     version.file->seekg(static_cast<std::streamoff>(version.offset));
     if (!version.file->read(reinterpret_cast<char*>(bytes.data()), page_size_)) return;
-    const std::size_t header = page == 1 ? file_header_size : 0;
+    const std::size_t header = page == 1 ? sqlite_database_header_size : 0;
     const std::uint8_t type = bytes[header];
     if (type != leaf_table_page && type != interior_table_page) return;
     const std::size_t pointers = header + (type == leaf_table_page ? 8 : 12);
-    const std::uint32_t cells = big_endian(&bytes[header + 3], 2);
+    const std::uint32_t cells = read_big_endian(&bytes[header + 3], 2);
     if (pointers + 2 * std::size_t{cells} > page_size_) return;
     for (std::uint32_t i = 0; i < cells; ++i) {
-      const std::uint32_t cell = big_endian(&bytes[pointers + 2 * i], 2);
+      const std::uint32_t cell = read_big_endian(&bytes[pointers + 2 * i], 2);
       if (cell >= page_size_) continue;
       if (type == interior_table_page) {
-        if (cell + 4 <= page_size_) walk(big_endian(&bytes[cell], 4), depth + 1);
+        if (cell + 4 <= page_size_) walk(read_big_endian(&bytes[cell], 4), depth + 1);
       } else {
         read_record(bytes, cell);
       }
     }
-    if (type == interior_table_page) walk(big_endian(&bytes[header + 8], 4), depth + 1);
+    if (type == interior_table_page) walk(read_big_endian(&bytes[header + 8], 4), depth + 1);
   }
 
   // The bytes of a payload of `payload` bytes that its cell holds on its own page, as SQLite divides it.
@@ -267,16 +260,15 @@ std::uint64_t file_length(std::ifstream& file) {
 namespace {
 
 // The file's own header, when it is one SQLite can read a schema by.
-std::optional<std::array<std::uint8_t, file_header_size>> readable_file_header(std::ifstream& file,
-                                                                               std::uint64_t size) {
-  std::array<std::uint8_t, file_header_size> header;
-  if (size < file_header_size || !file.read(reinterpret_cast<char*>(header.data()), header.size()))
+std::optional<std::array<std::uint8_t, sqlite_database_header_size>> readable_file_header(
+    std::ifstream& file, std::uint64_t size) {
+  std::array<std::uint8_t, sqlite_database_header_size> header;
+  if (size < sqlite_database_header_size || !file.read(reinterpret_cast<char*>(header.data()), header.size()))
     return std::nullopt;
   if (std::memcmp(header.data(), sqlite_file_magic.data(), sqlite_file_magic.size()) != 0)
     return std::nullopt;
-  const std::uint32_t page_size = big_endian(&header[16], 2);
-  if (page_size != 1 && (page_size < 512 || (page_size & (page_size - 1)) != 0)) return std::nullopt;
-  if ((page_size == 1 ? 65536 : page_size) - header[20] < 480) return std::nullopt;
+  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&header[16], 2));
+  if (page_size == 0 || page_size - header[20] < 480) return std::nullopt;
   return header;
 }
 
@@ -291,17 +283,16 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   const std::uint64_t log_size = log ? allocated_part(log_path, file_length(log)) : 0;
   const auto header = readable_file_header(file, size);
   // SQLite reads the pages of a log beside a file of any length but none, taking the header from it too.
-  if (!header && size > 0 && log_size > wal_header_size)
+  if (!header && size > 0 && log_size > sqlite_log_header_size)
     return fail(error_code::sqlite_error, "the world has a write-ahead log but no header SQLite can read");
   if (!header) return {};
-  std::uint32_t page_size = big_endian(&(*header)[16], 2);
-  if (page_size == 1) page_size = 65536;
+  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&(*header)[16], 2));
   const std::uint32_t usable_size = page_size - (*header)[20];
   // The pages SQLite reads and the log's valid frames: a sparse file's holes and bytes past those hold
   // nothing.
   const sqlite_log_extent log_extent = log ? measure_sqlite_log(log_path) : sqlite_log_extent{};
   const std::uint64_t held = std::min(size, measure_sqlite_database(path, log_extent.database_pages));
-  schema_tree tree(page_size, usable_size, big_endian(&(*header)[56], 4));
+  schema_tree tree(page_size, usable_size, read_big_endian(&(*header)[56], 4));
   tree.add_file(file, held);
   if (log) tree.add_log(log, log_size, header->data());
   if (!tree.odd_record) tree.walk();

@@ -7,24 +7,14 @@
 
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/regular_file.hpp"
+#include "save/containers/sqlite_file_layout.hpp"
 
 namespace kovel {
 
 namespace {
 
-std::uint32_t big_endian_u32(const std::uint8_t* at) {
-  return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
-}
-
 std::uint32_t little_endian_u32(const std::uint8_t* at) {
   return std::uint32_t{at[3]} << 24 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[1]} << 8 | at[0];
-}
-
-// A database's page size (in its header, 1 for 65536) or a log's: a power of two from 512 to 65536; 0 for
-// any other value, which SQLite does not accept.
-std::uint32_t page_size_of(std::uint32_t stored) {
-  const std::uint32_t size = stored == 1 ? 65536 : stored;
-  return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? size : 0;
 }
 
 // A log's running checksum: pairs of 32-bit words in the byte order the log's magic number names, each pair
@@ -41,20 +31,17 @@ struct log_checksum {
     }
   }
   bool matches(const std::uint8_t* stored) const {
-    return big_endian_u32(stored) == first && big_endian_u32(stored + 4) == second;
+    return read_big_endian(stored, 4) == first && read_big_endian(stored + 4, 4) == second;
   }
 
  private:
   std::uint32_t word(const std::uint8_t* at) const {
-    return big_endian ? big_endian_u32(at) : little_endian_u32(at);
+    return big_endian ? read_big_endian(at, 4) : little_endian_u32(at);
   }
 };
 
-constexpr std::size_t wal_header_size = 32;
-constexpr std::size_t wal_frame_header_size = 24;
 constexpr std::uint32_t wal_magic = 0x377f0682;  // the low bit set: big-endian checksums
 constexpr std::uint32_t wal_version = 3007000;
-constexpr std::size_t database_header_size = 100;
 
 }  // namespace
 
@@ -72,30 +59,31 @@ sqlite_log_extent measure_sqlite_log(const std::string& path) {
   auto reader = regular_file_reader::open(path);
   if (!reader) return {};
   byte_vector header;
-  if (!reader->read(header, wal_header_size) || header.size() < wal_header_size) return {};
-  const std::uint32_t magic = big_endian_u32(&header[0]);
-  const std::uint32_t page_size = page_size_of(big_endian_u32(&header[8]));
-  if ((magic & ~1u) != wal_magic || big_endian_u32(&header[4]) != wal_version || page_size == 0) return {};
+  if (!reader->read(header, sqlite_log_header_size) || header.size() < sqlite_log_header_size) return {};
+  const std::uint32_t magic = read_big_endian(&header[0], 4);
+  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&header[8], 4));
+  if ((magic & ~1u) != wal_magic || read_big_endian(&header[4], 4) != wal_version || page_size == 0)
+    return {};
   log_checksum checksum{.big_endian = (magic & 1) != 0};
-  checksum.add(header.data(), wal_header_size - 8);
+  checksum.add(header.data(), sqlite_log_header_size - 8);
   if (!checksum.matches(&header[24])) return {};
 
   // Frames count while their salts are the header's and their checksums follow on; only those up to the
   // last commit are read.
-  sqlite_log_extent extent{.bytes = wal_header_size};
-  const std::uint64_t frame_size = wal_frame_header_size + page_size;
+  sqlite_log_extent extent{.bytes = sqlite_log_header_size};
+  const std::uint64_t frame_size = sqlite_log_frame_header_size + page_size;
   std::uint64_t frames = 0;
   byte_vector frame;
   for (;;) {
     frame.clear();
     if (!reader->read(frame, frame_size) || frame.size() < frame_size) break;
-    if (big_endian_u32(&frame[0]) == 0 || std::memcmp(&frame[8], &header[16], 8) != 0) break;
+    if (read_big_endian(&frame[0], 4) == 0 || std::memcmp(&frame[8], &header[16], 8) != 0) break;
     checksum.add(frame.data(), 8);
-    checksum.add(frame.data() + wal_frame_header_size, page_size);
+    checksum.add(frame.data() + sqlite_log_frame_header_size, page_size);
     if (!checksum.matches(&frame[16])) break;
     ++frames;
-    if (const std::uint32_t pages = big_endian_u32(&frame[4]); pages != 0) {
-      extent.bytes = wal_header_size + frames * frame_size;
+    if (const std::uint32_t pages = read_big_endian(&frame[4], 4); pages != 0) {
+      extent.bytes = sqlite_log_header_size + frames * frame_size;
       extent.database_pages = pages;
     }
   }
@@ -108,10 +96,10 @@ std::uint64_t measure_sqlite_database(const std::string& path, std::uint32_t log
   auto reader = regular_file_reader::open(path);
   if (!reader) return allocated_part(path, whole);
   byte_vector header;
-  if (!reader->read(header, database_header_size) || header.size() < database_header_size ||
+  if (!reader->read(header, sqlite_database_header_size) || header.size() < sqlite_database_header_size ||
       std::memcmp(header.data(), sqlite_file_magic.data(), sqlite_file_magic.size()) != 0)
     return allocated_part(path, whole);
-  const std::uint32_t page_size = page_size_of(std::uint32_t{header[16]} << 8 | header[17]);
+  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&header[16], 2));
   if (page_size == 0) return allocated_part(path, whole);
 
   struct stat status {};
@@ -119,7 +107,7 @@ std::uint64_t measure_sqlite_database(const std::string& path, std::uint32_t log
   const std::uint64_t size = static_cast<std::uint64_t>(std::max<off_t>(status.st_size, 0));
   const std::uint64_t file_pages = (size + page_size - 1) / page_size;
   // The header's count is valid when it is not 0 and the change counter is the one it was written with.
-  const std::uint32_t header_pages = big_endian_u32(&header[28]);
+  const std::uint32_t header_pages = read_big_endian(&header[28], 4);
   const bool header_valid = header_pages != 0 && std::memcmp(&header[24], &header[92], 4) == 0;
   const std::uint64_t pages = log_pages != 0 ? log_pages : header_valid ? header_pages : file_pages;
   return allocated_part(path, std::min(pages, file_pages) * page_size);
