@@ -145,9 +145,7 @@ class parallel_dump {
   parallel_dump(const kovel::world& world, std::FILE* out) : world_(world), out_(out), cursor_(world) {}
 
   void run(std::size_t helpers) {
-    std::size_t bricks = 0;
-    for (const kovel::brick_grid& grid : world_.grids) bricks += grid.bricks.size();
-    if (helpers == 0 || bricks <= parallel_bricks) {
+    if (helpers == 0 || world_.brick_count() <= parallel_bricks) {
       piece_text text;
       for (std::optional<piece> p = cursor_.next(); p; p = cursor_.next()) {
         text.format(world_.tables, *p);
