@@ -16,7 +16,6 @@
 
 #include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
-#include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
 #include "viewer/render/in_place_write.hpp"
 #include "viewer/scene/open_save.hpp"
@@ -27,30 +26,6 @@ namespace {
 
 constexpr int links_followed = 40;  // as many as the system follows in one path
 constexpr int name_attempts = 100;
-
-[[noreturn]] void fail_to_open(const std::filesystem::path& path, int error) {
-  throw std::runtime_error(
-      fmt::format("cannot open {} for writing: {}", utf8_text(path), kovel::system_reason(error)));
-}
-
-[[noreturn]] void fail_to_write(const std::filesystem::path& path, int error) {
-  throw std::runtime_error(
-      fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
-}
-
-// Writes every byte and closes the file: 0, or the system's error number of the first step that failed.
-int write_and_close(int file, std::span<const std::uint8_t> bytes) {
-  int error = kovel::write_all_bytes(file, bytes);
-  // The last bytes may only fail to reach the disk here (a full network file system).
-  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-  return error;
-}
-
-void write_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (file < 0) fail_to_open(path, errno);
-  if (const int error = write_and_close(file, bytes); error != 0) fail_to_write(path, error);
-}
 
 // The folder refuses this user a new file, or a file put in place of another's (a sticky folder); the
 // file itself may still be writable.

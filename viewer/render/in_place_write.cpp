@@ -17,15 +17,17 @@ namespace zinta {
 
 namespace {
 
-[[noreturn]] void fail_writing_in_place(const std::filesystem::path& path, int error) {
-  throw std::runtime_error(
-      fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
+// Closes the file after the steps that wrote it: their error number, or else close's own (0 for none).
+int close_after(int file, int error) {
+  // The last bytes may only fail to reach the disk here (a full network file system).
+  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
 }
 
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
 [[noreturn]] void fail_to_reserve(const std::filesystem::path& path, int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_writing_in_place(path, error);
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_to_write(path, error);
   throw std::runtime_error(fmt::format("failed writing {}: cannot reserve its room to write it in place: {}",
                                        utf8_text(path), kovel::system_reason(error)));
 }
@@ -38,12 +40,30 @@ bool beyond_size_limit(std::size_t length) {
 
 }  // namespace
 
+void fail_to_open(const std::filesystem::path& path, int error) {
+  throw std::runtime_error(
+      fmt::format("cannot open {} for writing: {}", utf8_text(path), kovel::system_reason(error)));
+}
+
+void fail_to_write(const std::filesystem::path& path, int error) {
+  throw std::runtime_error(
+      fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
+}
+
+int write_and_close(int file, std::span<const std::uint8_t> bytes) {
+  return close_after(file, kovel::write_all_bytes(file, bytes));
+}
+
+void write_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) fail_to_open(path, errno);
+  if (const int error = write_and_close(file, bytes); error != 0) fail_to_write(path, error);
+}
+
 void overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   // Not truncated on opening: until its room is reserved, the file stays as it was.
   const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (file < 0)
-    throw std::runtime_error(
-        fmt::format("cannot open {} for writing: {}", utf8_text(path), kovel::system_reason(errno)));
+  if (file < 0) fail_to_open(path, errno);
   // Every thread of the program may take a signal, so the signals are put off by their handler, not
   // blocked in this thread alone; from before the room is reserved, so that a signal never ends the program
   // between a reservation and its write.
@@ -64,9 +84,7 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
   }
   int error = kovel::write_all_bytes(file, bytes);
   if (error == 0 && ::ftruncate(file, length) != 0) error = errno;
-  // The last bytes may only fail to reach the disk here (a full network file system).
-  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error != 0) fail_writing_in_place(path, error);
+  if (const int closed = close_after(file, error); closed != 0) fail_to_write(path, closed);
 }
 
 }  // namespace zinta
