@@ -317,8 +317,7 @@ class decoder {
     if (!charge(count, sizeof(schema_value))) return false;
     set_payload<std::vector<schema_value>>(out);
     auto& elements = *std::get_if<std::vector<schema_value>>(&out.payload);
-    elements.reserve(count);
-    prefer_huge_pages(elements.data(), count * sizeof(schema_value));
+    reserve_on_huge_pages(elements, count);
     elements.resize(count);
     for (std::uint32_t i = 0; i < count; ++i) {
       if (!decode_node(element_type, depth + 2, elements[i])) return add_index_context(i);
@@ -334,8 +333,7 @@ class decoder {
     if (!charge(count, sizeof(map_pair))) return false;
     set_payload<std::vector<map_pair>>(out);
     auto& pairs = *std::get_if<std::vector<map_pair>>(&out.payload);
-    pairs.reserve(count);
-    prefer_huge_pages(pairs.data(), count * sizeof(map_pair));
+    reserve_on_huge_pages(pairs, count);
     pairs.resize(count);
     for (map_pair& pair : pairs) {
       if (!decode_node(key_type, depth + 2, pair.key) || !decode_node(value_type, depth + 2, pair.value))

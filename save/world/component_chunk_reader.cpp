@@ -50,8 +50,7 @@ save_result<component_chunk> read_components(const std::shared_ptr<const schema_
   const std::vector<std::int64_t>& brick_indices = *indices;
   result.brick_indices_repeated = second_half_repeats_first(brick_indices, total) ? 1 : 0;
 
-  result.components.reserve(total);
-  prefer_huge_pages(result.components.data(), total * sizeof(component));
+  reserve_on_huge_pages(result.components, total);
   item_types types(tables.component_type_names, tables.component_data_struct_names);
   data_struct_reader data(*registry, data_bytes, nullptr, budget);
   std::vector<std::string> struct_names;

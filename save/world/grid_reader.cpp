@@ -430,8 +430,7 @@ class grid_reader {
     const std::uint64_t array_bytes = total * sizeof(brick);
     if (array_bytes >= large_phase_bytes && heap_free_bytes() >= large_phase_bytes) give_freed_memory_back();
     try {
-      grid.bricks.reserve(total);
-      prefer_huge_pages(grid.bricks.data(), total * sizeof(brick));
+      reserve_on_huge_pages(grid.bricks, total);
       const unwritten_bricks unwritten;  // the workers write every brick, each its own pages first
       grid.bricks.resize(total);
     } catch (const std::bad_alloc&) {
