@@ -14,12 +14,12 @@
 #include <functional>
 #include <string>
 
+#include "save/containers/bounded_open.hpp"
 #include "save/containers/brdb_format.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/brz_reader.hpp"
 #include "save/containers/brz_writer.hpp"
-#include "save/containers/load_bound.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_handle.hpp"
 #include "save/schema/msgpack_writer.hpp"
@@ -50,7 +50,7 @@ std::string outcome(const save_result<T>& result) {
 // so that a refusal reads as zinta's for the same file.
 std::string load_outcome(const std::string& path, bool prefab) {
   load_bound bound(save_held_bytes(path, !prefab));
-  auto fs = bound.run("the tables of the save", [&] { return prefab ? open_brz(path) : open_brdb(path); });
+  auto fs = open_save_in(bound, path, prefab);
   if (!fs) return outcome(fs);
   return outcome(load_world(*fs, 1, bound));
 }

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "save/containers/brdb_reader.hpp"
-#include "save/containers/load_bound.hpp"
+#include "save/containers/bounded_open.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/world/world_loader.hpp"
 
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   const std::string path = argv[1];
   kovel::load_bound bound(kovel::save_held_bytes(path, true));
-  auto fs = bound.run("the tables of the save", [&] { return kovel::open_brdb(path); });
+  auto fs = kovel::open_save_in(bound, path, false);
   if (!fs) {
     std::fprintf(stderr, "%s\n", kovel::error_message(fs.error()).c_str());
     return 1;

@@ -4,9 +4,8 @@
 #include <new>
 #include <string_view>
 
+#include "save/containers/bounded_open.hpp"
 #include "save/containers/brdb_reader.hpp"
-#include "save/containers/brz_reader.hpp"
-#include "save/containers/load_bound.hpp"
 #include "save/containers/printable_text.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/world/world_loader.hpp"
@@ -58,12 +57,9 @@ kovel::world open_save(const std::filesystem::path& path) {
   const bool prefab = opens_as_prefab(path);
   // One bound, from the bytes the save holds, for reading the container and decoding the world.
   kovel::load_bound bound(kovel::save_held_bytes(text, !prefab));
-  kovel::virtual_fs fs = load_step("reading", shown, [&] {
-    return bound.run("the tables of the save",
-                     [&] { return prefab ? kovel::open_brz(text) : kovel::open_brdb(text); });
-  });
-  return load_step("decoding", shown,
-                   [&] { return kovel::load_world(fs, kovel::usable_cores(), bound); });
+  kovel::virtual_fs fs =
+      load_step("reading", shown, [&] { return kovel::open_save_in(bound, text, prefab); });
+  return load_step("decoding", shown, [&] { return kovel::load_world(fs, kovel::usable_cores(), bound); });
 }
 
 }  // namespace zinta

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "save/containers/blob_codec.hpp"
-#include "save/containers/brdb_format.hpp"
+#include "save/containers/bounded_open.hpp"
 #include "save/containers/brdb_reader.hpp"
-#include "save/containers/load_bound.hpp"
+#include "save/containers/brdb_format.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_memory.hpp"
 #include "tests/save/containers/brdb_fixture.hpp"
@@ -24,7 +24,7 @@ using testing::make_database;
 const std::string one_revision = std::string(brdb_schema_sql) + "INSERT INTO revisions VALUES (1, '', 10);";
 
 save_result<virtual_fs> open_inside(load_bound& bound, const std::string& path) {
-  return bound.run("the tables of the save", [&] { return open_brdb(path); });
+  return open_save_in(bound, path, false);
 }
 
 bool is_refusal_of(const save_result<virtual_fs>& opened, std::string_view what) {
