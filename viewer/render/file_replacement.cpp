@@ -17,6 +17,7 @@
 #include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
 #include "save/containers/removal_on_signal.hpp"
+#include "viewer/render/file_write_seam.hpp"
 #include "viewer/render/in_place_write.hpp"
 #include "viewer/scene/open_save.hpp"
 
@@ -89,6 +90,7 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
     remove_temporary();
     return false;
   }
+  reach(write_step::temporary_file_made);
   if (const int error = write_and_close(file, bytes); error != 0) {
     remove_temporary();
     fail_to_write(shown, error);

@@ -11,6 +11,7 @@
 #include "save/containers/error.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
+#include "viewer/render/file_write_seam.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -82,6 +83,7 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
     ::close(file);
     fail_to_reserve(path, reserve_error);
   }
+  reach(write_step::room_reserved);
   int error = kovel::write_all_bytes(file, bytes);
   if (error == 0 && ::ftruncate(file, length) != 0) error = errno;
   if (const int closed = close_after(file, error); closed != 0) fail_to_write(path, closed);
