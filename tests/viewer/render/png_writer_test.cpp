@@ -96,6 +96,30 @@ TEST(png_writer, every_pixel_survives_a_round_trip_through_libpng) {
   EXPECT_EQ(image->pixels, pixels);
 }
 
+// The rows are compressed a few at a time: many rows to a step, one row wider than a step, or a step that
+// ends inside the picture, still make one IDAT chunk that holds the whole stream and decodes to every pixel.
+TEST(png_writer, pictures_of_any_shape_make_one_data_chunk) {
+  scratch_folder folder;
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes = {{1, 40000}, {20000, 3}, {300, 257}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    const std::string path = folder.file(fmt::format("{}x{}.png", width, height));
+    const std::vector<std::uint8_t> pixels = noise(std::size_t{width} * height * 4);
+    write_png(path, pixels, width, height);
+
+    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    ASSERT_GT(bytes.size(), 57u);
+    EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 41), "IDAT");
+    EXPECT_EQ(bytes.size(), 57u + be32_at(bytes, 33));
+    std::string error;
+    const auto image = read_png(path, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, width);
+    EXPECT_EQ(image->height, height);
+    EXPECT_TRUE(image->pixels == pixels);
+  }
+}
+
 TEST(png_writer, wrong_pixel_count_throws_before_any_file_exists) {
   scratch_folder folder;
   const std::string path = folder.file("short.png");
