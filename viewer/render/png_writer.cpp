@@ -23,7 +23,7 @@ constexpr std::size_t rows_at_once = std::size_t{64} << 10;  // filtered bytes h
 constexpr std::uint32_t longest_chunk = 0x7FFFFFFF;          // a PNG chunk's data length fits 31 bits
 constexpr uInt longest_step = 1u << 30;                       // zlib counts each step's bytes in 32 bits
 
-// A deflate stream at level 1, ended however its user ends.
+// A deflate stream at level 1, whose memory is freed however the encoding ends.
 class deflate_stream {
  public:
   deflate_stream() {

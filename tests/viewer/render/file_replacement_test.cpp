@@ -23,7 +23,7 @@ using kovel::support::as_ordinary_user;
 using kovel::support::scratch_folder;
 using testing::file_bytes;
 
-constexpr id_t nobody = 65534;  // the user an ordinary user's child becomes
+constexpr id_t ordinary_id = 65534;  // the user and group an ordinary user's child becomes
 constexpr const char* access_acl = "system.posix_acl_access";
 constexpr const char* default_acl = "system.posix_acl_default";
 
@@ -126,8 +126,8 @@ TEST_F(replaced_file_attributes, attributes_that_cannot_be_copied_keep_the_file_
   ASSERT_TRUE(set_attribute(path, "user.note", "taken at noon"));
   ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(folder.file("").c_str(), nobody, nobody), 0);
-    ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(folder.file("").c_str(), ordinary_id, ordinary_id), 0);
+    ASSERT_EQ(::chown(path.c_str(), ordinary_id, ordinary_id), 0);
   }
   const ino_t old_inode = status_of(path).st_ino;
   const int status = as_ordinary_user([&] {

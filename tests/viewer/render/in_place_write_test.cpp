@@ -27,14 +27,10 @@ using kovel::support::as_ordinary_user;
 using kovel::support::random_bytes;
 using kovel::support::scratch_folder;
 using kovel::support::thrown_by;
+using kovel::support::write_bytes;
 using testing::file_bytes;
 
 std::vector<std::uint8_t> bytes_of(const kovel::byte_vector& bytes) { return {bytes.begin(), bytes.end()}; }
-
-void write_file(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
 
 // Leaves this process's seam empty again when the test ends.
 struct seam_in_use {
@@ -59,7 +55,7 @@ TEST(overwrite_in_place, two_writers_take_turns) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
   // Longer than either picture, and unlike them: a mix would show as its tail or as padding.
-  write_file(path, bytes_of(random_bytes(std::size_t{3} << 20)));
+  write_bytes(path, random_bytes(std::size_t{3} << 20));
   const std::vector<std::uint8_t> first(std::size_t{2} << 20, 1), second(std::size_t{1} << 20, 2);
   int go[2], reached[2];
   ASSERT_EQ(::pipe(go), 0);
@@ -126,7 +122,7 @@ TEST(overwrite_in_place, a_write_that_fails_part_way_puts_the_old_file_back) {
   for (const std::size_t old_size : {std::size_t{2928}, std::size_t{20000}}) {
     SCOPED_TRACE(old_size);
     const std::vector<std::uint8_t> old = bytes_of(random_bytes(old_size));
-    write_file(path, old);
+    write_bytes(path, old);
     write_seam().write_bytes = failing_writes(1);
     EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }),
               "failed writing " + path + ": Input/output error");
@@ -141,7 +137,7 @@ TEST(overwrite_in_place, an_old_file_that_cannot_be_put_back_is_reported) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
   const std::vector<std::uint8_t> picture(8000, 7);
-  write_file(path, bytes_of(random_bytes(3000)));
+  write_bytes(path, random_bytes(3000));
   {
     const seam_in_use seam;
     write_seam().write_bytes = failing_writes(2);

@@ -366,8 +366,10 @@ void without_core_files() {
 }
 
 // Sends this process `signal` when the write reaches `step`: it has been taken, or is held off, before the
-// write goes on, however the process is scheduled.
+// write goes on, however the process is scheduled. The signal's action is the default one, even where the
+// tests were started ignoring it (in the background of a shell, SIGINT and SIGQUIT).
 void signal_at(write_step step, int signal) {
+  std::signal(signal, SIG_DFL);
   write_seam().at_step = [step, signal](write_step reached) {
     if (reached == step) ::kill(::getpid(), signal);
   };
