@@ -17,6 +17,8 @@
 #include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
 #include "save/containers/removal_on_signal.hpp"
+#include "viewer/render/access_attributes.hpp"
+#include "viewer/render/file_write_seam.hpp"
 #include "viewer/render/in_place_write.hpp"
 #include "viewer/scene/open_save.hpp"
 
@@ -38,22 +40,23 @@ std::string temporary_name(const std::string& name, long name_max) {
   return name.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0) + suffix;
 }
 
-// Gives the new file the owner, group and mode of the one it replaces; false where this user may not (a
-// file of another user, or of a group this user is not in). The owner and group go first, since a change of
-// them may clear the mode's set-id bits.
-bool take_on_identity(int file, const struct stat& old) {
+// Gives the new file the owner, group, mode, access ACL and user attributes of the one it replaces
+// (`source`); false where this user may not (a file of another user, or of a group this user is not in) or
+// the attributes cannot be copied. The owner and group go first, since a change of them may clear the mode's
+// set-id bits, and the mode last, so that it is the old one whatever the ACL set.
+bool take_on_identity(int file, const std::filesystem::path& source, const struct stat& old) {
   struct stat made {};
   if (::fstat(file, &made) != 0) return false;
   if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0)
     return false;
-  return ::fchmod(file, old.st_mode & 07777) == 0;
+  return copy_access_attributes(source, file) && ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
 // Writes the bytes to a new file beside `target` and renames it over the target, so that readers see the
 // old file or the new one, never part of one. The names are taken relative to the folder, so the path
 // limit never falls on the longer temporary name. False, with nothing left behind, where the folder takes
-// no new file from this user or the new file cannot be given the old one's owner, group and mode: the
-// caller then writes the file in place.
+// no new file from this user or the new file cannot be given the old one's owner, group, mode, ACL and user
+// attributes: the caller then writes the file in place.
 bool replace_atomically(const std::filesystem::path& shown, const std::filesystem::path& target,
                         const struct stat* old, std::span<const std::uint8_t> bytes) {
   const std::filesystem::path folder_path = target.has_parent_path() ? target.parent_path() : ".";
@@ -84,11 +87,12 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
     fail_to_open(shown, errno);
   }
   const auto remove_temporary = [&] { ::unlinkat(folder.get(), temporary.c_str(), 0); };
-  if (old && !take_on_identity(file, *old)) {
+  if (old && !take_on_identity(file, target, *old)) {
     ::close(file);
     remove_temporary();
     return false;
   }
+  reach(write_step::temporary_file_made);
   if (const int error = write_and_close(file, bytes); error != 0) {
     remove_temporary();
     fail_to_write(shown, error);

@@ -19,10 +19,11 @@ void check_folder_exists(const std::filesystem::path& path);
 // Puts `bytes` at `path` as one whole file, written through a link to its target (link_target). A regular
 // file, or a new one, is written under a temporary name beside the target, sized to the folder's name
 // limit, and renamed over it: a failed write leaves an existing file as it was, and an existing file keeps
-// its owner, group and mode. An existing file this user may not write is refused, as a write into it
-// would be. Where the folder takes no new file from this user (or the replacement cannot be given the
-// old file's owner, group and mode), the file itself is written over (overwrite_in_place: kept as it was
-// where its room cannot be reserved); a target that is not a regular file (a device such as /dev/null) is
+// its owner, group, mode, access ACL and user.* extended attributes, so that a screenshot never widens who
+// may read or write it. An existing file this user may not write is refused, as a write into it would be.
+// Where the folder takes no new file from this user (or the replacement cannot be given the old file's
+// owner, group, mode, ACL and user attributes), the file itself is written over (overwrite_in_place: kept
+// as it was where it cannot be locked or its room reserved); a target that is not a regular file (a device such as /dev/null) is
 // truncated and written. Throws std::runtime_error "cannot open PATH for writing: REASON" or "failed
 // writing PATH: REASON", with the system's reason.
 void write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);

@@ -2,15 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "save/containers/error.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
+#include "viewer/render/file_write_seam.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -24,18 +30,69 @@ int close_after(int file, int error) {
   return error;
 }
 
+// A step without which a file is not written in place, failed: the file is kept as it was, for want of a way
+// to write it safely.
+[[noreturn]] void fail_in_place(const std::filesystem::path& path, std::string_view step, int error) {
+  throw std::runtime_error(fmt::format("failed writing {}: cannot {} to write it in place: {}", utf8_text(path),
+                                       step, kovel::system_reason(error)));
+}
+
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
 [[noreturn]] void fail_to_reserve(const std::filesystem::path& path, int error) {
   if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_to_write(path, error);
-  throw std::runtime_error(fmt::format("failed writing {}: cannot reserve its room to write it in place: {}",
-                                       utf8_text(path), kovel::system_reason(error)));
+  fail_in_place(path, "reserve its room", error);
 }
 
 // The reservation does not check the process's file-size limit, which would stop the write part-way.
 bool beyond_size_limit(std::size_t length) {
   rlimit limit{};
   return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && length > limit.rlim_cur;
+}
+
+// Waits until no other writer holds the file: 0 or the system's error number.
+int lock_for_writing(int file) {
+  while (::flock(file, LOCK_EX) != 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+// The old file's bytes that a write of `count` bytes covers, and its length, to be put back should the new
+// bytes fail to be written whole. A file this user may write but not read keeps nothing (`unreadable`).
+struct old_bytes {
+  std::vector<std::uint8_t> bytes;
+  off_t length = 0;
+  int unreadable = 0;  // why nothing is kept; 0 when it is
+};
+
+// 0, or the system's error number where the old bytes cannot be read.
+int keep_old_bytes(int file, std::size_t count, old_bytes& old) {
+  if (old.unreadable != 0) return 0;
+  struct stat status {};
+  if (::fstat(file, &status) != 0) return errno;
+  old.length = status.st_size;
+  // Never more than the new bytes: the rest of a longer file is only cut once they are whole.
+  old.bytes.resize(std::min(count, static_cast<std::size_t>(status.st_size)));
+  std::size_t done = 0;
+  while (done < old.bytes.size()) {
+    const ssize_t read = ::pread(file, old.bytes.data() + done, old.bytes.size() - done, static_cast<off_t>(done));
+    if (read > 0)
+      done += static_cast<std::size_t>(read);
+    else if (read == 0)
+      break;
+    else if (errno != EINTR)
+      return errno;
+  }
+  old.bytes.resize(done);
+  return 0;
+}
+
+// Puts the old bytes and length back: 0 or the system's error number.
+int put_back(int file, const old_bytes& old) {
+  if (old.unreadable != 0) return old.unreadable;
+  if (::lseek(file, 0, SEEK_SET) != 0) return errno;
+  if (const int error = write_file_bytes(file, old.bytes); error != 0) return error;
+  return ::ftruncate(file, old.length) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -61,9 +118,23 @@ void write_in_place(const std::filesystem::path& path, std::span<const std::uint
 }
 
 void overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  // Not truncated on opening: until its room is reserved, the file stays as it was.
-  const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  // Not truncated on opening: until its room is reserved, the file stays as it was. Read as well, for the
+  // old bytes to be kept, unless this user may only write it.
+  old_bytes old;
+  int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (file < 0 && errno == EACCES) {
+    old.unreadable = errno;
+    file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  }
   if (file < 0) fail_to_open(path, errno);
+  // Another writer in place (another viewer's screenshot) would cut the file to its own length and pad it
+  // under this one: each waits for the one before to close the file. The lock is taken before the signals
+  // are put off, so that a writer kept waiting can still be stopped.
+  if (const int error = lock_for_writing(file); error != 0) {
+    ::close(file);
+    fail_in_place(path, "lock it", error);
+  }
+  reach(write_step::file_locked);
   // Every thread of the program may take a signal, so the signals are put off by their handler, not
   // blocked in this thread alone; from before the room is reserved, so that a signal never ends the program
   // between a reservation and its write.
@@ -82,9 +153,20 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
     ::close(file);
     fail_to_reserve(path, reserve_error);
   }
-  int error = kovel::write_all_bytes(file, bytes);
+  if (const int error = keep_old_bytes(file, bytes.size(), old); error != 0) {
+    ::close(file);
+    fail_in_place(path, "keep its old bytes", error);
+  }
+  reach(write_step::room_reserved);
+  int error = write_file_bytes(file, bytes);
   if (error == 0 && ::ftruncate(file, length) != 0) error = errno;
-  if (const int closed = close_after(file, error); closed != 0) fail_to_write(path, closed);
+  const int not_restored = error != 0 ? put_back(file, old) : 0;
+  if (const int closed = close_after(file, error); closed != 0) {
+    if (not_restored == 0) fail_to_write(path, closed);
+    throw std::runtime_error(fmt::format("failed writing {}: {}, and the old file could not be restored: {}",
+                                         utf8_text(path), kovel::system_reason(closed),
+                                         kovel::system_reason(not_restored)));
+  }
 }
 
 }  // namespace zinta

@@ -9,9 +9,10 @@
 namespace zinta {
 
 // Writes an 8-bit RGBA PNG: `pixels` holds width x height pixels of R, G, B, A, rows top to bottom with
-// no gap between rows. The file is assembled in memory and put at `path` by write_whole_file: through a
-// link, in place of an existing file whose owner, group and mode it keeps, refusing one the user may not
-// write, and so that a failed write leaves an existing file as it was. Throws std::runtime_error, naming the
+// no gap between rows. The rows are compressed a few at a time straight from `pixels` into one IDAT chunk,
+// so that the picture is held once more only as compressed bytes. The file is assembled in memory and put at
+// `path` by write_whole_file: through a link, in place of an existing file whose owner, group and mode it
+// keeps, refusing one the user may not write, and so that a failed write leaves an existing file as it was. Throws std::runtime_error, naming the
 // system's reason for a file that cannot be opened or written, and refuses a path as check_png_path does
 // before writing anything.
 void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> pixels, std::uint32_t width,

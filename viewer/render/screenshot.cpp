@@ -6,19 +6,28 @@
 #include "viewer/render/png_writer.hpp"
 #include "viewer/render/render_targets.hpp"
 
-#include <cstring>
-#include <vector>
+#include <cstdint>
+#include <span>
 
 namespace zinta {
 
 namespace {
 
-std::vector<std::uint8_t> copy_mapped(const vk::raii::DeviceMemory& memory, vk::DeviceSize size) {
-  std::vector<std::uint8_t> pixels(size);
-  std::memcpy(pixels.data(), memory.mapMemory(0, size), size);
-  memory.unmapMemory();
-  return pixels;
-}
+// The read-back buffer's bytes, mapped while it lives.
+class mapped_pixels {
+ public:
+  mapped_pixels(const vk::raii::DeviceMemory& memory, vk::DeviceSize size)
+      : memory_(memory), bytes_(static_cast<const std::uint8_t*>(memory.mapMemory(0, size)), size) {}
+  ~mapped_pixels() { memory_.unmapMemory(); }
+  mapped_pixels(const mapped_pixels&) = delete;
+  mapped_pixels& operator=(const mapped_pixels&) = delete;
+
+  std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+ private:
+  const vk::raii::DeviceMemory& memory_;
+  std::span<const std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -37,8 +46,9 @@ void read_back_frame(const gpu_context& context, const render_targets& targets,
                                      vk::PipelineStageFlagBits2::eHost, vk::AccessFlagBits2::eHostRead);
     commands.pipelineBarrier2(vk::DependencyInfo({}, to_host, {}, {}));
   });
-  const std::vector<std::uint8_t> pixels = copy_mapped(buffer.memory, size);
-  write_png(path, pixels, sizes.output_width, sizes.output_height);
+  // Encoded straight from the mapped buffer, a few rows at a time: the picture is held once.
+  const mapped_pixels pixels(buffer.memory, size);
+  write_png(path, pixels.bytes(), sizes.output_width, sizes.output_height);
 }
 
 }  // namespace zinta

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <thread>
 
+#include "tests/support/blocked_call.hpp"
 #include "tests/support/scratch_folder.hpp"
 
 namespace zinta {
@@ -58,8 +59,10 @@ TEST(read_available_input, takes_everything_a_pipe_holds_and_stays_open) {
 
 TEST(read_available_input, waits_for_bytes_that_come_later) {
   pipe_ends pipe;
+  const std::string reader_thread = "/proc/self/task/" + std::to_string(::gettid());
+  // The bytes come once the reader waits for them.
   std::thread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_TRUE(wait_until_blocked_in(reader_thread, {SYS_poll, SYS_ppoll}));
     pipe.write("frame\n");
   });
   std::string buffer;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,10 +13,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "save/containers/sqlite_handle.hpp"
+#include "tests/support/blocked_call.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
@@ -141,13 +142,15 @@ TEST(zinta_open_failures, a_locked_world_is_waited_for_then_reported) {
   EXPECT_EQ(locked.status, 1);
   EXPECT_EQ(locked.err, refusal(path, "sqlite error: database is locked"));
 
-  // The lock goes a second after the program starts, well within its wait.
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+  // The lock goes once the program waits for it (sleeping between its tries), well within its wait.
+  testing::zinta_run run;
+  run.arguments = {"--dump-bricks", "--save", path};
+  run.time_limit = hang_guard;
+  run.while_running = [&](pid_t pid) {
+    EXPECT_TRUE(wait_until_blocked_in("/proc/" + std::to_string(pid), {SYS_nanosleep, SYS_clock_nanosleep}));
     EXPECT_TRUE(kovel::sqlite_exec(*holder, "ROLLBACK"));
-  });
-  const testing::zinta_result waited = dump(path);
-  release.join();
+  };
+  const testing::zinta_result waited = testing::run_zinta(run);
   EXPECT_EQ(waited.status, 0) << waited.err;
   EXPECT_EQ(waited.err, "");
   EXPECT_FALSE(waited.out.empty());

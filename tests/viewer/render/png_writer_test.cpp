@@ -5,12 +5,12 @@
 #include "tests/support/thrown_message.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 #include "viewer/render/file_replacement.hpp"
+#include "viewer/render/file_write_seam.hpp"
 
 #include <fmt/format.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,7 +25,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace zinta {
@@ -95,6 +94,30 @@ TEST(png_writer, every_pixel_survives_a_round_trip_through_libpng) {
   EXPECT_EQ(image->width, width);
   EXPECT_EQ(image->height, height);
   EXPECT_EQ(image->pixels, pixels);
+}
+
+// The rows are compressed a few at a time: many rows to a step, one row wider than a step, or a step that
+// ends inside the picture, still make one IDAT chunk that holds the whole stream and decodes to every pixel.
+TEST(png_writer, pictures_of_any_shape_make_one_data_chunk) {
+  scratch_folder folder;
+  const std::vector<std::pair<std::uint32_t, std::uint32_t>> sizes = {{1, 40000}, {20000, 3}, {300, 257}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    const std::string path = folder.file(fmt::format("{}x{}.png", width, height));
+    const std::vector<std::uint8_t> pixels = noise(std::size_t{width} * height * 4);
+    write_png(path, pixels, width, height);
+
+    const std::vector<std::uint8_t> bytes = file_bytes(path);
+    ASSERT_GT(bytes.size(), 57u);
+    EXPECT_EQ(std::string(bytes.begin() + 37, bytes.begin() + 41), "IDAT");
+    EXPECT_EQ(bytes.size(), 57u + be32_at(bytes, 33));
+    std::string error;
+    const auto image = read_png(path, &error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, width);
+    EXPECT_EQ(image->height, height);
+    EXPECT_TRUE(image->pixels == pixels);
+  }
 }
 
 TEST(png_writer, wrong_pixel_count_throws_before_any_file_exists) {
@@ -342,31 +365,29 @@ void without_core_files() {
   ::setrlimit(RLIMIT_CORE, &none);
 }
 
-// Sends this process `signal` from a thread of its own at the first event of `mask` on `path`; false when
-// the path cannot be watched.
-bool signal_on_first_event(const std::string& path, std::uint32_t mask, int signal) {
-  const int watch = ::inotify_init1(IN_CLOEXEC);
-  if (watch < 0 || ::inotify_add_watch(watch, path.c_str(), mask) < 0) return false;
-  std::thread([watch, signal] {
-    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
-    if (::read(watch, event, sizeof event) > 0) ::kill(::getpid(), signal);
-  }).detach();
-  return true;
+// Sends this process `signal` when the write reaches `step`: it has been taken, or is held off, before the
+// write goes on, however the process is scheduled. The signal's action is the default one, even where the
+// tests were started ignoring it (in the background of a shell, SIGINT and SIGQUIT).
+void signal_at(write_step step, int signal) {
+  std::signal(signal, SIG_DFL);
+  write_seam().at_step = [step, signal](write_step reached) {
+    if (reached == step) ::kill(::getpid(), signal);
+  };
 }
 
-// A terminating signal during a long write removes the temporary file, then ends the program by that
-// signal; the file it was to replace stays as it was.
+// A terminating signal during the write removes the temporary file, then ends the program by that signal;
+// the file it was to replace stays as it was.
 TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
   write_text(path, "the previous screenshot");
-  const std::vector<std::uint8_t> bytes(std::size_t{64} << 20);
+  const std::vector<std::uint8_t> bytes(std::size_t{1} << 20);
   for (const int signal : terminating_signals) {
     SCOPED_TRACE(strsignal(signal));
     const kovel::support::child_ending ending = kovel::support::ending_of_child([&] {
       without_core_files();
-      // The signal comes the moment the temporary file appears, long before its bytes are written.
-      if (!signal_on_first_event(folder.file(""), IN_CREATE, signal)) return 2;
+      // The signal comes the moment the temporary file is made, before any of its bytes is written.
+      signal_at(write_step::temporary_file_made, signal);
       write_whole_file(path, bytes);
       return 0;
     });
@@ -394,7 +415,7 @@ TEST(png_writer, a_signal_during_a_write_in_place_waits_until_the_file_is_whole)
       if (::geteuid() == 0 &&
           (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         return 101;
-      if (!signal_on_first_event(path, IN_MODIFY, signal)) return 2;
+      signal_at(write_step::room_reserved, signal);
       write_whole_file(path, bytes);
       return 0;
     });
