@@ -1,6 +1,7 @@
 // Writes the sample world, or with a brick count the generated world of that size the benchmarks use
-// (packed columns, or msgpack arrays with --msgpack, either world). The format follows the extension: ".brz"
-// writes a prefab archive, anything else a world database.
+// (packed columns, or msgpack arrays with --msgpack, either world). The format follows the extension as the
+// viewer reads it: ".brz" in any letter case writes a prefab archive, anything else a world database.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/containers/save_extension.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
   for (const std::string_view argument : arguments)
     option_like = option_like || argument.empty() || argument[0] == '-';
   if (arguments.empty() || arguments.size() > 2 || option_like) {
+    if (std::ranges::find(arguments, "--msgpack") != arguments.end())
+      std::fputs("sample_world: --msgpack goes before the path\n", stderr);
     std::fputs(usage, stderr);
     return 2;
   }
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
     if (msgpack) shape.encoding = column_encoding::msgpack;
     const test_save save = bricks ? generate_world(shape) : sample_world(shape.encoding);
     // Both writers put the file in place only once it is complete, over whatever was there.
-    if (output.extension() == ".brz") {
+    if (kovel::is_brz_extension(output.extension().string())) {
       write_save_brz(save.files(), output.string());
     } else {
       write_save_brdb(save.files(), output.string());

@@ -18,6 +18,7 @@ std::string_view error_text(error_code code) {
     case out_of_range: return "out of range";
     case not_implemented: return "not implemented";
     case too_large_to_load: return "too large to load";
+    case out_of_memory: return "out of memory";
     case zstd_decompression_failed: return "zstd decompression failed";
     case zstd_compression_failed: return "zstd compression failed";
     case size_mismatch: return "size mismatch";

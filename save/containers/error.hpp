@@ -21,6 +21,9 @@ enum class error_code : std::uint16_t {
   // A save that is sound but would build more than a load may (load_limits.hpp): a limit, not damage, so it
   // has a code of its own among the general ones rather than one of a format's.
   too_large_to_load = 105,
+  // The machine itself ran short of memory (an allocation failed outside any bound of a load): no fault of
+  // the save, and no limit of its load.
+  out_of_memory = 106,
 
   zstd_decompression_failed = 200,
   zstd_compression_failed = 201,

@@ -216,7 +216,7 @@ memory_account* current_memory_account() { return heap.account; }
 
 save_error failed_allocation(std::string_view what) {
   if (heap.account && heap.account->refused()) return heap.account->refusal(what);
-  return make_error(error_code::out_of_range, fmt::format("cannot hold {}", what));
+  return make_error(error_code::out_of_memory, fmt::format("cannot hold {}", what));
 }
 
 void give_freed_memory_back() {

@@ -96,7 +96,7 @@ void end_unnoted_refusals();
 memory_account* current_memory_account();
 
 // The error for an allocation that failed on this thread: its account's refusal when the account refused,
-// otherwise out_of_range "cannot hold <what>" (the machine itself ran short).
+// otherwise out_of_memory "cannot hold <what>" (the machine itself ran short).
 save_error failed_allocation(std::string_view what);
 
 // The C heap's malloc, free and realloc, each block charged as operator new charges it: the memory methods of

@@ -41,7 +41,8 @@ TEST(sample_world, refuses_what_it_cannot_build_before_writing) {
       {{"--output", "w.brdb"}, usage},
       {{"w.brdb", "10", "20"}, usage},
       {{"w.brdb", "-3"}, usage},
-      {{"w.brdb", "10", "--msgpack"}, usage},
+      {{"w.brdb", "10", "--msgpack"}, "sample_world: --msgpack goes before the path\n" + usage},
+      {{"w.brdb", "--msgpack"}, "sample_world: --msgpack goes before the path\n" + usage},
       {{""}, usage},
       {{"w.brdb", "99999999999"}, "sample_world: 99999999999" + more_than},
       {{"w.brdb", too_many}, "sample_world: " + too_many + more_than},
@@ -96,6 +97,18 @@ TEST(sample_world, writes_the_count_asked_for_and_puts_it_in_place_once) {
     const auto loaded = load_world(*fs);
     ASSERT_TRUE(loaded) << error_message(loaded.error());
     EXPECT_EQ(loaded->brick_count(), bricks);
+  }
+}
+
+// The extension decides the container as the viewer reads it: ".brz" in any letter case is an archive.
+TEST(sample_world, writes_an_archive_for_brz_in_any_case) {
+  scratch_folder folder;
+  for (const std::string name : {"q.brz", "q.BRZ", "q.Brz", "q.brdb", "q.BRDB", "q.save"}) {
+    const program_result result = sample_world({folder.file(name), "10"});
+    ASSERT_EQ(result.status, 0) << name << ": " << result.err;
+    const byte_vector bytes = read_bytes(folder.file(name));
+    const bool archive = std::string(bytes.begin(), bytes.begin() + 3) == "BRZ";
+    EXPECT_EQ(archive, name.ends_with("z") || name.ends_with("Z")) << name;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "viewer/app/standard_error.hpp"
 #include "viewer/app/stdin_reader.hpp"
 #include "viewer/scene/text_output.hpp"
 
@@ -36,9 +37,8 @@ void control_channel::poll(control_target& target, int timeout_ms) {
 bool control_channel::read_stdin(int timeout_ms) {
   const input_status status = read_available_input(STDIN_FILENO, buffer, timeout_ms, read_piece_bytes);
   if (status.error != 0) {
-    std::fflush(stdout);
-    fmt::print(stderr, "warning: could not read standard input: {}\n",
-               std::generic_category().message(status.error));
+    print_error_line(
+        {"warning: could not read standard input: ", std::generic_category().message(status.error)});
   }
   return status.open;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "viewer/app/control_channel.hpp"
+#include "viewer/app/screenshot_access.hpp"
 #include "viewer/app/shown_save.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/window/window.hpp"
@@ -18,6 +19,7 @@ class context_target : public control_target {
 
   void take_screenshot(const std::filesystem::path& path) override {
     check_screenshot_spares_save(path, context_.shown_save);
+    check_screenshot_writable(path);  // before a frame is drawn for it
     renderer_.take_screenshot(path);
   }
 
@@ -40,10 +42,11 @@ class context_target : public control_target {
   std::uint64_t draw_frames(std::uint32_t count) override {
     for (std::uint32_t i = 0; i < count; ++i) {
       if (context_.window != nullptr) context_.window->poll_events();
-      renderer_.update_frame(*context_.input, mouse_input{}, context_.step);
       // As the main loop does: a save chosen by this frame's keys is drawn by this frame, so a script
       // gives the same pictures however fast its lines arrive.
-      if (run_pending_load(renderer_, context_.shown_save)) context_.loaded_scene = true;
+      if (update_frame_with_loads(renderer_, *context_.input, mouse_input{}, context_.step,
+                                  context_.shown_save))
+        context_.loaded_scene = true;
       renderer_.draw_frame();
     }
     return renderer_.frame_count;

@@ -1,17 +1,13 @@
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <new>
 #include <span>
-#include <string_view>
 #include <system_error>
 
-#include <fmt/format.h>
-
-#include "save/containers/printable_text.hpp"
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/options.hpp"
+#include "viewer/app/standard_error.hpp"
 #include "viewer/app/stdin_reader.hpp"
 #include "viewer/app/usage_text.hpp"
 #include "viewer/app/viewer_run.hpp"
@@ -32,11 +28,26 @@ int run(std::span<const char* const> arguments) {
   return 0;
 }
 
-// One line on standard error, escaped as the load report is: a message may quote a path holding a line
-// break or an escape sequence.
-int fatal(std::string_view message) {
-  std::fflush(stdout);
-  fmt::print(stderr, "fatal: {}\n", kovel::printable_text(message));
+// The end of a run that an exception ended: exit status 1, after one "fatal:" line unless the reader of
+// standard output has gone. Called inside main's handler, it throws nothing: a message that cannot be
+// formatted for want of memory is "out of memory", and one that cannot be written is dropped.
+int fatal_end() noexcept {
+  try {
+    throw;
+  } catch (const zinta::output_lost& lost) {
+    if (lost.error == EPIPE) return 1;
+    try {
+      zinta::print_error_line({"fatal: ", lost.what, ": ", std::generic_category().message(lost.error)});
+    } catch (const std::bad_alloc&) {
+      zinta::print_error_line({"fatal: out of memory"});
+    }
+  } catch (const std::bad_alloc&) {
+    zinta::print_error_line({"fatal: out of memory"});
+  } catch (const std::exception& e) {
+    zinta::print_error_line({"fatal: ", e.what()});
+  } catch (...) {
+    zinta::print_error_line({"fatal: unknown error"});
+  }
   return 1;
 }
 
@@ -45,17 +56,13 @@ int fatal(std::string_view message) {
 int main(int argc, char** argv) {
   zinta::keep_freed_memory();
   zinta::ignore_broken_pipe_signal();
+  zinta::keep_standard_error_open();
   // A write past the file-size limit (ulimit -f) then fails with its error, which is reported and cleaned
   // up after as any other, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
     return run(std::span<const char* const>(argv + 1, argc > 0 ? static_cast<std::size_t>(argc - 1) : 0));
-  } catch (const zinta::output_lost& lost) {
-    if (lost.error == EPIPE) return 1;
-    return fatal(fmt::format("{}: {}", lost.what, std::generic_category().message(lost.error)));
-  } catch (const std::bad_alloc&) {
-    return fatal("out of memory");
-  } catch (const std::exception& e) {
-    return fatal(e.what());
+  } catch (...) {
+    return fatal_end();
   }
 }

@@ -15,6 +15,7 @@
 #include "save/containers/sqlite_handle.hpp"
 #include "save/containers/sqlite_long_paths.hpp"
 #include "viewer/app/heap_tuning.hpp"
+#include "viewer/app/standard_error.hpp"
 #include "viewer/render/file_replacement.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
@@ -95,14 +96,20 @@ bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& 
     shown = *path;
   } catch (const std::exception& e) {
     renderer.menu.mark_load_failed();
-    std::fflush(stdout);
-    fmt::print(stderr, "load failed: {}\n", e.what());
+    print_error_line({"load failed: ", e.what()});
     return false;
   }
   // The heap a load leaves free serves the next load of a world as large, at the same speed; after a smaller
   // world has replaced a larger one, most of it would stay idle for the rest of the run.
   if (instance_bytes(renderer) < replaced) give_back_freed_memory();
   return true;
+}
+
+bool update_frame_with_loads(renderer& renderer, input_state& input, const mouse_input& mouse, float dt,
+                             std::optional<std::filesystem::path>& shown) {
+  bool loaded = false;
+  while (renderer.update_frame(input, mouse, dt)) loaded = run_pending_load(renderer, shown) || loaded;
+  return loaded;
 }
 
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,

@@ -3,8 +3,7 @@
 #include <exception>
 #include <system_error>
 
-#include <fmt/format.h>
-
+#include "viewer/app/standard_error.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
 
@@ -19,8 +18,7 @@ std::optional<scene> load_start_up_scene(const options& options) {
   try {
     return load_and_report(options.save);
   } catch (const std::exception& e) {
-    std::fflush(stdout);
-    fmt::print(stderr, "warning: could not load default save {}: {}\n", utf8_text(options.save), e.what());
+    print_error_line({"warning: could not load default save ", utf8_text(options.save), ": ", e.what()});
     return std::nullopt;
   }
 }

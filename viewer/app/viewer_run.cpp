@@ -11,6 +11,7 @@
 #include "save/containers/printable_text.hpp"
 #include "viewer/app/control_channel.hpp"
 #include "viewer/app/heap_tuning.hpp"
+#include "viewer/app/screenshot_access.hpp"
 #include "viewer/app/shown_save.hpp"
 #include "viewer/app/start_up_scene.hpp"
 #include "viewer/render/gpu_context.hpp"
@@ -57,8 +58,8 @@ void run_main_loop(const options& options, renderer& renderer, window* window, c
     if (animated) {
       const float dt = frame_step(options, last_frame_time);
       const mouse_input mouse = window != nullptr ? window->take_mouse_input() : mouse_input{};
-      renderer.update_frame(*context.input, mouse, dt);
-      if (run_pending_load(renderer, context.shown_save)) last_frame_time = clock::now();
+      if (update_frame_with_loads(renderer, *context.input, mouse, dt, context.shown_save))
+        last_frame_time = clock::now();
       renderer.draw_frame();
       if (options.frames != 0 && renderer.frame_count >= options.frames) return;
     }
@@ -73,6 +74,7 @@ void run_viewer(const options& options) {
   if (options.screenshot) {
     check_png_path(*options.screenshot);
     check_screenshot_spares_save(*options.screenshot, options.save);
+    check_screenshot_writable(*options.screenshot);
   }
   std::optional<scene> start_up = load_start_up_scene(options);
   give_back_loader_arenas();

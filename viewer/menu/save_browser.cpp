@@ -4,6 +4,7 @@
 #include <array>
 #include <system_error>
 
+#include "save/containers/save_extension.hpp"
 #include "viewer/menu/ascii_case.hpp"
 #include "viewer/menu/environment_folders.hpp"
 #include "viewer/menu/menu_state.hpp"
@@ -12,10 +13,6 @@ namespace zinta {
 namespace {
 
 constexpr std::array<std::string_view, save_source_count> source_labels = {"PREFAB", "WORLD", "DOWNLOADS"};
-
-bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_case) {
-  return std::ranges::equal(text, lower_case, [](char a, char b) { return ascii_lower(a) == b; });
-}
 
 // The last component of an entry's path, viewed in place rather than built as a new path.
 std::string_view file_name_of(const std::filesystem::path& path) {
@@ -40,8 +37,8 @@ std::optional<std::filesystem::path> save_source_root(std::uint8_t source) {
 }
 
 bool save_source_accepts(std::uint8_t source, std::string_view extension) {
-  const bool prefab = equals_ignoring_ascii_case(extension, ".brz");
-  const bool world = equals_ignoring_ascii_case(extension, ".brdb");
+  const bool prefab = kovel::is_brz_extension(extension);
+  const bool world = kovel::is_brdb_extension(extension);
   switch (source) {
     case 0: return prefab;
     case 1: return world;

@@ -95,26 +95,31 @@ void renderer::rebuild_swapchain() {
       create_semaphores(context->device, static_cast<std::uint32_t>(swapchain->images().size()));
 }
 
-void renderer::update_frame(input_state& input, const mouse_input& mouse, float dt) {
-  for (const key_code key : input.take_presses()) {
+bool renderer::update_frame(input_state& input, const mouse_input& mouse, float dt) {
+  while (const std::optional<key_code> key = input.take_press()) {
     const bool fullscreen = window && window->is_fullscreen();
-    const menu_action action = menu.handle_key(key, shading_mode, camera.speed, fullscreen);
+    const menu_action action = menu.handle_key(*key, shading_mode, camera.speed, fullscreen);
     if (action.shading_mode) set_shading_mode(*action.shading_mode);
     if (action.speed) camera.set_speed(*action.speed);
     if (action.fullscreen && window) window->set_fullscreen(*action.fullscreen);
-    if (action.load_path) pending_load = *action.load_path;
     if (action.quit_requested) {
       quit_requested = true;
       if (window) window->request_close();
     }
+    // The presses after it are meant for the page the load leaves shown: they wait for it.
+    if (action.load_path) {
+      pending_load = *action.load_path;
+      return true;
+    }
   }
-  if (menu.is_open) return;
+  if (menu.is_open) return false;
   // In picture heights, so a drag pans by the same share of the view at any render size.
   const float height = render_height == 0 ? 1.0f : static_cast<float>(render_height);
   mouse_input scaled = mouse;
   scaled.pan.x /= height;
   scaled.pan.y /= height;
   camera.update(input, scaled, dt);
+  return false;
 }
 
 void renderer::set_shading_mode(zinta::shading_mode mode) {

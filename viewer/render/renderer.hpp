@@ -55,9 +55,11 @@ class renderer {
   // scene drawn until the next one is set.
   void set_scene(scene shown);
 
-  // Feeds the queued key presses to the menu, applies its actions and, while the menu is closed, moves the
-  // camera by the held keys and the mouse.
-  void update_frame(input_state& input, const mouse_input& mouse, float dt);
+  // Feeds the queued key presses to the menu, oldest first, applies its actions and, while the menu is
+  // closed, moves the camera by the held keys and the mouse. A press that chooses a save stops it there:
+  // true, with the save as the pending load, the later presses still queued and the camera not moved, so
+  // that the caller performs the load (which changes the page shown) before it calls again for the rest.
+  bool update_frame(input_state& input, const mouse_input& mouse, float dt);
   // Waits for the frame slot, acquires a window image, records, submits and presents one frame. An
   // out-of-date swapchain is rebuilt and the frame skipped.
   void draw_frame();

@@ -1,25 +1,18 @@
 #include "viewer/scene/open_save.hpp"
 
-#include <algorithm>
 #include <new>
 #include <string_view>
 
 #include "save/containers/bounded_open.hpp"
 #include "save/containers/brdb_reader.hpp"
 #include "save/containers/printable_text.hpp"
+#include "save/containers/save_extension.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/world/world_loader.hpp"
 
 namespace zinta {
 
 namespace {
-
-bool is_brz_in_any_case(const std::string& extension) {
-  constexpr std::string_view brz = ".brz";
-  return std::ranges::equal(extension, brz, [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
-}
 
 // The value of one step of a load; its failure, or an allocation that fails in it, is a load_error "<step>
 // <shown>: ...".
@@ -47,7 +40,7 @@ std::string utf8_text(const std::filesystem::path& path) {
 bool opens_as_prefab(const std::filesystem::path& path) {
   const std::filesystem::path extension = path.extension();
   if (extension == std::filesystem::path(".brz")) return true;
-  return is_brz_in_any_case(utf8_text(extension)) && !kovel::has_sqlite_header(utf8_text(path));
+  return kovel::is_brz_extension(utf8_text(extension)) && !kovel::has_sqlite_header(utf8_text(path));
 }
 
 kovel::world open_save(const std::filesystem::path& path) {

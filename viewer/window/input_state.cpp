@@ -14,6 +14,13 @@ void input_state::key_up(key_code code) { held.erase(code); }
 
 std::vector<key_code> input_state::take_presses() { return std::exchange(presses, {}); }
 
+std::optional<key_code> input_state::take_press() {
+  if (presses.empty()) return std::nullopt;
+  const key_code oldest = presses.front();
+  presses.erase(presses.begin());
+  return oldest;
+}
+
 std::string input_state::held_key_names() const {
   std::string names;
   for (key_code code : held) {

@@ -3,6 +3,7 @@
 #include "viewer/window/key_code.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct input_state {
   void key_down(key_code code);
   void key_up(key_code code);
   std::vector<key_code> take_presses();
+  // The oldest queued press, taken off the queue; none when the queue is empty.
+  std::optional<key_code> take_press();
   // The held keys' names in ascending code order, separated by single spaces.
   std::string held_key_names() const;
 };

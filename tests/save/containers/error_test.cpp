@@ -14,6 +14,7 @@ TEST(error_text, listed_codes_have_their_texts) {
       {103, "out of range"},
       {104, "not implemented"},
       {105, "too large to load"},
+      {106, "out of memory"},
       {200, "zstd decompression failed"},
       {201, "zstd compression failed"},
       {202, "size mismatch"},
@@ -55,7 +56,7 @@ TEST(error_text, listed_codes_have_their_texts) {
 }
 
 TEST(error_text, unlisted_values_are_unrecognized) {
-  for (int value : {1, 99, 106, 205, 303, 410, 505, 606, 703, 804, 999, 65535})
+  for (int value : {1, 99, 107, 205, 303, 410, 505, 606, 703, 804, 999, 65535})
     EXPECT_EQ(error_text(static_cast<error_code>(value)), "unrecognized error") << value;
 }
 

@@ -82,7 +82,7 @@ TEST(memory_account, leaves_threads_without_an_account_alone) {
     const memory_account_scope charged(&account);
     const memory_account_scope none(nullptr);
     EXPECT_NO_THROW(std::vector<char>(8 * mib));
-    EXPECT_EQ(failed_allocation("8 MiB").code, error_code::out_of_range);
+    EXPECT_EQ(failed_allocation("8 MiB"), make_error(error_code::out_of_memory, "cannot hold 8 MiB"));
   }
   EXPECT_EQ(current_memory_account(), nullptr);
   EXPECT_FALSE(account.refused());

@@ -206,7 +206,7 @@ TEST(hostile_save, memory_running_short_while_reading_a_component_chunk_ends_the
   const auto loaded = load_world(fs, 1);
   EXPECT_EQ(
       message_of(loaded),
-      "out of range: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the values and records of the "
+      "out of memory: World/0/Bricks/Grids/1/Components/0_0_0.mps (cannot hold the values and records of the "
       "Components chunk)");
 }
 

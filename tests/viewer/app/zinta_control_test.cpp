@@ -2,14 +2,18 @@
 // replies to a script, the pictures it writes, start-up without a save, and the window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
+
 #include <csignal>
 #include <filesystem>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/child_process.hpp"
 #include "tests/support/interrupted_save.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/app/zinta_runner.hpp"
@@ -17,6 +21,7 @@
 #include "tests/viewer/support/virtual_display.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
+#include "tools/save_builder/world_generator.hpp"
 
 namespace zinta {
 namespace {
@@ -497,6 +502,54 @@ TEST_F(control_test, a_save_chosen_by_a_frame_is_drawn_by_it_however_the_script_
   EXPECT_LT(at_once.out.find("good.brdb: 58 bricks"), reply) << at_once.out;
 }
 
+// One press of a key over the channel: down, then up, so that no key stays held.
+std::string press(const std::string& key) { return "key " + key + " down\nkey " + key + " up\n"; }
+
+// From the main page: LOAD, then DOWNLOADS.
+std::string open_downloads() {
+  return press("down") + press("down") + press("enter") + press("down") + press("down") + press("enter");
+}
+
+// Keys after the one that chooses a save act on the page its load leaves shown, whether they come in one
+// batch or with frames between: Escape then opens the menu again (not "back" in the browser) and a second
+// save is chosen from it. Both load, in order, and the same picture is drawn.
+TEST_F(control_test, keys_after_a_chosen_save_act_on_the_page_its_load_shows) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  std::filesystem::copy_file(save_path(), downloads / "a.brdb");
+  write_save_brz(generate_world({.chunks_per_grid = 1, .bricks_per_chunk = 100}).files(),
+                 (downloads / "b.brz").string());
+  // DOWNLOADS lists a, b and BACK.
+  const std::string choose_a = open_downloads() + press("enter");
+  const std::string choose_b = press("escape") + open_downloads() + press("down") + press("enter");
+  const std::vector<std::pair<std::string, std::string>> scripts = {
+      {"one batch", choose_a + choose_b + "frame\nstatus\nscreenshot " + file("batch.png") + "\n"},
+      {"frames between",
+       choose_a + "frame\n" + choose_b + "frame\nstatus\nscreenshot " + file("framed.png") + "\n"},
+  };
+  for (const auto& [name, script] : scripts) {
+    SCOPED_TRACE(name);
+    const zinta_result r = run(script, {}, script_input::file, false);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = testing::lines_of(r.out);
+    const auto report_of = [&](const std::string& save) {
+      return std::ranges::find_if(lines,
+                                  [&](const std::string& line) { return line.starts_with(save + ": "); });
+    };
+    ASSERT_NE(report_of("a.brdb"), lines.end()) << r.out;
+    ASSERT_NE(report_of("b.brz"), lines.end()) << r.out;
+    EXPECT_LT(report_of("a.brdb"), report_of("b.brz")) << r.out;
+    const std::vector<std::string> replies = replies_of(r.out);
+    ASSERT_GE(replies.size(), 2u);
+    EXPECT_NE(replies[replies.size() - 2].find(" menu=closed "), std::string::npos) << r.out;
+  }
+  const std::optional<testing::rgba_image> batch = testing::read_png(file("batch.png"));
+  const std::optional<testing::rgba_image> framed = testing::read_png(file("framed.png"));
+  ASSERT_TRUE(batch && framed);
+  EXPECT_TRUE(batch->pixels == framed->pixels);
+}
+
 // A screenshot never writes over the file of the save shown, whatever path names it; the load chosen in
 // the menu makes its save the one shown. Nothing is drawn for a refused screenshot, and any other file,
 // existing or not, is written.
@@ -728,6 +781,90 @@ TEST_F(control_test, a_screenshot_that_cannot_be_written_names_the_reason) {
     EXPECT_EQ(replies_of(run("screenshot " + path + "\n").out),
               std::vector<std::string>{"err screenshot: " + message});
   }
+}
+
+// A screenshot this user may not write (another user's file, or a new file in another user's folder) is
+// refused as a shell's `>` would refuse it, before the save is loaded or a frame drawn for it, from the
+// command line and over the control channel. The runs are made as an ordinary user, whom the permission
+// bits bind (they do not bind the superuser).
+TEST_F(control_test, a_screenshot_the_user_may_not_write_is_refused_before_the_load) {
+  write_bytes(file("theirs.png"), text_bytes("another user's picture"));
+  ASSERT_EQ(::chmod(file("theirs.png").c_str(), 0444), 0);
+  std::filesystem::create_directory(file("theirs"));
+  ASSERT_EQ(::chmod(file("theirs").c_str(), 0555), 0);
+  const std::vector<std::string> paths = {file("theirs.png"), file("theirs") + "/new.png"};
+  const int status = as_ordinary_user([&] {
+    for (const std::string& path : paths) {
+      const std::string message = "cannot open " + path + " for writing: Permission denied";
+      zinta_run command_line;
+      command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+      const zinta_result fatal = testing::run_zinta(command_line);
+      if (fatal.status != 1 || !fatal.out.empty() || fatal.err != "fatal: " + message + "\n")
+        throw std::runtime_error(path + ": status " + std::to_string(fatal.status) + ", " + fatal.out +
+                                 fatal.err);
+      const zinta_result channel = testing::run_zinta(settings("screenshot " + path + "\nstatus\n"));
+      const std::vector<std::string> replies = replies_of(channel.out);
+      if (replies.size() != 2 || replies[0] != "err screenshot: " + message ||
+          !replies[1].starts_with("ok status frames=0 ") || !channel.validation.empty())
+        throw std::runtime_error(path + ": " + channel.out + channel.err + channel.validation);
+    }
+    return 0;
+  });
+  EXPECT_EQ(status, 0);
+  const kovel::byte_vector kept = read_bytes(file("theirs.png"));
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "another user's picture");
+  EXPECT_FALSE(std::filesystem::exists(file("theirs") + "/new.png"));
+}
+
+// A warning or a "load failed:" line that cannot be written (standard error closed, or a full disk) is
+// dropped, and the run goes on as it would have: a damaged default save leaves the viewer empty and its
+// screenshot is written; the same save chosen in the menu leaves the menu open and the frame answered "ok".
+TEST_F(control_test, a_warning_that_cannot_be_written_is_dropped) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  write_bytes((downloads / "brickadia-city-ea2-2881.brdb").string(), text_bytes("not a database"));
+  const std::string choose_first_download = open_downloads() + press("enter") + "frame\nstatus\n";
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "standard error closed" : "standard error on a full disk");
+    zinta_run shot = settings("", {"--screenshot", file("shot.png")}, script_input::file, false);
+    shot.arguments = {"--headless", "--size", "16x16", "--screenshot", file("shot.png")};
+    shot.script.reset();
+    zinta_run chosen = settings(choose_first_download, {}, script_input::file, false);
+    for (zinta_run* settings : {&shot, &chosen}) {
+      settings->error_closed = closed;
+      if (!closed) settings->error_to = "/dev/full";
+    }
+    const zinta_result started = run(shot);
+    EXPECT_EQ(started.signal, 0);
+    EXPECT_EQ(started.status, 0);
+    EXPECT_TRUE(started.out.ends_with("screenshot: " + file("shot.png") + "\n")) << started.out;
+    EXPECT_TRUE(testing::read_png(file("shot.png")));
+    std::filesystem::remove(file("shot.png"));
+
+    const zinta_result failed = run(chosen);
+    EXPECT_EQ(failed.signal, 0);
+    EXPECT_EQ(failed.status, 0);
+    const std::vector<std::string> replies = replies_of(failed.out);
+    ASSERT_EQ(replies.size(), 16u) << failed.out;
+    EXPECT_EQ(replies[14], "ok frame 1");
+    EXPECT_NE(replies[15].find(" menu=open "), std::string::npos) << failed.out;
+  }
+}
+
+// A home folder whose name holds a line break and an escape sequence: the default save's warning and the
+// menu's "load failed:" line each stay one line, escaped as the fatal lines are.
+TEST_F(control_test, warnings_quote_paths_escaped) {
+  const std::string home = file("ho\nme\x1b[2J");
+  std::filesystem::create_directories(std::filesystem::path(home) / "Downloads");
+  write_bytes(home + "/Downloads/brickadia-city-ea2-2881.brdb", text_bytes("not a database"));
+  zinta_run chosen = settings(open_downloads() + press("enter") + "frame\n", {}, script_input::file, false);
+  chosen.environment[0] = {"USERPROFILE", home};
+  const zinta_result r = run(chosen);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string shown = file("ho\\nme\\x1b[2J") + "/Downloads/brickadia-city-ea2-2881.brdb";
+  const std::string reason = "reading " + shown + ": sqlite error: file is not a database";
+  EXPECT_EQ(r.err, "warning: could not load default save " + shown + ": " + reason +
+                       "\nload failed: " + reason + "\n");
 }
 
 // Windowed runs: the window system needs a display, and without one the program says so and ends.

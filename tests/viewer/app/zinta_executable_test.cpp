@@ -164,6 +164,26 @@ TEST(zinta, a_line_that_cannot_be_printed_ends_the_run) {
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"w.brdb"});
 }
 
+// A fatal line that cannot be written (standard error closed, or a full disk) is dropped: the run ends as
+// it would have, with exit status 1, never with a signal.
+TEST(zinta, a_fatal_line_that_cannot_be_written_still_ends_the_run_with_status_1) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"--bogus"}, {"--headless", "--save", "missing.brdb"}, {"--dump-bricks", "--save", "missing.brdb"}};
+  for (const std::vector<std::string>& arguments : runs) {
+    for (const bool closed : {true, false}) {
+      SCOPED_TRACE(arguments[0] + (closed ? ", standard error closed" : ", standard error on a full disk"));
+      testing::zinta_run run;
+      run.arguments = arguments;
+      run.error_closed = closed;
+      if (!closed) run.error_to = "/dev/full";
+      const testing::zinta_result r = testing::run_zinta(run);
+      EXPECT_EQ(r.signal, 0);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
 // Two dumps: one small enough to stay buffered until the final flush, and one written block by block.
 std::vector<std::string> small_and_large_dumps(const scratch_folder& folder) {
   write_save_brdb(dump_save(), folder.file("small.brdb"));

@@ -147,7 +147,11 @@ zinta_result run_zinta(const zinta_run& run) {
     const std::string output = run.output_to.value_or(out);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   }
-  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string error = run.error_to.value_or(err);
+  if (run.error_closed)
+    posix_spawn_file_actions_addclose(&actions, 2);
+  else
+    posix_spawn_file_actions_addopen(&actions, 2, error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (run.working_folder) posix_spawn_file_actions_addchdir_np(&actions, run.working_folder->c_str());
 
   // The program starts with SIGPIPE at its default, as from a shell, not ignored as here; and so do the
@@ -192,7 +196,7 @@ zinta_result run_zinta(const zinta_run& run) {
   result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
   if (run.input == script_input::open_pipe && piped) ::close(pipe_ends[1]);
   if (!run.output_closed && !run.output_to) result.out = text_of(out);
-  result.err = text_of(err);
+  if (!run.error_closed && !run.error_to) result.err = text_of(err);
   if (log) result.validation = log->messages();
   return result;
 }

@@ -31,6 +31,9 @@ struct zinta_run {
   bool output_closed = false;
   // Standard output goes to this file (such as /dev/full) and is not kept.
   std::optional<std::string> output_to;
+  // Standard error is closed (2>&-), or goes to this file (such as /dev/full) and is not kept.
+  bool error_closed = false;
+  std::optional<std::string> error_to;
   // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
   // Vulkan device; a sanitizer build then checks them for address errors but not for leaks.
   bool validate = false;

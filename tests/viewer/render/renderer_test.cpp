@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 #include <limits>
 #include <stdexcept>
 
@@ -334,6 +338,38 @@ TEST_F(headless_renderer, menu_actions_apply_in_the_frame_update) {
   r->update_frame(held, {}, 1.0f);
   EXPECT_NE(r->camera.target, target);
   EXPECT_FALSE(r->take_pending_load());
+}
+
+// A press that chooses a save ends the update there: the presses after it stay queued for the page the load
+// will show, and the camera is not moved until they are handled.
+TEST_F(headless_renderer, a_press_that_chooses_a_save_leaves_the_later_presses_queued) {
+  const std::string downloads = folder.file("Downloads");
+  std::filesystem::create_directory(downloads);
+  kovel::support::write_bytes(downloads + "/a.brdb", kovel::support::text_bytes("listed, never read here"));
+  const char* const home = std::getenv("USERPROFILE");
+  const std::optional<std::string> saved_home = home ? std::optional<std::string>(home) : std::nullopt;
+  ::setenv("USERPROFILE", folder.file("").c_str(), 1);
+  const auto r = make(testing::single_box_scene(50, white));
+  input_state input;
+  // Escape opens the menu; LOAD, DOWNLOADS, then the first save; Escape and W come after it.
+  for (const key_code key : {keys::escape, keys::down, keys::down, keys::enter, keys::down, keys::down,
+                             keys::enter, keys::enter, keys::escape, key_code{'w'}})
+    input.key_down(key);
+  const vec3 target = r->camera.target;
+  EXPECT_TRUE(r->update_frame(input, {}, 1.0f));
+  EXPECT_EQ(input.presses, (std::vector<key_code>{keys::escape, 'w'}));
+  EXPECT_EQ(r->take_pending_load(), std::filesystem::path(downloads + "/a.brdb"));
+  // The load closes the menu, as main does; the rest then opens it again on its main page.
+  r->menu.close();
+  EXPECT_FALSE(r->update_frame(input, {}, 1.0f));
+  EXPECT_TRUE(input.presses.empty());
+  EXPECT_TRUE(r->menu.is_open);
+  EXPECT_EQ(r->menu.page, menu_page::main_page);
+  EXPECT_EQ(r->camera.target, target);
+  if (saved_home)
+    ::setenv("USERPROFILE", saved_home->c_str(), 1);
+  else
+    ::unsetenv("USERPROFILE");
 }
 
 // A drag of the whole picture height pans by one view height whatever the render height is.
