@@ -106,7 +106,8 @@ class schema_walk {
   // False once the walk is over: refused, or at a page SQLite fails on.
   bool walk(std::uint32_t page, int depth) {
     if (depth >= sqlite_max_tree_depth)
-      return refuse(malformed(fmt::format("the schema table is more than {} pages deep", sqlite_max_tree_depth)));
+      return refuse(
+          malformed(fmt::format("the schema table is more than {} pages deep", sqlite_max_tree_depth)));
     if (page == 0 || page > snapshot_.page_count()) return false;
     if (!visited_.insert(page).second)
       return refuse(malformed(fmt::format("the schema table reaches page {} twice", page)));
@@ -232,8 +233,8 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
   const std::uint64_t readable = std::uint64_t{(*snapshot)->page_count()} * (*snapshot)->page_size();
   if (walk.largest_claim > readable)
     return std::unexpected(error_with_context(
-        make_error(error_code::sqlite_error,
-                   fmt::format("a schema record claims {} bytes in a file of {}", walk.largest_claim, readable)),
+        make_error(error_code::sqlite_error, fmt::format("a schema record claims {} bytes in a file of {}",
+                                                         walk.largest_claim, readable)),
         sqlite3_errstr(SQLITE_CORRUPT)));
   if (walk.odd_record) return fail(error_code::sqlite_error, *walk.odd_record);
   return {};

@@ -83,7 +83,8 @@ sqlite_log_extent read_sqlite_log(const std::string& path,
     checksum.add(frame.data(), 8);
     checksum.add(frame.data() + sqlite_log_frame_header_size, page_size);
     if (!checksum.matches(&frame[16])) break;
-    if (on_frame) on_frame({page, sqlite_log_header_size + frames * frame_size + sqlite_log_frame_header_size});
+    if (on_frame)
+      on_frame({page, sqlite_log_header_size + frames * frame_size + sqlite_log_frame_header_size});
     ++frames;
     if (const std::uint32_t pages = read_big_endian(&frame[4], 4); pages != 0) {
       extent.bytes = sqlite_log_header_size + frames * frame_size;

@@ -10,7 +10,8 @@ namespace kovel {
 namespace {
 
 // The frames up to the last commit, each page's latest only, by page: found by halving.
-std::vector<sqlite_log_frame> latest_committed(std::vector<sqlite_log_frame> frames, std::uint64_t committed) {
+std::vector<sqlite_log_frame> latest_committed(std::vector<sqlite_log_frame> frames,
+                                               std::uint64_t committed) {
   frames.resize(std::min<std::uint64_t>(frames.size(), committed));
   // Frames lie in the log in the order they were written: of a page's frames the last is its latest.
   std::ranges::sort(frames, [](const sqlite_log_frame& a, const sqlite_log_frame& b) {
@@ -52,7 +53,8 @@ save_result<std::optional<sqlite_snapshot>> sqlite_snapshot::open(const std::str
 
   const std::uint32_t page_size = sqlite_page_size(read_big_endian(&file_header[16], 2));
   if (!has_sqlite_magic(file_header.data()) || page_size == 0) {
-    if (log_taken) return fail(error_code::sqlite_error, "the world has a write-ahead log but no header SQLite can read");
+    if (log_taken)
+      return fail(error_code::sqlite_error, "the world has a write-ahead log but no header SQLite can read");
     return std::nullopt;
   }
   if (log_taken && log.page_size != page_size)
@@ -75,7 +77,8 @@ save_result<std::optional<sqlite_snapshot>> sqlite_snapshot::open(const std::str
   // SQLite refuses a first page without its header or with too few usable bytes.
   if (!has_sqlite_magic(header) || page_size - header[20] < 480) return std::nullopt;
   if (sqlite_page_size(read_big_endian(&header[16], 2)) != page_size)
-    return fail(error_code::sqlite_error, "the write-ahead log's first page describes another layout than the world's");
+    return fail(error_code::sqlite_error,
+                "the write-ahead log's first page describes another layout than the world's");
 
   const std::uint64_t file_pages = (snapshot.file_.size() + page_size - 1) / page_size;
   const std::uint64_t pages_there = log_taken ? log.database_pages : file_pages;
@@ -91,7 +94,8 @@ save_result<std::optional<sqlite_snapshot>> sqlite_snapshot::open(const std::str
 save_result<void> sqlite_snapshot::read_page(std::uint32_t page, byte_vector& out) const {
   out.resize(page_size_);
   const auto frame = std::ranges::lower_bound(latest_frames_, page, {}, &sqlite_log_frame::page);
-  if (frame != latest_frames_.end() && frame->page == page) return read_zero_filled(*log_, frame->offset, out);
+  if (frame != latest_frames_.end() && frame->page == page)
+    return read_zero_filled(*log_, frame->offset, out);
   return read_zero_filled(file_, std::uint64_t{page - 1} * page_size_, out);
 }
 

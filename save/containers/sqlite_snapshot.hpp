@@ -29,7 +29,8 @@ class sqlite_snapshot {
   // are): SQLite reports those itself. A log SQLite takes beside a file without SQLite's header, or whose
   // pages or first page describe another page size than the file's, fails with sqlite_error: SQLite's own
   // reading of it is not settled.
-  static save_result<std::optional<sqlite_snapshot>> open(const std::string& path, const std::string& log_path);
+  static save_result<std::optional<sqlite_snapshot>> open(const std::string& path,
+                                                          const std::string& log_path);
 
   sqlite_snapshot(sqlite_snapshot&&) noexcept = default;
   sqlite_snapshot& operator=(sqlite_snapshot&&) = delete;

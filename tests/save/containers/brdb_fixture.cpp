@@ -60,7 +60,8 @@ std::string write_small_world(const support::scratch_folder& folder) {
   return path;
 }
 
-std::string world_with(const support::scratch_folder& folder, const std::string& written, std::string_view sql) {
+std::string world_with(const support::scratch_folder& folder, const std::string& written,
+                       std::string_view sql) {
   const std::string path = folder.file("w.brdb");
   std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
   make_database(path, std::string(sql) +

@@ -30,7 +30,8 @@ std::string write_small_world(const support::scratch_folder& folder);
 // expression that is then changed, in the schema alone, to abs() of the smallest integer: SQLite fails with
 // "integer overflow" wherever it computes that. Rows are written before the change, so that writing them
 // computes nothing that fails.
-std::string world_with(const support::scratch_folder& folder, const std::string& written, std::string_view sql);
+std::string world_with(const support::scratch_folder& folder, const std::string& written,
+                       std::string_view sql);
 
 // Runs `sql` on the world at `path` in write-ahead-log mode, every change staying in the log.
 void change_in_log(const std::string& path, const std::string& sql);

@@ -91,7 +91,8 @@ bool punch_pages(const std::string& path, const std::vector<std::uint32_t>& page
   bool holes = fd >= 0;
   for (std::uint32_t page : pages) {
     const off_t at = static_cast<off_t>((page - 1) * page_size);
-    if (holes && ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, at, static_cast<off_t>(page_size)) == 0)
+    if (holes &&
+        ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, at, static_cast<off_t>(page_size)) == 0)
       continue;
     holes = false;
     const byte_vector zeros(page_size, 0);
@@ -122,7 +123,8 @@ struct log_frame {
 using log_sums = std::array<std::uint32_t, 2>;
 
 // A log's running checksum over `count` bytes, in the word order its magic number names.
-log_sums add_to_checksum(const byte_vector& log, log_sums sums, const std::uint8_t* bytes, std::size_t count) {
+log_sums add_to_checksum(const byte_vector& log, log_sums sums, const std::uint8_t* bytes,
+                         std::size_t count) {
   const bool big = (big_endian(log, 0, 4) & 1) != 0;
   const auto word = [&](const std::uint8_t* at) {
     return big ? std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3]
@@ -215,7 +217,8 @@ std::string statistics_past_free_pages(const support::scratch_folder& folder, co
   std::string sql =
       "CREATE TABLE filler (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
       "INSERT INTO filler SELECT randomblob(3000) FROM n;";
-  for (int i = 0; i < 30; ++i) sql += fmt::format("CREATE VIEW v{} AS SELECT '{}' AS x;", i, std::string(400, 'v'));
+  for (int i = 0; i < 30; ++i)
+    sql += fmt::format("CREATE VIEW v{} AS SELECT '{}' AS x;", i, std::string(400, 'v'));
   sql += "ANALYZE; DROP TABLE filler;" + std::string(statistics_redefined);
   return world_with(folder, written, sql);
 }
@@ -227,7 +230,8 @@ std::string outcome_of(const std::string& path) {
   std::string listing;
   for (const std::string& file : fs->list_paths()) {
     const auto bytes = fs->read_file(file);
-    listing += file + (bytes ? fmt::format(": {} bytes\n", bytes->size()) : ": " + error_message(bytes.error()) + "\n");
+    listing += file + (bytes ? fmt::format(": {} bytes\n", bytes->size())
+                             : ": " + error_message(bytes.error()) + "\n");
   }
   return listing;
 }
@@ -246,7 +250,8 @@ TEST(schema_check, a_hidden_table_of_statistics_ends_as_its_plain_twin) {
   const std::vector<std::uint32_t> free = free_pages(bytes);
   const std::vector<std::uint32_t> schema = children_of_page_1(bytes);
   ASSERT_FALSE(free.empty());
-  ASSERT_GT(*std::ranges::max_element(schema), *std::ranges::min_element(free));  // leaves past the free pages
+  ASSERT_GT(*std::ranges::max_element(schema),
+            *std::ranges::min_element(free));  // leaves past the free pages
   ASSERT_EQ(open_brdb(plain).error(), statistics_refused);
 
   const struct {
@@ -265,7 +270,8 @@ TEST(schema_check, a_hidden_table_of_statistics_ends_as_its_plain_twin) {
          padded.resize(bytes.size() + (1 << 20), 0);
          support::write_bytes(path, padded);
        }},
-      {"a hole appended", [&](const std::string& path) { std::filesystem::resize_file(path, bytes.size() << 8); }},
+      {"a hole appended",
+       [&](const std::string& path) { std::filesystem::resize_file(path, bytes.size() << 8); }},
       {"the header's page count stale, zeros appended",
        [&](const std::string& path) {
          byte_vector padded = bytes;
@@ -283,7 +289,8 @@ TEST(schema_check, a_hidden_table_of_statistics_ends_as_its_plain_twin) {
   // A database in UTF-16, its encoding field 6, which SQLite reads as 2.
   const std::string utf16 = variants.file("utf16.brdb");
   make_database(utf16, "PRAGMA encoding = 'UTF-16le';" + std::string(brdb_schema_sql) +
-                           "INSERT INTO revisions VALUES (1, '', 10); ANALYZE;" + std::string(statistics_redefined));
+                           "INSERT INTO revisions VALUES (1, '', 10); ANALYZE;" +
+                           std::string(statistics_redefined));
   ASSERT_EQ(query_rows(utf16, "PRAGMA encoding"), std::vector<std::string>{"UTF-16le"});
   ASSERT_EQ(open_brdb(utf16).error(), statistics_refused);
   byte_vector wide = support::read_bytes(utf16);
@@ -316,7 +323,8 @@ TEST(schema_check, a_log_counts_up_to_its_last_commit_and_nothing_else) {
   ASSERT_NE(frames.back().commit_pages, 0u);
   ASSERT_EQ(open_brdb(in_log).error(), statistics_refused);
 
-  const auto with_log = [&](const std::string& world, const byte_vector& wal, const std::function<void(byte_vector&)>& edit_world) {
+  const auto with_log = [&](const std::string& world, const byte_vector& wal,
+                            const std::function<void(byte_vector&)>& edit_world) {
     byte_vector bytes = support::read_bytes(world);
     edit_world(bytes);
     const std::string path = variant.file("w.brdb");
@@ -333,7 +341,8 @@ TEST(schema_check, a_log_counts_up_to_its_last_commit_and_nothing_else) {
     chain.push_back({page, 0, interior_page(page, page % 31 + 1, byte_vector(frames[0].data.size(), 0))});
   append_frames(chained, chain);
   const std::string stale = with_log(in_log, chained, [](byte_vector& world) {
-    const byte_vector loop = interior_page(1, 1, byte_vector(world.begin(), world.begin() + page_size_of(world)));
+    const byte_vector loop =
+        interior_page(1, 1, byte_vector(world.begin(), world.begin() + page_size_of(world)));
     std::ranges::copy(loop, world.begin());
   });
   EXPECT_EQ(open_brdb(stale).error(), statistics_refused);
@@ -399,8 +408,8 @@ TEST(schema_check, a_log_sqlite_passes_over_is_passed_over) {
       {"zeros", byte_vector(8192, 0), false},
       {"noise", support::random_bytes(8192), false},
       {"a header whose checksum is 0", versions_of_page_1(log_header(page_size, false), page_size, 1), false},
-      {"the same beside a world in rollback mode", versions_of_page_1(log_header(page_size, false), page_size, 1),
-       true},
+      {"the same beside a world in rollback mode",
+       versions_of_page_1(log_header(page_size, false), page_size, 1), true},
       {"a page size stored as 1", versions_of_page_1(log_header(1, true), 65536, 1, 2), false},
       {"no commit", versions_of_page_1(log_header(page_size, true), page_size, 0), false},
   };
@@ -451,7 +460,8 @@ byte_vector tree_page(bool first, std::uint32_t child, std::uint32_t right, std:
     // table name, root page (the integer 0) and SQL, then the texts.
     const std::string sql = fmt::format("CREATE VIEW {} AS SELECT 1", name);
     const auto text_type = [](std::size_t length) { return static_cast<std::uint8_t>(13 + 2 * length); };
-    byte_vector cell = {0, 1, 6, text_type(4), text_type(name.size()), text_type(name.size()), 8, text_type(sql.size())};
+    byte_vector cell = {
+        0, 1, 6, text_type(4), text_type(name.size()), text_type(name.size()), 8, text_type(sql.size())};
     for (std::string_view text : {std::string_view("view"), name, name, std::string_view(sql)})
       cell.insert(cell.end(), text.begin(), text.end());
     cell[0] = static_cast<std::uint8_t>(cell.size() - 2);
