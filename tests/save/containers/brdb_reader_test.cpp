@@ -354,8 +354,7 @@ TEST(brdb_reader, blobs_are_read_by_blob_id_whatever_the_table_s_row_ids) {
       {"WITHOUT ROWID",
        fmt::format("CREATE TABLE b ({}) WITHOUT ROWID; INSERT INTO b SELECT * FROM blobs;", columns)},
       {"a column named rowid",
-       fmt::format("CREATE TABLE b ({}, rowid INTEGER); INSERT INTO b SELECT *, 1000 - blob_id FROM blobs;",
-                   columns)},
+       fmt::format("CREATE TABLE b ({}, rowid INTEGER); INSERT INTO b SELECT *, NULL FROM blobs;", columns)},
   };
   support::scratch_folder folder;
   const std::string plain = folder.file("plain.brdb");

@@ -424,6 +424,45 @@ TEST(schema_check, a_log_sqlite_passes_over_is_passed_over) {
   }
 }
 
+// A log SQLite takes whose pages are not the world's size, or whose first page describes another size, or
+// beside a file without SQLite's header, is read by SQLite in ways not settled here: it is refused.
+TEST(schema_check, a_log_sqlite_takes_in_another_layout_is_refused) {
+  support::scratch_folder folder;
+  const std::string world = write_small_world(folder);
+  const byte_vector bytes = support::read_bytes(world);
+  const std::uint32_t page_size = page_size_of(bytes);
+  const byte_vector first_page(bytes.begin(), bytes.begin() + page_size);
+  const auto committed = [](std::uint32_t stored_page_size, byte_vector page) {
+    byte_vector log = log_header(stored_page_size, true);
+    append_frames(log, {{1, 1, std::move(page)}});
+    return log;
+  };
+  byte_vector larger = first_page;
+  put_big_endian(larger, 16, page_size * 2, 2);
+  byte_vector smaller(first_page.begin(), first_page.begin() + page_size / 2);
+  put_big_endian(smaller, 16, page_size / 2, 2);
+  const struct {
+    const char* what;
+    byte_vector world;
+    byte_vector log;
+    std::string detail;
+  } cases[] = {
+      {"pages of another size", bytes, committed(page_size / 2, smaller),
+       "the write-ahead log's pages are not the size of the world's"},
+      {"a first page of another size", bytes, committed(page_size, larger),
+       "the write-ahead log's first page describes another layout than the world's"},
+      {"a file without SQLite's header", byte_vector(page_size, 0), committed(page_size, first_page),
+       "the world has a write-ahead log but no header SQLite can read"},
+  };
+  for (const auto& c : cases) {
+    support::scratch_folder beside;
+    const std::string path = beside.file("w.brdb");
+    support::write_bytes(path, c.world);
+    support::write_bytes(path + "-wal", c.log);
+    EXPECT_EQ(open_brdb(path).error(), make_error(error_code::sqlite_error, c.detail)) << c.what;
+  }
+}
+
 // ---- trees that cost SQLite more than their pages ---------------------------------------------------------
 
 // A database of 512-byte pages made byte by byte: page 1's header counting `pages` pages, then each page
