@@ -12,6 +12,8 @@
 
 #include "save/containers/keyed_hash.hpp"
 #include "save/containers/load_limits.hpp"
+#include "save/containers/saturating.hpp"
+#include "save/containers/sqlite_extent.hpp"
 #include "save/containers/sqlite_file_layout.hpp"
 #include "save/containers/sqlite_snapshot.hpp"
 #include "save/containers/work_meter.hpp"
@@ -24,6 +26,9 @@ constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
 // SQLite's cursors descend at most this many pages from a b-tree's root: a deeper tree is damage to it.
 constexpr int sqlite_max_tree_depth = 20;
+// The schema's records may claim this much in all whatever the file holds on disk (a file system that
+// compresses may hold a world in fewer bytes than its pages).
+constexpr std::uint64_t least_schema_room = 1 << 16;
 
 // The tables of statistics SQLite reads as it loads a schema, and the only definitions it makes of them.
 constexpr std::array<std::string_view, 2> statistics_tables = {"sqlite_stat1", "sqlite_stat4"};
@@ -99,6 +104,7 @@ class schema_walk {
   void walk() { (void)walk(1, 0); }
 
   std::uint64_t largest_claim = 0;
+  std::uint64_t total_claim = 0;
   std::optional<std::string> odd_record;
   std::optional<save_error> refusal;
 
@@ -165,6 +171,7 @@ class schema_walk {
     const auto payload = read_varint(&bytes[cell], end);
     if (!payload) return;
     largest_claim = std::max(largest_claim, payload->value);
+    total_claim = saturating_sum(total_claim, payload->value);
     if (odd_record) return;
     const std::uint8_t* at = &bytes[cell] + payload->width;
     const auto row = read_varint(at, end);
@@ -235,6 +242,16 @@ save_result<void> check_schema_records(const std::string& path, const std::strin
     return std::unexpected(error_with_context(
         make_error(error_code::sqlite_error, fmt::format("a schema record claims {} bytes in a file of {}",
                                                          walk.largest_claim, readable)),
+        sqlite3_errstr(SQLITE_CORRUPT)));
+  // SQLite reads every record's whole payload as it loads the schema. Records whose overflow pages are one
+  // page, or one chain, claim far more than the file stores: no more than the bytes it holds on disk.
+  const std::uint64_t held = std::max(
+      saturating_sum(allocated_part(path, readable), measure_sqlite_log(log_path).bytes), least_schema_room);
+  if (walk.total_claim > held)
+    return std::unexpected(error_with_context(
+        make_error(error_code::sqlite_error,
+                   fmt::format("the schema's records claim {} bytes in all in a file that holds {}",
+                               walk.total_claim, held)),
         sqlite3_errstr(SQLITE_CORRUPT)));
   if (walk.odd_record) return fail(error_code::sqlite_error, *walk.odd_record);
   return {};

@@ -12,7 +12,9 @@ namespace kovel {
 // - A damaged schema record can claim a payload of many megabytes, which SQLite takes memory for while it
 //   loads the schema, before any limit of a connection applies and before it finds the damage. A record
 //   claiming more bytes than the database's pages hold fails with sqlite_error, "database disk image is
-//   malformed" around the claim.
+//   malformed" around the claim; so do records claiming more in all than the file holds on disk (records
+//   sharing one overflow chain, or a page that names itself as the next, would have SQLite read the file's
+//   bytes once for each).
 // - SQLite reads its tables of statistics (sqlite_stat1, sqlite_stat4) while it loads the schema, computing
 //   for every row any expression their definition holds, in one step of its machine that nothing can stop.
 //   A record that may define one otherwise than as SQLite does fails with sqlite_error, "sqlite_stat1 is not

@@ -573,6 +573,63 @@ TEST(schema_check, a_page_reached_twice_or_a_tree_too_deep_is_refused) {
   EXPECT_FALSE(sqlite_reads_schema(folder.file("21.brdb")));
 }
 
+// A database of 128 pages whose page 1 holds `records` views, the SQL of each running on through page 2, an
+// overflow page that names itself as the next: SQLite reads each record's whole payload, 29564 bytes.
+byte_vector views_through_one_overflow_page(std::size_t records) {
+  constexpr std::uint32_t payload = 100 + 58 * 508;  // 100 bytes on the leaf, as SQLite divides it
+  const auto varint = [](std::uint32_t value) {
+    byte_vector bytes = {static_cast<std::uint8_t>(value & 0x7F)};
+    for (value >>= 7; value != 0; value >>= 7)
+      bytes.insert(bytes.begin(), static_cast<std::uint8_t>(0x80 | (value & 0x7F)));
+    return bytes;
+  };
+  std::vector<byte_vector> pages(128, byte_vector(512, 0));
+  byte_vector& first = pages[0];
+  first[100] = 0x0D;
+  put_big_endian(first, 103, static_cast<std::uint32_t>(records), 2);
+  std::size_t at = 512;
+  for (std::size_t i = 0; i < records; ++i) {
+    const std::string name = fmt::format("x{}", i + 1);
+    const std::string sql = fmt::format("CREATE VIEW {} AS SELECT 1--", name);
+    const std::uint32_t sql_length = payload - 12 - 2 * static_cast<std::uint32_t>(name.size());
+    byte_vector cell = varint(payload);
+    const byte_vector row = varint(static_cast<std::uint32_t>(i + 1));
+    const byte_vector sql_type = varint(13 + 2 * sql_length);
+    cell.insert(cell.end(), row.begin(), row.end());
+    cell.insert(cell.end(), {8, 21, static_cast<std::uint8_t>(13 + 2 * name.size()),
+                             static_cast<std::uint8_t>(13 + 2 * name.size()), 8});
+    cell.insert(cell.end(), sql_type.begin(), sql_type.end());
+    for (std::string_view text : {std::string_view("view"), std::string_view(name), std::string_view(name),
+                                  std::string_view(sql)})
+      cell.insert(cell.end(), text.begin(), text.end());
+    cell.resize(varint(payload).size() + row.size() + 100, 'z');
+    cell.insert(cell.end(), {0, 0, 0, 2});  // the first overflow page
+    at -= cell.size();
+    std::ranges::copy(cell, first.begin() + static_cast<std::ptrdiff_t>(at));
+    put_big_endian(first, 108 + 2 * i, static_cast<std::uint32_t>(at), 2);
+  }
+  put_big_endian(first, 105, static_cast<std::uint32_t>(at), 2);
+  std::fill(pages[1].begin(), pages[1].end(), std::uint8_t{'z'});
+  put_big_endian(pages[1], 0, 2, 4);
+  return crafted_database(pages);
+}
+
+// Records whose overflow pages are one page read over and over would make SQLite read far more than the
+// file holds as it loads the schema: their payloads may claim no more in all than the file holds.
+TEST(schema_check, the_schema_s_records_claim_no_more_in_all_than_the_file_holds) {
+  support::scratch_folder folder;
+  support::write_bytes(folder.file("2.brdb"), views_through_one_overflow_page(2));
+  support::write_bytes(folder.file("3.brdb"), views_through_one_overflow_page(3));
+  ASSERT_TRUE(sqlite_reads_schema(folder.file("2.brdb")));
+  ASSERT_TRUE(sqlite_reads_schema(folder.file("3.brdb")));
+  EXPECT_EQ(open_brdb(folder.file("2.brdb")).error(),
+            make_error(error_code::sqlite_error, "missing revisions table (prepare: no such table: revisions)"));
+  EXPECT_EQ(error_message(open_brdb(folder.file("3.brdb")).error()),
+            error_message(make_error(error_code::sqlite_error,
+                                     "database disk image is malformed (the schema's records claim 88692 "
+                                     "bytes in all in a file that holds 65536)")));
+}
+
 // SQLite compares each name it loads with those of its hash bucket, a hash anyone can compute: a schema of
 // far more records than a world's is refused before SQLite loads it.
 TEST(schema_check, a_schema_of_far_more_records_than_a_world_s_is_refused) {
