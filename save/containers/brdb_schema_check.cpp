@@ -26,6 +26,9 @@ constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
 // SQLite's cursors descend at most this many pages from a b-tree's root: a deeper tree is damage to it.
 constexpr int sqlite_max_tree_depth = 20;
+// SQLite locks the bytes from 1 GiB on, and never reads the page that holds them: a tree reaching it is
+// damage SQLite reports.
+constexpr std::uint32_t sqlite_lock_byte_offset = 0x40000000;
 // The schema's records may claim this much in all whatever the file holds on disk (a file system that
 // compresses may hold a world in fewer bytes than its pages).
 constexpr std::uint64_t least_schema_room = 1 << 16;
@@ -86,7 +89,7 @@ struct text_encoding {
 
 // A read of SQLite's schema table that follows it as SQLite will, page by page in SQLite's order, each page
 // read at most once. The walk ends where SQLite would fail to read the table (a page past the page count,
-// one that is no page of a table's b-tree, such as a page of zeros), SQLite then reporting the damage
+// the page of the bytes SQLite locks, one that is no page of a table's b-tree, such as a page of zeros), SQLite then reporting the damage
 // itself before it loads anything of the schema; it is refused where SQLite's own reading would cost more
 // than its pages (a page reached twice) or is not settled.
 class schema_walk {
@@ -94,7 +97,8 @@ class schema_walk {
   explicit schema_walk(const sqlite_snapshot& snapshot)
       : snapshot_(snapshot),
         page_size_(snapshot.page_size()),
-        usable_size_(snapshot.page_size() - snapshot.header()[20]) {
+        usable_size_(snapshot.page_size() - snapshot.header()[20]),
+        lock_byte_page_(sqlite_lock_byte_offset / snapshot.page_size() + 1) {
     // SQLite takes the text encoding from the low two bits of the header's field, 0 meaning UTF-8.
     const std::uint32_t encoding = read_big_endian(&snapshot.header()[56], 4) & 3;
     encoding_ = {encoding == 2 || encoding == 3 ? 2u : 1u, encoding == 3};
@@ -114,7 +118,7 @@ class schema_walk {
     if (depth >= sqlite_max_tree_depth)
       return refuse(
           malformed(fmt::format("the schema table is more than {} pages deep", sqlite_max_tree_depth)));
-    if (page == 0 || page > snapshot_.page_count()) return false;
+    if (page == 0 || page > snapshot_.page_count() || page == lock_byte_page_) return false;
     if (!visited_.insert(page).second)
       return refuse(malformed(fmt::format("the schema table reaches page {} twice", page)));
     if (auto charged = charge_load_work(page_size_); !charged) return refuse(charged.error());
@@ -223,6 +227,7 @@ class schema_walk {
   const sqlite_snapshot& snapshot_;
   std::uint32_t page_size_;
   std::uint32_t usable_size_;
+  std::uint32_t lock_byte_page_;
   text_encoding encoding_;
   std::unordered_set<std::uint32_t, keyed_hash> visited_;
   std::uint64_t records_ = 0;

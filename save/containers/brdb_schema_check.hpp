@@ -25,7 +25,7 @@ namespace kovel {
 // - A tree that reaches a page twice, or deeper than SQLite descends, fails with sqlite_error, "database disk
 //   image is malformed" around the finding: SQLite would read such a page once for every path to it.
 // Damage SQLite reports itself before it loads the schema (not an SQLite file, a page past the page count
-// or one that is no b-tree page) ends the walk there and is left to it.
+// or the page of the bytes it locks, one that is no b-tree page) ends the walk there and is left to it.
 save_result<void> check_schema_records(const std::string& path, const std::string& log_path);
 
 }  // namespace kovel

@@ -573,6 +573,32 @@ TEST(schema_check, a_page_reached_twice_or_a_tree_too_deep_is_refused) {
   EXPECT_FALSE(sqlite_reads_schema(folder.file("21.brdb")));
 }
 
+// SQLite never reads the page that holds the bytes it locks, at 1 GiB: a tree reaching it ends as SQLite
+// ends it, whatever the page holds.
+TEST(schema_check, the_page_of_the_bytes_sqlite_locks_is_not_read) {
+  constexpr std::uint32_t lock_byte_page = (1u << 30) / 512 + 1;
+  const auto database_reaching_the_lock_byte_page = [&](const std::string& path, const byte_vector& page) {
+    byte_vector start = crafted_database({tree_page(true, lock_byte_page, 2), tree_page(false, 0, 0, "y")});
+    put_big_endian(start, 28, lock_byte_page + 1, 4);
+    support::write_bytes(path, start);
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::pwrite(fd, page.data(), page.size(), off_t{lock_byte_page - 1} * 512), 512);
+    EXPECT_EQ(::ftruncate(fd, off_t{lock_byte_page + 1} * 512), 0);
+    ::close(fd);
+  };
+  support::scratch_folder folder;
+  // A leaf SQLite would load, and an interior page leading back to page 1, which the walk would refuse.
+  database_reaching_the_lock_byte_page(folder.file("leaf.brdb"), tree_page(false, 0, 0));
+  database_reaching_the_lock_byte_page(folder.file("back.brdb"), tree_page(false, 1, 1));
+  for (const char* name : {"leaf.brdb", "back.brdb"}) {
+    EXPECT_FALSE(sqlite_reads_schema(folder.file(name))) << name;
+    EXPECT_EQ(error_message(open_brdb(folder.file(name)).error()),
+              error_message(make_error(error_code::sqlite_error, "database disk image is malformed")))
+        << name;
+  }
+}
+
 // A database of 128 pages whose page 1 holds `records` views, the SQL of each running on through page 2, an
 // overflow page that names itself as the next: SQLite reads each record's whole payload, 29564 bytes.
 byte_vector views_through_one_overflow_page(std::size_t records) {
