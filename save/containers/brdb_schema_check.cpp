@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "save/containers/keyed_hash.hpp"
 #include "save/containers/load_limits.hpp"
@@ -104,8 +106,17 @@ class schema_walk {
     encoding_ = {encoding == 2 || encoding == 3 ? 2u : 1u, encoding == 3};
   }
 
-  // The whole walk from the root, page 1.
-  void walk() { (void)walk(1, 0); }
+  // The whole walk from the root, page 1, then, once the schema would load, the b-trees of the tables of
+  // statistics, which SQLite reads row by row as it loads the schema.
+  void walk() {
+    if (!walk(1, 0) || odd_record) return;
+    reading_schema_ = false;
+    for (const auto& [name, root] : statistics_roots_) {
+      tree_ = name;
+      (void)walk(root, 0);
+      if (refusal) return;
+    }
+  }
 
   std::uint64_t largest_claim = 0;
   std::uint64_t total_claim = 0;
@@ -117,10 +128,10 @@ class schema_walk {
   bool walk(std::uint32_t page, int depth) {
     if (depth >= sqlite_max_tree_depth)
       return refuse(
-          malformed(fmt::format("the schema table is more than {} pages deep", sqlite_max_tree_depth)));
+          malformed(fmt::format("{} is more than {} pages deep", tree_, sqlite_max_tree_depth)));
     if (page == 0 || page > snapshot_.page_count() || page == lock_byte_page_) return false;
     if (!visited_.insert(page).second)
-      return refuse(malformed(fmt::format("the schema table reaches page {} twice", page)));
+      return refuse(malformed(fmt::format("{} reaches page {} twice", tree_, page)));
     if (auto charged = charge_load_work(page_size_); !charged) return refuse(charged.error());
     byte_vector bytes;
     if (auto read = snapshot_.read_page(page, bytes); !read) return refuse(read.error());
@@ -136,6 +147,10 @@ class schema_walk {
     for (std::uint32_t i = 0; i < cells; ++i) {
       // SQLite keeps a cell's offset within the page by masking it.
       const std::uint32_t cell = read_big_endian(&bytes[pointers + 2 * i], 2) & (page_size_ - 1);
+      if (type == leaf_table_page && !reading_schema_) {
+        claim(bytes, cell);
+        continue;
+      }
       if (type == leaf_table_page) {
         if (++records_ > max_schema_records)
           return refuse(make_error(error_code::too_large_to_load,
@@ -146,7 +161,7 @@ class schema_walk {
         continue;
       }
       if (cell + 4 > page_size_)
-        return refuse(malformed(fmt::format("a cell of the schema table's page {} runs past its end", page)));
+        return refuse(malformed(fmt::format("a cell of {}'s page {} runs past its end", tree_, page)));
       if (!walk(read_big_endian(&bytes[cell], 4), depth + 1)) return false;
     }
     if (type == interior_table_page) return walk(read_big_endian(&bytes[header + 8], 4), depth + 1);
@@ -170,12 +185,19 @@ class schema_walk {
   // A schema record: type, name, table name, root page, SQL. SQLite reads its table of statistics while it
   // loads the schema, computing any expression the table's definition holds for every row of it: a record
   // whose name may be one of those tables must be SQLite's own definition of it, whole on its page.
-  void read_record(const byte_vector& bytes, std::uint32_t cell) {
-    const std::uint8_t* end = bytes.data() + bytes.size();
-    const auto payload = read_varint(&bytes[cell], end);
-    if (!payload) return;
+  // The payload a leaf's cell claims, which SQLite reads whole: counted. Nothing when it is unreadable.
+  std::optional<varint> claim(const byte_vector& bytes, std::uint32_t cell) {
+    const auto payload = read_varint(&bytes[cell], bytes.data() + bytes.size());
+    if (!payload) return std::nullopt;
     largest_claim = std::max(largest_claim, payload->value);
     total_claim = saturating_sum(total_claim, payload->value);
+    return payload;
+  }
+
+  void read_record(const byte_vector& bytes, std::uint32_t cell) {
+    const std::uint8_t* end = bytes.data() + bytes.size();
+    const auto payload = claim(bytes, cell);
+    if (!payload) return;
     if (odd_record) return;
     const std::uint8_t* at = &bytes[cell] + payload->width;
     const auto row = read_varint(at, end);
@@ -211,10 +233,26 @@ class schema_walk {
           sql_offset + sql_length <= local &&
           sql_length == statistics_definitions[t].size() * encoding_.width &&
           encoding_.begins_with(start + sql_offset, sql_length, statistics_definitions[t], false);
-      if (!own)
+      // SQLite writes the root page as an integer.
+      const std::uint64_t root_offset = header->value + field_size(types[0]) + field_size(types[1]) +
+                                        field_size(types[2]);
+      const std::uint64_t root_width = field_size(types[3]);
+      if (!own || types[3] < 1 || types[3] > 6 || root_offset >= local || local - root_offset < root_width)
         odd_record = fmt::format("{} is not the table of statistics SQLite makes", statistics_tables[t]);
+      else
+        statistics_roots_.emplace_back(statistics_tables[t],
+                                       root_page(start + root_offset, root_width));
       return;
     }
+  }
+
+  // A root page stored as a big-endian integer of `width` bytes: one SQLite cannot read when negative or past
+  // 32 bits, which the walk treats as such (page 0).
+  static std::uint32_t root_page(const std::uint8_t* at, std::uint64_t width) {
+    if ((at[0] & 0x80) != 0) return 0;
+    std::uint64_t value = 0;
+    for (std::uint64_t i = 0; i < width; ++i) value = value << 8 | at[i];
+    return value > 0xFFFFFFFFu ? 0 : static_cast<std::uint32_t>(value);
   }
 
   void unreadable_name() { odd_record = "a schema record's name is not on its page"; }
@@ -231,6 +269,10 @@ class schema_walk {
   text_encoding encoding_;
   std::unordered_set<std::uint32_t, keyed_hash> visited_;
   std::uint64_t records_ = 0;
+  // The tree being read: the schema table's, then each table of statistics', whose rows are only claimed.
+  std::string_view tree_ = "the schema table";
+  bool reading_schema_ = true;
+  std::vector<std::pair<std::string_view, std::uint32_t>> statistics_roots_;
 };
 
 }  // namespace

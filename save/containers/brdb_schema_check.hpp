@@ -23,7 +23,9 @@ namespace kovel {
 //   anyone can compute: a schema of more than max_schema_records records (load_limits.hpp) fails with
 //   too_large_to_load.
 // - A tree that reaches a page twice, or deeper than SQLite descends, fails with sqlite_error, "database disk
-//   image is malformed" around the finding: SQLite would read such a page once for every path to it.
+//   image is malformed" around the finding: SQLite would read such a page once for every path to it. The
+//   b-trees of the tables of statistics SQLite defines are read too, after the schema's, since SQLite reads
+//   their rows as it loads the schema; their rows' payloads count with the records'.
 // Damage SQLite reports itself before it loads the schema (not an SQLite file, a page past the page count
 // or the page of the bytes it locks, one that is no b-tree page) ends the walk there and is left to it.
 save_result<void> check_schema_records(const std::string& path, const std::string& log_path);

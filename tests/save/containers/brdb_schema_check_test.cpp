@@ -573,6 +573,51 @@ TEST(schema_check, a_page_reached_twice_or_a_tree_too_deep_is_refused) {
   EXPECT_FALSE(sqlite_reads_schema(folder.file("21.brdb")));
 }
 
+// SQLite reads the rows of its table of statistics as it loads the schema, once for every path to a page of
+// that table's b-tree: a table SQLite defines whose tree reaches a page twice is refused as the schema's
+// would be, and the same table whose tree reaches each page once loads.
+TEST(schema_check, a_table_of_statistics_whose_tree_reaches_a_page_twice_is_refused) {
+  support::scratch_folder folder;
+  const std::string analyzed = world_with(folder, write_small_world(folder), "ANALYZE;");
+  const auto root = static_cast<std::uint32_t>(
+      std::stoul(query_rows(analyzed, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_stat1'")[0]));
+  const byte_vector bytes = support::read_bytes(analyzed);
+  const std::size_t page_size = page_size_of(bytes);
+  const std::uint32_t pages = static_cast<std::uint32_t>(bytes.size() / page_size);
+  const byte_vector leaf(bytes.begin() + static_cast<std::ptrdiff_t>((root - 1) * page_size),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(root * page_size));
+  ASSERT_EQ(leaf[0], 0x0D);
+  // The root made an interior page of one cell naming `child`, its right child `right`, over copies of the
+  // leaf appended to the file.
+  const auto over_copies = [&](std::string_view name, std::uint32_t child, std::uint32_t right) {
+    byte_vector changed = bytes;
+    byte_vector interior = interior_page(root, right, leaf);
+    put_big_endian(interior, 3, 1, 2);
+    put_big_endian(interior, 5, static_cast<std::uint32_t>(page_size - 5), 2);
+    put_big_endian(interior, 12, static_cast<std::uint32_t>(page_size - 5), 2);
+    put_big_endian(interior, page_size - 5, child, 4);
+    interior[page_size - 1] = 1;  // the cell's key
+    std::ranges::copy(interior, changed.begin() + static_cast<std::ptrdiff_t>((root - 1) * page_size));
+    changed.insert(changed.end(), leaf.begin(), leaf.end());
+    changed.insert(changed.end(), leaf.begin(), leaf.end());
+    put_big_endian(changed, 28, pages + 2, 4);
+    const std::string path = folder.file(name);
+    support::write_bytes(path, changed);
+    return path;
+  };
+  const std::string once = over_copies("once.brdb", pages + 1, pages + 2);
+  const std::string twice = over_copies("twice.brdb", pages + 1, pages + 1);
+  EXPECT_EQ(query_rows(once, "SELECT COUNT(*) = 2 * (SELECT COUNT(*) FROM sqlite_stat1) FROM sqlite_stat1 "
+                             "NOT INDEXED, (SELECT 1 UNION ALL SELECT 2)"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(outcome_of(once), outcome_of(analyzed));
+  EXPECT_EQ(error_message(open_brdb(twice).error()),
+            error_message(make_error(error_code::sqlite_error,
+                                     fmt::format("database disk image is malformed (sqlite_stat1 reaches page "
+                                                 "{} twice)",
+                                                 pages + 1))));
+}
+
 // SQLite never reads the page that holds the bytes it locks, at 1 GiB: a tree reaching it ends as SQLite
 // ends it, whatever the page holds.
 TEST(schema_check, the_page_of_the_bytes_sqlite_locks_is_not_read) {
