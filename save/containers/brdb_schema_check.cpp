@@ -91,9 +91,9 @@ struct text_encoding {
 
 // A read of SQLite's schema table that follows it as SQLite will, page by page in SQLite's order, each page
 // read at most once. The walk ends where SQLite would fail to read the table (a page past the page count,
-// the page of the bytes SQLite locks, one that is no page of a table's b-tree, such as a page of zeros), SQLite then reporting the damage
-// itself before it loads anything of the schema; it is refused where SQLite's own reading would cost more
-// than its pages (a page reached twice) or is not settled.
+// the page of the bytes SQLite locks, one that is no page of a table's b-tree, such as a page of zeros),
+// SQLite then reporting the damage itself before it loads anything of the schema; it is refused where
+// SQLite's own reading would cost more than its pages (a page reached twice) or is not settled.
 class schema_walk {
  public:
   explicit schema_walk(const sqlite_snapshot& snapshot)
@@ -127,8 +127,7 @@ class schema_walk {
   // False once the walk is over: refused, or at a page SQLite fails on.
   bool walk(std::uint32_t page, int depth) {
     if (depth >= sqlite_max_tree_depth)
-      return refuse(
-          malformed(fmt::format("{} is more than {} pages deep", tree_, sqlite_max_tree_depth)));
+      return refuse(malformed(fmt::format("{} is more than {} pages deep", tree_, sqlite_max_tree_depth)));
     if (page == 0 || page > snapshot_.page_count() || page == lock_byte_page_) return false;
     if (!visited_.insert(page).second)
       return refuse(malformed(fmt::format("{} reaches page {} twice", tree_, page)));
@@ -182,9 +181,6 @@ class schema_walk {
     return kept <= most ? kept : least;
   }
 
-  // A schema record: type, name, table name, root page, SQL. SQLite reads its table of statistics while it
-  // loads the schema, computing any expression the table's definition holds for every row of it: a record
-  // whose name may be one of those tables must be SQLite's own definition of it, whole on its page.
   // The payload a leaf's cell claims, which SQLite reads whole: counted. Nothing when it is unreadable.
   std::optional<varint> claim(const byte_vector& bytes, std::uint32_t cell) {
     const auto payload = read_varint(&bytes[cell], bytes.data() + bytes.size());
@@ -194,6 +190,9 @@ class schema_walk {
     return payload;
   }
 
+  // A schema record: type, name, table name, root page, SQL. SQLite reads its table of statistics while it
+  // loads the schema, computing any expression the table's definition holds for every row of it: a record
+  // whose name may be one of those tables must be SQLite's own definition of it, whole on its page.
   void read_record(const byte_vector& bytes, std::uint32_t cell) {
     const std::uint8_t* end = bytes.data() + bytes.size();
     const auto payload = claim(bytes, cell);
@@ -234,14 +233,13 @@ class schema_walk {
           sql_length == statistics_definitions[t].size() * encoding_.width &&
           encoding_.begins_with(start + sql_offset, sql_length, statistics_definitions[t], false);
       // SQLite writes the root page as an integer.
-      const std::uint64_t root_offset = header->value + field_size(types[0]) + field_size(types[1]) +
-                                        field_size(types[2]);
+      const std::uint64_t root_offset =
+          header->value + field_size(types[0]) + field_size(types[1]) + field_size(types[2]);
       const std::uint64_t root_width = field_size(types[3]);
       if (!own || types[3] < 1 || types[3] > 6 || root_offset >= local || local - root_offset < root_width)
         odd_record = fmt::format("{} is not the table of statistics SQLite makes", statistics_tables[t]);
       else
-        statistics_roots_.emplace_back(statistics_tables[t],
-                                       root_page(start + root_offset, root_width));
+        statistics_roots_.emplace_back(statistics_tables[t], root_page(start + root_offset, root_width));
       return;
     }
   }

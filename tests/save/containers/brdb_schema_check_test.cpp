@@ -607,15 +607,16 @@ TEST(schema_check, a_table_of_statistics_whose_tree_reaches_a_page_twice_is_refu
   };
   const std::string once = over_copies("once.brdb", pages + 1, pages + 2);
   const std::string twice = over_copies("twice.brdb", pages + 1, pages + 1);
-  EXPECT_EQ(query_rows(once, "SELECT COUNT(*) = 2 * (SELECT COUNT(*) FROM sqlite_stat1) FROM sqlite_stat1 "
-                             "NOT INDEXED, (SELECT 1 UNION ALL SELECT 2)"),
-            std::vector<std::string>{"1"});
+  // SQLite reads the leaf's rows once through each copy.
+  const std::string rows = query_rows(analyzed, "SELECT COUNT(*) FROM sqlite_stat1")[0];
+  EXPECT_EQ(query_rows(once, "SELECT COUNT(*) FROM sqlite_stat1")[0], std::to_string(2 * std::stoul(rows)));
   EXPECT_EQ(outcome_of(once), outcome_of(analyzed));
-  EXPECT_EQ(error_message(open_brdb(twice).error()),
-            error_message(make_error(error_code::sqlite_error,
-                                     fmt::format("database disk image is malformed (sqlite_stat1 reaches page "
-                                                 "{} twice)",
-                                                 pages + 1))));
+  EXPECT_EQ(
+      error_message(open_brdb(twice).error()),
+      error_message(make_error(error_code::sqlite_error,
+                               fmt::format("database disk image is malformed (sqlite_stat1 reaches page "
+                                           "{} twice)",
+                                           pages + 1))));
 }
 
 // SQLite never reads the page that holds the bytes it locks, at 1 GiB: a tree reaching it ends as SQLite
@@ -670,8 +671,8 @@ byte_vector views_through_one_overflow_page(std::size_t records) {
     cell.insert(cell.end(), {8, 21, static_cast<std::uint8_t>(13 + 2 * name.size()),
                              static_cast<std::uint8_t>(13 + 2 * name.size()), 8});
     cell.insert(cell.end(), sql_type.begin(), sql_type.end());
-    for (std::string_view text : {std::string_view("view"), std::string_view(name), std::string_view(name),
-                                  std::string_view(sql)})
+    for (std::string_view text :
+         {std::string_view("view"), std::string_view(name), std::string_view(name), std::string_view(sql)})
       cell.insert(cell.end(), text.begin(), text.end());
     cell.resize(varint(payload).size() + row.size() + 100, 'z');
     cell.insert(cell.end(), {0, 0, 0, 2});  // the first overflow page
@@ -693,8 +694,9 @@ TEST(schema_check, the_schema_s_records_claim_no_more_in_all_than_the_file_holds
   support::write_bytes(folder.file("3.brdb"), views_through_one_overflow_page(3));
   ASSERT_TRUE(sqlite_reads_schema(folder.file("2.brdb")));
   ASSERT_TRUE(sqlite_reads_schema(folder.file("3.brdb")));
-  EXPECT_EQ(open_brdb(folder.file("2.brdb")).error(),
-            make_error(error_code::sqlite_error, "missing revisions table (prepare: no such table: revisions)"));
+  EXPECT_EQ(
+      open_brdb(folder.file("2.brdb")).error(),
+      make_error(error_code::sqlite_error, "missing revisions table (prepare: no such table: revisions)"));
   EXPECT_EQ(error_message(open_brdb(folder.file("3.brdb")).error()),
             error_message(make_error(error_code::sqlite_error,
                                      "database disk image is malformed (the schema's records claim 88692 "
