@@ -28,10 +28,10 @@ std::unexpected<save_error> connection_failure(const sqlite_db& db) {
   return std::unexpected(make_error(error_code::sqlite_error, sqlite3_errmsg(db.get())));
 }
 
-save_result<void> read_content(const sqlite_db& db, const sqlite_stmt& stmt, std::int64_t row,
+save_result<void> read_content(const sqlite_db& db, const sqlite_stmt& stmt, std::int64_t id,
                                byte_vector& out) {
   sqlite_rewind(stmt);
-  KOVEL_CHECK(sqlite_bind_int64(stmt, 1, row));
+  KOVEL_CHECK(sqlite_bind_int64(stmt, 1, id));
   const auto found = sqlite_step(stmt);
   if (!found) return connection_failure(db);
   if (!*found) return fail(error_code::sqlite_error, "no longer in the database");
@@ -44,15 +44,16 @@ save_result<void> read_content(const sqlite_db& db, const sqlite_stmt& stmt, std
 }  // namespace
 
 save_result<void> brdb_blob_source::read(std::int32_t blob, byte_vector& out) const {
-  const std::int64_t row = rows_[static_cast<std::size_t>(blob)].row;
+  const std::int64_t id = rows_[static_cast<std::size_t>(blob)].id;
   auto outcome = [&]() -> save_result<void> {
     const connection_lock lock(db_);
     if (!statement_) {
-      auto prepared = sqlite_prepare(db_, "SELECT content FROM blobs WHERE rowid = ?1");
+      // By blob_id, as files name blobs: the table's own row ids may be none (WITHOUT ROWID) or a column's.
+      auto prepared = sqlite_prepare(db_, "SELECT content FROM blobs WHERE blob_id = ?1");
       if (!prepared) return connection_failure(db_);
       statement_ = std::move(*prepared);
     }
-    return read_content(db_, statement_, row, out);
+    return read_content(db_, statement_, id, out);
   }();
   if (!outcome) return std::unexpected(error_with_context(outcome.error(), fmt::format("blob {}", blob)));
   return {};

@@ -14,9 +14,10 @@ namespace kovel {
 // save's first blobs (those the database holds). The connection must be opened in SQLite's serialized mode:
 // a read holds the connection's own mutex from stepping its one statement to copying the bytes out, so any
 // number of threads may read at once and every error carries the message of its own read.
-// Where the database keeps one blob's stored bytes.
+// Where the database keeps one blob's stored bytes: the row of the blobs table with its blob_id, the first
+// such row where several have one (the row files naming that id read).
 struct brdb_blob_row {
-  std::int64_t row = 0;           // of the blobs table
+  std::int64_t id = 0;            // blob_id
   std::uint64_t stored_size = 0;  // the content's length
 };
 

@@ -135,7 +135,7 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
                                               std::vector<brdb_blob_row>& rows) {
   KOVEL_TRY(stmt, prepare_table_query(db, brdb_blobs_table,
                                       "SELECT blob_id, compression, size_uncompressed, "
-                                      "hash, rowid, length(content) FROM blobs NOT INDEXED"));
+                                      "hash, length(content) FROM blobs NOT INDEXED"));
   // Damage is looked for once the schema has been read (a file that is no database has failed by now, with
   // SQLite's message under a table's context) and before any table is stepped: a damaged record can make
   // SQLite take memory for the size it claims before it reports the damage.
@@ -156,10 +156,8 @@ save_result<std::vector<vfs_blob>> read_blobs(const sqlite_db& db, id_positions&
       return fail(error_code::sqlite_error,
                   fmt::format("blob {} has a {}-byte hash", sqlite_column_int64(*stmt, 0), hash.size()));
     std::copy(hash.begin(), hash.end(), blob.hash.begin());
-    read.push_back(
-        {sqlite_column_int64(*stmt, 0),
-         std::move(blob),
-         {sqlite_column_int64(*stmt, 4), static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 5))}});
+    const std::int64_t id = sqlite_column_int64(*stmt, 0);
+    read.push_back({id, std::move(blob), {id, static_cast<std::uint64_t>(sqlite_column_int64(*stmt, 4))}});
     return {};
   }));
   sort_by_id(read);

@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <set>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
-#include "save/containers/brdb_format.hpp"
+#include "save/containers/keyed_hash.hpp"
+#include "save/containers/load_limits.hpp"
+#include "save/containers/saturating.hpp"
 #include "save/containers/sqlite_extent.hpp"
 #include "save/containers/sqlite_file_layout.hpp"
+#include "save/containers/sqlite_snapshot.hpp"
+#include "save/containers/work_meter.hpp"
 
 namespace kovel {
 
@@ -23,7 +26,14 @@ namespace {
 
 constexpr std::uint8_t interior_table_page = 0x05;
 constexpr std::uint8_t leaf_table_page = 0x0D;
-constexpr int max_tree_depth = 32;
+// SQLite's cursors descend at most this many pages from a b-tree's root: a deeper tree is damage to it.
+constexpr int sqlite_max_tree_depth = 20;
+// SQLite locks the bytes from 1 GiB on, and never reads the page that holds them: a tree reaching it is
+// damage SQLite reports.
+constexpr std::uint32_t sqlite_lock_byte_offset = 0x40000000;
+// The schema's records may claim this much in all whatever the file holds on disk (a file system that
+// compresses may hold a world in fewer bytes than its pages).
+constexpr std::uint64_t least_schema_room = 1 << 16;
 
 // The tables of statistics SQLite reads as it loads a schema, and the only definitions it makes of them.
 constexpr std::array<std::string_view, 2> statistics_tables = {"sqlite_stat1", "sqlite_stat4"};
@@ -79,102 +89,87 @@ struct text_encoding {
   }
 };
 
-// Where one version of a page is: in the world's file, or in a frame of its write-ahead log.
-struct page_version {
-  std::ifstream* file;
-  std::uint64_t offset;
-};
-
-class schema_tree {
+// A read of SQLite's schema table that follows it as SQLite will, page by page in SQLite's order, each page
+// read at most once. The walk ends where SQLite would fail to read the table (a page past the page count,
+// the page of the bytes SQLite locks, one that is no page of a table's b-tree, such as a page of zeros),
+// SQLite then reporting the damage itself before it loads anything of the schema; it is refused where
+// SQLite's own reading would cost more than its pages (a page reached twice) or is not settled.
+class schema_walk {
  public:
-  schema_tree(std::uint32_t page_size, std::uint32_t usable_size, std::uint32_t encoding)
-      : page_size_(page_size), usable_size_(usable_size), encoding_code_(encoding) {}
-
-  void add_file(std::ifstream& file, std::uint64_t size) {
-    main_ = &file;
-    main_pages_ = size / page_size_;
+  explicit schema_walk(const sqlite_snapshot& snapshot)
+      : snapshot_(snapshot),
+        page_size_(snapshot.page_size()),
+        usable_size_(snapshot.page_size() - snapshot.header()[20]),
+        lock_byte_page_(sqlite_lock_byte_offset / snapshot.page_size() + 1) {
+    // SQLite takes the text encoding from the low two bits of the header's field, 0 meaning UTF-8.
+    const std::uint32_t encoding = read_big_endian(&snapshot.header()[56], 4) & 3;
+    encoding_ = {encoding == 2 || encoding == 3 ? 2u : 1u, encoding == 3};
   }
 
-  // Every frame of the log, committed or not: SQLite reads the pages of some of them in place of the file's.
-  // A log whose pages differ in size from the file's, or whose first page describes another layout, is
-  // refused: the tree would be read differently than SQLite reads it.
-  void add_log(std::ifstream& log, std::uint64_t size, const std::uint8_t* file_header) {
-    std::uint8_t header[sqlite_log_header_size];
-    if (size < sqlite_log_header_size || !log.read(reinterpret_cast<char*>(header), sizeof header)) return;
-    const std::uint64_t frame_size = sqlite_log_frame_header_size + page_size_;
-    if (size >= sqlite_log_header_size + sqlite_log_frame_header_size &&
-        read_big_endian(&header[8], 4) != page_size_) {
-      odd_record = "the write-ahead log's pages are not the size of the world's";
-      return;
-    }
-    for (std::uint64_t at = sqlite_log_header_size; at + frame_size <= size; at += frame_size) {
-      std::uint8_t frame[sqlite_log_frame_header_size + sqlite_database_header_size];
-      log.seekg(static_cast<std::streamoff>(at));
-      if (!log.read(reinterpret_cast<char*>(frame), sizeof frame)) return;
-      const std::uint32_t page = read_big_endian(frame, 4);
-      // Page size, reserved bytes and text encoding; a database yet without text has no encoding, and
-      // takes the first text's.
-      const std::uint8_t* first_page = frame + sqlite_log_frame_header_size;
-      const std::uint32_t encoding = read_big_endian(first_page + 56, 4);
-      if (page == 1 && encoding != 0 && encoding_code_ == 0) encoding_code_ = encoding;
-      if (page == 1 && (std::memcmp(first_page + 16, file_header + 16, 2) != 0 ||
-                        first_page[20] != file_header[20] || (encoding != 0 && encoding != encoding_code_))) {
-        odd_record = "the write-ahead log's first page describes another layout than the world's";
-        return;
-      }
-      frames_.push_back({page, at + sqlite_log_frame_header_size});
-    }
-    std::ranges::stable_sort(frames_, {}, &log_frame::page);
-    log_ = &log;
-  }
-
-  // The largest payload a leaf cell of the schema table claims, and the first table of statistics defined
-  // other than as SQLite defines it; every version of a page is read. Pages that cannot be read or make no
-  // sense end the walk there.
+  // The whole walk from the root, page 1, then, once the schema would load, the b-trees of the tables of
+  // statistics, which SQLite reads row by row as it loads the schema.
   void walk() {
-    encoding_ = {encoding_code_ == 2 || encoding_code_ == 3 ? 2u : 1u, encoding_code_ == 3};
-    walk(1, 0);
+    if (!walk(1, 0) || odd_record) return;
+    reading_schema_ = false;
+    for (const auto& [name, root] : statistics_roots_) {
+      tree_ = name;
+      (void)walk(root, 0);
+      if (refusal) return;
+    }
   }
 
   std::uint64_t largest_claim = 0;
+  std::uint64_t total_claim = 0;
   std::optional<std::string> odd_record;
+  std::optional<save_error> refusal;
 
  private:
-  struct log_frame {
-    std::uint32_t page;
-    std::uint64_t offset;
-  };
+  // False once the walk is over: refused, or at a page SQLite fails on.
+  bool walk(std::uint32_t page, int depth) {
+    if (depth >= sqlite_max_tree_depth)
+      return refuse(malformed(fmt::format("{} is more than {} pages deep", tree_, sqlite_max_tree_depth)));
+    if (page == 0 || page > snapshot_.page_count() || page == lock_byte_page_) return false;
+    if (!visited_.insert(page).second)
+      return refuse(malformed(fmt::format("{} reaches page {} twice", tree_, page)));
+    if (auto charged = charge_load_work(page_size_); !charged) return refuse(charged.error());
+    byte_vector bytes;
+    if (auto read = snapshot_.read_page(page, bytes); !read) return refuse(read.error());
 
-  void walk(std::uint32_t page, int depth) {
-    if (depth > max_tree_depth || page == 0) return;
-    if (page <= main_pages_) visit(page, {main_, std::uint64_t{page - 1} * page_size_}, depth);
-    const auto [first, last] = std::ranges::equal_range(frames_, page, {}, &log_frame::page);
-    for (auto frame = first; frame != last; ++frame) visit(page, {log_, frame->offset}, depth);
-  }
-
-  void visit(std::uint32_t page, page_version version, int depth) {
-    const std::uint64_t key = (version.file == main_ ? 0 : std::uint64_t{1} << 63) | version.offset;
-    if (!visited_.insert(key).second) return;
-    std::vector<std::uint8_t> bytes(page_size_);
-    version.file->clear();
-    version.file->seekg(static_cast<std::streamoff>(version.offset));
-    if (!version.file->read(reinterpret_cast<char*>(bytes.data()), page_size_)) return;
     const std::size_t header = page == 1 ? sqlite_database_header_size : 0;
     const std::uint8_t type = bytes[header];
-    if (type != leaf_table_page && type != interior_table_page) return;
-    const std::size_t pointers = header + (type == leaf_table_page ? 8 : 12);
     const std::uint32_t cells = read_big_endian(&bytes[header + 3], 2);
-    if (pointers + 2 * std::size_t{cells} > page_size_) return;
+    // SQLite reads no other kind of page in a table's b-tree, no more cells than fit, and no page below the
+    // root without a cell.
+    if (type != leaf_table_page && type != interior_table_page) return false;
+    if (cells > (page_size_ - 8) / 6 || (depth > 0 && cells == 0)) return false;
+    const std::size_t pointers = header + (type == leaf_table_page ? 8 : 12);
     for (std::uint32_t i = 0; i < cells; ++i) {
-      const std::uint32_t cell = read_big_endian(&bytes[pointers + 2 * i], 2);
-      if (cell >= page_size_) continue;
-      if (type == interior_table_page) {
-        if (cell + 4 <= page_size_) walk(read_big_endian(&bytes[cell], 4), depth + 1);
-      } else {
-        read_record(bytes, cell);
+      // SQLite keeps a cell's offset within the page by masking it.
+      const std::uint32_t cell = read_big_endian(&bytes[pointers + 2 * i], 2) & (page_size_ - 1);
+      if (type == leaf_table_page && !reading_schema_) {
+        claim(bytes, cell);
+        continue;
       }
+      if (type == leaf_table_page) {
+        if (++records_ > max_schema_records)
+          return refuse(make_error(error_code::too_large_to_load,
+                                   fmt::format("the schema holds more than {} tables, indexes, views and "
+                                               "triggers, far more than a world's",
+                                               max_schema_records)));
+        read_record(bytes, cell);
+        continue;
+      }
+      if (cell + 4 > page_size_)
+        return refuse(malformed(fmt::format("a cell of {}'s page {} runs past its end", tree_, page)));
+      if (!walk(read_big_endian(&bytes[cell], 4), depth + 1)) return false;
     }
-    if (type == interior_table_page) walk(read_big_endian(&bytes[header + 8], 4), depth + 1);
+    if (type == interior_table_page) return walk(read_big_endian(&bytes[header + 8], 4), depth + 1);
+    return true;
+  }
+
+  bool refuse(save_error error) {
+    refusal = std::move(error);
+    return false;
   }
 
   // The bytes of a payload of `payload` bytes that its cell holds on its own page, as SQLite divides it.
@@ -186,14 +181,22 @@ class schema_tree {
     return kept <= most ? kept : least;
   }
 
+  // The payload a leaf's cell claims, which SQLite reads whole: counted. Nothing when it is unreadable.
+  std::optional<varint> claim(const byte_vector& bytes, std::uint32_t cell) {
+    const auto payload = read_varint(&bytes[cell], bytes.data() + bytes.size());
+    if (!payload) return std::nullopt;
+    largest_claim = std::max(largest_claim, payload->value);
+    total_claim = saturating_sum(total_claim, payload->value);
+    return payload;
+  }
+
   // A schema record: type, name, table name, root page, SQL. SQLite reads its table of statistics while it
   // loads the schema, computing any expression the table's definition holds for every row of it: a record
   // whose name may be one of those tables must be SQLite's own definition of it, whole on its page.
-  void read_record(const std::vector<std::uint8_t>& bytes, std::uint32_t cell) {
+  void read_record(const byte_vector& bytes, std::uint32_t cell) {
     const std::uint8_t* end = bytes.data() + bytes.size();
-    const auto payload = read_varint(&bytes[cell], end);
+    const auto payload = claim(bytes, cell);
     if (!payload) return;
-    largest_claim = std::max(largest_claim, payload->value);
     if (odd_record) return;
     const std::uint8_t* at = &bytes[cell] + payload->width;
     const auto row = read_varint(at, end);
@@ -229,79 +232,73 @@ class schema_tree {
           sql_offset + sql_length <= local &&
           sql_length == statistics_definitions[t].size() * encoding_.width &&
           encoding_.begins_with(start + sql_offset, sql_length, statistics_definitions[t], false);
-      if (!own)
+      // SQLite writes the root page as an integer.
+      const std::uint64_t root_offset =
+          header->value + field_size(types[0]) + field_size(types[1]) + field_size(types[2]);
+      const std::uint64_t root_width = field_size(types[3]);
+      if (!own || types[3] < 1 || types[3] > 6 || root_offset >= local || local - root_offset < root_width)
         odd_record = fmt::format("{} is not the table of statistics SQLite makes", statistics_tables[t]);
+      else
+        statistics_roots_.emplace_back(statistics_tables[t], root_page(start + root_offset, root_width));
       return;
     }
   }
 
+  // A root page stored as a big-endian integer of `width` bytes: one SQLite cannot read when negative or past
+  // 32 bits, which the walk treats as such (page 0).
+  static std::uint32_t root_page(const std::uint8_t* at, std::uint64_t width) {
+    if ((at[0] & 0x80) != 0) return 0;
+    std::uint64_t value = 0;
+    for (std::uint64_t i = 0; i < width; ++i) value = value << 8 | at[i];
+    return value > 0xFFFFFFFFu ? 0 : static_cast<std::uint32_t>(value);
+  }
+
   void unreadable_name() { odd_record = "a schema record's name is not on its page"; }
 
+  static save_error malformed(std::string finding) {
+    return error_with_context(make_error(error_code::sqlite_error, std::move(finding)),
+                              sqlite3_errstr(SQLITE_CORRUPT));
+  }
+
+  const sqlite_snapshot& snapshot_;
   std::uint32_t page_size_;
   std::uint32_t usable_size_;
-  std::uint32_t encoding_code_;
+  std::uint32_t lock_byte_page_;
   text_encoding encoding_;
-  std::ifstream* main_ = nullptr;
-  std::uint64_t main_pages_ = 0;
-  std::ifstream* log_ = nullptr;
-  std::vector<log_frame> frames_;
-  std::set<std::uint64_t> visited_;
+  std::unordered_set<std::uint32_t, keyed_hash> visited_;
+  std::uint64_t records_ = 0;
+  // The tree being read: the schema table's, then each table of statistics', whose rows are only claimed.
+  std::string_view tree_ = "the schema table";
+  bool reading_schema_ = true;
+  std::vector<std::pair<std::string_view, std::uint32_t>> statistics_roots_;
 };
-
-std::uint64_t file_length(std::ifstream& file) {
-  file.seekg(0, std::ios::end);
-  const auto size = static_cast<std::uint64_t>(file.tellg());
-  file.seekg(0);
-  return size;
-}
-
-}  // namespace
-
-namespace {
-
-// The file's own header, when it is one SQLite can read a schema by.
-std::optional<std::array<std::uint8_t, sqlite_database_header_size>> readable_file_header(
-    std::ifstream& file, std::uint64_t size) {
-  std::array<std::uint8_t, sqlite_database_header_size> header;
-  if (size < sqlite_database_header_size || !file.read(reinterpret_cast<char*>(header.data()), header.size()))
-    return std::nullopt;
-  if (std::memcmp(header.data(), sqlite_file_magic.data(), sqlite_file_magic.size()) != 0)
-    return std::nullopt;
-  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&header[16], 2));
-  if (page_size == 0 || page_size - header[20] < 480) return std::nullopt;
-  return header;
-}
 
 }  // namespace
 
 save_result<void> check_schema_records(const std::string& path, const std::string& log_path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {};
-  const std::uint64_t size = file_length(file);
-  std::ifstream log(log_path, std::ios::binary);
-  // A sparse log's holes hold no frame SQLite would take: its frames are read only as far as it has bytes.
-  const std::uint64_t log_size = log ? allocated_part(log_path, file_length(log)) : 0;
-  const auto header = readable_file_header(file, size);
-  // SQLite reads the pages of a log beside a file of any length but none, taking the header from it too.
-  if (!header && size > 0 && log_size > sqlite_log_header_size)
-    return fail(error_code::sqlite_error, "the world has a write-ahead log but no header SQLite can read");
-  if (!header) return {};
-  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&(*header)[16], 2));
-  const std::uint32_t usable_size = page_size - (*header)[20];
-  // The pages SQLite reads and the log's valid frames: a sparse file's holes and bytes past those hold
-  // nothing.
-  const sqlite_log_extent log_extent = log ? measure_sqlite_log(log_path) : sqlite_log_extent{};
-  const std::uint64_t held = std::min(size, measure_sqlite_database(path, log_extent.database_pages));
-  schema_tree tree(page_size, usable_size, read_big_endian(&(*header)[56], 4));
-  tree.add_file(file, held);
-  if (log) tree.add_log(log, log_size, header->data());
-  if (!tree.odd_record) tree.walk();
-  if (tree.largest_claim > held + log_extent.bytes)
+  KOVEL_TRY(snapshot, sqlite_snapshot::open(path, log_path));
+  if (!*snapshot) return {};
+  schema_walk walk(**snapshot);
+  walk.walk();
+  if (walk.refusal) return std::unexpected(*walk.refusal);
+  // No payload is longer than the pages SQLite reads.
+  const std::uint64_t readable = std::uint64_t{(*snapshot)->page_count()} * (*snapshot)->page_size();
+  if (walk.largest_claim > readable)
     return std::unexpected(error_with_context(
         make_error(error_code::sqlite_error, fmt::format("a schema record claims {} bytes in a file of {}",
-                                                         tree.largest_claim, held + log_extent.bytes)),
+                                                         walk.largest_claim, readable)),
         sqlite3_errstr(SQLITE_CORRUPT)));
-  if (tree.odd_record) return fail(error_code::sqlite_error, *tree.odd_record);
+  // SQLite reads every record's whole payload as it loads the schema. Records whose overflow pages are one
+  // page, or one chain, claim far more than the file stores: no more than the bytes it holds on disk.
+  const std::uint64_t held = std::max(
+      saturating_sum(allocated_part(path, readable), measure_sqlite_log(log_path).bytes), least_schema_room);
+  if (walk.total_claim > held)
+    return std::unexpected(error_with_context(
+        make_error(error_code::sqlite_error,
+                   fmt::format("the schema's records claim {} bytes in all in a file that holds {}",
+                               walk.total_claim, held)),
+        sqlite3_errstr(SQLITE_CORRUPT)));
+  if (walk.odd_record) return fail(error_code::sqlite_error, *walk.odd_record);
   return {};
 }
 

@@ -103,6 +103,12 @@ inline constexpr std::uint64_t max_name_length = 1024;
 // long one would be copied, hashed or parsed once per row.
 inline constexpr std::uint64_t max_default_length = 1024;
 
+// The most records (tables, indexes, views, triggers) a world database's schema may hold, refused before
+// SQLite loads it. A world's own schema holds seven, a few more once SQLite has gathered statistics. SQLite
+// files the schema's names by a hash anyone can compute, and each record it loads compares its name with
+// every name of its bucket: 15,000 views of one bucket take seconds, in work no meter sees.
+inline constexpr std::uint64_t max_schema_records = 500;
+
 // What a save storing `stored` bytes may build in all: max(load_allowance_floor, 32 x stored), never more
 // than half of the machine's physical memory, which no save may take whatever it holds.
 std::uint64_t load_allowance(std::uint64_t stored);

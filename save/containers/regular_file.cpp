@@ -78,6 +78,21 @@ save_result<void> regular_file_reader::read_rest(byte_vector& out) {
   }
 }
 
+save_result<std::size_t> regular_file_reader::read_at(std::uint64_t offset,
+                                                      std::span<std::uint8_t> into) const {
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t got =
+        ::pread(file_.get(), into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0)
+      return fail(error_code::io_failure, fmt::format("reading {}: {}", path_, system_reason(errno)));
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
 save_result<byte_vector> read_regular_file(const std::string& path) {
   KOVEL_TRY(file, regular_file_reader::open(path));
   byte_vector bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ class regular_file_reader {
   save_result<void> read(byte_vector& out, std::size_t count);
   // Appends every byte left to `out`, read into room made once for the file's size when it was opened.
   save_result<void> read_rest(byte_vector& out);
+  // Reads the bytes from `offset` on into `into` until it is full or the file ends, as read() would from
+  // there, without moving read()'s position; the count of bytes read.
+  save_result<std::size_t> read_at(std::uint64_t offset, std::span<std::uint8_t> into) const;
   // The file's size when it was opened, and how much of that is not read yet.
   std::uint64_t size() const { return size_; }
   std::uint64_t remaining() const { return size_ > position_ ? size_ - position_ : 0; }

@@ -55,13 +55,14 @@ std::uint64_t allocated_part(const std::string& path, std::uint64_t bytes) {
   return std::min({bytes, size, allocated == 0 ? size : allocated});
 }
 
-sqlite_log_extent measure_sqlite_log(const std::string& path) {
+sqlite_log_extent read_sqlite_log(const std::string& path,
+                                  const std::function<void(const sqlite_log_frame&)>& on_frame) {
   auto reader = regular_file_reader::open(path);
   if (!reader) return {};
   byte_vector header;
   if (!reader->read(header, sqlite_log_header_size) || header.size() < sqlite_log_header_size) return {};
   const std::uint32_t magic = read_big_endian(&header[0], 4);
-  const std::uint32_t page_size = sqlite_page_size(read_big_endian(&header[8], 4));
+  const std::uint32_t page_size = sqlite_log_page_size(read_big_endian(&header[8], 4));
   if ((magic & ~1u) != wal_magic || read_big_endian(&header[4], 4) != wal_version || page_size == 0)
     return {};
   log_checksum checksum{.big_endian = (magic & 1) != 0};
@@ -70,23 +71,32 @@ sqlite_log_extent measure_sqlite_log(const std::string& path) {
 
   // Frames count while their salts are the header's and their checksums follow on; only those up to the
   // last commit are read.
-  sqlite_log_extent extent{.bytes = sqlite_log_header_size};
+  sqlite_log_extent extent{.bytes = sqlite_log_header_size, .page_size = page_size};
   const std::uint64_t frame_size = sqlite_log_frame_header_size + page_size;
   std::uint64_t frames = 0;
   byte_vector frame;
   for (;;) {
     frame.clear();
     if (!reader->read(frame, frame_size) || frame.size() < frame_size) break;
-    if (read_big_endian(&frame[0], 4) == 0 || std::memcmp(&frame[8], &header[16], 8) != 0) break;
+    const std::uint32_t page = read_big_endian(&frame[0], 4);
+    if (page == 0 || std::memcmp(&frame[8], &header[16], 8) != 0) break;
     checksum.add(frame.data(), 8);
     checksum.add(frame.data() + sqlite_log_frame_header_size, page_size);
     if (!checksum.matches(&frame[16])) break;
+    if (on_frame)
+      on_frame({page, sqlite_log_header_size + frames * frame_size + sqlite_log_frame_header_size});
     ++frames;
     if (const std::uint32_t pages = read_big_endian(&frame[4], 4); pages != 0) {
       extent.bytes = sqlite_log_header_size + frames * frame_size;
       extent.database_pages = pages;
+      extent.committed_frames = frames;
     }
   }
+  return extent;
+}
+
+sqlite_log_extent measure_sqlite_log(const std::string& path) {
+  sqlite_log_extent extent = read_sqlite_log(path, {});
   extent.bytes = allocated_part(path, extent.bytes);
   return extent;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kovel {
@@ -10,12 +11,30 @@ namespace kovel {
 // or the log's last commit, gives. Bytes past those (padding appended to the file) and the holes of a sparse
 // file are no part of the save. Neither measure is ever more than the bytes the file has allocated on disk.
 
-// A write-ahead log's header and its valid frames up to the last commit, and the database's page count that
-// commit recorded (0: none). A file that is no log, or whose header SQLite would not accept, holds nothing.
+// A write-ahead log as SQLite recovers it: its page size (0 when SQLite passes it over: no log, or a header
+// SQLite does not accept), its header and valid frames up to the last commit in bytes and in frames, and
+// the database's page count that commit recorded (0: none).
 struct sqlite_log_extent {
   std::uint64_t bytes = 0;
   std::uint32_t database_pages = 0;
+  std::uint32_t page_size = 0;
+  std::uint64_t committed_frames = 0;
 };
+
+// One valid frame of a write-ahead log: the page it holds and where in the log that page's bytes begin.
+struct sqlite_log_frame {
+  std::uint32_t page = 0;
+  std::uint64_t offset = 0;
+};
+
+// Reads the log at `path` as SQLite recovers it: a header of SQLite's magic, version, page size and
+// checksum, then frames while their salts are the header's and their checksums follow on. `on_frame` is
+// called for every valid frame in log order, those past the last commit (which SQLite never reads)
+// included. The bytes count as the log holds them, holes included.
+sqlite_log_extent read_sqlite_log(const std::string& path,
+                                  const std::function<void(const sqlite_log_frame&)>& on_frame);
+
+// The log's extent, its bytes never more than the log has allocated on disk.
 sqlite_log_extent measure_sqlite_log(const std::string& path);
 
 // The database's pages SQLite may read: as many as the log's last commit records (`log_pages`, unless 0) or

@@ -25,4 +25,10 @@ constexpr std::uint32_t sqlite_page_size(std::uint32_t stored) {
   return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? size : 0;
 }
 
+// A page size as a write-ahead log's header stores it: the size itself, a power of two from 512 to 65536, or
+// 0 for any other value (1 included), for which SQLite passes the log over.
+constexpr std::uint32_t sqlite_log_page_size(std::uint32_t stored) {
+  return stored == 1 ? 0 : sqlite_page_size(stored);
+}
+
 }  // namespace kovel

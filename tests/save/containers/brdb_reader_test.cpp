@@ -12,6 +12,8 @@
 #include "tests/save/containers/brdb_fixture.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tools/allocation_probe/allocation_probe.hpp"
+#include "tools/save_builder/sample_world.hpp"
+#include "tools/save_builder/save_placement.hpp"
 
 namespace kovel {
 namespace {
@@ -336,6 +338,42 @@ TEST(brdb_reader, a_blob_read_after_the_file_changed) {
     EXPECT_EQ(error_message(read.error()), error_message(*c.error)) << c.what;
     ASSERT_FALSE(written) << c.what;
     EXPECT_EQ(error_message(written.error()), error_message(*c.error)) << c.what;
+  }
+}
+
+// Blobs are found by their blob_id, as files name them, in a blobs table of any valid form: one declared
+// WITHOUT ROWID, which has no row ids, or one with a column named rowid, which hides them.
+TEST(brdb_reader, blobs_are_read_by_blob_id_whatever_the_table_s_row_ids) {
+  constexpr std::string_view columns =
+      "blob_id INTEGER PRIMARY KEY, compression INTEGER, size_uncompressed INTEGER, size_compressed INTEGER, "
+      "delta_base_id INTEGER, hash BLOB, content BLOB";
+  const struct {
+    const char* what;
+    std::string sql;
+  } tables[] = {
+      {"WITHOUT ROWID",
+       fmt::format("CREATE TABLE b ({}) WITHOUT ROWID; INSERT INTO b SELECT * FROM blobs;", columns)},
+      {"a column named rowid",
+       fmt::format("CREATE TABLE b ({}, rowid INTEGER); INSERT INTO b SELECT *, NULL FROM blobs;", columns)},
+  };
+  support::scratch_folder folder;
+  const std::string plain = folder.file("plain.brdb");
+  support::write_save_brdb(support::sample_world().files(), plain);
+  auto expected = open_brdb(plain);
+  ASSERT_TRUE(expected) << error_message(expected.error());
+  ASSERT_GT(expected->blobs.size(), 10u);
+  for (const auto& t : tables) {
+    const std::string path = folder.file("w.brdb");
+    std::filesystem::copy_file(plain, path, std::filesystem::copy_options::overwrite_existing);
+    make_database(path, t.sql + "DROP TABLE blobs; ALTER TABLE b RENAME TO blobs;");
+    auto fs = open_brdb(path);
+    ASSERT_TRUE(fs) << t.what << ": " << error_message(fs.error());
+    ASSERT_EQ(fs->list_paths(), expected->list_paths()) << t.what;
+    for (const std::string& file : expected->list_paths()) {
+      const auto read = fs->read_file(file);
+      ASSERT_TRUE(read) << t.what << ", " << file << ": " << error_message(read.error());
+      EXPECT_EQ(*read, *expected->read_file(file)) << t.what << ", " << file;
+    }
   }
 }
 

@@ -25,8 +25,11 @@
 namespace kovel {
 namespace {
 
+using testing::change_in_log;
 using testing::make_database;
 using testing::query_rows;
+using testing::world_with;
+using testing::write_small_world;
 
 // ---- folder chains ---------------------------------------------------------------------------------------
 
@@ -243,31 +246,6 @@ TEST(hostile_brdb, a_schema_record_claiming_more_than_the_file_is_refused_before
 
 // ---- expressions the file stores -------------------------------------------------------------------------
 
-// A world written by the project's writer, with two files.
-std::string write_small_world(const support::scratch_folder& folder) {
-  const std::string path = folder.file("written.brdb");
-  virtual_fs fs;
-  EXPECT_TRUE(fs.write_file("World/0/Bricks.mps", support::text_bytes("bricks"), 0));
-  EXPECT_TRUE(fs.write_file("Meta/Name.txt", support::text_bytes("name"), 0));
-  EXPECT_TRUE(write_brdb(path, fs, {3, "first", 1}));
-  return path;
-}
-
-// A copy of `written` given schema objects by `sql`, each made with "(1 + 1)" for an expression that is
-// then changed, in the schema alone, to abs() of the smallest integer: SQLite fails with "integer overflow"
-// wherever it computes that. Rows are written before the change, so that writing them computes nothing
-// that fails.
-std::string world_with(const support::scratch_folder& folder, const std::string& written,
-                       std::string_view sql) {
-  const std::string path = folder.file("w.brdb");
-  std::filesystem::copy_file(written, path, std::filesystem::copy_options::overwrite_existing);
-  make_database(path, std::string(sql) +
-                          "PRAGMA writable_schema = ON;"
-                          "UPDATE sqlite_master SET sql = replace(sql, '(1 + 1)', "
-                          "'(abs(-9223372036854775808))');");
-  return path;
-}
-
 // SQLite's quick_check computes what a table's schema says for each of its rows (a VIRTUAL NOT NULL or
 // STRICT table's generated column, a CHECK constraint), a quadratic instr() over zeroblobs one step
 // for minutes: a world computes none of what its file stores, and tables the reader never reads stay out
@@ -319,16 +297,6 @@ TEST(hostile_brdb, nothing_the_schema_computes_is_computed) {
               make_error(error_code::sqlite_error, "missing files table (column g of files is not stored)"))
         << sql;
   }
-}
-
-// Runs `sql` on the world at `path` in write-ahead-log mode, every change staying in the log.
-void change_in_log(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  const std::string script = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" + sql;
-  EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // SQLite reads its table of statistics as it loads a schema, computing the table's columns for each of its
