@@ -1,7 +1,8 @@
 // Writes saves that try the work after a load (scene building, culling and drawing) rather than the load,
 // each beside its control: grids carried by entities of many rotations whose bricks each fall in a cell of
-// their own (the same grids unturned), standalone entities each turned its own way (all unturned), and
-// bricks piled on a few spots, small or as large as a size may make them (a floor of as many).
+// their own (the same grids unturned), standalone entities each turned its own way (all unturned), bricks
+// piled on a few spots, small or as large as a size may make them (a floor of as many), and one chunk of
+// entities or bricks repeated into more than a world may hold.
 //
 //   after_load_saves FOLDER
 #include <fmt/format.h>
@@ -51,20 +52,20 @@ test_save turned_grids(int grids, int chunks, bool turned) {
   return save;
 }
 
-// `entities` standalone balls, in one chunk of 10,000 listed as often as it takes, each turned by its own
-// angle (or all by none).
-test_save turned_entities(int entities, bool turned) {
+// `entities` standalone balls, in one chunk of `per_chunk` listed as often as it takes, each turned by its
+// own angle (or all by none).
+test_save turned_entities(int entities, bool turned, int per_chunk = 10'000) {
   test_save save;
   save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});
   entity_chunk chunk;
-  for (int i = 0; i < 10'000; ++i) {
+  for (int i = 0; i < per_chunk; ++i) {
     const float half = turned ? 1e-4f * static_cast<float>(i + 1) : 0.0f;
     chunk.add({.persistent_index = static_cast<std::uint32_t>(i),
                .location = {static_cast<float>(i % 100) * 30, static_cast<float>(i / 100) * 30, 0},
                .rotation = {0, 0, std::sin(half), std::cos(half)}});
   }
   save.add_entity_chunk({0, 0, 0}, chunk);
-  save.entity_index_entries.resize(static_cast<std::size_t>(entities / 10'000),
+  save.entity_index_entries.resize(static_cast<std::size_t>(entities / per_chunk),
                                    save.entity_index_entries.front());
   return save;
 }
@@ -116,6 +117,15 @@ int main(int argc, char** argv) {
     write(folder, "piled_1M_huge.brdb", piled_bricks(100, true, 30000));
     write(folder, "floor_1M.brdb", piled_bricks(100, false, 5));
     write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
+    // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.
+    write(folder, "listed_turned_balls_6M.brdb", turned_entities(6'000'000, true, 1000));
+    write(folder, "listed_turned_balls_3M.brdb", turned_entities(3'000'000, true, 1000));
+    write(folder, "listed_balls_6M.brdb", turned_entities(6'000'000, false, 1000));
+    // One block of 4,096 plates, each in a cell of its own, at 5,776 chunks (2,500 for the 10.24 M a world
+    // may hold), and a floor of 72 x 72 chunks of one 64 x 64 block.
+    write(folder, "scattered_23M.brdb", scattered_plates(5776));
+    write(folder, "scattered_10M.brdb", scattered_plates(2500));
+    write(folder, "floor_72x72.brdb", plate_floor(72, 64, false));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "after_load_saves: %s\n", e.what());
     return 1;

@@ -1,5 +1,7 @@
 #include "viewer/render/renderer.hpp"
 
+#include "save/containers/memory_account.hpp"
+#include "viewer/render/draw_culling.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
@@ -8,13 +10,20 @@
 #include "viewer/scene/shape_meshes.hpp"
 #include "viewer/window/window.hpp"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <utility>
 
 namespace zinta {
 
 namespace {
+
+// The most draws culling may leave a frame before it joins runs across culled batches, and what the
+// driver takes to record one draw with its push constants (lavapipe: about NNN bytes).
+constexpr std::uint32_t culled_draw_cap = 16384;
+constexpr std::uint64_t bytes_per_recorded_draw = 512;
 
 template <class T>
 std::span<const std::uint8_t> byte_span(const std::vector<T>& items) {
@@ -67,6 +76,7 @@ renderer::renderer(zinta::window* target, const gpu_context& gpu, scene& shown, 
       render_height(size.height),
       targets(gpu, vk::Extent2D{size.width, size.height}, 1, false),
       scene_pipeline(create_pipeline(gpu.device, scene_pipeline_desc())),
+      turned_scene_pipeline(create_pipeline(gpu.device, turned_scene_pipeline_desc())),
       overlay_pipeline(create_pipeline(gpu.device, overlay_pipeline_desc())),
       post_set_layout(create_post_set_layout(gpu.device)),
       post_sampler(gpu.device, nearest_clamped_sampler()),
@@ -104,6 +114,16 @@ void renderer::upload_scene(scene& shown) {
     vertex_buffer.emplace(std::move(vertices));
     index_buffer.emplace(std::move(indices));
   }
+  const std::shared_ptr<scene_budget> budget = std::move(shown.budget);
+  // The driver's memory is no allocation of the program: the buffers (and the staging piece beside them)
+  // are taken from the load's bound before they are made.
+  const std::uint64_t instance_bytes = shown.instances.size() * sizeof(instance);
+  const std::uint64_t rotation_bytes = shown.instance_rotations.size() * sizeof(quaternion);
+  if (budget) {
+    const std::uint64_t staged =
+        std::min<std::uint64_t>(std::max(instance_bytes, rotation_bytes), upload_piece_size);
+    budget->take(instance_bytes + rotation_bytes + staged, "the scene's GPU buffers");
+  }
   if (shown.instances.empty()) {
     instance_buffer.reset();
   } else {
@@ -112,9 +132,27 @@ void renderer::upload_scene(scene& shown) {
     instance_buffer.reset();
     instance_buffer.emplace(std::move(instances));
   }
+  rotation_buffer.reset();
+  if (!shown.instance_rotations.empty())
+    rotation_buffer.emplace(upload_buffer(*context, command_pool, byte_span(shown.instance_rotations),
+                                          vk::BufferUsageFlagBits::eVertexBuffer));
+  draws.first_turned = shown.first_turned();
+  {
+    // The instances are on the GPU: what they held is the load's to use again.
+    const kovel::memory_account_scope charged(budget ? &budget->bound().budget().memory() : nullptr);
+    std::vector<instance>().swap(shown.instances);
+    std::vector<quaternion>().swap(shown.instance_rotations);
+  }
   draws.batches = std::move(shown.batches);
   draws.rotations = std::move(shown.rotations);
   draws.shapes = catalogue.ranges;
+  // Every frame records at most this many draws, in each of its command buffers.
+  draws.draw_cap =
+      std::max(joined_draw_count(draws),
+               static_cast<std::uint32_t>(std::min<std::size_t>(draws.batches.size(), culled_draw_cap)));
+  if (budget)
+    budget->take(std::uint64_t{draws.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
+                 "the draws of the frames");
 }
 
 void renderer::set_scene(scene shown) {
@@ -125,6 +163,7 @@ void renderer::set_scene(scene shown) {
   for (const vk::raii::CommandBuffer& commands : command_buffers)
     commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
   instance_buffer.reset();
+  rotation_buffer.reset();
   draws = draw_list{};
   upload_scene(shown);
   camera = camera::frame_scene(shown);
