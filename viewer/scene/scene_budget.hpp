@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "save/containers/load_bound.hpp"
+#include "save/containers/load_limits.hpp"
 #include "viewer/scene/load_error.hpp"
 
 namespace zinta {
@@ -19,6 +20,9 @@ class scene_budget {
  public:
   // A save holding `held` bytes, named `shown` in messages.
   scene_budget(std::uint64_t held, std::string shown) : bound_(held), shown_(std::move(shown)) {}
+  // The same with a smaller memory allowance, for tests.
+  scene_budget(std::uint64_t held, std::uint64_t allowance, std::string shown)
+      : bound_(held, allowance, kovel::work_allowance(held)), shown_(std::move(shown)) {}
 
   kovel::load_bound& bound() { return bound_; }
   const std::string& shown() const { return shown_; }

@@ -1,6 +1,7 @@
 #include "viewer/render/renderer.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/render/render_checks.hpp"
+#include "viewer/scene/load_error.hpp"
 #include "viewer/window/input_state.hpp"
 #include "viewer/window/mouse_input.hpp"
 
@@ -10,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace zinta {
 namespace {
@@ -288,6 +291,31 @@ TEST_F(headless_renderer, a_new_scene_keeps_the_meshes_and_the_speed_and_asks_fo
   r->set_scene(scene{});
   EXPECT_FALSE(r->instance_buffer);
   EXPECT_TRUE(is_background(screenshot(*r), 32, 18));
+}
+
+// The GPU buffers of a scene are taken from the bound of its load before they are made: past it the scene is
+// refused, and nothing is drawn until a scene that fits is set.
+TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_refused) {
+  const auto r = make(testing::single_box_scene(50, white));
+  scene large = testing::single_box_scene(500, white);
+  large.instances.resize(1000, large.instances.front());  // 24,000 bytes
+  large.budget = std::make_shared<scene_budget>(1000, 20'000, "large.brdb");
+  try {
+    r->set_scene(std::move(large));
+    ADD_FAILURE() << "no refusal";
+  } catch (const load_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(
+                  "decoding large.brdb: too large to load: the scene's GPU buffers need", 0),
+              0u)
+        << e.what();
+  }
+  EXPECT_FALSE(r->instance_buffer);
+  EXPECT_TRUE(is_background(screenshot(*r), 32, 18));
+
+  scene fits = testing::single_box_scene(500, {255, 0, 0, 255});
+  fits.budget = std::make_shared<scene_budget>(1000, 1 << 20, "fits.brdb");
+  r->set_scene(std::move(fits));
+  EXPECT_GT(screenshot(*r).at(32, 18)[0], 200);
 }
 
 TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {
