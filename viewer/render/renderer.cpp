@@ -20,8 +20,9 @@ namespace zinta {
 
 namespace {
 
-// The most draws culling may leave a frame before it joins runs across culled batches, and what the
-// driver takes to record one draw with its push constants (lavapipe: about NNN bytes).
+// The most draws culling may leave a frame before it joins runs across culled batches, and what the driver
+// takes to record one draw with its push constants: lavapipe's second command buffer of 6 million draws
+// took 2.8 GB, about 470 bytes a draw.
 constexpr std::uint32_t culled_draw_cap = 16384;
 constexpr std::uint64_t bytes_per_recorded_draw = 512;
 
