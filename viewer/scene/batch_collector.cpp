@@ -146,7 +146,7 @@ void batch_collector::finish(scene& out) {
     vec3 low{1e30f, 1e30f, 1e30f};
     vec3 high{-1e30f, -1e30f, -1e30f};
     for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i) {
-      if (turned) abs_rotation = absolute_rotation(out.instance_rotations[i - first_turned_]);
+      if (turned) abs_rotation = absolute_rotation(out.instance_rotations[i - out.first_turned()]);
       grow(low, high, out.instances[i], abs_rotation);
     }
     if (turned) rotation = no_run;

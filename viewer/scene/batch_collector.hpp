@@ -50,7 +50,8 @@ class batch_collector {
     out.instances[slot] = item;
     out.instance_rotations[slot - first_turned_] = rotation;
   }
-  // After the second pass: the boxes of the batches and of the scene, and the rotations.
+  // After the second pass (and any instances left out since): the boxes of the batches and of the scene,
+  // and the rotations.
   void finish(scene& out);
 
  private:

@@ -42,7 +42,8 @@ struct scene {
   vec3 bounds_min{};                  // all instance boxes; zero when there is no instance
   vec3 bounds_max{};
   std::uint64_t hidden = 0;               // invisible bricks of drawn grids
-  std::uint64_t standalone_entities = 0;  // entities drawn as instances of their own
+  std::uint64_t standalone_entities = 0;  // entities drawn as instances of their own, repeats included
+  std::uint64_t repeats = 0;              // instances left out as equal to one drawn before them
   // The bound of the load the scene was built in, which its upload to the GPU keeps to; none for a scene
   // made otherwise (tests, the empty scene).
   std::shared_ptr<scene_budget> budget;

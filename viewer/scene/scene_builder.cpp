@@ -16,9 +16,11 @@
 #include "save/world/srgb.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
+#include "viewer/scene/instance_repeats.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
+#include "viewer/scene/walked_instances.hpp"
 
 namespace zinta {
 namespace {
@@ -184,38 +186,6 @@ entity_shape shape_of_entity(std::string_view type_name) {
   return {shape_kind::box, {5, 5, 6}};
 }
 
-// The instances of a world in drawing order, with what batching needs of each: its shape, its group and
-// rotation, made in one pass over the world, which may let go of each grid and entity chunk once it is
-// made into instances. Batching then walks them twice (see batch_collector) without the world.
-struct walked_instances {
-  struct group_span {
-    std::uint32_t first;  // the group's instances run to the next span's first, or to first_turned
-    std::uint32_t group;
-    quaternion rotation;
-  };
-  std::vector<instance> items;
-  std::vector<shape_kind> kinds;
-  std::vector<group_span> groups;
-  std::uint32_t first_turned = 0;            // the standalone entities, each turned its own way
-  std::vector<quaternion> turned_rotations;  // of items[first_turned + i]
-  std::uint32_t turned_group = 0;
-  std::uint64_t hidden = 0;
-
-  // Hands every instance to `sink` in order: sink.begin_group(group, rotation) and sink.add(kind, item) for
-  // the grids', then sink.begin_turned_group(group) and sink.add_turned(kind, item, rotation).
-  template <typename Sink>
-  void replay(Sink& sink) const {
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      sink.begin_group(groups[g].group, groups[g].rotation);
-      const std::uint32_t end = g + 1 < groups.size() ? groups[g + 1].first : first_turned;
-      for (std::uint32_t i = groups[g].first; i < end; ++i) sink.add(kinds[i], items[i]);
-    }
-    sink.begin_turned_group(turned_group);
-    for (std::size_t i = first_turned; i < items.size(); ++i)
-      sink.add_turned(kinds[i], items[i], turned_rotations[i - first_turned]);
-  }
-};
-
 // Makes a world's instances, in drawing order.
 class instance_walk {
  public:
@@ -359,6 +329,7 @@ scene batch_instances(walked_instances walked) {
   instance_placer placer{batches, out};
   walked.replay(placer);
   walked = walked_instances{};  // before the boxes, which need no more room
+  out.repeats = drop_repeats(out);
   batches.finish(out);
   return out;
 }

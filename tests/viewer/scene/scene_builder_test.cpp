@@ -164,18 +164,20 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
        [](kovel::world& w) {
          kovel::brick nameless = brick_at({3, 4, 5});
          nameless.asset = kovel::no_brick_asset;
-         add_grid(w, "1", {nameless, nameless});
+         kovel::brick beside = nameless;
+         beside.position = {4, 4, 5};
+         add_grid(w, "1", {nameless, beside});
        },
-       {{box, {3, 4, 5}}, {box, {3, 4, 5}}}, 0, 0, 1},
+       {{box, {3, 4, 5}}, {box, {4, 4, 5}}}, 0, 0, 1},
       {"kinds come first, then cells",
        [](kovel::world& w) { add_grid(w, "1", {brick_at({0, 0, 0}, "PB_DefaultRamp"), brick_at({9000, 0, 0})}); },
        {{box, {9000, 0, 0}}, {shape_kind::ramp, {0, 0, 0}}}, 0, 0, 2},
       {"entity shapes by type name prefix; entities batch by kind and cell, each turned its own way",
        [](kovel::world& w) {
          add_entities(w, {entity_of(1, "Entity_Wheel_Small"), entity_of(2, "Entity_Ball"), entity_of(3, "Entity_Wheel"),
-                          entity_of(4, "entity_ball"), entity_of(5, "Entity_Ball", {1, 1, 1})});
+                          entity_of(4, "entity_ball", {0, 0, 1}), entity_of(5, "Entity_Ball", {1, 1, 1})});
        },
-       {{box, {0, 0, 0}}, {box, {0, 0, 0}}, {shape_kind::wheel, {0, 0, 0}}, {shape_kind::ball, {0, 0, 0}},
+       {{box, {0, 0, 0}}, {box, {0, 0, 1}}, {shape_kind::wheel, {0, 0, 0}}, {shape_kind::ball, {0, 0, 0}},
         {shape_kind::ball, {1, 1, 1}}},
        0, 5, 3},
       {"a grid named with leading zeros or trailing text is carried by its entity, which is not drawn too",
@@ -234,6 +236,34 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
     EXPECT_EQ(s.standalone_entities, c.standalone);
     EXPECT_EQ(s.batches.size(), c.batches);
   }
+}
+
+// An instance equal to one before it in its group draws nothing the first did not: it is left out and
+// counted. Equal bricks of two grids, a brick of another colour, or an entity turned another way, are not
+// repeats.
+TEST(build_scene, leaves_out_repeats_of_an_instance_in_its_group) {
+  kovel::world w;
+  kovel::brick red = brick_at({10, 0, 0});
+  kovel::brick blue = red;
+  blue.color = {0, 0, 255, 255};
+  add_grid(w, "1", {red, red, blue, red, blue});
+  add_grid(w, "2", {red, red});
+  kovel::entity ball = entity_of(7, "Entity_Ball", {0, 0, 50});
+  kovel::entity turned = ball;
+  turned.rotation = {0, 0, 1, 0};
+  add_entities(w, {entity_of(2), ball, ball, turned, ball});
+  const scene s = build_scene(w);
+  EXPECT_THAT(drawn_instances(s), ::testing::ElementsAreArray(std::vector<drawn>{
+                                      {box, {10, 0, 0}},
+                                      {box, {10, 0, 0}},
+                                      {box, {1034, 1024, 1024}},
+                                      {shape_kind::ball, {0, 0, 50}},
+                                      {shape_kind::ball, {0, 0, 50}},
+                                  }));
+  EXPECT_EQ(s.instances[1].color[2], 255);
+  EXPECT_EQ(s.repeats, 6u);
+  EXPECT_EQ(s.standalone_entities, 4u);
+  EXPECT_EQ(s.instance_rotations, (std::vector<quaternion>{{}, {0, 0, 1, 0}}));
 }
 
 TEST(build_scene, an_empty_scene_has_zero_bounds) {
