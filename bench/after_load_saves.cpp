@@ -70,6 +70,25 @@ test_save turned_entities(int entities, bool turned, int per_chunk = 10'000) {
   return save;
 }
 
+// `entities` standalone balls, each turned its own way and at a place of its own, in chunks of 10,000 files
+// of their own: none is a repeat of another.
+test_save distinct_turned_entities(int entities) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"}, .entity_data_class_names = {"None"}});
+  for (int c = 0; c < entities / 10'000; ++c) {
+    entity_chunk chunk;
+    for (int i = 0; i < 10'000; ++i) {
+      const int n = c * 10'000 + i;
+      const float half = 1e-5f * static_cast<float>(n + 1);
+      chunk.add({.persistent_index = static_cast<std::uint32_t>(n),
+                 .location = {static_cast<float>(n % 400) * 30, static_cast<float>(n / 400) * 30, 0},
+                 .rotation = {0, 0, std::sin(half), std::cos(half)}});
+    }
+    save.add_entity_chunk({static_cast<std::int16_t>(c), 0, 0}, chunk);
+  }
+  return save;
+}
+
 // `chunks` chunks of 10,000 bricks, each chunk's bricks piled on one spot (or spread over a floor), all of
 // one procedural size.
 test_save piled_bricks(int chunks, bool piled, std::uint16_t half_size) {
@@ -117,6 +136,7 @@ int main(int argc, char** argv) {
     write(folder, "piled_1M_huge.brdb", piled_bricks(100, true, 30000));
     write(folder, "floor_1M.brdb", piled_bricks(100, false, 5));
     write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
+    write(folder, "distinct_turned_entities_200k.brdb", distinct_turned_entities(200'000));
     // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.
     write(folder, "listed_turned_balls_6M.brdb", turned_entities(6'000'000, true, 1000));
     write(folder, "listed_turned_balls_3M.brdb", turned_entities(3'000'000, true, 1000));
