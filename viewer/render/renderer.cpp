@@ -116,14 +116,25 @@ void renderer::upload_scene(scene& shown) {
     index_buffer.emplace(std::move(indices));
   }
   const std::shared_ptr<scene_budget> budget = std::move(shown.budget);
-  // The driver's memory is no allocation of the program: the buffers (and the staging piece beside them)
-  // are taken from the load's bound before they are made.
+  draw_list taken;
+  taken.batches = std::move(shown.batches);
+  taken.rotations = std::move(shown.rotations);
+  taken.shapes = catalogue.ranges;
+  taken.first_turned = shown.first_turned();
+  // Every frame records at most this many draws, in each of its command buffers.
+  taken.draw_cap =
+      std::max(joined_draw_count(taken),
+               static_cast<std::uint32_t>(std::min<std::size_t>(taken.batches.size(), culled_draw_cap)));
+  // The driver's memory is no allocation of the program: the buffers (with the staging piece beside them)
+  // and the commands of the frames are taken from the load's bound before any of them is made.
   const std::uint64_t instance_bytes = shown.instances.size() * sizeof(instance);
   const std::uint64_t rotation_bytes = shown.instance_rotations.size() * sizeof(quaternion);
   if (budget) {
     const std::uint64_t staged =
         std::min<std::uint64_t>(std::max(instance_bytes, rotation_bytes), upload_piece_size);
     budget->take(instance_bytes + rotation_bytes + staged, "the scene's GPU buffers");
+    budget->take(std::uint64_t{taken.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
+                 "the draws of the frames");
   }
   if (shown.instances.empty()) {
     instance_buffer.reset();
@@ -137,23 +148,13 @@ void renderer::upload_scene(scene& shown) {
   if (!shown.instance_rotations.empty())
     rotation_buffer.emplace(upload_buffer(*context, command_pool, byte_span(shown.instance_rotations),
                                           vk::BufferUsageFlagBits::eVertexBuffer));
-  draws.first_turned = shown.first_turned();
   {
     // The instances are on the GPU: what they held is the load's to use again.
     const kovel::memory_account_scope charged(budget ? &budget->bound().budget().memory() : nullptr);
     std::vector<instance>().swap(shown.instances);
     std::vector<quaternion>().swap(shown.instance_rotations);
   }
-  draws.batches = std::move(shown.batches);
-  draws.rotations = std::move(shown.rotations);
-  draws.shapes = catalogue.ranges;
-  // Every frame records at most this many draws, in each of its command buffers.
-  draws.draw_cap =
-      std::max(joined_draw_count(draws),
-               static_cast<std::uint32_t>(std::min<std::size_t>(draws.batches.size(), culled_draw_cap)));
-  if (budget)
-    budget->take(std::uint64_t{draws.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
-                 "the draws of the frames");
+  draws = std::move(taken);
 }
 
 void renderer::set_scene(scene shown) {
