@@ -1,4 +1,5 @@
 // Scenes of saves written to disk by the test-save builder, through the same door as the program.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +101,46 @@ TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
   EXPECT_EQ(failure_of(path), "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
                                   std::to_string(std::filesystem::file_size(path)) +
                                   " stored bytes may build at most 67108864 (half of the machine's memory)");
+}
+
+// `count` bricks as large as a size may make them, in one chunk, each `apart` units along x from the one
+// before: every one covers the picture where the scene is framed.
+test_save huge_pile(int count, int apart) {
+  test_save save;
+  save.set_tables(
+      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  brick_chunk bricks;
+  bricks.procedural_start = 1;
+  for (int i = 0; i < count; ++i)
+    bricks.add_procedural(0, {65535, 65535, 65535}, {.relative_position = {i * apart, 0, 0}});
+  save.grid("1").add_bricks({0, 0, 0}, bricks);
+  return save;
+}
+
+// A frame fills what every instance covers, behind another or not: a scene whose instances cover more than
+// 4096 pictures where it is framed is refused before it is drawn; bricks equal to one before them draw
+// nothing and count nothing.
+TEST(build_scene, a_scene_covering_too_many_pictures_is_refused) {
+  scratch_folder folder;
+  const struct {
+    int count, apart;
+    bool refused;
+  } cases[] = {{4000, 1, false}, {5000, 1, true}, {20000, 0, false}};
+  for (const auto& c : cases) {
+    const std::string path = folder.file(fmt::format("pile_{}_{}.brdb", c.count, c.apart));
+    write_save_brdb(huge_pile(c.count, c.apart).files(), path);
+    try {
+      const scene s = build_scene(path);
+      EXPECT_FALSE(c.refused) << path;
+    } catch (const load_error& e) {
+      EXPECT_TRUE(c.refused) << e.what();
+      const std::string message = e.what();
+      EXPECT_TRUE(message.starts_with("decoding " + path + ": too large to load: the instances of the scene "
+                                      "cover "))
+          << message;
+      EXPECT_TRUE(message.ends_with(" pictures where it is framed; a scene may cover at most 4096")) << message;
+    }
+  }
 }
 
 // Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a
