@@ -136,6 +136,8 @@ void renderer::upload_scene(scene& shown) {
     budget->take(std::uint64_t{taken.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
                  "the draws of the frames");
   }
+  // The scene shown goes only now: one its bound refuses leaves it drawn as it was.
+  release_scene();
   if (shown.instances.empty()) {
     instance_buffer.reset();
   } else {
@@ -160,6 +162,15 @@ void renderer::upload_scene(scene& shown) {
 void renderer::set_scene(scene shown) {
   context->device.waitIdle();
   const float speed = camera.speed;
+  upload_scene(shown);
+  camera = camera::frame_scene(shown);
+  camera.set_speed(speed);
+  frame_drawn = false;
+  drawn_instances = 0;
+  draw_calls = 0;
+}
+
+void renderer::release_scene() {
   // The frames recorded for the old scene keep what the driver took to record them; a smaller scene would
   // never need it again.
   for (const vk::raii::CommandBuffer& commands : command_buffers)
@@ -167,12 +178,6 @@ void renderer::set_scene(scene shown) {
   instance_buffer.reset();
   rotation_buffer.reset();
   draws = draw_list{};
-  upload_scene(shown);
-  camera = camera::frame_scene(shown);
-  camera.set_speed(speed);
-  frame_drawn = false;
-  drawn_instances = 0;
-  draw_calls = 0;
 }
 
 void renderer::update_descriptors() {

@@ -81,8 +81,11 @@ class renderer {
 
   // Uploads the instances and takes the batches and rotations over, within the bound of the scene's load
   // when it has one: a scene whose buffers and frames' commands would pass it is refused with a
-  // load_error, before they are made. The scene's instances are gone on return.
+  // load_error, before they are made, which leaves the scene shown as it was. The scene's instances are
+  // gone on return.
   void upload_scene(scene& shown);
+  // Lets go of the scene shown: its buffers, draws and what its frames' commands took.
+  void release_scene();
   void update_descriptors();
   void rebuild_swapchain();
   // Makes the render size and the shading mode `size` and `mode`, rebuilding the render targets when their

@@ -294,7 +294,7 @@ TEST_F(headless_renderer, a_new_scene_keeps_the_meshes_and_the_speed_and_asks_fo
 }
 
 // The GPU buffers of a scene are taken from the bound of its load before they are made: past it the scene is
-// refused, and nothing is drawn until a scene that fits is set.
+// refused, and the scene shown stays drawn until a scene that fits is set.
 TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_refused) {
   const auto r = make(testing::single_box_scene(50, white));
   scene large = testing::single_box_scene(500, white);
@@ -309,8 +309,9 @@ TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_r
               0u)
         << e.what();
   }
-  EXPECT_FALSE(r->instance_buffer);
-  EXPECT_TRUE(is_background(screenshot(*r), 32, 18));
+  ASSERT_TRUE(r->instance_buffer);
+  EXPECT_EQ(r->draws.batches.size(), 1u);
+  EXPECT_FALSE(is_background(screenshot(*r), 32, 18));
 
   scene fits = testing::single_box_scene(500, {255, 0, 0, 255});
   fits.budget = std::make_shared<scene_budget>(1000, 1 << 20, "fits.brdb");
