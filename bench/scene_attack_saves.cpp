@@ -34,6 +34,19 @@ test_save shifted_pile(int chunks, std::uint16_t half) {
   return save;
 }
 
+// `count` bricks of the largest size in one chunk, each a unit along x from the one before.
+test_save largest_pile(int count) {
+  test_save save;
+  save.set_tables(
+      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  brick_chunk bricks;
+  bricks.procedural_start = 1;
+  for (int i = 0; i < count; ++i)
+    bricks.add_procedural(0, {65535, 65535, 65535}, {.relative_position = {i, 0, 0}});
+  save.grid("1").add_bricks({0, 0, 0}, bricks);
+  return save;
+}
+
 void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
   const std::string path = (folder / name).string();
   std::filesystem::remove(path);
@@ -56,6 +69,8 @@ int main(int argc, char** argv) {
     write(folder, "shifted_pile_1M_huge.brdb", shifted_pile(100, 30000));
     write(folder, "shifted_pile_5M_huge.brdb", shifted_pile(500, 30000));
     write(folder, "shifted_pile_5M_small.brdb", shifted_pile(500, 5));
+    // Just under the most pictures a scene may cover.
+    write(folder, "largest_pile_4000.brdb", largest_pile(4000));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scene_attack_saves: %s\n", e.what());
     return 1;
