@@ -1,8 +1,8 @@
 // Writes saves that try the work after a load (scene building, culling and drawing) rather than the load,
 // each beside its control: grids carried by entities of many rotations whose bricks each fall in a cell of
 // their own (the same grids unturned), standalone entities each turned its own way (all unturned), bricks
-// piled on a few spots, small or as large as a size may make them (a floor of as many), and one chunk of
-// entities or bricks repeated into more than a world may hold.
+// piled on a few spots or a unit apart, small or as large as a size may make them (a floor of as many), and
+// one chunk of entities or bricks repeated into more than a world may hold.
 //
 //   after_load_saves FOLDER
 #include <fmt/format.h>
@@ -89,16 +89,16 @@ test_save distinct_turned_entities(int entities) {
   return save;
 }
 
-// `chunks` chunks of 10,000 bricks, each chunk's bricks piled on one spot (or spread over a floor), all of
-// one procedural size.
-test_save piled_bricks(int chunks, bool piled, std::uint16_t half_size) {
+// `chunks` chunks of 10,000 bricks, each chunk's bricks piled on one spot (`apart` 0), or in rows of 100
+// `apart` units apart (1: a pile of which none repeats another; 10: a floor), all of one procedural size.
+test_save piled_bricks(int chunks, int apart, std::uint16_t half_size) {
   test_save save;
   save.set_tables(
       {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
   brick_chunk block;
   block.procedural_start = 1;
   for (int i = 0; i < 10'000; ++i) {
-    const std::int32_t x = piled ? 0 : 10 * (i % 100), y = piled ? 0 : 10 * (i / 100);
+    const std::int32_t x = apart * (i % 100), y = apart * (i / 100);
     block.add_procedural(0, {half_size, half_size, half_size}, {.relative_position = {x, y, 0}});
   }
   for (int c = 0; c < chunks; ++c)
@@ -130,11 +130,17 @@ int main(int argc, char** argv) {
     write(folder, "turned_grids_250.brdb", turned_grids(250, 1, true));
     write(folder, "unturned_grids_250.brdb", turned_grids(250, 1, false));
     write(folder, "turned_entities_200k.brdb", turned_entities(200'000, true));
-    write(folder, "piled_100k.brdb", piled_bricks(10, true, 5));
-    write(folder, "floor_100k.brdb", piled_bricks(10, false, 5));
-    write(folder, "piled_100k_huge.brdb", piled_bricks(10, true, 30000));
-    write(folder, "piled_1M_huge.brdb", piled_bricks(100, true, 30000));
-    write(folder, "floor_1M.brdb", piled_bricks(100, false, 5));
+    write(folder, "piled_100k.brdb", piled_bricks(10, 0, 5));
+    write(folder, "floor_100k.brdb", piled_bricks(10, 10, 5));
+    write(folder, "piled_100k_huge.brdb", piled_bricks(10, 0, 30000));
+    write(folder, "piled_1M_huge.brdb", piled_bricks(100, 0, 30000));
+    write(folder, "floor_1M.brdb", piled_bricks(100, 10, 5));
+    // Piles a unit apart, whose bricks repeat none of the others: the large ones cover the picture each.
+    write(folder, "shifted_pile_100k_huge.brdb", piled_bricks(10, 1, 30000));
+    write(folder, "shifted_pile_1M_huge.brdb", piled_bricks(100, 1, 30000));
+    write(folder, "shifted_pile_5M_small.brdb", piled_bricks(500, 1, 5));
+    // Just under the most pictures a scene may cover.
+    write(folder, "largest_pile_4000.brdb", largest_brick_pile(4000, 1));
     write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
     write(folder, "distinct_turned_entities_200k.brdb", distinct_turned_entities(200'000));
     // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.

@@ -103,20 +103,6 @@ TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
                                   " stored bytes may build at most 67108864 (half of the machine's memory)");
 }
 
-// `count` bricks as large as a size may make them, in one chunk, each `apart` units along x from the one
-// before: every one covers the picture where the scene is framed.
-test_save huge_pile(int count, int apart) {
-  test_save save;
-  save.set_tables(
-      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
-  brick_chunk bricks;
-  bricks.procedural_start = 1;
-  for (int i = 0; i < count; ++i)
-    bricks.add_procedural(0, {65535, 65535, 65535}, {.relative_position = {i * apart, 0, 0}});
-  save.grid("1").add_bricks({0, 0, 0}, bricks);
-  return save;
-}
-
 // A frame fills what every instance covers, behind another or not: a scene whose instances cover more than
 // 4096 pictures where it is framed is refused before it is drawn; bricks equal to one before them draw
 // nothing and count nothing.
@@ -128,7 +114,7 @@ TEST(build_scene, a_scene_covering_too_many_pictures_is_refused) {
   } cases[] = {{4000, 1, false}, {5000, 1, true}, {20000, 0, false}};
   for (const auto& c : cases) {
     const std::string path = folder.file(fmt::format("pile_{}_{}.brdb", c.count, c.apart));
-    write_save_brdb(huge_pile(c.count, c.apart).files(), path);
+    write_save_brdb(largest_brick_pile(c.count, c.apart).files(), path);
     try {
       const scene s = build_scene(path);
       EXPECT_FALSE(c.refused) << path;
