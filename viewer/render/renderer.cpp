@@ -7,6 +7,7 @@
 #include "viewer/render/pipeline_descs.hpp"
 #include "viewer/render/swapchain_choice.hpp"
 #include "viewer/scene/scene.hpp"
+#include "viewer/scene/scene_cover.hpp"
 #include "viewer/scene/shape_meshes.hpp"
 #include "viewer/window/window.hpp"
 
@@ -115,6 +116,9 @@ void renderer::upload_scene(scene& shown) {
     vertex_buffer.emplace(std::move(vertices));
     index_buffer.emplace(std::move(indices));
   }
+  // Every frame fills what the instances cover, behind one another or not, in a view no larger than the
+  // camera frames: a scene that would cover too much is refused before any of it is drawn.
+  check_scene_cover(shown, camera::frame_scene(shown).view_height);
   const std::shared_ptr<scene_budget> budget = std::move(shown.budget);
   draw_list taken;
   taken.batches = std::move(shown.batches);

@@ -1,7 +1,5 @@
 #include "viewer/scene/scene_builder.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,7 +20,6 @@
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
-#include "viewer/scene/scene_cover.hpp"
 #include "viewer/scene/walked_instances.hpp"
 
 namespace zinta {
@@ -344,12 +341,6 @@ scene build_scene(const std::filesystem::path& path) {
   const std::shared_ptr<scene_budget> budget = loaded.budget;
   scene out = budget->run("the instances and batches of the scene",
                           [&] { return build_scene(std::move(loaded.world)); });
-  // Every frame fills what the instances cover, behind one another or not: that is refused before any of
-  // it is drawn.
-  if (const double cover = scene_cover(out); cover > scene_cover_cap)
-    throw load_error(fmt::format("decoding {}: too large to load: the instances of the scene cover {:.0f} "
-                                 "pictures where it is framed; a scene may cover at most {:.0f}",
-                                 budget->shown(), cover, scene_cover_cap));
   out.budget = budget;
   return out;
 }

@@ -319,6 +319,27 @@ TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_r
   EXPECT_GT(screenshot(*r).at(32, 18)[0], 200);
 }
 
+// Instances that would cover more pictures than a scene may, in the view that frames them, are refused
+// before anything of them is made, and the scene shown stays drawn.
+TEST_F(headless_renderer, a_scene_covering_too_many_pictures_is_refused) {
+  const auto r = make(testing::single_box_scene(50, white));
+  scene pile = testing::single_box_scene(500, white);
+  // Each far larger than the view that frames the scene's bounds: a picture apiece.
+  pile.instances.front().half_extents = {5000, 5000, 5000};
+  pile.instances.resize(5000, pile.instances.front());
+  pile.budget = std::make_shared<scene_budget>(1000, 1 << 30, "pile.brdb");
+  try {
+    r->set_scene(std::move(pile));
+    ADD_FAILURE() << "no refusal";
+  } catch (const load_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "decoding pile.brdb: too large to load: the instances of the scene cover 5000 pictures where it "
+              "is framed; a scene may cover at most 4096");
+  }
+  ASSERT_TRUE(r->instance_buffer);
+  EXPECT_FALSE(is_background(screenshot(*r), 32, 18));
+}
+
 TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {
   const auto r = make(scene{});
   screenshot(*r);
