@@ -111,6 +111,18 @@ test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_enc
   return save;
 }
 
+test_save largest_brick_pile(int count, int apart) {
+  test_save save;
+  save.set_tables(
+      {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  brick_chunk bricks;
+  bricks.procedural_start = 1;
+  for (int i = 0; i < count; ++i)
+    bricks.add_procedural(0, {65535, 65535, 65535}, {.relative_position = {i * apart, 0, 0}});
+  save.grid("1").add_bricks({0, 0, 0}, bricks);
+  return save;
+}
+
 test_save brick_chunk_listed(int per_side, int listings) {
   test_save save = plate_floor(1, per_side, false);
   std::vector<grid_index_entry>& index = save.grid("1").index;

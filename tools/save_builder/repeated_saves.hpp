@@ -35,6 +35,11 @@ test_save scattered_plates(int chunks);
 // different sizes, for workers to finish in any order.
 test_save uneven_plate_row(std::int16_t chunks, int large, int small, column_encoding encoding);
 
+// `count` procedural bricks of the largest size in one chunk of grid "1", each `apart` units along x from
+// the one before: every one covers the picture where the scene is framed, and none repeats another unless
+// `apart` is 0.
+test_save largest_brick_pile(int count, int apart);
+
 // One brick chunk of `per_side` x `per_side` plates that grid "1"'s chunk index lists `listings` times.
 test_save brick_chunk_listed(int per_side, int listings);
 

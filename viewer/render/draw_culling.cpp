@@ -35,4 +35,10 @@ bool box_visible(const batch& record, const frustum_planes& planes) {
   return true;
 }
 
+std::uint32_t joined_draw_count(const draw_list& draws) {
+  // Planes that every point lies inside (0 >= 0).
+  const frustum_planes everywhere{};
+  return merge_visible(draws, everywhere, false, [](const batch&, std::uint32_t) {}).draw_calls;
+}
+
 }  // namespace zinta

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "viewer/scene/scene.hpp"
@@ -10,14 +11,28 @@
 namespace zinta {
 
 // What the renderer draws of a scene: its batches and group rotations, taken over from the scene rather
-// than copied (a world may hold a batch for every brick), and the index range of each shape kind's mesh.
+// than copied (a world may hold a batch for every brick), the index range of each shape kind's mesh, and
+// the most draws one frame may record.
 struct draw_list {
   std::vector<batch> batches;
-  std::vector<quaternion> rotations;  // batch::rotation indexes them
+  std::vector<quaternion> rotations;  // batch::rotation indexes them, unless rotation_per_instance
   std::array<shape_range, shape_kind_count> shapes{};
+  // The first instance that carries its own rotation: the turned batches draw from it on, each instance
+  // with the rotation buffer's entry of its own, which starts there.
+  std::uint32_t first_turned = 0;
+  // A frame whose culled draws would be more joins runs across the culled batches between them (what it
+  // draws is the same), which gives at most as many draws as the whole list joined.
+  std::uint32_t draw_cap = std::numeric_limits<std::uint32_t>::max();
 
   const shape_range& shape(const batch& b) const { return shapes[static_cast<std::uint8_t>(b.shape_kind)]; }
-  const quaternion& rotation(const batch& b) const { return rotations[b.rotation]; }
+  static bool turned(const batch& b) { return b.rotation == rotation_per_instance; }
+  // The batch's rotation; the identity for a turned batch, whose instances turn each by its own.
+  quaternion rotation(const batch& b) const { return turned(b) ? quaternion{} : rotations[b.rotation]; }
+  // Whether a draw of `a` may take in `b` after it: the same mesh, and the same rotation or both turned.
+  bool alike(const batch& a, const batch& b) const {
+    return shape(a).first_index == shape(b).first_index && turned(a) == turned(b) &&
+           (turned(a) || rotations[a.rotation] == rotations[b.rotation]);
+  }
 };
 
 }  // namespace zinta

@@ -103,14 +103,30 @@ void renderer::record_frame(const vk::raii::CommandBuffer& commands,
     push.shading_mode = static_cast<std::uint32_t>(shading_mode);
     commands.bindVertexBuffers(0, {*vertex_buffer->buffer, *instance_buffer->buffer}, {0, 0});
     commands.bindIndexBuffer(*index_buffer->buffer, 0, vk::IndexType::eUint16);
+    // The turned batches come last: their pipeline reads the instances from the first turned one on, beside
+    // the rotation of each.
+    bool turned = false;
     const draw_totals totals = cull_and_merge(
         draws, frustum_planes_of(view_projection), [&](const batch& first, std::uint32_t count) {
-          const quaternion& rotation = draws.rotation(first);
+          if (draw_list::turned(first) != turned) {
+            turned = !turned;
+            const pipeline& chosen = turned ? turned_scene_pipeline : scene_pipeline;
+            commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *chosen.handle);
+            if (turned) {
+              commands.bindVertexBuffers(1, {*instance_buffer->buffer, *rotation_buffer->buffer},
+                                         {vk::DeviceSize{draws.first_turned} * sizeof(instance), 0});
+            } else {
+              commands.bindVertexBuffers(1, *instance_buffer->buffer, {0});
+            }
+          }
+          const quaternion rotation = draws.rotation(first);
           push.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
-          commands.pushConstants<scene_push>(*scene_pipeline.layout, push_stages, 0, push);
+          const pipeline& bound = turned ? turned_scene_pipeline : scene_pipeline;
+          commands.pushConstants<scene_push>(*bound.layout, push_stages, 0, push);
           const shape_range& shape = draws.shape(first);
           commands.drawIndexed(shape.index_count, count, shape.first_index,
-                               static_cast<std::int32_t>(shape.vertex_offset), first.first_instance);
+                               static_cast<std::int32_t>(shape.vertex_offset),
+                               turned ? first.first_instance - draws.first_turned : first.first_instance);
         });
     drawn_instances = totals.instances;
     draw_calls = totals.draw_calls;

@@ -4,6 +4,7 @@
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/one_shot_commands.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -77,13 +78,17 @@ vk::raii::DeviceMemory allocate_device_memory(const gpu_context& context, vk::De
 
 gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool& command_pool,
                          std::span<const std::uint8_t> bytes, vk::BufferUsageFlags usage) {
-  gpu_buffer staging(context, bytes.size(), vk::BufferUsageFlagBits::eTransferSrc, host_memory);
-  std::memcpy(staging.mapped, bytes.data(), bytes.size());
+  const vk::DeviceSize piece = std::min<vk::DeviceSize>(bytes.size(), upload_piece_size);
+  gpu_buffer staging(context, piece, vk::BufferUsageFlagBits::eTransferSrc, host_memory);
   gpu_buffer result(context, bytes.size(), usage | vk::BufferUsageFlagBits::eTransferDst,
                     vk::MemoryPropertyFlagBits::eDeviceLocal);
-  run_one_shot_commands(context, command_pool, [&](const vk::raii::CommandBuffer& commands) {
-    commands.copyBuffer(*staging.buffer, *result.buffer, vk::BufferCopy(0, 0, bytes.size()));
-  });
+  for (vk::DeviceSize offset = 0; offset < bytes.size(); offset += piece) {
+    const vk::DeviceSize size = std::min<vk::DeviceSize>(piece, bytes.size() - offset);
+    std::memcpy(staging.mapped, bytes.data() + offset, size);
+    run_one_shot_commands(context, command_pool, [&](const vk::raii::CommandBuffer& commands) {
+      commands.copyBuffer(*staging.buffer, *result.buffer, vk::BufferCopy(0, offset, size));
+    });
+  }
   return result;
 }
 

@@ -49,6 +49,10 @@ std::uint32_t find_memory_type(const gpu_context& context, std::uint32_t type_bi
 vk::raii::DeviceMemory allocate_device_memory(const gpu_context& context, vk::DeviceSize size,
                                               std::uint32_t type);
 
+// The most bytes an upload stages at once: a large upload is copied piece by piece through one staging
+// buffer, so that it never holds a second copy of the whole.
+inline constexpr vk::DeviceSize upload_piece_size = 16 << 20;
+
 // A device-local copy of `bytes`, complete when the call returns (it waits for the GPU).
 gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool& command_pool,
                          std::span<const std::uint8_t> bytes, vk::BufferUsageFlags usage);

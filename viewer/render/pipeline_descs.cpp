@@ -5,6 +5,7 @@
 #include "viewer/render/render_targets.hpp"
 #include "viewer/scene/instance.hpp"
 #include "viewer/scene/shape_meshes.hpp"
+#include "viewer/scene/vector_math.hpp"
 
 #include <array>
 #include <cstddef>
@@ -33,6 +34,19 @@ constexpr std::array scene_attributes{
     vk::VertexInputAttributeDescription(4, 1, vk::Format::eR8G8B8A8Unorm, u32(offsetof(instance, color))),
 };
 
+// The turned scene pipeline reads the same streams and, from binding 2, each instance's own rotation.
+constexpr std::array turned_scene_bindings{
+    scene_bindings[0],
+    scene_bindings[1],
+    vk::VertexInputBindingDescription(2, u32(sizeof(quaternion)), vk::VertexInputRate::eInstance),
+};
+static_assert(sizeof(quaternion) == 16);
+constexpr std::array turned_scene_attributes{
+    scene_attributes[0], scene_attributes[1],
+    scene_attributes[2], scene_attributes[3],
+    scene_attributes[4], vk::VertexInputAttributeDescription(5, 2, vk::Format::eR32G32B32A32Sfloat, 0),
+};
+
 // One overlay rectangle per instance: x, y, width and height as 16-bit integers, then R, G, B, A bytes.
 // The six corners come from the vertex index.
 constexpr std::array overlay_bindings{
@@ -56,6 +70,14 @@ pipeline_desc scene_pipeline_desc() {
           .vertex_attributes = scene_attributes,
           .push_constant_size = sizeof(scene_push),
           .cull_mode = vk::CullModeFlagBits::eBack};
+}
+
+pipeline_desc turned_scene_pipeline_desc() {
+  pipeline_desc desc = scene_pipeline_desc();
+  desc.pipeline_kind = pipeline_kind::turned_scene;
+  desc.vertex_bindings = turned_scene_bindings;
+  desc.vertex_attributes = turned_scene_attributes;
+  return desc;
 }
 
 pipeline_desc post_pipeline_desc(vk::DescriptorSetLayout post_set_layout) {

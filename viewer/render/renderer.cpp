@@ -1,20 +1,31 @@
 #include "viewer/render/renderer.hpp"
 
+#include "save/containers/memory_account.hpp"
+#include "viewer/render/draw_culling.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
 #include "viewer/render/swapchain_choice.hpp"
 #include "viewer/scene/scene.hpp"
+#include "viewer/scene/scene_cover.hpp"
 #include "viewer/scene/shape_meshes.hpp"
 #include "viewer/window/window.hpp"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <utility>
 
 namespace zinta {
 
 namespace {
+
+// The most draws culling may leave a frame before it joins runs across culled batches, and what the driver
+// takes to record one draw with its push constants: lavapipe's second command buffer of 6 million draws
+// took 2.8 GB, about 470 bytes a draw.
+constexpr std::uint32_t culled_draw_cap = 16384;
+constexpr std::uint64_t bytes_per_recorded_draw = 512;
 
 template <class T>
 std::span<const std::uint8_t> byte_span(const std::vector<T>& items) {
@@ -67,6 +78,7 @@ renderer::renderer(zinta::window* target, const gpu_context& gpu, scene& shown, 
       render_height(size.height),
       targets(gpu, vk::Extent2D{size.width, size.height}, 1, false),
       scene_pipeline(create_pipeline(gpu.device, scene_pipeline_desc())),
+      turned_scene_pipeline(create_pipeline(gpu.device, turned_scene_pipeline_desc())),
       overlay_pipeline(create_pipeline(gpu.device, overlay_pipeline_desc())),
       post_set_layout(create_post_set_layout(gpu.device)),
       post_sampler(gpu.device, nearest_clamped_sampler()),
@@ -104,6 +116,32 @@ void renderer::upload_scene(scene& shown) {
     vertex_buffer.emplace(std::move(vertices));
     index_buffer.emplace(std::move(indices));
   }
+  // Every frame fills what the instances cover, behind one another or not, in a view no larger than the
+  // camera frames: a scene that would cover too much is refused before any of it is drawn.
+  check_scene_cover(shown, camera::frame_scene(shown).view_height);
+  const std::shared_ptr<scene_budget> budget = std::move(shown.budget);
+  draw_list taken;
+  taken.batches = std::move(shown.batches);
+  taken.rotations = std::move(shown.rotations);
+  taken.shapes = catalogue.ranges;
+  taken.first_turned = shown.first_turned();
+  // Every frame records at most this many draws, in each of its command buffers.
+  taken.draw_cap =
+      std::max(joined_draw_count(taken),
+               static_cast<std::uint32_t>(std::min<std::size_t>(taken.batches.size(), culled_draw_cap)));
+  // The driver's memory is no allocation of the program: the buffers (with the staging piece beside them)
+  // and the commands of the frames are taken from the load's bound before any of them is made.
+  const std::uint64_t instance_bytes = shown.instances.size() * sizeof(instance);
+  const std::uint64_t rotation_bytes = shown.instance_rotations.size() * sizeof(quaternion);
+  if (budget) {
+    const std::uint64_t staged =
+        std::min<std::uint64_t>(std::max(instance_bytes, rotation_bytes), upload_piece_size);
+    budget->take(instance_bytes + rotation_bytes + staged, "the scene's GPU buffers");
+    budget->take(std::uint64_t{taken.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
+                 "the draws of the frames");
+  }
+  // The scene shown goes only now: one its bound refuses leaves it drawn as it was.
+  release_scene();
   if (shown.instances.empty()) {
     instance_buffer.reset();
   } else {
@@ -112,26 +150,38 @@ void renderer::upload_scene(scene& shown) {
     instance_buffer.reset();
     instance_buffer.emplace(std::move(instances));
   }
-  draws.batches = std::move(shown.batches);
-  draws.rotations = std::move(shown.rotations);
-  draws.shapes = catalogue.ranges;
+  rotation_buffer.reset();
+  if (!shown.instance_rotations.empty())
+    rotation_buffer.emplace(upload_buffer(*context, command_pool, byte_span(shown.instance_rotations),
+                                          vk::BufferUsageFlagBits::eVertexBuffer));
+  {
+    // The instances are on the GPU: what they held is the load's to use again.
+    const kovel::memory_account_scope charged(budget ? &budget->bound().budget().memory() : nullptr);
+    std::vector<instance>().swap(shown.instances);
+    std::vector<quaternion>().swap(shown.instance_rotations);
+  }
+  draws = std::move(taken);
 }
 
 void renderer::set_scene(scene shown) {
   context->device.waitIdle();
   const float speed = camera.speed;
-  // The frames recorded for the old scene keep what the driver took to record them; a smaller scene would
-  // never need it again.
-  for (const vk::raii::CommandBuffer& commands : command_buffers)
-    commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
-  instance_buffer.reset();
-  draws = draw_list{};
   upload_scene(shown);
   camera = camera::frame_scene(shown);
   camera.set_speed(speed);
   frame_drawn = false;
   drawn_instances = 0;
   draw_calls = 0;
+}
+
+void renderer::release_scene() {
+  // The frames recorded for the old scene keep what the driver took to record them; a smaller scene would
+  // never need it again.
+  for (const vk::raii::CommandBuffer& commands : command_buffers)
+    commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
+  instance_buffer.reset();
+  rotation_buffer.reset();
+  draws = draw_list{};
 }
 
 void renderer::update_descriptors() {

@@ -81,8 +81,13 @@ class renderer {
   void record_post_pass(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
   void record_overlay(const vk::raii::CommandBuffer& commands);
 
-  // Uploads the instances and takes the batches and rotations over.
+  // Uploads the instances and takes the batches and rotations over, within the bound of the scene's load
+  // when it has one: a scene whose buffers and frames' commands would pass it is refused with a
+  // load_error, before they are made, which leaves the scene shown as it was. The scene's instances are
+  // gone on return.
   void upload_scene(scene& shown);
+  // Lets go of the scene shown: its buffers, draws and what its frames' commands took.
+  void release_scene();
   void update_descriptors();
   void rebuild_swapchain();
   // Makes the render size and the shading mode `size` and `mode`, rebuilding the render targets when their
@@ -100,6 +105,7 @@ class renderer {
   bool post_enabled = false;
   render_targets targets;
   pipeline scene_pipeline;
+  pipeline turned_scene_pipeline;  // for the instances that carry their own rotation
   pipeline overlay_pipeline;
   vk::raii::DescriptorSetLayout post_set_layout;
   vk::raii::Sampler post_sampler;
@@ -112,6 +118,7 @@ class renderer {
   std::optional<gpu_buffer> vertex_buffer;  // uploaded once, kept for the renderer's life
   std::optional<gpu_buffer> index_buffer;
   std::optional<gpu_buffer> instance_buffer;  // absent while the scene has no instance
+  std::optional<gpu_buffer> rotation_buffer;  // of the instances from draws.first_turned on, if any
   draw_list draws;
   vk::raii::CommandBuffers command_buffers;          // one per frame slot
   std::vector<vk::raii::Semaphore> image_available;  // one per frame slot

@@ -6,7 +6,7 @@
 namespace zinta {
 
 // Which of the three pipelines, and so which pair of shaders.
-enum class pipeline_kind : std::uint8_t { scene = 0, post = 1, overlay = 2 };
+enum class pipeline_kind : std::uint8_t { scene = 0, post = 1, overlay = 2, turned_scene = 3 };
 
 // A vertex and a fragment module, each complete SPIR-V 1.6 with its entry point "main".
 struct shader_code {

@@ -87,13 +87,14 @@ std::uint32_t batch_collector::run_of(shape_kind kind, const instance& item) {
   return open.order;
 }
 
-void batch_collector::add(shape_kind kind, const instance& item) { run_of(kind, item); }
-
 void batch_collector::arrange(scene& out) {
   runs_.shrink_to_fit();  // what doubling left spare would sit beside the batches
   // A group's cells of one shape follow one another, so that the renderer joins them into one draw under the
   // group's rotation: with the cell first, a world of many turned groups would cost a draw for every brick.
-  std::sort(runs_.begin(), runs_.end(), [](const run& a, const run& b) {
+  // The turned group's batches come last, to be drawn from their own stretch of the instances.
+  const std::uint32_t turned = turned_group_;
+  std::sort(runs_.begin(), runs_.end(), [turned](const run& a, const run& b) {
+    if ((a.group == turned) != (b.group == turned)) return b.group == turned;
     if (a.shape_kind != b.shape_kind) return a.shape_kind < b.shape_kind;
     if (a.group != b.group) return a.group < b.group;
     if (a.cell != b.cell) return a.cell < b.cell;
@@ -109,16 +110,21 @@ void batch_collector::arrange(scene& out) {
   out.batches.clear();
   out.batches.reserve(batches);
   std::uint32_t first = 0;
+  std::uint32_t turned_instances = 0;
   for (std::size_t i = 0; i < runs_.size(); ++i) {
     const run& r = runs_[i];
     if (i == 0 || !same_batch(runs_[i - 1], r))
-      out.batches.push_back({{}, {}, first, 0, r.group, r.shape_kind});
+      out.batches.push_back(
+          {{}, {}, first, 0, r.group == turned ? rotation_per_instance : r.group, r.shape_kind});
+    if (r.group == turned) turned_instances += r.count;
     out.batches.back().instance_count += r.count;
     next_slot_[r.order] = first;
     first += r.count;
   }
   std::vector<run>().swap(runs_);
   out.instances.resize(first);
+  out.instance_rotations.resize(turned_instances);
+  first_turned_ = first - turned_instances;
   placing_ = true;
   forget_runs();
 }
@@ -132,14 +138,18 @@ void batch_collector::finish(scene& out) {
   out.bounds_min = {infinity, infinity, infinity};
   out.bounds_max = {-infinity, -infinity, -infinity};
   for (batch& b : out.batches) {
-    if (b.rotation != rotation) {
+    const bool turned = b.rotation == rotation_per_instance;
+    if (!turned && b.rotation != rotation) {
       rotation = b.rotation;
       abs_rotation = absolute_rotation(out.rotations[rotation]);
     }
     vec3 low{1e30f, 1e30f, 1e30f};
     vec3 high{-1e30f, -1e30f, -1e30f};
-    for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i)
+    for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i) {
+      if (turned) abs_rotation = absolute_rotation(out.instance_rotations[i - out.first_turned()]);
       grow(low, high, out.instances[i], abs_rotation);
+    }
+    if (turned) rotation = no_run;
     b.bounds_min = low;
     b.bounds_max = high;
     // The scene's box is the union of the batch boxes.

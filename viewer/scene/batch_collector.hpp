@@ -14,8 +14,9 @@ namespace zinta {
 // highest.
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position);
 
-// Files instances into batches by (shape kind, group, cell) and lays them out in that order, in two passes
-// over the same instances, each group begun the same way in both. The first (`add`) notes runs: instances
+// Files instances into batches by (shape kind, group, cell) and lays them out in that order, the turned
+// group's (each instance with a rotation of its own) after all others, in two passes over the same
+// instances, each group begun the same way in both. The first (`add`) notes runs: instances
 // of one key that follow one another, other keys between them allowed while the key keeps its slot in a
 // small table of open runs. `arrange` sorts the runs by key and order and joins the runs of a key into a
 // batch. The second pass (`place`) finds each instance's run again as the first did and drops the instance
@@ -30,7 +31,13 @@ class batch_collector {
   // numbered from 0 without gaps (group 0 is the identity until begun); a group has the rotation it
   // was last begun with in the first pass.
   void begin_group(std::uint32_t group, const quaternion& rotation);
-  void add(shape_kind kind, const instance& item);
+  // The group of the instances that each carry their own rotation (the standalone entities): it holds
+  // until the end of the pass, and its batches turn each instance by its own.
+  void begin_turned_group(std::uint32_t group) {
+    group_ = group;
+    turned_group_ = group;
+  }
+  void add(shape_kind kind, const instance& item) { run_of(kind, item); }
 
   // After the first pass: fills the batches of `out`, without their boxes, and sizes its instances.
   void arrange(scene& out);
@@ -38,7 +45,13 @@ class batch_collector {
   void place(scene& out, shape_kind kind, const instance& item) {
     out.instances[next_slot_[run_of(kind, item)]++] = item;
   }
-  // After the second pass: the boxes of the batches and of the scene, and the rotations.
+  void place_turned(scene& out, shape_kind kind, const instance& item, const quaternion& rotation) {
+    const std::uint32_t slot = next_slot_[run_of(kind, item)]++;
+    out.instances[slot] = item;
+    out.instance_rotations[slot - first_turned_] = rotation;
+  }
+  // After the second pass (and any instances left out since): the boxes of the batches and of the scene,
+  // and the rotations.
   void finish(scene& out);
 
  private:
@@ -72,6 +85,8 @@ class batch_collector {
   std::vector<open_run> open_;
   std::vector<quaternion> rotations_;  // by group
   std::uint32_t group_ = 0;
+  std::uint32_t turned_group_ = no_run;
+  std::uint32_t first_turned_ = 0;  // the first instance of the turned group's batches
 };
 
 }  // namespace zinta

@@ -1,6 +1,7 @@
 #include "viewer/scene/open_save.hpp"
 
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "save/containers/bounded_open.hpp"
@@ -43,16 +44,27 @@ bool opens_as_prefab(const std::filesystem::path& path) {
   return kovel::is_brz_extension(utf8_text(extension)) && !kovel::has_sqlite_header(utf8_text(path));
 }
 
-kovel::world open_save(const std::filesystem::path& path) {
+bounded_world open_bounded_save(const std::filesystem::path& path) {
   const std::string text = utf8_text(path);
   // The file's own name may hold control characters too (a download keeps whatever name it was given).
-  const std::string shown = kovel::printable_text(text);
+  std::string shown = kovel::printable_text(text);
   const bool prefab = opens_as_prefab(path);
-  // One bound, from the bytes the save holds, for reading the container and decoding the world.
-  kovel::load_bound bound(kovel::save_held_bytes(text, !prefab));
-  kovel::virtual_fs fs =
-      load_step("reading", shown, [&] { return kovel::open_save_in(bound, text, prefab); });
-  return load_step("decoding", shown, [&] { return kovel::load_world(fs, kovel::usable_cores(), bound); });
+  // One bound, from the bytes the save holds, for reading the container, decoding the world and all that
+  // is built from it.
+  auto budget = std::make_shared<scene_budget>(kovel::save_held_bytes(text, !prefab), std::move(shown));
+  kovel::load_bound& bound = budget->bound();
+  std::optional<kovel::virtual_fs> fs(
+      load_step("reading", budget->shown(), [&] { return kovel::open_save_in(bound, text, prefab); }));
+  kovel::world world = load_step("decoding", budget->shown(),
+                                 [&] { return kovel::load_world(*fs, kovel::usable_cores(), bound); });
+  // The container is closed inside the bound, so that what it held is the load's to use again.
+  {
+    const kovel::memory_account_scope charged(&bound.budget().memory());
+    fs.reset();
+  }
+  return {std::move(world), std::move(budget)};
 }
+
+kovel::world open_save(const std::filesystem::path& path) { return std::move(open_bounded_save(path).world); }
 
 }  // namespace zinta

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
+#include <memory>
 #include <string>
 
 #include "save/world/world.hpp"
+#include "viewer/scene/load_error.hpp"
+#include "viewer/scene/scene_budget.hpp"
 
 namespace zinta {
-
-// A save that could not be opened ("reading PATH: ...") or loaded ("decoding PATH: ...").
-struct load_error : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The path as UTF-8 text, exactly as given: neither made absolute nor normalised.
 std::string utf8_text(const std::filesystem::path& path);
@@ -25,5 +22,14 @@ bool opens_as_prefab(const std::filesystem::path& path);
 // Opens the save by its extension (opens_as_prefab) and loads the whole world; the opened container is gone
 // on return. Throws load_error, also when memory runs out ("reading PATH: out of memory").
 kovel::world open_save(const std::filesystem::path& path);
+
+// A world with the bound it was loaded in, which goes on to hold what is built from it.
+struct bounded_world {
+  kovel::world world;
+  std::shared_ptr<scene_budget> budget;
+};
+
+// open_save, whose bound outlives the load.
+bounded_world open_bounded_save(const std::filesystem::path& path);
 
 }  // namespace zinta

@@ -4,18 +4,23 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "save/world/entity_lookup.hpp"
 #include "save/world/srgb.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
+#include "viewer/scene/instance_repeats.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
+#include "viewer/scene/walked_instances.hpp"
 
 namespace zinta {
 namespace {
@@ -181,7 +186,7 @@ entity_shape shape_of_entity(std::string_view type_name) {
   return {shape_kind::box, {5, 5, 6}};
 }
 
-// Everything scene building draws, in drawing order, handed to a sink twice (see batch_collector).
+// Makes a world's instances, in drawing order.
 class instance_walk {
  public:
   explicit instance_walk(const kovel::world& world)
@@ -190,30 +195,71 @@ class instance_walk {
         main_grid_{prefab_offset(world), quaternion{}, vec3{}, 0},
         assets_(world.tables) {}
 
-  // Calls sink.begin_group(group, rotation) and sink.add(kind, instance) for every instance; returns the
-  // hidden bricks and standalone entities met.
-  template <typename Sink>
-  std::pair<std::uint64_t, std::uint64_t> run(Sink& sink) {
-    std::uint64_t hidden = 0;
+  // Every instance; `done_with_grid(g)` and `done_with_entities(c)` are called once grid g and entity
+  // chunk c are made into instances, and may let go of them.
+  template <typename GridDone, typename EntitiesDone>
+  walked_instances run(GridDone&& done_with_grid, EntitiesDone&& done_with_entities) {
+    walked_instances out;
+    std::uint64_t drawn_bricks = 0;
     for (std::size_t g = 0; g < world_.grids.size(); ++g) {
-      const kovel::brick_grid& grid = world_.grids[g];
-      if (grid.is_main_grid()) {
-        hidden += add_bricks(grid, main_grid_, false, sink);
-      } else if (const std::uint32_t placement = placed_.placement_of_grid[g]; placement != no_placement) {
-        hidden += add_bricks(grid, placed_.placements[placement], true, sink);
+      if (placement_of(g) != nullptr) {
+        for (const kovel::brick& b : world_.grids[g].bricks) drawn_bricks += b.visible != 0;
       }
     }
-    return {hidden, add_standalone_entities(sink)};
+    const std::uint64_t entities = standalone_entity_count();
+    // Every instance is counted first: the arrays are made once at their size, with nothing spare.
+    if (drawn_bricks + entities > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    out.items.reserve(drawn_bricks + entities);
+    out.kinds.reserve(drawn_bricks + entities);
+    out.turned_rotations.reserve(entities);
+    for (std::size_t g = 0; g < world_.grids.size(); ++g) {
+      if (const grid_placement* placement = placement_of(g)) {
+        out.groups.push_back(
+            {static_cast<std::uint32_t>(out.items.size()), placement->group, placement->rotation});
+        out.hidden += add_bricks(world_.grids[g], *placement, !world_.grids[g].is_main_grid(), out);
+      }
+      done_with_grid(g);
+    }
+    out.first_turned = static_cast<std::uint32_t>(out.items.size());
+    out.turned_group = static_cast<std::uint32_t>(placed_.placements.size() + 1);
+    for (std::size_t c = 0; c < world_.entity_chunks.size(); ++c) {
+      for (const kovel::entity& e : world_.entity_chunks[c].entities) {
+        if (is_carrier(e)) continue;
+        const entity_shape shape = shape_of_entity(e.type_name.text());
+        out.items.push_back(
+            instance{round_position(e.location), shape.half_extents, identity_orientation, 0, e.colors[0]});
+        out.kinds.push_back(shape.kind);
+        out.turned_rotations.push_back(rotation_of(e));
+      }
+      done_with_entities(c);
+    }
+    return out;
   }
 
  private:
-  template <typename Sink>
+  // Where grid g is drawn; null for a grid that is not.
+  const grid_placement* placement_of(std::size_t g) const {
+    if (world_.grids[g].is_main_grid()) return &main_grid_;
+    const std::uint32_t placement = placed_.placement_of_grid[g];
+    return placement == no_placement ? nullptr : &placed_.placements[placement];
+  }
+
+  bool is_carrier(const kovel::entity& e) const {
+    return std::binary_search(placed_.carriers.begin(), placed_.carriers.end(), e.persistent_index);
+  }
+
+  std::uint64_t standalone_entity_count() const {
+    std::uint64_t count = 0;
+    for (const kovel::entity_chunk& chunk : world_.entity_chunks)
+      for (const kovel::entity& e : chunk.entities) count += !is_carrier(e);
+    return count;
+  }
+
   std::uint64_t add_bricks(const kovel::brick_grid& grid, const grid_placement& placement, bool placed,
-                           Sink& sink) {
+                           walked_instances& out) {
     const auto& srgb = srgb_table();
     const rotation_matrix rotation(placement.rotation);
     std::uint64_t hidden = 0;
-    sink.begin_group(placement.group, placement.rotation);
     for (const kovel::brick& b : grid.bricks) {
       if (b.visible == 0) {
         ++hidden;
@@ -239,28 +285,10 @@ class instance_walk {
       }
       item.orientation = b.orientation;
       item.material = static_cast<std::uint8_t>(std::min(static_cast<std::uint32_t>(b.material_index), 255u));
-      sink.add(asset.kind, item);
+      out.items.push_back(item);
+      out.kinds.push_back(asset.kind);
     }
     return hidden;
-  }
-
-  template <typename Sink>
-  std::uint64_t add_standalone_entities(Sink& sink) {
-    auto group = static_cast<std::uint32_t>(placed_.placements.size() + 1);
-    std::uint64_t drawn = 0;
-    for (const kovel::entity_chunk& chunk : world_.entity_chunks) {
-      for (const kovel::entity& e : chunk.entities) {
-        if (std::binary_search(placed_.carriers.begin(), placed_.carriers.end(), e.persistent_index))
-          continue;
-        const entity_shape shape = shape_of_entity(e.type_name.text());
-        sink.begin_group(group, rotation_of(e));
-        sink.add(shape.kind, instance{round_position(e.location), shape.half_extents, identity_orientation, 0,
-                                      e.colors[0]});
-        ++group;
-        ++drawn;
-      }
-    }
-    return drawn;
   }
 
   const kovel::world& world_;
@@ -269,28 +297,66 @@ class instance_walk {
   asset_cache assets_;
 };
 
+// The first pass: each instance noted in its batch.
+struct instance_counter {
+  batch_collector& batches;
+  void begin_group(std::uint32_t group, const quaternion& rotation) { batches.begin_group(group, rotation); }
+  void begin_turned_group(std::uint32_t group) { batches.begin_turned_group(group); }
+  void add(shape_kind kind, const instance& item) { batches.add(kind, item); }
+  void add_turned(shape_kind kind, const instance& item, const quaternion&) { batches.add(kind, item); }
+};
+
 // The second pass: each instance goes to its place in the scene.
 struct instance_placer {
   batch_collector& batches;
   scene& out;
   void begin_group(std::uint32_t group, const quaternion& rotation) { batches.begin_group(group, rotation); }
+  void begin_turned_group(std::uint32_t group) { batches.begin_turned_group(group); }
   void add(shape_kind kind, const instance& item) { batches.place(out, kind, item); }
+  void add_turned(shape_kind kind, const instance& item, const quaternion& rotation) {
+    batches.place_turned(out, kind, item, rotation);
+  }
 };
+
+scene batch_instances(walked_instances walked) {
+  scene out;
+  out.hidden = walked.hidden;
+  out.standalone_entities = walked.items.size() - walked.first_turned;
+  batch_collector batches;
+  instance_counter counter{batches};
+  walked.replay(counter);
+  batches.arrange(out);
+  instance_placer placer{batches, out};
+  walked.replay(placer);
+  walked = walked_instances{};  // before the boxes, which need no more room
+  out.repeats = drop_repeats(out);
+  batches.finish(out);
+  return out;
+}
 
 }  // namespace
 
-scene build_scene(const std::filesystem::path& path) { return build_scene(open_save(path)); }
+scene build_scene(const std::filesystem::path& path) {
+  bounded_world loaded = open_bounded_save(path);
+  const std::shared_ptr<scene_budget> budget = loaded.budget;
+  scene out = budget->run("the instances and batches of the scene",
+                          [&] { return build_scene(std::move(loaded.world)); });
+  out.budget = budget;
+  return out;
+}
 
 scene build_scene(const kovel::world& world) {
-  scene out;
-  instance_walk walk(world);
-  batch_collector batches;
-  std::tie(out.hidden, out.standalone_entities) = walk.run(batches);
-  batches.arrange(out);
-  instance_placer placer{batches, out};
-  walk.run(placer);
-  batches.finish(out);
-  return out;
+  return batch_instances(instance_walk(world).run([](std::size_t) {}, [](std::size_t) {}));
+}
+
+scene build_scene(kovel::world&& world) {
+  // Each grid and entity chunk goes as soon as it is made into instances, and the rest of the world before
+  // the instances are batched.
+  walked_instances walked =
+      instance_walk(world).run([&](std::size_t g) { world.grids[g] = kovel::brick_grid{}; },
+                               [&](std::size_t c) { world.entity_chunks[c] = kovel::entity_chunk{}; });
+  world = kovel::world{};
+  return batch_instances(std::move(walked));
 }
 
 }  // namespace zinta

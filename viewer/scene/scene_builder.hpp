@@ -7,12 +7,15 @@
 
 namespace zinta {
 
-// Loads the save (open_save; its load_error passes through) and builds its scene; the world is gone on
-// return.
+// Loads the save (open_save; its load_error passes through) and builds its scene inside the bound of the
+// load, which the scene carries on to its upload; the world is gone on return. A scene that would pass
+// the bound is refused with a load_error.
 scene build_scene(const std::filesystem::path& path);
 
 // Every visible brick of the main grid and of the grids carried by existing entities, and every entity
 // that carries no grid, as instances in batches. Grids naming no entity are left out.
 scene build_scene(const kovel::world& world);
+// The same, letting go of each grid and entity chunk of the world as soon as it is made into instances.
+scene build_scene(kovel::world&& world);
 
 }  // namespace zinta

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewer/scene/orientation.hpp"
@@ -24,6 +25,7 @@ struct spec {
   std::uint32_t count;
   quaternion rotation{};
   bool inside = true;
+  bool turned = false;  // each instance by its own rotation
 };
 
 spec visible(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t count, quaternion rotation = {}) {
@@ -32,6 +34,10 @@ spec visible(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t coun
 
 spec culled(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t count) {
   return {kind, first_instance, count, {}, false};
+}
+
+spec turned(std::uint8_t kind, std::uint32_t first_instance, std::uint32_t count) {
+  return {kind, first_instance, count, {}, true, true};
 }
 
 // Kinds 0, 1 and 2 draw the meshes at first indices 0, 36 and 72, kind 3 kind 0's mesh; each batch has a
@@ -46,7 +52,7 @@ draw_list list_of(const std::vector<spec>& specs) {
     b.bounds_max = s.inside ? vec3{0.5f, 0.5f, 0.75f} : vec3{6, 6, 0.75f};
     b.first_instance = s.first_instance;
     b.instance_count = s.count;
-    b.rotation = static_cast<std::uint32_t>(list.rotations.size());
+    b.rotation = s.turned ? rotation_per_instance : static_cast<std::uint32_t>(list.rotations.size());
     b.shape_kind = static_cast<shape_kind>(s.kind);
     list.rotations.push_back(s.rotation);
     list.batches.push_back(b);
@@ -86,6 +92,10 @@ TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
        {visible(0, 0, 3), visible(1, 3, 0), visible(0, 3, 2)},
        {{0, 5}}},
       {"culled at both ends", {culled(0, 0, 1), visible(0, 1, 2), culled(0, 3, 1)}, {{1, 2}}},
+      {"batches turned by their instances merge", {turned(0, 0, 3), turned(0, 3, 2)}, {{0, 5}}},
+      {"a turned batch splits from a batch of the identity",
+       {visible(0, 0, 3), turned(0, 3, 2)},
+       {{0, 3}, {3, 2}}},
       {"everything culled", {culled(0, 0, 1), culled(0, 1, 2)}, {}},
       {"no records", {}, {}},
   };
@@ -102,6 +112,29 @@ TEST(cull_and_merge, joins_only_unbroken_runs_of_one_shape_and_rotation) {
     EXPECT_EQ(totals.draw_calls, c.expected.size()) << c.name;
     EXPECT_EQ(totals.instances, instances) << c.name;
   }
+}
+
+// Past the cap, runs join across the culled batches between them: no more draws than the whole list
+// joined, and no culled batch drawn at a run's end.
+TEST(cull_and_merge, past_the_cap_joins_runs_across_culled_batches) {
+  const std::vector<spec> specs{visible(0, 0, 1), culled(0, 1, 1),  visible(0, 2, 1),  culled(0, 3, 4),
+                                visible(0, 7, 1), culled(0, 8, 2),  culled(1, 10, 1),  visible(0, 11, 1),
+                                culled(1, 12, 1), culled(0, 13, 1), visible(0, 14, 2), culled(0, 16, 3)};
+  const frustum_planes planes = frustum_planes_of(identity);
+  const std::vector<std::pair<std::uint32_t, std::vector<issued>>> cases{
+      {5, {{0, 1}, {2, 1}, {7, 1}, {11, 1}, {14, 2}}},
+      {4, {{0, 8}, {11, 1}, {14, 2}}},
+  };
+  for (const auto& [cap, expected] : cases) {
+    draw_list list = list_of(specs);
+    list.draw_cap = cap;
+    std::vector<issued> draws;
+    cull_and_merge(list, planes, [&](const batch& first, std::uint32_t count) {
+      draws.push_back({first.first_instance, count});
+    });
+    EXPECT_EQ(draws, expected) << "cap " << cap;
+  }
+  EXPECT_EQ(joined_draw_count(list_of(specs)), 5u);
 }
 
 TEST(cull_and_merge, issued_draw_keeps_the_first_batch_of_its_run) {
@@ -145,6 +178,30 @@ TEST(cull_and_merge, draws_each_turned_grid_of_many_cells_once) {
                      [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, bricks_per_grid); });
   EXPECT_EQ(totals.draw_calls, grids);
   EXPECT_EQ(totals.instances, grids * bricks_per_grid);
+}
+
+// Standalone entities turned each its own way, spread over one cell: one draw for all of them.
+TEST(cull_and_merge, draws_entities_turned_each_its_own_way_at_once) {
+  constexpr std::uint32_t entities = 500;
+  kovel::world w;
+  std::vector<kovel::entity>& chunk = w.entity_chunks.emplace_back().entities;
+  for (std::uint32_t i = 0; i < entities; ++i) {
+    kovel::entity e;
+    e.type_name = kovel::shared_name("Entity_Ball");
+    e.persistent_index = i;
+    e.location = {static_cast<float>(i % 20) * 30, static_cast<float>(i / 20) * 30, 0};
+    const float half = 0.01f * static_cast<float>(i);
+    e.rotation = {0, std::sin(half), 0, std::cos(half)};
+    chunk.push_back(e);
+  }
+  scene s = build_scene(w);
+  draw_list draws{std::move(s.batches), std::move(s.rotations), {}};
+  const plane everywhere{0, 0, 0, 1};
+  const draw_totals totals =
+      cull_and_merge(draws, {everywhere, everywhere, everywhere, everywhere, everywhere, everywhere},
+                     [&](const batch& first, std::uint32_t) { EXPECT_TRUE(draw_list::turned(first)); });
+  EXPECT_EQ(totals.draw_calls, 1u);
+  EXPECT_EQ(totals.instances, entities);
 }
 
 TEST(box_visible, any_overlap_with_the_frustum_counts_and_each_plane_culls) {

@@ -1,6 +1,7 @@
 #include "viewer/render/renderer.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/viewer/render/render_checks.hpp"
+#include "viewer/scene/load_error.hpp"
 #include "viewer/window/input_state.hpp"
 #include "viewer/window/mouse_input.hpp"
 
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 #include <limits>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace zinta {
 namespace {
@@ -292,6 +295,53 @@ TEST_F(headless_renderer, a_new_scene_keeps_the_meshes_and_the_speed_and_asks_fo
   r->set_scene(scene{});
   EXPECT_FALSE(r->instance_buffer);
   EXPECT_TRUE(is_background(screenshot(*r), 32, 18));
+}
+
+// The GPU buffers of a scene are taken from the bound of its load before they are made: past it the scene is
+// refused, and the scene shown stays drawn until a scene that fits is set.
+TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_refused) {
+  const auto r = make(testing::single_box_scene(50, white));
+  scene large = testing::single_box_scene(500, white);
+  large.instances.resize(1000, large.instances.front());  // 24,000 bytes
+  large.budget = std::make_shared<scene_budget>(1000, 20'000, "large.brdb");
+  try {
+    r->set_scene(std::move(large));
+    ADD_FAILURE() << "no refusal";
+  } catch (const load_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(
+                  "decoding large.brdb: too large to load: the scene's GPU buffers need", 0),
+              0u)
+        << e.what();
+  }
+  ASSERT_TRUE(r->instance_buffer);
+  EXPECT_EQ(r->draws.batches.size(), 1u);
+  EXPECT_FALSE(is_background(screenshot(*r), 32, 18));
+
+  scene fits = testing::single_box_scene(500, {255, 0, 0, 255});
+  fits.budget = std::make_shared<scene_budget>(1000, 1 << 20, "fits.brdb");
+  r->set_scene(std::move(fits));
+  EXPECT_GT(screenshot(*r).at(32, 18)[0], 200);
+}
+
+// Instances that would cover more pictures than a scene may, in the view that frames them, are refused
+// before anything of them is made, and the scene shown stays drawn.
+TEST_F(headless_renderer, a_scene_covering_too_many_pictures_is_refused) {
+  const auto r = make(testing::single_box_scene(50, white));
+  scene pile = testing::single_box_scene(500, white);
+  // Each far larger than the view that frames the scene's bounds: a picture apiece.
+  pile.instances.front().half_extents = {5000, 5000, 5000};
+  pile.instances.resize(5000, pile.instances.front());
+  pile.budget = std::make_shared<scene_budget>(1000, 1 << 30, "pile.brdb");
+  try {
+    r->set_scene(std::move(pile));
+    ADD_FAILURE() << "no refusal";
+  } catch (const load_error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "decoding pile.brdb: too large to load: the instances of the scene cover 5000 pictures where it "
+              "is framed; a scene may cover at most 4096");
+  }
+  ASSERT_TRUE(r->instance_buffer);
+  EXPECT_FALSE(is_background(screenshot(*r), 32, 18));
 }
 
 TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {

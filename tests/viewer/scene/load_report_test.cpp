@@ -17,6 +17,15 @@ TEST(load_report, prints_counts_seconds_and_rounded_bounds) {
             "bounds (-120 -80 0) .. (340 96 48)\n");
 }
 
+// Bricks and entities left out of the drawing as repeats of others are still the save's.
+TEST(load_report, counts_the_repeats_left_out) {
+  scene s;
+  s.instances.resize(5);
+  s.standalone_entities = 2;
+  s.repeats = 4;
+  EXPECT_EQ(load_report("w.brdb", s, 0.0).substr(0, 48), "w.brdb: 7 bricks and 2 standalone entities in 0.");
+}
+
 // A path ending in a separator or a dot, or with ".." after a missing folder, opens the file it names
 // without them, and the report names that file.
 TEST(load_report, an_empty_scene_names_the_file_each_spelling_opens) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
@@ -163,20 +164,22 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
        [](kovel::world& w) {
          kovel::brick nameless = brick_at({3, 4, 5});
          nameless.asset = kovel::no_brick_asset;
-         add_grid(w, "1", {nameless, nameless});
+         kovel::brick beside = nameless;
+         beside.position = {4, 4, 5};
+         add_grid(w, "1", {nameless, beside});
        },
-       {{box, {3, 4, 5}}, {box, {3, 4, 5}}}, 0, 0, 1},
+       {{box, {3, 4, 5}}, {box, {4, 4, 5}}}, 0, 0, 1},
       {"kinds come first, then cells",
        [](kovel::world& w) { add_grid(w, "1", {brick_at({0, 0, 0}, "PB_DefaultRamp"), brick_at({9000, 0, 0})}); },
        {{box, {9000, 0, 0}}, {shape_kind::ramp, {0, 0, 0}}}, 0, 0, 2},
-      {"entity shapes by type name prefix; each entity a group of its own",
+      {"entity shapes by type name prefix; entities batch by kind and cell, each turned its own way",
        [](kovel::world& w) {
          add_entities(w, {entity_of(1, "Entity_Wheel_Small"), entity_of(2, "Entity_Ball"), entity_of(3, "Entity_Wheel"),
-                          entity_of(4, "entity_ball"), entity_of(5, "Entity_Ball", {1, 1, 1})});
+                          entity_of(4, "entity_ball", {0, 0, 1}), entity_of(5, "Entity_Ball", {1, 1, 1})});
        },
-       {{box, {0, 0, 0}}, {box, {0, 0, 0}}, {shape_kind::wheel, {0, 0, 0}}, {shape_kind::ball, {0, 0, 0}},
+       {{box, {0, 0, 0}}, {box, {0, 0, 1}}, {shape_kind::wheel, {0, 0, 0}}, {shape_kind::ball, {0, 0, 0}},
         {shape_kind::ball, {1, 1, 1}}},
-       0, 5, 5},
+       0, 5, 3},
       {"a grid named with leading zeros or trailing text is carried by its entity, which is not drawn too",
        [](kovel::world& w) {
          add_grid(w, "012", {brick_at({0, 0, 0})});
@@ -233,6 +236,34 @@ TEST(build_scene, places_counts_and_batches_as_the_cases_say) {
     EXPECT_EQ(s.standalone_entities, c.standalone);
     EXPECT_EQ(s.batches.size(), c.batches);
   }
+}
+
+// An instance equal to one before it in its group draws nothing the first did not: it is left out and
+// counted. Equal bricks of two grids, a brick of another colour, or an entity turned another way, are not
+// repeats.
+TEST(build_scene, leaves_out_repeats_of_an_instance_in_its_group) {
+  kovel::world w;
+  kovel::brick red = brick_at({10, 0, 0});
+  kovel::brick blue = red;
+  blue.color = {0, 0, 255, 255};
+  add_grid(w, "1", {red, red, blue, red, blue});
+  add_grid(w, "2", {red, red});
+  kovel::entity ball = entity_of(7, "Entity_Ball", {0, 0, 50});
+  kovel::entity turned = ball;
+  turned.rotation = {0, 0, 1, 0};
+  add_entities(w, {entity_of(2), ball, ball, turned, ball});
+  const scene s = build_scene(w);
+  EXPECT_THAT(drawn_instances(s), ::testing::ElementsAreArray(std::vector<drawn>{
+                                      {box, {10, 0, 0}},
+                                      {box, {10, 0, 0}},
+                                      {box, {1034, 1024, 1024}},
+                                      {shape_kind::ball, {0, 0, 50}},
+                                      {shape_kind::ball, {0, 0, 50}},
+                                  }));
+  EXPECT_EQ(s.instances[1].color[2], 255);
+  EXPECT_EQ(s.repeats, 6u);
+  EXPECT_EQ(s.standalone_entities, 4u);
+  EXPECT_EQ(s.instance_rotations, (std::vector<quaternion>{{}, {0, 0, 1, 0}}));
 }
 
 TEST(build_scene, an_empty_scene_has_zero_bounds) {
@@ -357,14 +388,19 @@ std::array<std::uint8_t, 4> colour_of_group(std::uint32_t group) {
           static_cast<std::uint8_t>(group), 255};
 }
 
-// ~100 thousand random bricks over several grids and entities: batches are contiguous runs, sorted and
-// unique by (kind, group, cell), each of one group and cell, and every instance lies inside its batch's box
-// and the scene's.
-TEST(build_scene, batches_partition_random_worlds) {
+// ~100 thousand random bricks over several grids, and standalone entities each turned its own way, each
+// item's group (or entity's number past the grids) written into its colour.
+constexpr int random_grids = 6, random_bricks_per_grid = 16'000, random_standalone = 4'000;
+
+quaternion random_entity_rotation(std::uint32_t entity) {
+  const float angle = 0.001f * static_cast<float>(entity);
+  return {std::sin(angle / 2) * 0.8f, std::sin(angle / 2) * 0.6f, 0.0f, std::cos(angle / 2)};
+}
+
+kovel::world random_world(std::uint64_t& hidden_bricks) {
   static const char* const assets[] = {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge",
                                        "B_1x1_Round",     "B_2x2F_Octo",    "PB_DefaultMicroWedge",
                                        "Unknown_Asset"};
-  constexpr int grids = 6, bricks_per_grid = 16'000, standalone = 4'000;
   std::mt19937 random(7);
   auto coordinate = [&] { return static_cast<std::int32_t>(random() % 40000) - 20000; };
   auto location = [&] {
@@ -372,10 +408,10 @@ TEST(build_scene, batches_partition_random_worlds) {
   };
   kovel::world w;
   std::vector<kovel::entity> entities;
-  std::uint64_t hidden_bricks = 0;
-  for (int g = 0; g < grids; ++g) {
+  hidden_bricks = 0;
+  for (int g = 0; g < random_grids; ++g) {
     std::vector<kovel::brick> bricks;
-    for (int i = 0; i < bricks_per_grid; ++i) {
+    for (int i = 0; i < random_bricks_per_grid; ++i) {
       kovel::brick b =
           brick_at({coordinate(), coordinate(), coordinate()}, assets[random() % std::size(assets)]);
       b.orientation = static_cast<std::uint8_t>(random() % 24);
@@ -396,41 +432,105 @@ TEST(build_scene, batches_partition_random_worlds) {
       entities.push_back(carrier);
     }
   }
-  for (int i = 0; i < standalone; ++i) {
+  for (int i = 0; i < random_standalone; ++i) {
     kovel::entity e = entity_of(static_cast<std::uint32_t>(1000 + i),
                                 i % 2 ? "Entity_Ball" : "Entity_Wheel_Small", location());
-    e.colors[0] = colour_of_group(static_cast<std::uint32_t>(grids + i));
+    const auto number = static_cast<std::uint32_t>(random_grids + i);
+    e.colors[0] = colour_of_group(number);
+    const quaternion q = random_entity_rotation(number);
+    e.rotation = {q.x, q.y, q.z, q.w};
     entities.push_back(e);
   }
   add_entities(w, std::move(entities));
+  return w;
+}
 
+// Batches are contiguous runs, the grids' sorted and unique by (kind, group, cell), then the standalone
+// entities' by (kind, cell), each of one group and cell; every turned instance carries its entity's
+// rotation; every instance lies inside its batch's box and the scene's.
+TEST(build_scene, batches_partition_random_worlds) {
+  std::uint64_t hidden_bricks = 0;
+  const kovel::world w = random_world(hidden_bricks);
   const scene s = build_scene(w);
   EXPECT_EQ(s.hidden, hidden_bricks);
-  EXPECT_EQ(s.standalone_entities, std::uint64_t{standalone});
-  EXPECT_EQ(s.instances.size(), grids * bricks_per_grid - hidden_bricks + standalone);
+  EXPECT_EQ(s.standalone_entities, std::uint64_t{random_standalone});
+  EXPECT_EQ(s.instances.size(), random_grids * random_bricks_per_grid - hidden_bricks + random_standalone);
+  ASSERT_EQ(s.instance_rotations.size(), std::size_t{random_standalone});
 
   std::uint32_t next = 0;
-  std::tuple<int, std::uint32_t, std::uint64_t> previous{-1, 0, 0};
+  std::tuple<bool, int, std::uint32_t, std::uint64_t> previous{false, -1, 0, 0};
   for (const batch& b : s.batches) {
     ASSERT_EQ(b.first_instance, next);
     ASSERT_GE(b.instance_count, 1u);
     next += b.instance_count;
+    const bool turned = b.rotation == rotation_per_instance;
+    EXPECT_EQ(turned, b.first_instance >= s.first_turned()) << "the turned batches come last";
     const instance& first = s.instances[b.first_instance];
-    const std::tuple<int, std::uint32_t, std::uint64_t> key{int(b.shape_kind), group_in_colour(first),
-                                                            cell_of(first.position)};
+    const std::uint32_t group = turned ? 0 : group_in_colour(first);
+    const std::tuple<bool, int, std::uint32_t, std::uint64_t> key{turned, int(b.shape_kind), group,
+                                                                  cell_of(first.position)};
     EXPECT_LT(previous, key) << "sorted and unique by kind, group and cell";
     previous = key;
     EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_min));
     EXPECT_TRUE(inside(s.bounds_min, s.bounds_max, b.bounds_max));
     for (std::uint32_t i = b.first_instance; i < next; ++i) {
       const instance& item = s.instances[i];
-      ASSERT_EQ(group_in_colour(item), std::get<1>(key));
-      ASSERT_EQ(cell_of(item.position), std::get<2>(key));
+      if (turned) {
+        ASSERT_GE(group_in_colour(item), std::uint32_t{random_grids});
+        ASSERT_EQ(s.instance_rotations[i - s.first_turned()], random_entity_rotation(group_in_colour(item)));
+      } else {
+        ASSERT_EQ(group_in_colour(item), std::get<2>(key));
+      }
+      ASSERT_EQ(cell_of(item.position), std::get<3>(key));
       ASSERT_TRUE(inside(b.bounds_min, b.bounds_max,
                          {float(item.position[0]), float(item.position[1]), float(item.position[2])}));
     }
   }
   EXPECT_EQ(next, s.instances.size());
+}
+
+// A turned entity's box holds its shape turned by its own rotation: a wheel (24 x 10 x 24) turned a quarter
+// about x stands 24 units deep in y and 10 tall in z.
+TEST(build_scene, a_turned_entity_is_boxed_by_its_own_rotation) {
+  kovel::world w;
+  kovel::entity wheel = entity_of(1, "Entity_Wheel_Small", {100, 0, 0});
+  const float half = std::sqrt(0.5f);
+  wheel.rotation = {half, 0, 0, half};
+  kovel::entity ball = entity_of(2, "Entity_Ball", {0, 0, 0});
+  add_entities(w, {wheel, ball});
+  const scene s = build_scene(w);
+  ASSERT_EQ(s.batches.size(), 2u);
+  const batch& b = s.batches[0];
+  EXPECT_EQ(b.shape_kind, shape_kind::wheel);
+  EXPECT_EQ(b.rotation, rotation_per_instance);
+  EXPECT_NEAR(b.bounds_max[1] - b.bounds_min[1], 24.0f, 1e-3f);
+  EXPECT_NEAR(b.bounds_max[2] - b.bounds_min[2], 10.0f, 1e-3f);
+  EXPECT_EQ(s.instance_rotations, (std::vector<quaternion>{{half, 0, 0, half}, {}}));
+  EXPECT_EQ(s.first_turned(), 0u);
+}
+
+// Letting go of the world as it is made into instances builds the same scene.
+TEST(build_scene, a_world_given_up_builds_the_same_scene) {
+  std::uint64_t hidden_bricks = 0;
+  const scene kept = build_scene(random_world(hidden_bricks));
+  kovel::world given = random_world(hidden_bricks);
+  const scene built = build_scene(std::move(given));
+  EXPECT_TRUE(given.grids.empty() && given.entity_chunks.empty());
+  ASSERT_EQ(built.instances.size(), kept.instances.size());
+  EXPECT_EQ(
+      std::memcmp(built.instances.data(), kept.instances.data(), kept.instances.size() * sizeof(instance)),
+      0);
+  EXPECT_EQ(built.instance_rotations, kept.instance_rotations);
+  ASSERT_EQ(built.batches.size(), kept.batches.size());
+  for (std::size_t i = 0; i < kept.batches.size(); ++i) {
+    const batch& a = built.batches[i];
+    const batch& b = kept.batches[i];
+    ASSERT_TRUE(a.first_instance == b.first_instance && a.instance_count == b.instance_count &&
+                a.rotation == b.rotation && a.shape_kind == b.shape_kind && a.bounds_min == b.bounds_min &&
+                a.bounds_max == b.bounds_max)
+        << "batch " << i;
+  }
+  EXPECT_EQ(built.rotations, kept.rotations);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "viewer/scene/instance.hpp"
+#include "viewer/scene/shape_kind.hpp"
+#include "viewer/scene/vector_math.hpp"
+
+namespace zinta {
+
+// The instances of a world in drawing order, with what batching needs of each: its shape, its group and
+// rotation. Scene building makes them in one pass over the world, which may let go of each grid and entity
+// chunk once it is made into instances; batching then walks them twice (see batch_collector) without the
+// world.
+struct walked_instances {
+  struct group_span {
+    std::uint32_t first;  // the group's instances run to the next span's first, or to first_turned
+    std::uint32_t group;
+    quaternion rotation;
+  };
+  std::vector<instance> items;
+  std::vector<shape_kind> kinds;
+  std::vector<group_span> groups;
+  std::uint32_t first_turned = 0;            // the standalone entities, each turned its own way
+  std::vector<quaternion> turned_rotations;  // of items[first_turned + i]
+  std::uint32_t turned_group = 0;
+  std::uint64_t hidden = 0;
+
+  // Hands every instance to `sink` in order: sink.begin_group(group, rotation) and sink.add(kind, item) for
+  // the grids', then sink.begin_turned_group(group) and sink.add_turned(kind, item, rotation).
+  template <typename Sink>
+  void replay(Sink& sink) const {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      sink.begin_group(groups[g].group, groups[g].rotation);
+      for (std::uint32_t i = groups[g].first; i < end_of(g); ++i) sink.add(kinds[i], items[i]);
+    }
+    sink.begin_turned_group(turned_group);
+    for (std::size_t i = first_turned; i < items.size(); ++i)
+      sink.add_turned(kinds[i], items[i], turned_rotations[i - first_turned]);
+  }
+
+ private:
+  std::uint32_t end_of(std::size_t g) const {
+    return g + 1 < groups.size() ? groups[g + 1].first : first_turned;
+  }
+};
+
+}  // namespace zinta
