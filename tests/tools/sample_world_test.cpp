@@ -218,7 +218,7 @@ TEST(sample_world, writes_through_a_link_to_the_file_it_leads_to) {
     for (const auto& link_and_target : c.links) expected.insert(link_and_target.first);
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.file("")))
-      found.insert(std::filesystem::relative(entry.path(), folder.file("")).string());
+      found.insert(entry.path().lexically_relative(folder.file("")).string());
     EXPECT_EQ(found, expected) << link;
   }
 }
