@@ -33,14 +33,11 @@ std::optional<reported_scene> load_start_up_scene(const options& options) {
 }
 
 bool show_start_up_scene(renderer& renderer, reported_scene loaded, const options& options) {
-  if (options.save_given) {
-    show_scene(renderer, std::move(loaded));
-    return true;
-  }
   try {
     show_scene(renderer, std::move(loaded));
     return true;
   } catch (const std::exception& e) {
+    if (options.save_given) throw;
     warn_default_save_refused(options, e);
     return false;
   }
