@@ -27,15 +27,36 @@ std::string candidate_name(const std::string& target) {
   return fmt::format("{}.{:08x}-{}.tmp", target, process_tag, counter++);
 }
 
+// The file a write to `target` lands on: while it is a symbolic link, the link's target, read relative to
+// the link's own folder. A chain longer than the system follows stops at a link, which is then replaced.
+std::filesystem::path link_destination(const std::filesystem::path& target) {
+  constexpr int links_followed = 40;  // as the system follows them
+  std::filesystem::path destination = target;
+  for (int i = 0; i < links_followed; ++i) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(destination, error))) break;
+    const std::filesystem::path next = std::filesystem::read_symlink(destination, error);
+    if (error) break;
+    destination = next.is_absolute() ? next : destination.parent_path() / next;
+  }
+  return destination;
+}
+
 }  // namespace
 
 save_result<replacement_file> replacement_file::create(const std::string& target) {
   KOVEL_CHECK(check_save_path(target));
+  std::string destination = link_destination(target).string();
+  // Refused before a whole file is written beside it: a rename never puts a file over a folder, and "."
+  // or ".." would say no more than that they are busy.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(destination, ignored))
+    return std::unexpected(write_failure(target, EISDIR));
   // "x": create only, never open a file that exists.
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string path = candidate_name(target);
+    std::string path = candidate_name(destination);
     if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
-      return replacement_file(target, std::move(path), file);
+      return replacement_file(target, std::move(destination), std::move(path), file);
     if (errno != EEXIST)
       return fail(error_code::io_failure, fmt::format("cannot write {}: {}", target, system_reason(errno)));
   }
@@ -44,6 +65,7 @@ save_result<replacement_file> replacement_file::create(const std::string& target
 
 replacement_file::replacement_file(replacement_file&& other) noexcept
     : target_(std::move(other.target_)),
+      destination_(std::move(other.destination_)),
       path_(std::move(other.path_)),
       file_(std::exchange(other.file_, nullptr)),
       committed_(std::exchange(other.committed_, true)) {}
@@ -68,7 +90,7 @@ void replacement_file::close() {
 save_result<void> replacement_file::commit() {
   close();
   std::error_code error;
-  std::filesystem::rename(path_, target_, error);
+  std::filesystem::rename(path_, destination_, error);
   if (error) return std::unexpected(write_failure(target_, error.value()));
   committed_ = true;
   return {};

@@ -11,12 +11,15 @@ namespace kovel {
 
 // A new file in the target's folder that takes the target's place only when committed. Until then the
 // target is never touched, and a replacement that is not committed is removed when it goes away: a write
-// that fails at any step leaves whatever was at the target as it was.
+// that fails at any step leaves whatever was at the target as it was. A target that is a symbolic link is
+// written through, as a shell's ">" writes it: the file the link leads to (read relative to the link's
+// folder, and made when it does not exist) is replaced, beside itself, and the link kept.
 class replacement_file {
  public:
-  // Creates a fresh, empty file next to `target`, open for binary writing. io_failure "cannot write " +
-  // target + ": " + the system's reason; a target check_save_path refuses is refused before anything is
-  // created.
+  // Creates a fresh, empty file next to `target` (the file it leads to), open for binary writing.
+  // io_failure "cannot write " + target + ": " + the system's reason; a target check_save_path refuses, or
+  // one that is a folder ("write failed for " + target + ": Is a directory", as its commit would say), is
+  // refused before anything is created.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;
@@ -32,10 +35,14 @@ class replacement_file {
   save_result<void> commit();
 
  private:
-  replacement_file(std::string target, std::string path, std::FILE* file)
-      : target_(std::move(target)), path_(std::move(path)), file_(file) {}
+  replacement_file(std::string target, std::string destination, std::string path, std::FILE* file)
+      : target_(std::move(target)),
+        destination_(std::move(destination)),
+        path_(std::move(path)),
+        file_(file) {}
 
-  std::string target_;
+  std::string target_;       // as given, for messages
+  std::string destination_;  // the file it leads to, which the commit replaces
   std::string path_;
   std::FILE* file_ = nullptr;
   bool committed_ = false;

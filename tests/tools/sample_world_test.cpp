@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,6 +164,63 @@ TEST(sample_world, names_the_write_that_failed_and_keeps_the_old_file) {
   const byte_vector kept = read_bytes(path);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "the old world");
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"w.brdb"});
+}
+
+// A folder is named as one before anything is written beside it, "." as "dir.brdb", and a link to one too.
+TEST(sample_world, says_that_a_folder_is_a_folder) {
+  for (const std::string target : {".", "..", "dir.brdb", "dir.brdb/", "to_dir.brdb"}) {
+    scratch_folder folder;
+    std::filesystem::create_directory(folder.file("dir.brdb"));
+    std::filesystem::create_directory_symlink("dir.brdb", folder.file("to_dir.brdb"));
+    const program_result result = sample_world({target}, folder.file(""));
+    EXPECT_EQ(result.status, 1) << target;
+    EXPECT_EQ(result.err, "sample_world: io failure: write failed for " + target + ": Is a directory\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"dir.brdb", "to_dir.brdb"})) << target;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("dir.brdb"))) << target;
+  }
+}
+
+// A link is written through as a shell's ">" writes it: the file it leads to (read from the link's folder,
+// through a chain of links, made when missing) holds the world, and the link stays a link.
+TEST(sample_world, writes_through_a_link_to_the_file_it_leads_to) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it leads to
+    std::string written;
+  } cases[] = {
+      {{{"link.brdb", "keep.brdb"}}, "keep.brdb"},
+      {{{"link.brdb", "sub/keep.brdb"}}, "sub/keep.brdb"},
+      {{{"sub/link.brdb", "keep.brdb"}}, "sub/keep.brdb"},
+      {{{"link.brdb", "sub/link.brdb"}, {"sub/link.brdb", "../keep.brdb"}}, "keep.brdb"},
+      {{{"link.brdb", "sub/new.brdb"}}, "sub/new.brdb"},
+  };
+  for (const auto& c : cases) {
+    scratch_folder folder;
+    std::filesystem::create_directory(folder.file("sub"));
+    for (const char* kept : {"keep.brdb", "sub/keep.brdb"}) write_bytes(folder.file(kept), text_bytes("old"));
+    for (const auto& [name, leads_to] : c.links) std::filesystem::create_symlink(leads_to, folder.file(name));
+    const std::string& link = c.links.front().first;
+    const program_result result = sample_world({link}, folder.file(""));
+    ASSERT_EQ(result.status, 0) << link << " -> " << c.written << ": " << result.err;
+    for (const auto& [name, leads_to] : c.links)
+      EXPECT_EQ(std::filesystem::read_symlink(folder.file(name)), leads_to) << name;
+    const auto fs = open_brdb(folder.file(c.written));
+    ASSERT_TRUE(fs) << c.written << ": " << error_message(fs.error());
+    const auto loaded = load_world(*fs);
+    ASSERT_TRUE(loaded) << error_message(loaded.error());
+    EXPECT_EQ(loaded->brick_count(), 61u);
+    for (const char* kept : {"keep.brdb", "sub/keep.brdb"}) {
+      if (c.written == kept) continue;
+      const byte_vector bytes = read_bytes(folder.file(kept));
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old") << kept;
+    }
+    // Nothing left beside either file.
+    std::set<std::string> expected{"keep.brdb", "sub", "sub/keep.brdb", c.written};
+    for (const auto& link_and_target : c.links) expected.insert(link_and_target.first);
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.file("")))
+      found.insert(entry.path().lexically_relative(folder.file("")).string());
+    EXPECT_EQ(found, expected) << link;
+  }
 }
 
 }  // namespace

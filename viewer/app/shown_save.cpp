@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
+#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 
@@ -86,12 +88,17 @@ std::uint64_t instance_bytes(const renderer& renderer) {
 
 }  // namespace
 
+void show_scene(renderer& renderer, reported_scene loaded) {
+  renderer.set_scene(std::move(loaded.loaded));
+  print_now(stdout, loaded.report);
+}
+
 bool run_pending_load(renderer& renderer, std::optional<std::filesystem::path>& shown) {
   const std::optional<std::filesystem::path> path = renderer.take_pending_load();
   if (!path) return false;
   const std::uint64_t replaced = instance_bytes(renderer);
   try {
-    renderer.set_scene(load_and_report(*path));
+    show_scene(renderer, load_with_report(*path));
     renderer.menu.close();
     shown = *path;
   } catch (const std::exception& e) {

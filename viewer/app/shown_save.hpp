@@ -3,11 +3,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "viewer/scene/load_report.hpp"
+
 namespace zinta {
 
 class renderer;
 struct input_state;
 struct mouse_input;
+
+// Hands a loaded scene to the renderer, then prints its load report: a scene the renderer refuses (its
+// load's bound, the GPU) throws before anything is printed, so that only a save shown is reported.
+void show_scene(renderer& renderer, reported_scene loaded);
 
 // Performs the load chosen in the menu, if any: the new scene is drawn from then on, the menu closes and
 // `shown` becomes the new save's path. A failure leaves the old scene drawn, `shown` as it was and the

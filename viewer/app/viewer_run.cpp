@@ -76,27 +76,27 @@ void run_viewer(const options& options) {
     check_screenshot_spares_save(*options.screenshot, options.save);
     check_screenshot_writable(*options.screenshot);
   }
-  std::optional<scene> start_up = load_start_up_scene(options);
+  std::optional<reported_scene> start_up = load_start_up_scene(options);
   give_back_loader_arenas();
-  const bool nothing_loaded = !start_up.has_value();
-  if (!start_up) start_up.emplace();
 
   // Declared in creation order, so that they are destroyed renderer first, window last, on every path.
+  // The renderer is made with the empty scene and given the save's after: a default save it refuses is then
+  // told apart from a renderer that cannot be made, and the viewer starts empty as without one.
   std::unique_ptr<window> window;
   std::unique_ptr<gpu_context> context;
   std::unique_ptr<renderer> renderer;
   if (options.headless) {
     context = gpu_context::create_headless();
-    renderer =
-        zinta::renderer::create_headless(*context, std::move(*start_up), {options.width, options.height});
+    renderer = zinta::renderer::create_headless(*context, scene{}, {options.width, options.height});
   } else {
     window = std::make_unique<zinta::window>(static_cast<std::int32_t>(options.width),
                                              static_cast<std::int32_t>(options.height), "zinta");
     context = gpu_context::create_windowed(*window);
     const std::optional<render_size> requested =
         options.size_given ? std::optional<render_size>({options.width, options.height}) : std::nullopt;
-    renderer = zinta::renderer::create_windowed(*window, *context, std::move(*start_up), requested);
+    renderer = zinta::renderer::create_windowed(*window, *context, scene{}, requested);
   }
+  const bool nothing_loaded = !start_up || !show_start_up_scene(*renderer, std::move(*start_up), options);
   start_up.reset();  // the renderer holds the instances on the GPU, and the batches
 
   renderer->set_shading_mode(options.shading_mode);

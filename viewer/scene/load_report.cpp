@@ -1,13 +1,13 @@
 #include "viewer/scene/load_report.hpp"
 
 #include <chrono>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "save/containers/printable_text.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/scene_builder.hpp"
-#include "viewer/scene/text_output.hpp"
 
 namespace zinta {
 
@@ -33,13 +33,14 @@ std::string load_report(const std::filesystem::path& path, const scene& loaded, 
       loaded.bounds_max[1], loaded.bounds_max[2]);
 }
 
-scene load_and_report(const std::filesystem::path& path) {
+reported_scene load_with_report(const std::filesystem::path& path) {
   const auto start = std::chrono::steady_clock::now();
   scene loaded = build_scene(path);
   const auto end = std::chrono::steady_clock::now();
   const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
-  print_now(stdout, load_report(path, loaded, static_cast<double>(nanoseconds) / 1e9));
-  return loaded;
+  // Made now: the upload takes the instances the report counts.
+  std::string report = load_report(path, loaded, static_cast<double>(nanoseconds) / 1e9);
+  return {std::move(loaded), std::move(report)};
 }
 
 }  // namespace zinta

@@ -12,8 +12,15 @@ namespace zinta {
 // and bytes that are not UTF-8 escaped, as `kovel::printable_text` escapes them.
 std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds);
 
-// Builds the scene of the save, timing the whole load, and prints its report on standard output. Nothing
-// is printed when the load fails.
-scene load_and_report(const std::filesystem::path& path);
+// A save's scene and the report of its load, which is printed only once the scene is shown: a scene the
+// renderer refuses was never shown, and a script reading standard output must not see its report.
+struct reported_scene {
+  scene loaded;
+  std::string report;
+};
+
+// Builds the scene of the save and its report, timing the whole load (its upload to the GPU is no part of
+// it). Prints nothing.
+reported_scene load_with_report(const std::filesystem::path& path);
 
 }  // namespace zinta

@@ -19,6 +19,7 @@
 #include "tests/viewer/app/zinta_runner.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 #include "tests/viewer/support/virtual_display.hpp"
+#include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/sample_world.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/world_generator.hpp"
@@ -345,16 +346,17 @@ TEST_F(control_test, printed_lines_reach_a_file_before_the_viewer_is_killed) {
     run.script = "";
     run.input = script_input::open_pipe;
     run.environment = {{"USERPROFILE", file("home")}};
-    run.kill_once_out_holds = "gpu: ";
+    // The report comes once the scene is shown, after the device is chosen.
+    run.kill_once_out_holds = "bounds (";
     run.time_limit = std::chrono::seconds(60);
     const zinta_result r = testing::run_zinta(run);
     EXPECT_EQ(r.signal, SIGKILL) << r.err;
     const std::vector<std::string> lines = testing::lines_of(r.out);
     ASSERT_EQ(lines.size(), 3u) << r.out;
-    EXPECT_TRUE(lines[0].starts_with("sample.brdb: 58 bricks and ")) << lines[0];
-    EXPECT_TRUE(lines[1].starts_with("bounds (")) << lines[1];
-    EXPECT_TRUE(lines[2].starts_with("gpu: ")) << lines[2];
-    EXPECT_EQ(lines[2].ends_with(" (headless)"), headless) << lines[2];
+    EXPECT_TRUE(lines[0].starts_with("gpu: ")) << lines[0];
+    EXPECT_EQ(lines[0].ends_with(" (headless)"), headless) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("sample.brdb: 58 bricks and ")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("bounds (")) << lines[2];
   }
 }
 
@@ -508,6 +510,65 @@ std::string press(const std::string& key) { return "key " + key + " down\nkey " 
 // From the main page: LOAD, then DOWNLOADS.
 std::string open_downloads() {
   return press("down") + press("down") + press("enter") + press("down") + press("down") + press("enter");
+}
+
+// A save the renderer refuses after its load was never shown: no report of it is printed. Here the
+// commands of its frames (a draw for each of 20,480 plates alone in their cells) pass the allowance of its
+// load, which the machine's memory, read as 24 MiB inside the program, makes 12 MiB; the load itself fits.
+// Given with --save it is fatal; as the default save it warns and the viewer starts empty with its menu
+// open, as for one that fails to load; chosen in the menu, "load failed:" and the menu stays open.
+TEST_F(control_test, a_save_refused_after_its_load_is_not_reported) {
+  const std::filesystem::path downloads = std::filesystem::path(file("home")) / "Downloads";
+  std::filesystem::create_directories(downloads);
+  const std::string default_save = (downloads / "brickadia-city-ea2-2881.brdb").string();
+  const std::string chosen_save = (downloads / "plates.brdb").string();
+  write_save_brdb(scattered_plates(5).files(), default_save);
+  const auto on_a_small_machine = [](zinta_run run) {
+    run.environment.emplace_back("LD_PRELOAD", MACHINE_MEMORY_SHIM);
+    run.environment.emplace_back("ZINTA_TEST_MACHINE_MEMORY", std::to_string(24 << 20));
+    // The shim is preloaded before a sanitizer build's runtime.
+    run.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    return run;
+  };
+  const auto refusal = [](const std::string& save) {
+    return "decoding " + save + ": too large to load: the draws of the frames need ";
+  };
+  const auto one_line = [](const std::string& text) { return std::ranges::count(text, '\n') == 1; };
+
+  const zinta_result as_default =
+      run(on_a_small_machine(settings("status\n", {}, script_input::file, false)));
+  EXPECT_EQ(as_default.status, 0) << as_default.err;
+  EXPECT_TRUE(as_default.err.starts_with("warning: could not load default save " + default_save + ": " +
+                                         refusal(default_save)))
+      << as_default.err;
+  EXPECT_TRUE(one_line(as_default.err)) << as_default.err;
+  EXPECT_EQ(as_default.out.find(" bricks and "), std::string::npos) << as_default.out;
+  ASSERT_EQ(replies_of(as_default.out).size(), 1u) << as_default.out;
+  EXPECT_NE(as_default.out.find(" drawn=0 calls=0 shader=basic menu=open "), std::string::npos);
+
+  const zinta_result given =
+      run(on_a_small_machine(settings("status\n", {"--save", default_save}, script_input::file, false)));
+  EXPECT_EQ(given.status, 1);
+  EXPECT_EQ(given.out.find(" bricks and "), std::string::npos) << given.out;
+  EXPECT_TRUE(given.err.starts_with("fatal: " + refusal(default_save))) << given.err;
+  EXPECT_TRUE(one_line(given.err)) << given.err;
+
+  std::filesystem::rename(default_save, chosen_save);
+  const zinta_result chosen = run(on_a_small_machine(
+      settings(open_downloads() + press("enter") + "frame\nstatus\n", {}, script_input::file, false)));
+  EXPECT_EQ(chosen.status, 0) << chosen.err;
+  EXPECT_TRUE(chosen.err.starts_with("load failed: " + refusal(chosen_save))) << chosen.err;
+  EXPECT_TRUE(one_line(chosen.err)) << chosen.err;
+  EXPECT_EQ(chosen.out.find(" bricks and "), std::string::npos) << chosen.out;
+  const std::vector<std::string> replies = replies_of(chosen.out);
+  ASSERT_FALSE(replies.empty());
+  EXPECT_NE(replies.back().find(" menu=open "), std::string::npos) << chosen.out;
+
+  // On the machine as it is, the same save is shown and reported.
+  const zinta_result shown = run(settings("status\n", {"--save", chosen_save}, script_input::file, false));
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\nplates.brdb: 20480 bricks and 0 standalone entities in "), std::string::npos)
+      << shown.out;
 }
 
 // Keys after the one that chooses a save act on the page its load leaves shown, whether they come in one
@@ -683,7 +744,7 @@ TEST_F(control_test, a_screenshot_over_the_world_is_refused_however_the_save_is_
     commanded.working_folder = file("");
     const zinta_result r = testing::run_zinta(commanded);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.out.starts_with("w.brdb: 58 bricks ")) << r.out;
+    EXPECT_NE(r.out.find("\nw.brdb: 58 bricks "), std::string::npos) << r.out;
     const std::vector<std::string> replies = replies_of(r.out);
     ASSERT_EQ(replies.size(), refused.size()) << r.out;
     for (std::size_t i = 0; i < refused.size(); ++i)

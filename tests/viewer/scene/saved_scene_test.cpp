@@ -28,8 +28,11 @@ TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
   write_save_brdb(sample_world().files(), path);
 
   ::testing::internal::CaptureStdout();
-  const scene s = load_and_report(path);
-  const std::string report = ::testing::internal::GetCapturedStdout();
+  const reported_scene loaded = load_with_report(path);
+  // The report waits for the scene to be shown.
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  const scene& s = loaded.loaded;
+  const std::string& report = loaded.report;
 
   std::set<shape_kind> kinds;
   for (const batch& b : s.batches) kinds.insert(b.shape_kind);
@@ -41,17 +44,15 @@ TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
   EXPECT_NE(report.find("s (3 hidden)\nbounds ("), std::string::npos) << report;
 }
 
-TEST(saved_scene, load_failures_carry_the_stage_and_print_nothing) {
+TEST(saved_scene, load_failures_carry_the_stage) {
   scratch_folder folder;
   const std::string missing = folder.file("missing.brdb");
-  ::testing::internal::CaptureStdout();
   try {
-    load_and_report(missing);
+    load_with_report(missing);
     ADD_FAILURE() << "a missing save loaded";
   } catch (const load_error& e) {
     EXPECT_TRUE(std::string(e.what()).starts_with("reading " + missing + ": ")) << e.what();
   }
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
 // The failure of opening the save at `path`, without the step and the path before it.

@@ -509,13 +509,20 @@ TEST(build_scene, a_turned_entity_is_boxed_by_its_own_rotation) {
   EXPECT_EQ(s.first_turned(), 0u);
 }
 
-// Letting go of the world as it is made into instances builds the same scene.
+// Letting go of the world as it is made into instances builds the same scene as reading a world kept whole.
 TEST(build_scene, a_world_given_up_builds_the_same_scene) {
   std::uint64_t hidden_bricks = 0;
-  const scene kept = build_scene(random_world(hidden_bricks));
+  // Bound to a const lvalue: the overload that reads a world it does not own, which keeps it whole.
+  const kovel::world read = random_world(hidden_bricks);
+  const scene kept = build_scene(read);
   kovel::world given = random_world(hidden_bricks);
   const scene built = build_scene(std::move(given));
   EXPECT_TRUE(given.grids.empty() && given.entity_chunks.empty());
+  EXPECT_EQ(built.hidden, kept.hidden);
+  EXPECT_EQ(built.standalone_entities, kept.standalone_entities);
+  EXPECT_EQ(built.repeats, kept.repeats);
+  EXPECT_EQ(built.bounds_min, kept.bounds_min);
+  EXPECT_EQ(built.bounds_max, kept.bounds_max);
   ASSERT_EQ(built.instances.size(), kept.instances.size());
   EXPECT_EQ(
       std::memcmp(built.instances.data(), kept.instances.data(), kept.instances.size() * sizeof(instance)),
