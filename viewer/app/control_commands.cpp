@@ -105,6 +105,11 @@ std::string dispatch(control_target& target, word_list words) {
   return fmt::format("err unknown command: {}", command);
 }
 
+// Said only of a frame whose fill budget left visible instances out, so that other lines read as before.
+std::string left_out_text(std::uint64_t left_out) {
+  return left_out == 0 ? std::string() : fmt::format(" left={}", left_out);
+}
+
 }  // namespace
 
 std::string status_line(const control_status& status) {
@@ -112,11 +117,11 @@ std::string status_line(const control_status& status) {
       status.window ? fmt::format("{}x{}", status.window->width, status.window->height) : "none";
   return fmt::format(
       "ok status frames={} render={}x{} scene={}x{} window={} keys=[{}] drawn={} calls={} shader={} menu={} "
-      "speed={} step={}",
+      "speed={} step={}{}",
       status.frames, status.render_width, status.render_height, status.scene_width, status.scene_height,
       window, status.held_keys, status.drawn_instances, status.draw_calls,
       shading_mode_name(status.shading_mode), status.menu_open ? "open" : "closed", float_text(status.speed),
-      float_text(status.step));
+      float_text(status.step), left_out_text(status.left_out_instances));
 }
 
 std::optional<std::string> run_control_command(control_target& target, std::string_view line) {

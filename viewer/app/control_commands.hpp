@@ -27,6 +27,7 @@ struct control_status {
   bool menu_open = false;
   float speed = 1.0f;
   float step = 0.0f;
+  std::uint64_t left_out_instances = 0;  // visible instances the last frame's fill budget left out
 };
 
 // What the control commands act on. The program's implementation drives the renderer and the window;

@@ -64,6 +64,7 @@ class context_target : public control_target {
     status.held_keys = context_.input->held_key_names();
     status.drawn_instances = renderer_.drawn_instances;
     status.draw_calls = renderer_.draw_calls;
+    status.left_out_instances = renderer_.left_out_instances;
     status.shading_mode = renderer_.shading_mode;
     status.menu_open = renderer_.menu.is_open;
     status.speed = renderer_.camera.speed;

@@ -17,6 +17,9 @@ struct draw_list {
   std::vector<batch> batches;
   std::vector<quaternion> rotations;  // batch::rotation indexes them, unless rotation_per_instance
   std::array<shape_range, shape_kind_count> shapes{};
+  // The instances as uploaded, and the rotations of the turned ones: what each frame measures of them.
+  std::vector<instance> instances{};
+  std::vector<quaternion> instance_rotations{};
   // The first instance that carries its own rotation: the turned batches draw from it on, each instance
   // with the rotation buffer's entry of its own, which starts there.
   std::uint32_t first_turned = 0;

@@ -15,10 +15,7 @@ namespace {
 
 namespace t = frame_transitions;
 
-constexpr vk::ShaderStageFlags push_stages =
-    vk::ShaderStageFlagBits::eVertex | vk::ShaderStageFlagBits::eFragment;
 constexpr vk::ClearColorValue background{0.05f, 0.06f, 0.09f, 1.0f};
-constexpr std::array<float, 3> light_direction{-0.48f, -0.6f, -0.64f};
 constexpr float ao_radius = 30.0f;
 constexpr float ao_strength = 3.0f;
 
@@ -93,44 +90,7 @@ void renderer::record_frame(const vk::raii::CommandBuffer& commands,
   set_viewport(commands, scene_size);
 
   const matrix4 view_projection = camera.view_projection(sizes.scene_width, sizes.scene_height);
-  if (instance_buffer) {
-    commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *scene_pipeline.handle);
-    scene_push push{};
-    push.view_projection = view_projection;
-    push.light_direction = light_direction;
-    push.reserved = 0.0f;
-    push.rotation = {0, 0, 0, 1};
-    push.shading_mode = static_cast<std::uint32_t>(shading_mode);
-    commands.bindVertexBuffers(0, {*vertex_buffer->buffer, *instance_buffer->buffer}, {0, 0});
-    commands.bindIndexBuffer(*index_buffer->buffer, 0, vk::IndexType::eUint16);
-    // The turned batches come last: their pipeline reads the instances from the first turned one on, beside
-    // the rotation of each.
-    bool turned = false;
-    const draw_totals totals = cull_and_merge(
-        draws, frustum_planes_of(view_projection), [&](const batch& first, std::uint32_t count) {
-          if (draw_list::turned(first) != turned) {
-            turned = !turned;
-            const pipeline& chosen = turned ? turned_scene_pipeline : scene_pipeline;
-            commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *chosen.handle);
-            if (turned) {
-              commands.bindVertexBuffers(1, {*instance_buffer->buffer, *rotation_buffer->buffer},
-                                         {vk::DeviceSize{draws.first_turned} * sizeof(instance), 0});
-            } else {
-              commands.bindVertexBuffers(1, *instance_buffer->buffer, {0});
-            }
-          }
-          const quaternion rotation = draws.rotation(first);
-          push.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
-          const pipeline& bound = turned ? turned_scene_pipeline : scene_pipeline;
-          commands.pushConstants<scene_push>(*bound.layout, push_stages, 0, push);
-          const shape_range& shape = draws.shape(first);
-          commands.drawIndexed(shape.index_count, count, shape.first_index,
-                               static_cast<std::int32_t>(shape.vertex_offset),
-                               turned ? first.first_instance - draws.first_turned : first.first_instance);
-        });
-    drawn_instances = totals.instances;
-    draw_calls = totals.draw_calls;
-  }
+  if (instance_buffer) record_scene(commands, view_projection);
   commands.endRendering();
 
   if (uses_post_pass(shading_mode))

@@ -13,9 +13,6 @@ namespace zinta {
 
 namespace {
 
-constexpr vk::MemoryPropertyFlags host_memory =
-    vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent;
-
 bound_buffer create_bound_buffer(const gpu_context& context, vk::DeviceSize size, vk::BufferUsageFlags usage,
                                  vk::MemoryPropertyFlags properties) {
   // Vulkan forbids empty buffers; refuse before any object exists.
@@ -79,7 +76,7 @@ vk::raii::DeviceMemory allocate_device_memory(const gpu_context& context, vk::De
 gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool& command_pool,
                          std::span<const std::uint8_t> bytes, vk::BufferUsageFlags usage) {
   const vk::DeviceSize piece = std::min<vk::DeviceSize>(bytes.size(), upload_piece_size);
-  gpu_buffer staging(context, piece, vk::BufferUsageFlagBits::eTransferSrc, host_memory);
+  gpu_buffer staging(context, piece, vk::BufferUsageFlagBits::eTransferSrc, host_coherent_memory);
   gpu_buffer result(context, bytes.size(), usage | vk::BufferUsageFlagBits::eTransferDst,
                     vk::MemoryPropertyFlagBits::eDeviceLocal);
   for (vk::DeviceSize offset = 0; offset < bytes.size(); offset += piece) {
@@ -93,7 +90,7 @@ gpu_buffer upload_buffer(const gpu_context& context, const vk::raii::CommandPool
 }
 
 readback_buffer create_readback_buffer(const gpu_context& context, vk::DeviceSize size) {
-  return create_bound_buffer(context, size, vk::BufferUsageFlagBits::eTransferDst, host_memory);
+  return create_bound_buffer(context, size, vk::BufferUsageFlagBits::eTransferDst, host_coherent_memory);
 }
 
 std::vector<gpu_buffer> create_overlay_buffers(const gpu_context& context) {
@@ -101,7 +98,7 @@ std::vector<gpu_buffer> create_overlay_buffers(const gpu_context& context) {
   buffers.reserve(frames_in_flight);
   for (std::uint32_t i = 0; i < frames_in_flight; ++i)
     buffers.emplace_back(context, vk::DeviceSize{overlay_rect_size} * overlay_rects_per_buffer,
-                         vk::BufferUsageFlagBits::eVertexBuffer, host_memory);
+                         vk::BufferUsageFlagBits::eVertexBuffer, host_coherent_memory);
   return buffers;
 }
 

@@ -19,6 +19,10 @@ struct bound_buffer {
 // Screenshots copy the output image into one of these and map it themselves.
 using readback_buffer = bound_buffer;
 
+// Memory the host writes and the GPU reads without a flush.
+inline constexpr vk::MemoryPropertyFlags host_coherent_memory =
+    vk::MemoryPropertyFlagBits::eHostVisible | vk::MemoryPropertyFlagBits::eHostCoherent;
+
 // A buffer with its own memory, persistently mapped when the memory is host-visible. Movable, not
 // copyable; destruction frees the memory (ending the mapping), then the buffer.
 struct gpu_buffer {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/camera/camera.hpp"
+#include "viewer/render/vulkan.hpp"
 
 #include <array>
 #include <cstddef>
@@ -11,6 +12,10 @@ namespace zinta {
 // The push-constant blocks of the three pipelines, byte for byte as the shaders declare them (std430:
 // a vec3 takes 12 bytes and the next float packs behind it). The shaders' own offsets are checked
 // against these in the tests.
+
+// Every push covers its whole block, for both stages.
+inline constexpr vk::ShaderStageFlags push_stages =
+    vk::ShaderStageFlagBits::eVertex | vk::ShaderStageFlagBits::eFragment;
 
 // Pushed before every scene draw, with that draw's rotation.
 struct scene_push {

@@ -7,7 +7,6 @@
 #include "viewer/render/pipeline_descs.hpp"
 #include "viewer/render/swapchain_choice.hpp"
 #include "viewer/scene/scene.hpp"
-#include "viewer/scene/scene_cover.hpp"
 #include "viewer/scene/shape_meshes.hpp"
 #include "viewer/window/window.hpp"
 
@@ -116,9 +115,6 @@ void renderer::upload_scene(scene& shown) {
     vertex_buffer.emplace(std::move(vertices));
     index_buffer.emplace(std::move(indices));
   }
-  // Every frame fills what the instances cover, behind one another or not, in a view no larger than the
-  // camera frames: a scene that would cover too much is refused before any of it is drawn.
-  check_scene_cover(shown, camera::frame_scene(shown).view_height);
   const std::shared_ptr<scene_budget> budget = std::move(shown.budget);
   draw_list taken;
   taken.batches = std::move(shown.batches);
@@ -139,6 +135,8 @@ void renderer::upload_scene(scene& shown) {
     budget->take(instance_bytes + rotation_bytes + staged, "the scene's GPU buffers");
     budget->take(std::uint64_t{taken.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
                  "the draws of the frames");
+    budget->take(selection_bytes(shown.instances.size()) * frames_in_flight,
+                 "the instances the frames past their fill budget copy");
   }
   // The scene shown goes only now: one its bound refuses leaves it drawn as it was.
   release_scene();
@@ -154,12 +152,16 @@ void renderer::upload_scene(scene& shown) {
   if (!shown.instance_rotations.empty())
     rotation_buffer.emplace(upload_buffer(*context, command_pool, byte_span(shown.instance_rotations),
                                           vk::BufferUsageFlagBits::eVertexBuffer));
-  {
-    // The instances are on the GPU: what they held is the load's to use again.
-    const kovel::memory_account_scope charged(budget ? &budget->bound().budget().memory() : nullptr);
-    std::vector<instance>().swap(shown.instances);
-    std::vector<quaternion>().swap(shown.instance_rotations);
+  if (!shown.instances.empty()) {
+    std::vector<frame_selection> made;
+    made.reserve(frames_in_flight);
+    for (std::uint32_t slot = 0; slot < frames_in_flight; ++slot)
+      made.push_back(create_frame_selection(*context, selection_room(shown.instances.size())));
+    selections = std::move(made);
   }
+  // Every frame measures what it fills from the instances, which stay counted against the load's bound.
+  taken.instances = std::move(shown.instances);
+  taken.instance_rotations = std::move(shown.instance_rotations);
   draws = std::move(taken);
 }
 
@@ -172,6 +174,7 @@ void renderer::set_scene(scene shown) {
   frame_drawn = false;
   drawn_instances = 0;
   draw_calls = 0;
+  left_out_instances = 0;
 }
 
 void renderer::release_scene() {
@@ -181,6 +184,7 @@ void renderer::release_scene() {
     commands.reset(vk::CommandBufferResetFlagBits::eReleaseResources);
   instance_buffer.reset();
   rotation_buffer.reset();
+  selections.clear();
   draws = draw_list{};
 }
 

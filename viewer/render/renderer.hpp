@@ -5,6 +5,8 @@
 #include "viewer/menu/overlay_batch.hpp"
 #include "viewer/menu/shading_mode.hpp"
 #include "viewer/render/draw_list.hpp"
+#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_selection.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/pipeline.hpp"
 #include "viewer/render/render_targets.hpp"
@@ -75,8 +77,10 @@ class renderer {
   // scene, the shading mode or the render targets last changed. Throws when no frame can be drawn.
   void take_screenshot(const std::filesystem::path& path);
 
-  // Recording of one frame; they set `drawn_instances` and `draw_calls`.
+  // Recording of one frame; they set `drawn_instances`, `draw_calls` and `left_out_instances`.
   void record_frame(const vk::raii::CommandBuffer& commands, std::optional<std::uint32_t> image_index);
+  // The scene's draws, within the frame's fill budget.
+  void record_scene(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
   void record_output_copy(const vk::raii::CommandBuffer& commands);
   void record_post_pass(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
   void record_overlay(const vk::raii::CommandBuffer& commands);
@@ -120,6 +124,7 @@ class renderer {
   std::optional<gpu_buffer> instance_buffer;  // absent while the scene has no instance
   std::optional<gpu_buffer> rotation_buffer;  // of the instances from draws.first_turned on, if any
   draw_list draws;
+  std::vector<frame_selection> selections;  // one per frame slot while the scene has instances
   vk::raii::CommandBuffers command_buffers;          // one per frame slot
   std::vector<vk::raii::Semaphore> image_available;  // one per frame slot
   std::vector<vk::raii::Semaphore> render_finished;  // one per swapchain image
@@ -128,6 +133,8 @@ class renderer {
   std::uint64_t frame_count = 0;
   std::uint64_t drawn_instances = 0;  // of the last recorded frame that drew a scene
   std::uint32_t draw_calls = 0;
+  std::uint64_t left_out_instances = 0;  // of the visible ones, for the frame's fill budget
+  double fill_budget = frame_fill_budget;  // pixels a frame may fill; smaller in tests
   bool frame_drawn = false;  // since the scene, the shading mode or the render targets last changed
   bool quit_requested = false;
   std::optional<std::filesystem::path> pending_load;

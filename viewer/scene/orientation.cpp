@@ -37,13 +37,17 @@ vec3 apply_orientation(std::uint8_t orientation, const vec3& v) {
   return out;
 }
 
-vec3 rotate_by_quaternion(const quaternion& q, const vec3& v) {
+matrix3 quaternion_matrix(const quaternion& q) {
   const float x = q.x, y = q.y, z = q.z, w = q.w;
-  const matrix3 m = {{
+  return {{
       {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y - z * w), 2.0f * (x * z + y * w)},
       {2.0f * (x * y + z * w), 1.0f - 2.0f * (z * z + x * x), 2.0f * (y * z - x * w)},
       {2.0f * (x * z - y * w), 2.0f * (y * z + x * w), 1.0f - 2.0f * (y * y + x * x)},
   }};
+}
+
+vec3 rotate_by_quaternion(const quaternion& q, const vec3& v) {
+  const matrix3 m = quaternion_matrix(q);
   vec3 out{};
   for (std::size_t r = 0; r < 3; ++r) out[r] = ((0.0f + m[r][0] * v[0]) + m[r][1] * v[1]) + m[r][2] * v[2];
   return out;

@@ -27,6 +27,9 @@ extern const std::array<matrix3, orientation_count> orientation_matrices;
 // Maps a shape-space vector onto the world axes; the orientation is taken modulo 24.
 vec3 apply_orientation(std::uint8_t orientation, const vec3& v);
 
+// The matrix of q, which is assumed to be of unit length.
+matrix3 quaternion_matrix(const quaternion& q);
+
 // Rotates v by q, which is assumed to be of unit length. The identity is computed exactly.
 vec3 rotate_by_quaternion(const quaternion& q, const vec3& v);
 

@@ -186,6 +186,10 @@ TEST(status_line, lists_every_field_in_order) {
       status_line(status),
       "ok status frames=12 render=1280x720 scene=320x180 window=1280x720 keys=[w shift] drawn=5000000000 "
       "calls=21 shader=retro menu=open speed=2.5 step=0.033333335");
+  // A frame whose fill budget left instances out says how many, at the end.
+  control_status budgeted = status;
+  budgeted.left_out_instances = 7;
+  EXPECT_TRUE(status_line(budgeted).ends_with("step=0.033333335 left=7"));
 }
 
 TEST(float_text, is_the_shortest_text_that_reads_back) {

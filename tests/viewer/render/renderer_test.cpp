@@ -26,6 +26,7 @@ using testing::is_background;
 using testing::rgba_image;
 
 constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+constexpr std::array<std::uint8_t, 4> red{255, 0, 0, 255};
 
 // Within one step of a stored level: the GPU's sRGB encoding may round the other way.
 bool on_a_level(std::uint8_t value) {
@@ -323,25 +324,38 @@ TEST_F(headless_renderer, a_scene_whose_buffers_would_pass_its_load_s_bound_is_r
   EXPECT_GT(screenshot(*r).at(32, 18)[0], 200);
 }
 
-// Instances that would cover more pictures than a scene may, in the view that frames them, are refused
-// before anything of them is made, and the scene shown stays drawn.
-TEST_F(headless_renderer, a_scene_covering_too_many_pictures_is_refused) {
-  const auto r = make(testing::single_box_scene(50, white));
-  scene pile = testing::single_box_scene(500, white);
-  // Each far larger than the view that frames the scene's bounds: a picture apiece.
-  pile.instances.front().half_extents = {5000, 5000, 5000};
-  pile.instances.resize(5000, pile.instances.front());
-  pile.budget = std::make_shared<scene_budget>(1000, 1 << 30, "pile.brdb");
-  try {
-    r->set_scene(std::move(pile));
-    ADD_FAILURE() << "no refusal";
-  } catch (const load_error& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "decoding pile.brdb: too large to load: the instances of the scene cover 5000 pictures where it "
-              "is framed; a scene may cover at most 4096");
+// Boxes nested around one point, each in a batch of its own, the outermost (red) listed last: each covers
+// much of the picture, and the outermost hides all the others.
+scene nested_boxes(int count) {
+  scene s;
+  for (int k = 0; k < count; ++k) {
+    const auto half = static_cast<std::uint16_t>(100 + 5 * k);
+    const bool outermost = k == count - 1;
+    s.instances.push_back({{0, 0, 0}, {half, half, half}, 16, 0, outermost ? red : white});
+    const float h = half;
+    s.batches.push_back({{-h, -h, -h}, {h, h, h}, static_cast<std::uint32_t>(k), 1, 0, shape_kind::box});
+    s.bounds_min = {-h, -h, -h};
+    s.bounds_max = {h, h, h};
   }
-  ASSERT_TRUE(r->instance_buffer);
-  EXPECT_FALSE(is_background(screenshot(*r), 32, 18));
+  s.rotations.push_back({});
+  return s;
+}
+
+// A frame whose instances would fill more pixels than its budget draws the nearest of them up to it, and
+// says how many it left out: what it leaves out lies behind what it drew, so the picture is the same.
+TEST_F(headless_renderer, a_frame_past_its_fill_budget_draws_the_nearest_instances) {
+  const auto r = make(nested_boxes(20));
+  const rgba_image whole = screenshot(*r);
+  EXPECT_EQ(r->drawn_instances, 20u);
+  EXPECT_EQ(r->left_out_instances, 0u);
+
+  r->fill_budget = 3.0 * 64 * 64;
+  r->draw_frame();
+  const rgba_image budgeted = screenshot(*r);
+  EXPECT_GT(r->left_out_instances, 10u);
+  EXPECT_EQ(r->drawn_instances + r->left_out_instances, 20u);
+  EXPECT_EQ(budgeted.pixels, whole.pixels);
+  EXPECT_GT(budgeted.at(32, 32)[0], budgeted.at(32, 32)[1] + 50);  // the outermost box's red
 }
 
 TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {

@@ -15,7 +15,6 @@
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/scene_builder.hpp"
-#include "viewer/scene/scene_cover.hpp"
 
 namespace zinta {
 namespace {
@@ -103,32 +102,6 @@ TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
   EXPECT_EQ(failure_of(path), "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
                                   std::to_string(std::filesystem::file_size(path)) +
                                   " stored bytes may build at most 67108864 (half of the machine's memory)");
-}
-
-// A frame fills what every instance covers, behind another or not: a scene whose instances would cover more
-// than 4096 pictures in the largest view the camera frames (400,000 units high; a brick of the largest size
-// counts a third of a picture there) is refused before it is drawn; bricks equal to one before them draw
-// nothing and count nothing.
-TEST(check_scene_cover, a_scene_covering_too_many_pictures_is_refused) {
-  scratch_folder folder;
-  const struct {
-    int count, apart;
-    bool refused;
-  } cases[] = {{4000, 1, false}, {20000, 1, true}, {20000, 0, false}};
-  for (const auto& c : cases) {
-    const std::string path = folder.file(fmt::format("pile_{}_{}.brdb", c.count, c.apart));
-    write_save_brdb(largest_brick_pile(c.count, c.apart).files(), path);
-    const scene s = build_scene(path);
-    try {
-      check_scene_cover(s, 400000.0f);
-      EXPECT_FALSE(c.refused) << path;
-    } catch (const load_error& e) {
-      EXPECT_TRUE(c.refused) << e.what();
-      EXPECT_EQ(std::string(e.what()), "decoding " + path +
-                                           ": too large to load: the instances of the scene cover 6442 "
-                                           "pictures where it is framed; a scene may cover at most 4096");
-    }
-  }
 }
 
 // Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "viewer/camera/camera.hpp"
+#include "viewer/scene/instance.hpp"
+#include "viewer/scene/scene.hpp"
+
+namespace zinta {
+
+// What a frame rasterises of the scene, in pixels of the scene image, measured in one view. Every shape lies
+// within its instance's box and back faces are culled, so an instance fills at most its box's silhouette:
+// in an orthographic view the sum of three faces' areas, each foreshortened by how much it faces the
+// camera, clipped to the picture and never more than the picture.
+class fill_view {
+ public:
+  fill_view(const matrix4& view_projection, std::uint32_t width, std::uint32_t height);
+
+  // The view's rows as seen from the frame a rotation turns shapes into: what measuring each instance
+  // that the rotation turns needs, worked out once for all of them.
+  struct turned_rows {
+    vec3 x;     // screen x, in clip units per world unit
+    vec3 y;     // screen y
+    vec3 z;     // depth
+    vec3 area;  // x cross y: how much a face turned along an axis shows
+  };
+  turned_rows turned_by(const quaternion& rotation) const;
+
+  // Pixels `item` fills, turned by the rotation `rows` came from (0 when it lies outside the picture or the
+  // depth range), and the clip depth of its box's nearest point.
+  struct cover {
+    double fill = 0.0;
+    float nearest = 0.0f;
+  };
+  cover instance_cover(const instance& item, const turned_rows& rows) const;
+
+  // A batch's box in the view: how many pixels of the picture its screen rectangle covers, and the depth
+  // of its nearest point (clip depth, 0 at the eye, 1 at the far plane).
+  struct box_extent {
+    double covered = 0.0;
+    float nearest = 0.0f;
+  };
+  box_extent box(const batch& record) const;
+
+  double picture() const { return picture_; }
+
+ private:
+  std::array<float, 4> row_x_{};
+  std::array<float, 4> row_y_{};
+  std::array<float, 4> row_z_{};
+  vec3 area_{};
+  double half_width_ = 0.0;
+  double half_height_ = 0.0;
+  double picture_ = 0.0;
+};
+
+}  // namespace zinta

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "viewer/render/gpu_buffer.hpp"
+
+namespace zinta {
+
+class gpu_context;
+
+// What a frame past its fill budget draws from: copies of the instances it keeps and of the rotations of
+// the turned ones, in mapped memory of the frame slot's own, room for `capacity` of each.
+struct frame_selection {
+  gpu_buffer instances;
+  gpu_buffer rotations;
+  std::uint32_t capacity = 0;
+};
+
+// Room for the instances a frame past its fill budget copies of a scene of `instances`: all of them, at
+// most selection_capacity.
+std::uint32_t selection_room(std::size_t instances);
+// The bytes of a selection with that room.
+std::uint64_t selection_bytes(std::size_t instances);
+
+frame_selection create_frame_selection(const gpu_context& context, std::uint32_t capacity);
+
+}  // namespace zinta

@@ -1,0 +1,78 @@
+#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_objects.hpp"
+#include "viewer/render/push_constants.hpp"
+#include "viewer/render/renderer.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace zinta {
+
+namespace {
+
+constexpr std::array<float, 3> light_direction{-0.48f, -0.6f, -0.64f};
+
+}  // namespace
+
+void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matrix4& view_projection) {
+  const render_target_sizes& sizes = targets.sizes();
+  commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *scene_pipeline.handle);
+  scene_push push{};
+  push.view_projection = view_projection;
+  push.light_direction = light_direction;
+  push.reserved = 0.0f;
+  push.rotation = {0, 0, 0, 1};
+  push.shading_mode = static_cast<std::uint32_t>(shading_mode);
+  // A view whose instances would fill more pixels than a frame may draws the nearest of them up to it,
+  // copied into buffers of the frame's own.
+  const frustum_planes planes = frustum_planes_of(view_projection);
+  const fill_view view(view_projection, sizes.scene_width, sizes.scene_height);
+  const fill_plan plan = plan_fill(draws, view, planes, fill_budget, selection_room(draws.instances.size()));
+  instance_selection into;
+  vk::Buffer instances = *instance_buffer->buffer;
+  vk::Buffer rotations = rotation_buffer ? *rotation_buffer->buffer : nullptr;
+  const std::uint32_t* first_turned = &draws.first_turned;
+  if (!plan.within) {
+    const frame_selection& selection = selections[frame_slot];
+    into = {{static_cast<instance*>(selection.instances.mapped), selection.capacity},
+            {static_cast<quaternion*>(selection.rotations.mapped), selection.capacity}};
+    instances = *selection.instances.buffer;
+    rotations = *selection.rotations.buffer;
+    first_turned = &into.first_turned;  // known once the first turned batch is reached
+  }
+
+  commands.bindVertexBuffers(0, {*vertex_buffer->buffer, instances}, {0, 0});
+  commands.bindIndexBuffer(*index_buffer->buffer, 0, vk::IndexType::eUint16);
+  // The turned batches come last: their pipeline reads the instances from the first turned one on, beside
+  // the rotation of each.
+  bool turned = false;
+  const auto issue = [&](const batch& first, std::uint32_t count) {
+    if (draw_list::turned(first) != turned) {
+      turned = !turned;
+      const pipeline& chosen = turned ? turned_scene_pipeline : scene_pipeline;
+      commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *chosen.handle);
+      if (turned) {
+        commands.bindVertexBuffers(1, {instances, rotations},
+                                   {vk::DeviceSize{*first_turned} * sizeof(instance), 0});
+      } else {
+        commands.bindVertexBuffers(1, instances, {0});
+      }
+    }
+    const quaternion rotation = draws.rotation(first);
+    push.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
+    const pipeline& bound = turned ? turned_scene_pipeline : scene_pipeline;
+    commands.pushConstants<scene_push>(*bound.layout, push_stages, 0, push);
+    const shape_range& shape = draws.shape(first);
+    commands.drawIndexed(shape.index_count, count, shape.first_index,
+                         static_cast<std::int32_t>(shape.vertex_offset),
+                         turned ? first.first_instance - *first_turned : first.first_instance);
+  };
+  left_out_instances = 0;
+  const draw_totals totals =
+      plan.within ? cull_and_merge(draws, planes, issue)
+                  : select_within_budget(draws, view, planes, plan, into, left_out_instances, issue);
+  drawn_instances = totals.instances;
+  draw_calls = totals.draw_calls;
+}
+
+}  // namespace zinta
