@@ -36,6 +36,13 @@ using testing::file_bytes;
 
 std::vector<std::uint8_t> bytes_of(const kovel::byte_vector& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// Puts `size` random bytes at `path`, the old file to write over, and gives them.
+std::vector<std::uint8_t> old_file(const std::string& path, std::size_t size) {
+  std::vector<std::uint8_t> old = bytes_of(random_bytes(size));
+  write_bytes(path, old);
+  return old;
+}
+
 // Leaves this process's seam empty again when the test ends.
 struct seam_in_use {
   seam_in_use() = default;
@@ -126,8 +133,7 @@ TEST(overwrite_in_place, two_writers_take_turns) {
 TEST(overwrite_in_place, a_file_locked_by_another_program_is_waited_for_then_refused) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
-  const std::vector<std::uint8_t> old = bytes_of(random_bytes(3000)), picture(8000, 7);
-  write_bytes(path, old);
+  const std::vector<std::uint8_t> old = old_file(path, 3000), picture(8000, 7);
   const seam_in_use seam;
   {
     lock_holder holder(path);
@@ -170,8 +176,7 @@ TEST(overwrite_in_place, a_write_that_fails_part_way_puts_the_old_file_back) {
   const seam_in_use seam;
   for (const std::size_t old_size : {std::size_t{2928}, std::size_t{20000}}) {
     SCOPED_TRACE(old_size);
-    const std::vector<std::uint8_t> old = bytes_of(random_bytes(old_size));
-    write_bytes(path, old);
+    const std::vector<std::uint8_t> old = old_file(path, old_size);
     write_seam().write_bytes = failing_writes(1);
     EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }),
               "failed writing " + path + ": Input/output error");
@@ -255,8 +260,7 @@ TEST(overwrite_in_place, new_bytes_reported_lost_on_sync_or_close_put_the_old_fi
   const seam_in_use seam;
   for (const auto& [name, old_size, on_close, failing, message, restored] : failures) {
     SCOPED_TRACE(name);
-    const std::vector<std::uint8_t> old = bytes_of(random_bytes(old_size));
-    write_bytes(path, old);
+    const std::vector<std::uint8_t> old = old_file(path, old_size);
     write_seam() = {};
     (on_close ? write_seam().close_file : write_seam().sync_file) = failing_at(failing, on_close);
     EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }), message);
@@ -278,8 +282,7 @@ TEST(overwrite_in_place, new_bytes_reported_lost_on_sync_or_close_put_the_old_fi
 TEST(overwrite_in_place, a_throw_part_way_lets_the_file_go) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
-  const std::vector<std::uint8_t> old = bytes_of(random_bytes(3000)), picture(8000, 7);
-  write_bytes(path, old);
+  const std::vector<std::uint8_t> old = old_file(path, 3000), picture(8000, 7);
   const seam_in_use seam;
   write_seam().lock_wait = std::chrono::milliseconds(0);
   write_seam().at_step = [](write_step step) {
