@@ -13,6 +13,7 @@
 #include "save/containers/brdb_schema_check.hpp"
 #include "save/containers/brdb_table_check.hpp"
 #include "save/containers/load_limits.hpp"
+#include "save/containers/lock_wait.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/save_size.hpp"
 #include "save/containers/sqlite_handle.hpp"
@@ -92,7 +93,7 @@ save_result<std::string> check_files_beside(const std::string& path) {
 save_result<sqlite_db> hardened(sqlite_db db, const std::string& file, const std::string& log) {
   // The game locks a world while it saves it: a lock is waited for up to 5 seconds before the read fails
   // with "database is locked".
-  sqlite3_busy_timeout(db.get(), static_cast<int>(world_lock_wait.count()));
+  sqlite3_busy_timeout(db.get(), static_cast<int>(held_lock_wait.count()));
   KOVEL_CHECK(check_schema_records(file, log));
   (void)sqlite_exec(db, "PRAGMA cell_size_check = ON");
   // What SQLite would otherwise keep in temporary files is held in memory, charged to the load like the rest.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "save/containers/brdb_schema_check.hpp"
+#include "save/containers/lock_wait.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/sqlite_extent.hpp"
 #include "save/containers/sqlite_read_lock.hpp"
@@ -85,7 +86,7 @@ save_result<std::optional<private_world_copy>> copy_once(const std::string& open
 // log; a writer may still add to the log and fold it into the world, which a copy of both survives, or start
 // the log over, which it does not.
 save_result<private_world_copy> copy_untorn(const std::string& opened, const copy_interruption& after_copy) {
-  KOVEL_TRY(lock, sqlite_read_lock::take(opened, world_lock_wait));
+  KOVEL_TRY(lock, sqlite_read_lock::take(opened, held_lock_wait));
   for (int attempt = 0; attempt < copy_attempts; ++attempt) {
     KOVEL_TRY(copy, copy_once(opened, after_copy));
     if (*copy) return std::move(**copy);

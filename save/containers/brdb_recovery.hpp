@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -9,9 +8,6 @@
 #include "save/containers/sqlite_handle.hpp"
 
 namespace kovel {
-
-// How long a world that another program holds locked (as the game does while it saves) is waited for.
-inline constexpr std::chrono::milliseconds world_lock_wait{5000};
 
 // Why SQLite cannot read a world where it is, with a read-only connection that may change nothing.
 enum class in_place_refusal {

@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <thread>
+
+#include "save/containers/lock_wait.hpp"
 
 namespace kovel {
 
@@ -16,8 +17,6 @@ namespace {
 constexpr off_t pending_byte = 0x40000000;
 constexpr off_t shared_first = pending_byte + 2;
 constexpr off_t shared_size = 510;
-
-constexpr std::chrono::milliseconds retry_step(5);
 
 // true when taken, false when another process holds a lock in the way.
 save_result<bool> set_lock(int fd, short type, off_t start, off_t length, const std::string& path) {
@@ -52,14 +51,9 @@ save_result<sqlite_read_lock> sqlite_read_lock::take(const std::string& path,
   if (fd < 0)
     return fail(error_code::io_failure, fmt::format("cannot lock {}: {}", path, system_reason(errno)));
   sqlite_read_lock lock(fd);
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    KOVEL_TRY(taken, try_reader_lock(fd, path));
-    if (*taken) return lock;
-    if (std::chrono::steady_clock::now() >= deadline)
-      return fail(error_code::sqlite_error, "database is locked");
-    std::this_thread::sleep_for(retry_step);
-  }
+  KOVEL_TRY(taken, wait_for_lock(wait, [&] { return try_reader_lock(fd, path); }));
+  if (!*taken) return fail(error_code::sqlite_error, "database is locked");
+  return lock;
 }
 
 }  // namespace kovel

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "save/containers/error.hpp"
+#include "save/containers/file_descriptor.hpp"
+#include "save/containers/lock_wait.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
 #include "viewer/render/file_write_seam.hpp"
@@ -26,15 +29,26 @@ namespace {
 // Closes the file after the steps that wrote it: their error number, or else close's own (0 for none).
 int close_after(int file, int error) {
   // The last bytes may only fail to reach the disk here (a full network file system).
-  if (::close(file) != 0 && error == 0 && errno != EINTR) error = errno;
-  return error;
+  const int closed = close_file(file);
+  return error != 0 ? error : closed;
 }
 
 // A step without which a file is not written in place, failed: the file is kept as it was, for want of a way
 // to write it safely.
+[[noreturn]] void fail_in_place(const std::filesystem::path& path, std::string_view step,
+                                std::string_view reason) {
+  throw std::runtime_error(
+      fmt::format("failed writing {}: cannot {} to write it in place: {}", utf8_text(path), step, reason));
+}
+
 [[noreturn]] void fail_in_place(const std::filesystem::path& path, std::string_view step, int error) {
-  throw std::runtime_error(fmt::format("failed writing {}: cannot {} to write it in place: {}", utf8_text(path),
-                                       step, kovel::system_reason(error)));
+  fail_in_place(path, step, kovel::system_reason(error));
+}
+
+// The new bytes failed to be written whole and the old ones could not be put back, for `reason`.
+[[noreturn]] void fail_unrestored(const std::filesystem::path& path, int error, std::string_view reason) {
+  throw std::runtime_error(fmt::format("failed writing {}: {}, and the old file could not be restored: {}",
+                                       utf8_text(path), kovel::system_reason(error), reason));
 }
 
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
@@ -50,32 +64,64 @@ bool beyond_size_limit(std::size_t length) {
   return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && length > limit.rlim_cur;
 }
 
-// Waits until no other writer holds the file: 0 or the system's error number.
+// Waits a bounded time (the seam's lock_wait) while another writer holds the file, so that a program that
+// never lets go does not hold this one up: 0, EWOULDBLOCK when the wait ran out, or the system's error
+// number.
 int lock_for_writing(int file) {
-  while (::flock(file, LOCK_EX) != 0)
-    if (errno != EINTR) return errno;
-  return 0;
+  int error = 0;
+  const kovel::save_result<bool> taken =
+      kovel::wait_for_lock(write_seam().lock_wait, [&]() -> kovel::save_result<bool> {
+        if (::flock(file, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EWOULDBLOCK) {
+          reach(write_step::lock_held_elsewhere);
+          return false;
+        }
+        error = errno;
+        return kovel::fail(kovel::error_code::io_failure, "");
+      });
+  if (!taken) return error;
+  return *taken ? 0 : EWOULDBLOCK;
 }
 
-// The old file's bytes that a write of `count` bytes covers, and its length, to be put back should the new
-// bytes fail to be written whole. A file this user may write but not read keeps nothing (`unreadable`).
+// The file is refused where it cannot be locked: another writer kept it past the wait, or the lock failed.
+[[noreturn]] void fail_to_lock(const std::filesystem::path& path, int error) {
+  if (error != EWOULDBLOCK) fail_in_place(path, "lock it", error);
+  const std::chrono::duration<double> waited = write_seam().lock_wait;
+  fail_in_place(path, "lock it",
+                fmt::format("another program held it locked (flock) for {:g} s", waited.count()));
+}
+
+// Makes the file's bytes reach the disk while it is still open, locked and restorable: 0 or the system's
+// error number. fsync hears a disk's write-back errors; a network or FUSE file system reports its own when a
+// descriptor of the file is closed, so a duplicate is closed, which leaves the file open and locked through
+// `file`. A file system that cannot sync has nothing to report.
+int flush_to_disk(int file) {
+  if (const int error = sync_file(file); error != 0 && error != EINVAL && error != ENOSYS) return error;
+  const int duplicate = ::fcntl(file, F_DUPFD_CLOEXEC, 0);
+  if (duplicate < 0) return errno;
+  return close_file(duplicate);
+}
+
+// The old file's length, and its bytes that a write of `count` bytes covers, to be put back should the new
+// bytes fail to be written whole. A file this user may write but not read keeps no bytes (`unreadable`).
 struct old_bytes {
   std::vector<std::uint8_t> bytes;
   off_t length = 0;
-  int unreadable = 0;  // why nothing is kept; 0 when it is
+  int unreadable = 0;  // why no bytes are kept; 0 when they are
 };
 
-// 0, or the system's error number where the old bytes cannot be read.
+// 0, or the system's error number where the old file cannot be examined or its bytes read.
 int keep_old_bytes(int file, std::size_t count, old_bytes& old) {
-  if (old.unreadable != 0) return 0;
   struct stat status {};
   if (::fstat(file, &status) != 0) return errno;
   old.length = status.st_size;
+  if (old.unreadable != 0) return 0;
   // Never more than the new bytes: the rest of a longer file is only cut once they are whole.
   old.bytes.resize(std::min(count, static_cast<std::size_t>(status.st_size)));
   std::size_t done = 0;
   while (done < old.bytes.size()) {
-    const ssize_t read = ::pread(file, old.bytes.data() + done, old.bytes.size() - done, static_cast<off_t>(done));
+    const ssize_t read =
+        ::pread(file, old.bytes.data() + done, old.bytes.size() - done, static_cast<off_t>(done));
     if (read > 0)
       done += static_cast<std::size_t>(read);
     else if (read == 0)
@@ -87,12 +133,13 @@ int keep_old_bytes(int file, std::size_t count, old_bytes& old) {
   return 0;
 }
 
-// Puts the old bytes and length back: 0 or the system's error number.
+// Puts the old bytes and length back, on the disk: 0 or the system's error number.
 int put_back(int file, const old_bytes& old) {
   if (old.unreadable != 0) return old.unreadable;
   if (::lseek(file, 0, SEEK_SET) != 0) return errno;
   if (const int error = write_file_bytes(file, old.bytes); error != 0) return error;
-  return ::ftruncate(file, old.length) == 0 ? 0 : errno;
+  if (::ftruncate(file, old.length) != 0) return errno;
+  return flush_to_disk(file);
 }
 
 }  // namespace
@@ -121,52 +168,51 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
   // Not truncated on opening: until its room is reserved, the file stays as it was. Read as well, for the
   // old bytes to be kept, unless this user may only write it.
   old_bytes old;
-  int file = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (file < 0 && errno == EACCES) {
+  int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (opened < 0 && errno == EACCES) {
     old.unreadable = errno;
-    file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    opened = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   }
-  if (file < 0) fail_to_open(path, errno);
+  if (opened < 0) fail_to_open(path, errno);
+  // Closed, and so unlocked, on every way out, a throw included: a later write of the file by this process
+  // must not wait for its own lock.
+  const kovel::file_descriptor held_file(opened);
+  const int file = held_file.get();
   // Another writer in place (another viewer's screenshot) would cut the file to its own length and pad it
   // under this one: each waits for the one before to close the file. The lock is taken before the signals
   // are put off, so that a writer kept waiting can still be stopped.
-  if (const int error = lock_for_writing(file); error != 0) {
-    ::close(file);
-    fail_in_place(path, "lock it", error);
-  }
+  if (const int error = lock_for_writing(file); error != 0) fail_to_lock(path, error);
   reach(write_step::file_locked);
   // Every thread of the program may take a signal, so the signals are put off by their handler, not
   // blocked in this thread alone; from before the room is reserved, so that a signal never ends the program
   // between a reservation and its write.
   kovel::save_result<kovel::removal_on_signal> held = kovel::removal_on_signal::put_off_signals();
-  if (!held) {
-    ::close(file);
-    throw std::runtime_error(kovel::error_message(held.error()));
-  }
+  if (!held) throw std::runtime_error(kovel::error_message(held.error()));
   const auto length = static_cast<off_t>(bytes.size());
   int reserve_error = 0;
   if (beyond_size_limit(bytes.size()))
     reserve_error = EFBIG;
   else if (length > 0 && ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, length) != 0)
     reserve_error = errno;
-  if (reserve_error != 0) {
-    ::close(file);
-    fail_to_reserve(path, reserve_error);
-  }
-  if (const int error = keep_old_bytes(file, bytes.size(), old); error != 0) {
-    ::close(file);
+  if (reserve_error != 0) fail_to_reserve(path, reserve_error);
+  if (const int error = keep_old_bytes(file, bytes.size(), old); error != 0)
     fail_in_place(path, "keep its old bytes", error);
-  }
   reach(write_step::room_reserved);
+  // The file system's errors for the new bytes are heard while the old file's end beyond them is still there
+  // to go back to, and those for cutting that end off are heard on their own. The last close, with nothing
+  // left unflushed, has none to report.
   int error = write_file_bytes(file, bytes);
-  if (error == 0 && ::ftruncate(file, length) != 0) error = errno;
-  const int not_restored = error != 0 ? put_back(file, old) : 0;
-  if (const int closed = close_after(file, error); closed != 0) {
-    if (not_restored == 0) fail_to_write(path, closed);
-    throw std::runtime_error(fmt::format("failed writing {}: {}, and the old file could not be restored: {}",
-                                         utf8_text(path), kovel::system_reason(closed),
-                                         kovel::system_reason(not_restored)));
+  if (error == 0) error = flush_to_disk(file);
+  bool end_cut = false;
+  if (error == 0 && old.length > length) {
+    end_cut = ::ftruncate(file, length) == 0;
+    error = end_cut ? flush_to_disk(file) : errno;
   }
+  if (error == 0) return;
+  if (end_cut) fail_unrestored(path, error, "its end was already cut off");
+  if (const int not_restored = put_back(file, old); not_restored != 0)
+    fail_unrestored(path, error, kovel::system_reason(not_restored));
+  fail_to_write(path, error);
 }
 
 }  // namespace zinta

@@ -2,7 +2,10 @@
 // replies to a script, the pictures it writes, start-up without a save, and the window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 
 #include <csignal>
@@ -875,6 +878,36 @@ TEST_F(control_test, a_screenshot_the_user_may_not_write_is_refused_before_the_l
   const kovel::byte_vector kept = read_bytes(file("theirs.png"));
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "another user's picture");
   EXPECT_FALSE(std::filesystem::exists(file("theirs") + "/new.png"));
+}
+
+// A screenshot written in place (its folder takes no new file from this user) over a file another program
+// holds locked is waited for a bounded time, then refused with the lock named and the old file kept; the
+// channel goes on to answer the next command. The run is made as an ordinary user, whom the folder's
+// permissions bind.
+TEST_F(control_test, a_screenshot_another_program_holds_locked_is_refused_after_a_wait) {
+  std::filesystem::create_directory(file("shots"));
+  const std::string path = file("shots") + "/shot.png";
+  write_bytes(path, text_bytes("the previous screenshot"));
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(file("shots").c_str(), 0555), 0);
+  const int holder = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const std::string message = "err screenshot: failed writing " + path +
+                              ": cannot lock it to write it in place: another program held it locked (flock) "
+                              "for 5 s";
+  const int status = as_ordinary_user([&] {
+    const zinta_result channel = testing::run_zinta(settings("screenshot " + path + "\nstatus\n"));
+    const std::vector<std::string> replies = replies_of(channel.out);
+    if (replies.size() != 2 || replies[0] != message || !replies[1].starts_with("ok status ") ||
+        !channel.validation.empty())
+      throw std::runtime_error(channel.out + channel.err + channel.validation);
+    return 0;
+  });
+  ::close(holder);
+  ::chmod(file("shots").c_str(), 0755);
+  EXPECT_EQ(status, 0);
+  const kovel::byte_vector kept = read_bytes(path);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), "the previous screenshot");
 }
 
 // A warning or a "load failed:" line that cannot be written (standard error closed, or a full disk) is
