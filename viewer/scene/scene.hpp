@@ -18,8 +18,9 @@ inline constexpr std::uint32_t rotation_per_instance = std::numeric_limits<std::
 // A run of instances of one shape kind in one 4096-unit cell and one placement group (the main grid, one
 // unturned placed grid, or all turned grids and standalone entities): the box is tight for culling. An
 // unturned grid's batches share the grid's rotation; the turned group's batches turn each instance by its
-// own, so that many grids and entities turned each its own way still draw in few calls. A world may hold a batch for every brick, so the record stays
-// small: the rotation is the group's entry in the scene's table, or rotation_per_instance.
+// own, so that many grids and entities turned each its own way still draw in few calls. A world may hold a
+// batch for every brick, so the record stays small: the rotation is the group's entry in the scene's
+// table, or rotation_per_instance.
 struct batch {
   vec3 bounds_min{};
   vec3 bounds_max{};

@@ -32,7 +32,7 @@ struct grid_placement {
   position3 pivot{};
   quaternion rotation;
   vec3 location{};
-  std::uint32_t group = 0;  // the turned group for a grid turned at all
+  std::uint32_t group = 0;  // placed_grids::turned_group for a grid turned at all
 };
 
 constexpr std::uint32_t no_placement = std::numeric_limits<std::uint32_t>::max();
@@ -44,7 +44,7 @@ struct placed_grids {
   std::vector<std::uint32_t> placement_of_grid;  // per grid of the world: into placements, or no_placement
   std::vector<std::uint32_t> carriers;           // persistent indices, ascending
   // The group of the instances turned each by its own rotation: the turned grids' and the standalone
-  // entities'. Unturned grids are numbered from 1 before it.
+  // entities'. The unturned grids are numbered from 1 below it, in the order they are met.
   std::uint32_t turned_group = 1;
 };
 
@@ -60,6 +60,7 @@ placed_grids place_grids(const kovel::world& world) {
   placed.placement_of_grid.assign(grid_count, no_placement);
   std::vector<const kovel::entity*> carrier_of(grid_count, nullptr);
   std::vector<std::uint32_t> carried;
+  std::uint32_t unturned = 0;
   for (std::size_t g = 0; g < grid_count; ++g) {
     const kovel::brick_grid& grid = world.grids[g];
     if (grid.is_main_grid()) continue;
@@ -83,16 +84,17 @@ placed_grids place_grids(const kovel::world& world) {
     }
     const kovel::entity& carrier = *carrier_of[g];
     const quaternion rotation = rotation_of(carrier);
-    // An unturned grid is a group of its own, whose batches the renderer joins with others of its rotation.
-    // A turned grid's instances each carry its rotation, as the standalone entities' do, so that grids
-    // turned each their own way share batches rather than cost draws each.
-    const std::uint32_t group = rotation == quaternion{} ? placed.turned_group++ : no_placement;
     placed.placement_of_grid[g] = static_cast<std::uint32_t>(placed.placements.size());
-    placed.placements.push_back({{1024, 1024, 1024}, rotation, carrier.location, group});
+    placed.placements.push_back(
+        {{1024, 1024, 1024}, rotation, carrier.location, rotation == quaternion{} ? ++unturned : 0});
     placed.carriers.push_back(carrier.persistent_index);
   }
+  // An unturned grid is a group of its own, whose batches the renderer joins with others of its rotation. A
+  // turned grid's instances each carry its rotation, as the standalone entities' do, so that grids turned
+  // each their own way share batches rather than cost draws each.
+  placed.turned_group = unturned + 1;
   for (grid_placement& placement : placed.placements)
-    if (placement.group == no_placement) placement.group = placed.turned_group;
+    if (placement.rotation != quaternion{}) placement.group = placed.turned_group;
   std::sort(placed.carriers.begin(), placed.carriers.end());
   return placed;
 }

@@ -38,7 +38,8 @@ struct walked_instances {
       const group_span& span = groups[g];
       if (span.group == turned_group) {
         sink.begin_turned_group(turned_group);
-        for (std::uint32_t i = span.first; i < end_of(g); ++i) sink.add_turned(kinds[i], items[i], span.rotation);
+        for (std::uint32_t i = span.first; i < end_of(g); ++i)
+          sink.add_turned(kinds[i], items[i], span.rotation);
       } else {
         sink.begin_group(span.group, span.rotation);
         for (std::uint32_t i = span.first; i < end_of(g); ++i) sink.add(kinds[i], items[i]);

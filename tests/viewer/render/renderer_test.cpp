@@ -354,11 +354,12 @@ scene bricks_turned_alike(bool each_its_own) {
     const auto first = static_cast<std::uint32_t>(s.instances.size());
     for (std::int32_t i = 0; i < 4; ++i) {
       const auto k = static_cast<std::int32_t>(kind);
-      s.instances.push_back({{30 * i - 45, 12 * k - 30, 5 * i},
-                             {16, 12, 8},
-                             static_cast<std::uint8_t>((5 * i + 7 * k) % 24),
-                             0,
-                             {static_cast<std::uint8_t>(60 * i), 200, static_cast<std::uint8_t>(40 * k), 255}});
+      s.instances.push_back(
+          {{30 * i - 45, 12 * k - 30, 5 * i},
+           {16, 12, 8},
+           static_cast<std::uint8_t>((5 * i + 7 * k) % 24),
+           0,
+           {static_cast<std::uint8_t>(60 * i), 200, static_cast<std::uint8_t>(40 * k), 255}});
     }
     s.batches.push_back({low, high, first, 4, each_its_own ? rotation_per_instance : 0, kind});
   }

@@ -113,7 +113,9 @@ TEST(rotate_by_quaternion, turns_vectors_like_the_rotation_it_encodes) {
   }
 }
 
-std::array<std::uint32_t, 4> bits_of(const quaternion& q) { return std::bit_cast<std::array<std::uint32_t, 4>>(q); }
+std::array<std::uint32_t, 4> bits_of(const quaternion& q) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(q);
+}
 
 // A stored rotation of any length turns as the unit one it points along; unit ones (within rounding) and
 // ones no scaling makes unit are kept bit for bit.
@@ -168,7 +170,8 @@ TEST(normalised_rotation, scales_to_unit_length_and_keeps_what_it_cannot_or_need
 TEST(normalised_rotation, a_scaled_turn_turns_as_the_unit_one) {
   const quaternion unit{0.5f, 0.5f, 0.5f, 0.5f};
   for (const float scale : {1e-20f, 0.01f, 3.0f, 245.0f, 1e20f}) {
-    const quaternion q = normalised_rotation({unit.x * scale, unit.y * scale, unit.z * scale, unit.w * scale});
+    const quaternion q =
+        normalised_rotation({unit.x * scale, unit.y * scale, unit.z * scale, unit.w * scale});
     const vec3 r = rotate_by_quaternion(q, {1000, 0, 0});
     EXPECT_NEAR(r[0], 0, 1e-3f) << scale;
     EXPECT_NEAR(r[1], 1000, 1e-3f) << scale;

@@ -489,8 +489,9 @@ TEST(build_scene, batches_partition_random_worlds) {
       const instance& item = s.instances[i];
       if (turned) {
         const std::uint32_t number = group_in_colour(item);
-        ASSERT_EQ(s.instance_rotations[i - s.first_turned()],
-                  number < std::uint32_t{random_grids} ? random_grid_rotation(number) : random_entity_rotation(number));
+        ASSERT_EQ(s.instance_rotations[i - s.first_turned()], number < std::uint32_t{random_grids}
+                                                                  ? random_grid_rotation(number)
+                                                                  : random_entity_rotation(number));
         ASSERT_NE(s.instance_rotations[i - s.first_turned()], quaternion{});
       } else {
         ASSERT_EQ(group_in_colour(item), std::get<2>(key));
@@ -547,7 +548,6 @@ TEST(build_scene, a_world_given_up_builds_the_same_scene) {
   EXPECT_EQ(built.rotations, kept.rotations);
 }
 
-
 // A box of `item` turned by `rotation`, as the renderer draws it: its oriented half extents turned, about
 // its position.
 std::pair<vec3, vec3> world_box(const instance& item, const quaternion& rotation) {
@@ -555,7 +555,8 @@ std::pair<vec3, vec3> world_box(const instance& item, const quaternion& rotation
   vec3 size{};
   for (const vec3& corner : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}}) {
     const vec3 edge = rotate_by_quaternion(
-        rotation, apply_orientation(item.orientation, {corner[0] * half[0], corner[1] * half[1], corner[2] * half[2]}));
+        rotation,
+        apply_orientation(item.orientation, {corner[0] * half[0], corner[1] * half[1], corner[2] * half[2]}));
     for (std::size_t a = 0; a < 3; ++a) size[a] += std::fabs(edge[a]);
   }
   std::pair<vec3, vec3> turned_box;
@@ -623,9 +624,9 @@ TEST(build_scene, turned_grids_share_batches_by_shape_and_cell) {
         }
         // Placed as the grid's rotation places it: the brick's position and the pivot turned, then moved.
         const kovel::brick& brick = w.grids[g].bricks.at(item.color[3]);
-        const vec3 turned_position = rotate_by_quaternion(
-            rotation, {float(brick.position[0] + 1024), float(brick.position[1] + 1024),
-                       float(brick.position[2] + 1024)});
+        const vec3 turned_position =
+            rotate_by_quaternion(rotation, {float(brick.position[0] + 1024), float(brick.position[1] + 1024),
+                                            float(brick.position[2] + 1024)});
         for (std::size_t a = 0; a < 3; ++a)
           ASSERT_EQ(item.position[a], std::lroundf(turned_position[a] + carrier.location[a]));
         ASSERT_EQ(item.orientation, brick.orientation);
@@ -643,7 +644,6 @@ TEST(build_scene, turned_grids_share_batches_by_shape_and_cell) {
     }
   }
 }
-
 
 // A rotation's length scales nothing: a carrier or entity turned by (0, 0, 245, 0) places and turns what it
 // carries as (0, 0, 1, 0) does, and one that no scaling makes unit (zero, NaN) is kept as stored.
@@ -665,8 +665,8 @@ TEST(build_scene, stored_rotations_of_any_length_turn_as_unit_ones) {
     SCOPED_TRACE(stretched[2]);
     const scene s = world_turned_by(stretched);
     ASSERT_EQ(s.instances.size(), unit.instances.size());
-    EXPECT_EQ(std::memcmp(s.instances.data(), unit.instances.data(), unit.instances.size() * sizeof(instance)),
-              0);
+    EXPECT_EQ(
+        std::memcmp(s.instances.data(), unit.instances.data(), unit.instances.size() * sizeof(instance)), 0);
     EXPECT_EQ(s.instance_rotations, unit.instance_rotations);
     EXPECT_EQ(s.bounds_min, unit.bounds_min);
     EXPECT_EQ(s.bounds_max, unit.bounds_max);
