@@ -132,9 +132,11 @@ void batch_collector::arrange(scene& out) {
 void batch_collector::finish(scene& out) {
   std::vector<std::uint32_t>().swap(next_slot_);
   out.rotations = std::move(rotations_);
-  // Batches of a group come together more often than not: its |R| is made once for them.
+  // Batches of a group come together more often than not, and so do a turned grid's instances in a turned
+  // batch: the |R| of their rotation is made once for them.
   std::uint32_t rotation = no_run;
   std::array<vec3, 3> abs_rotation{};
+  quaternion own_rotation{};
   out.bounds_min = {infinity, infinity, infinity};
   out.bounds_max = {-infinity, -infinity, -infinity};
   for (batch& b : out.batches) {
@@ -146,7 +148,13 @@ void batch_collector::finish(scene& out) {
     vec3 low{1e30f, 1e30f, 1e30f};
     vec3 high{-1e30f, -1e30f, -1e30f};
     for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i) {
-      if (turned) abs_rotation = absolute_rotation(out.instance_rotations[i - out.first_turned()]);
+      if (turned) {
+        const quaternion& own = out.instance_rotations[i - out.first_turned()];
+        if (i == b.first_instance || !(own == own_rotation)) {
+          own_rotation = own;
+          abs_rotation = absolute_rotation(own);
+        }
+      }
       grow(low, high, out.instances[i], abs_rotation);
     }
     if (turned) rotation = no_run;

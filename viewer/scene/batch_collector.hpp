@@ -31,8 +31,8 @@ class batch_collector {
   // numbered from 0 without gaps (group 0 is the identity until begun); a group has the rotation it
   // was last begun with in the first pass.
   void begin_group(std::uint32_t group, const quaternion& rotation);
-  // The group of the instances that each carry their own rotation (the standalone entities): it holds
-  // until the end of the pass, and its batches turn each instance by its own.
+  // The group of the instances that each carry their own rotation (those of turned grids and the standalone
+  // entities): it holds as begin_group's does, and its batches turn each instance by its own.
   void begin_turned_group(std::uint32_t group) {
     group_ = group;
     turned_group_ = group;

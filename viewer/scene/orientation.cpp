@@ -1,5 +1,8 @@
 #include "viewer/scene/orientation.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace zinta {
 namespace {
 
@@ -51,6 +54,18 @@ vec3 rotate_by_quaternion(const quaternion& q, const vec3& v) {
   vec3 out{};
   for (std::size_t r = 0; r < 3; ++r) out[r] = ((0.0f + m[r][0] * v[0]) + m[r][1] * v[1]) + m[r][2] * v[2];
   return out;
+}
+
+quaternion normalised_rotation(const quaternion& q) {
+  const double x = q.x, y = q.y, z = q.z, w = q.w;
+  const double square = x * x + y * y + z * z + w * w;
+  // Stored unit rotations round to a squared length within an ulp or two of 1: kept bit for bit, so that
+  // what they draw does not move by a rounding.
+  if (std::fabs(square - 1.0) <= 4.0 * std::numeric_limits<float>::epsilon()) return q;
+  if (!(square > 0.0) || !std::isfinite(square)) return q;
+  const double length = std::sqrt(square);
+  return {static_cast<float>(x / length), static_cast<float>(y / length), static_cast<float>(z / length),
+          static_cast<float>(w / length)};
 }
 
 std::uint8_t compose_orientations(std::uint8_t a, std::uint8_t b) {

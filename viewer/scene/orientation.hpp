@@ -33,6 +33,12 @@ matrix3 quaternion_matrix(const quaternion& q);
 // Rotates v by q, which is assumed to be of unit length. The identity is computed exactly.
 vec3 rotate_by_quaternion(const quaternion& q, const vec3& v);
 
+// A rotation as a save stores it (any four floats) made a unit quaternion, so that its length never scales
+// what it turns: one of unit length within a few float roundings is returned exactly as stored; one that
+// cannot be scaled to unit length (zero, or not finite) is returned as stored too. The length is taken in
+// double, so that huge and tiny values normalise alike.
+quaternion normalised_rotation(const quaternion& q);
+
 // The orientation that applies b first, then a (both taken modulo 24).
 std::uint8_t compose_orientations(std::uint8_t a, std::uint8_t b);
 

@@ -16,10 +16,11 @@ namespace zinta {
 inline constexpr std::uint32_t rotation_per_instance = std::numeric_limits<std::uint32_t>::max();
 
 // A run of instances of one shape kind in one 4096-unit cell and one placement group (the main grid, one
-// placed grid, or all standalone entities): the box is tight for culling. A grid's batches share the grid's
-// rotation; the standalone entities' batches turn each instance by its own, so that many entities turned
-// each its own way still draw in few calls. A world may hold a batch for every brick, so the record stays
-// small: the rotation is the group's entry in the scene's table, or rotation_per_instance.
+// unturned placed grid, or all turned grids and standalone entities): the box is tight for culling. An
+// unturned grid's batches share the grid's rotation; the turned group's batches turn each instance by its
+// own, so that many grids and entities turned each its own way still draw in few calls. A world may hold a
+// batch for every brick, so the record stays small: the rotation is the group's entry in the scene's
+// table, or rotation_per_instance.
 struct batch {
   vec3 bounds_min{};
   vec3 bounds_max{};
@@ -30,12 +31,12 @@ struct batch {
 };
 static_assert(sizeof(batch) == 40);
 
-// What the renderer draws: instances grouped batch by batch; the grids' batches by kind, then group, then
-// cell, then the standalone entities' batches by kind, then cell.
+// What the renderer draws: instances grouped batch by batch; the unturned grids' batches by kind, then
+// group, then cell, then the turned group's batches by kind, then cell.
 struct scene {
   std::vector<instance> instances;
-  // The rotations of the last instances, one each: the standalone entities, whose batches turn each
-  // instance by its own. They begin at instances.size() - instance_rotations.size().
+  // The rotations of the last instances, one each: those of turned grids and the standalone entities,
+  // whose batches turn each instance by its own. They begin at instances.size() - instance_rotations.size().
   std::vector<quaternion> instance_rotations;
   std::vector<batch> batches;
   std::vector<quaternion> rotations;  // of each group, by group number

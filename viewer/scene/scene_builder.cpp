@@ -32,7 +32,7 @@ struct grid_placement {
   position3 pivot{};
   quaternion rotation;
   vec3 location{};
-  std::uint32_t group = 0;
+  std::uint32_t group = 0;  // placed_grids::turned_group for a grid turned at all
 };
 
 constexpr std::uint32_t no_placement = std::numeric_limits<std::uint32_t>::max();
@@ -40,13 +40,16 @@ constexpr std::uint32_t no_placement = std::numeric_limits<std::uint32_t>::max()
 // Grids carried by entities. Carriers are recorded by the entity they resolved to, so that an entity is
 // never drawn both as a grid's carrier and on its own, however the grid's name spells its number.
 struct placed_grids {
-  std::vector<grid_placement> placements;        // the one of group g at g - 1
+  std::vector<grid_placement> placements;        // in the order their grids are met
   std::vector<std::uint32_t> placement_of_grid;  // per grid of the world: into placements, or no_placement
   std::vector<std::uint32_t> carriers;           // persistent indices, ascending
+  // The group of the instances turned each by its own rotation: the turned grids' and the standalone
+  // entities'. The unturned grids are numbered from 1 below it, in the order they are met.
+  std::uint32_t turned_group = 1;
 };
 
 quaternion rotation_of(const kovel::entity& e) {
-  return {e.rotation[0], e.rotation[1], e.rotation[2], e.rotation[3]};
+  return normalised_rotation({e.rotation[0], e.rotation[1], e.rotation[2], e.rotation[3]});
 }
 
 // Every step is a sort or a binary search: a save's grids and entities never meet pair by pair.
@@ -57,6 +60,7 @@ placed_grids place_grids(const kovel::world& world) {
   placed.placement_of_grid.assign(grid_count, no_placement);
   std::vector<const kovel::entity*> carrier_of(grid_count, nullptr);
   std::vector<std::uint32_t> carried;
+  std::uint32_t unturned = 0;
   for (std::size_t g = 0; g < grid_count; ++g) {
     const kovel::brick_grid& grid = world.grids[g];
     if (grid.is_main_grid()) continue;
@@ -79,11 +83,18 @@ placed_grids place_grids(const kovel::world& world) {
       continue;
     }
     const kovel::entity& carrier = *carrier_of[g];
-    const auto group = static_cast<std::uint32_t>(placed.placements.size() + 1);
-    placed.placement_of_grid[g] = group - 1;
-    placed.placements.push_back({{1024, 1024, 1024}, rotation_of(carrier), carrier.location, group});
+    const quaternion rotation = rotation_of(carrier);
+    placed.placement_of_grid[g] = static_cast<std::uint32_t>(placed.placements.size());
+    placed.placements.push_back(
+        {{1024, 1024, 1024}, rotation, carrier.location, rotation == quaternion{} ? ++unturned : 0});
     placed.carriers.push_back(carrier.persistent_index);
   }
+  // An unturned grid is a group of its own, whose batches the renderer joins with others of its rotation. A
+  // turned grid's instances each carry its rotation, as the standalone entities' do, so that grids turned
+  // each their own way share batches rather than cost draws each.
+  placed.turned_group = unturned + 1;
+  for (grid_placement& placement : placed.placements)
+    if (placement.rotation != quaternion{}) placement.group = placed.turned_group;
   std::sort(placed.carriers.begin(), placed.carriers.end());
   return placed;
 }
@@ -211,7 +222,8 @@ class instance_walk {
     if (drawn_bricks + entities > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
     out.items.reserve(drawn_bricks + entities);
     out.kinds.reserve(drawn_bricks + entities);
-    out.turned_rotations.reserve(entities);
+    out.entity_rotations.reserve(entities);
+    out.turned_group = placed_.turned_group;
     for (std::size_t g = 0; g < world_.grids.size(); ++g) {
       if (const grid_placement* placement = placement_of(g)) {
         out.groups.push_back(
@@ -220,8 +232,7 @@ class instance_walk {
       }
       done_with_grid(g);
     }
-    out.first_turned = static_cast<std::uint32_t>(out.items.size());
-    out.turned_group = static_cast<std::uint32_t>(placed_.placements.size() + 1);
+    out.first_entity = static_cast<std::uint32_t>(out.items.size());
     for (std::size_t c = 0; c < world_.entity_chunks.size(); ++c) {
       for (const kovel::entity& e : world_.entity_chunks[c].entities) {
         if (is_carrier(e)) continue;
@@ -229,7 +240,7 @@ class instance_walk {
         out.items.push_back(
             instance{round_position(e.location), shape.half_extents, identity_orientation, 0, e.colors[0]});
         out.kinds.push_back(shape.kind);
-        out.turned_rotations.push_back(rotation_of(e));
+        out.entity_rotations.push_back(rotation_of(e));
       }
       done_with_entities(c);
     }
@@ -321,7 +332,7 @@ struct instance_placer {
 scene batch_instances(walked_instances walked) {
   scene out;
   out.hidden = walked.hidden;
-  out.standalone_entities = walked.items.size() - walked.first_turned;
+  out.standalone_entities = walked.items.size() - walked.first_entity;
   batch_collector batches;
   instance_counter counter{batches};
   walked.replay(counter);

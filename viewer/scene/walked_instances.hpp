@@ -15,34 +15,44 @@ namespace zinta {
 // world.
 struct walked_instances {
   struct group_span {
-    std::uint32_t first;  // the group's instances run to the next span's first, or to first_turned
+    std::uint32_t first;  // the grid's instances run to the next span's first, or to first_entity
+    // The grid's group; turned_group for a turned grid, whose instances are filed each with `rotation` as
+    // its own, beside the standalone entities.
     std::uint32_t group;
     quaternion rotation;
   };
   std::vector<instance> items;
   std::vector<shape_kind> kinds;
   std::vector<group_span> groups;
-  std::uint32_t first_turned = 0;            // the standalone entities, each turned its own way
-  std::vector<quaternion> turned_rotations;  // of items[first_turned + i]
+  std::uint32_t first_entity = 0;            // the standalone entities, each turned its own way
+  std::vector<quaternion> entity_rotations;  // of items[first_entity + i]
   std::uint32_t turned_group = 0;
   std::uint64_t hidden = 0;
 
-  // Hands every instance to `sink` in order: sink.begin_group(group, rotation) and sink.add(kind, item) for
-  // the grids', then sink.begin_turned_group(group) and sink.add_turned(kind, item, rotation).
+  // Hands every instance to `sink` in order: for an unturned grid's, sink.begin_group(group, rotation)
+  // and sink.add(kind, item); for a turned grid's and the standalone entities', sink.begin_turned_group(
+  // turned_group) and sink.add_turned(kind, item, rotation).
   template <typename Sink>
   void replay(Sink& sink) const {
     for (std::size_t g = 0; g < groups.size(); ++g) {
-      sink.begin_group(groups[g].group, groups[g].rotation);
-      for (std::uint32_t i = groups[g].first; i < end_of(g); ++i) sink.add(kinds[i], items[i]);
+      const group_span& span = groups[g];
+      if (span.group == turned_group) {
+        sink.begin_turned_group(turned_group);
+        for (std::uint32_t i = span.first; i < end_of(g); ++i)
+          sink.add_turned(kinds[i], items[i], span.rotation);
+      } else {
+        sink.begin_group(span.group, span.rotation);
+        for (std::uint32_t i = span.first; i < end_of(g); ++i) sink.add(kinds[i], items[i]);
+      }
     }
     sink.begin_turned_group(turned_group);
-    for (std::size_t i = first_turned; i < items.size(); ++i)
-      sink.add_turned(kinds[i], items[i], turned_rotations[i - first_turned]);
+    for (std::size_t i = first_entity; i < items.size(); ++i)
+      sink.add_turned(kinds[i], items[i], entity_rotations[i - first_entity]);
   }
 
  private:
   std::uint32_t end_of(std::size_t g) const {
-    return g + 1 < groups.size() ? groups[g + 1].first : first_turned;
+    return g + 1 < groups.size() ? groups[g + 1].first : first_entity;
   }
 };
 

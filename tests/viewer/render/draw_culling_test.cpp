@@ -148,9 +148,9 @@ TEST(cull_and_merge, issued_draw_keeps_the_first_batch_of_its_run) {
   EXPECT_EQ(draws.rotation(*firsts[0]), (quaternion{0, 0, 1, 0}));
 }
 
-// Grids turned each by an angle of their own, every brick in a 4096-unit cell of its own: a batch for every
-// brick, yet each grid's batches lie together and draw as one.
-TEST(cull_and_merge, draws_each_turned_grid_of_many_cells_once) {
+// Grids turned each by an angle of their own, every brick in a 4096-unit cell of its own: the grids' bricks
+// share the batches whose instances each carry their rotation, a batch a cell, and all draw as one.
+TEST(cull_and_merge, draws_turned_grids_of_many_cells_at_once) {
   constexpr std::uint32_t grids = 3, bricks_per_grid = 8;
   kovel::world w;
   w.tables.basic_brick_asset_names = {"B_1x1F"};
@@ -170,13 +170,14 @@ TEST(cull_and_merge, draws_each_turned_grid_of_many_cells_once) {
     w.entity_chunks.emplace_back().entities.push_back(carrier);
   }
   scene s = build_scene(w);
-  ASSERT_EQ(s.batches.size(), grids * bricks_per_grid);
+  ASSERT_GE(s.batches.size(), bricks_per_grid);
+  for (const batch& b : s.batches) ASSERT_TRUE(draw_list::turned(b));
   draw_list draws{std::move(s.batches), std::move(s.rotations), {}};
   const plane everywhere{0, 0, 0, 1};
   const draw_totals totals =
       cull_and_merge(draws, {everywhere, everywhere, everywhere, everywhere, everywhere, everywhere},
-                     [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, bricks_per_grid); });
-  EXPECT_EQ(totals.draw_calls, grids);
+                     [&](const batch&, std::uint32_t count) { EXPECT_EQ(count, grids * bricks_per_grid); });
+  EXPECT_EQ(totals.draw_calls, 1u);
   EXPECT_EQ(totals.instances, grids * bricks_per_grid);
 }
 

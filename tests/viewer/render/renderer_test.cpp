@@ -358,6 +358,47 @@ TEST_F(headless_renderer, a_frame_past_its_fill_budget_draws_the_nearest_instanc
   EXPECT_GT(budgeted.at(32, 32)[0], budgeted.at(32, 32)[1] + 50);  // the outermost box's red
 }
 
+// Bricks of three shapes in several orientations, all turned by one rotation: in batches of that rotation
+// (a grid of its own), or in batches whose instances each carry it (a turned grid among others).
+scene bricks_turned_alike(bool each_its_own) {
+  const quaternion rotation{0.2f, -0.3f, 0.5f, 0.787400787f};
+  scene s;
+  const vec3 low{-65, -65, -40}, high{65, 65, 55};
+  for (const shape_kind kind : {shape_kind::box, shape_kind::ramp, shape_kind::wedge}) {
+    const auto first = static_cast<std::uint32_t>(s.instances.size());
+    for (std::int32_t i = 0; i < 4; ++i) {
+      const auto k = static_cast<std::int32_t>(kind);
+      s.instances.push_back(
+          {{30 * i - 45, 12 * k - 30, 5 * i},
+           {16, 12, 8},
+           static_cast<std::uint8_t>((5 * i + 7 * k) % 24),
+           0,
+           {static_cast<std::uint8_t>(60 * i), 200, static_cast<std::uint8_t>(40 * k), 255}});
+    }
+    s.batches.push_back({low, high, first, 4, each_its_own ? rotation_per_instance : 0, kind});
+  }
+  s.rotations.push_back(rotation);
+  if (each_its_own) s.instance_rotations.assign(s.instances.size(), rotation);
+  s.bounds_min = low;
+  s.bounds_max = high;
+  return s;
+}
+
+// A grid's bricks turned each by the grid's rotation draw the picture that the grid turned as a whole does.
+TEST_F(headless_renderer, instances_turned_each_draw_as_their_batch_turned) {
+  const auto whole = make(bricks_turned_alike(false), {96, 96});
+  const auto each = make(bricks_turned_alike(true), {96, 96});
+  const rgba_image expected = screenshot(*whole);
+  const rgba_image drawn = screenshot(*each);
+  EXPECT_EQ(each->draw_calls, whole->draw_calls);
+  ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+  EXPECT_TRUE(drawn.pixels == expected.pixels);
+  std::size_t covered = 0;
+  for (std::uint32_t y = 0; y < 96; ++y)
+    for (std::uint32_t x = 0; x < 96; ++x) covered += !is_background(drawn, x, y);
+  EXPECT_GT(covered, 1000u);
+}
+
 TEST_F(headless_renderer, screenshots_draw_a_frame_only_when_none_was_drawn) {
   const auto r = make(scene{});
   screenshot(*r);

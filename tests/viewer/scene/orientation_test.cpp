@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace zinta {
@@ -106,6 +110,72 @@ TEST(rotate_by_quaternion, turns_vectors_like_the_rotation_it_encodes) {
   for (const auto& c : cases) {
     const vec3 r = rotate_by_quaternion(c.q, c.input);
     for (std::size_t a = 0; a < 3; ++a) EXPECT_NEAR(r[a], c.expected[a], 1e-6f) << c.q.x << c.q.y << c.q.z;
+  }
+}
+
+std::array<std::uint32_t, 4> bits_of(const quaternion& q) {
+  return std::bit_cast<std::array<std::uint32_t, 4>>(q);
+}
+
+// A stored rotation of any length turns as the unit one it points along; unit ones (within rounding) and
+// ones no scaling makes unit are kept bit for bit.
+TEST(normalised_rotation, scales_to_unit_length_and_keeps_what_it_cannot_or_need_not) {
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float largest = std::numeric_limits<float>::max();
+  const float half = 0.70710677f;  // its square doubled is an ulp short of 1
+  const float above_one = std::nextafter(1.0f, 2.0f);
+  struct normalise_case {
+    const char* name;
+    quaternion stored;
+    quaternion expected;
+    bool as_stored;
+  };
+  const normalise_case cases[] = {
+      {"identity", {0, 0, 0, 1}, {0, 0, 0, 1}, true},
+      {"a quarter turn rounded to floats", {0, 0, half, half}, {}, true},
+      {"an ulp long", {0, 0, 0, above_one}, {}, true},
+      {"turned the wrong way round", {0, 0, 0, -1}, {}, true},
+      {"stretched", {0, 0, 224, 0}, {0, 0, 1, 0}, false},
+      {"a little long", {0, 0, 0, 1.001f}, {0, 0, 0, 1}, false},
+      {"short", {0.3f, 0, 0, 0.4f}, {0.6f, 0, 0, 0.8f}, false},
+      {"huge", {1e30f, 0, 0, -1e30f}, {half, 0, 0, -half}, false},
+      {"the largest floats", {largest, largest, largest, largest}, {0.5f, 0.5f, 0.5f, 0.5f}, false},
+      {"tiny", {0, 1e-30f, 0, 0}, {0, 1, 0, 0}, false},
+      {"denormal", {0, 0, -1e-45f, 0}, {0, 0, -1, 0}, false},
+      {"zero", {0, 0, 0, 0}, {}, true},
+      {"negative zero", {-0.0f, 0, -0.0f, 0}, {}, true},
+      {"NaN", {nan, 0, 0, 1}, {}, true},
+      {"infinite", {0, inf, 0, 0}, {}, true},
+      {"infinite and finite", {-inf, 0, 0, 1e30f}, {}, true},
+  };
+  for (const normalise_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const quaternion q = normalised_rotation(c.stored);
+    if (c.as_stored) {
+      EXPECT_EQ(bits_of(q), bits_of(c.stored));
+      continue;
+    }
+    EXPECT_FLOAT_EQ(q.x, c.expected.x);
+    EXPECT_FLOAT_EQ(q.y, c.expected.y);
+    EXPECT_FLOAT_EQ(q.z, c.expected.z);
+    EXPECT_FLOAT_EQ(q.w, c.expected.w);
+    // Normalised once, it is kept as it is.
+    EXPECT_EQ(bits_of(normalised_rotation(q)), bits_of(q));
+  }
+  EXPECT_EQ(normalised_rotation({0, 0, 224, 0}), (quaternion{0, 0, 1, 0}));
+}
+
+// A turn stored at any scale turns a vector as the unit one does.
+TEST(normalised_rotation, a_scaled_turn_turns_as_the_unit_one) {
+  const quaternion unit{0.5f, 0.5f, 0.5f, 0.5f};
+  for (const float scale : {1e-20f, 0.01f, 3.0f, 245.0f, 1e20f}) {
+    const quaternion q =
+        normalised_rotation({unit.x * scale, unit.y * scale, unit.z * scale, unit.w * scale});
+    const vec3 r = rotate_by_quaternion(q, {1000, 0, 0});
+    EXPECT_NEAR(r[0], 0, 1e-3f) << scale;
+    EXPECT_NEAR(r[1], 1000, 1e-3f) << scale;
+    EXPECT_NEAR(r[2], 0, 1e-3f) << scale;
   }
 }
 

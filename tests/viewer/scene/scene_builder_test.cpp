@@ -335,7 +335,8 @@ TEST(build_scene, a_placed_grid_turned_90_degrees) {
   EXPECT_EQ(s.instances[0].position, (position3{3976, 1124, 1024}));
   ASSERT_EQ(s.batches.size(), 1u);
   const batch& b = s.batches[0];
-  EXPECT_EQ(s.rotations.at(b.rotation), (quaternion{0, 0, half, half}));
+  EXPECT_EQ(b.rotation, rotation_per_instance);
+  EXPECT_EQ(s.instance_rotations, (std::vector<quaternion>{{0, 0, half, half}}));
   // The brick's 30 along grid x lies along world y.
   EXPECT_NEAR(b.bounds_max[0] - b.bounds_min[0], 10.0f, 1e-3f);
   EXPECT_NEAR(b.bounds_max[1] - b.bounds_min[1], 60.0f, 1e-3f);
@@ -388,9 +389,17 @@ std::array<std::uint8_t, 4> colour_of_group(std::uint32_t group) {
           static_cast<std::uint8_t>(group), 255};
 }
 
-// ~100 thousand random bricks over several grids, and standalone entities each turned its own way, each
-// item's group (or entity's number past the grids) written into its colour.
+// ~100 thousand random bricks over several grids, all but one unturned grid turned each its own way, and
+// standalone entities each turned its own way, each item's grid (or entity's number past the grids) written
+// into its colour.
 constexpr int random_grids = 6, random_bricks_per_grid = 16'000, random_standalone = 4'000;
+constexpr std::uint32_t random_unturned_grid = 3;
+
+quaternion random_grid_rotation(std::uint32_t grid) {
+  if (grid == 0 || grid == random_unturned_grid) return {};
+  const float angle = static_cast<float>(grid);
+  return {std::sin(angle / 2) * 0.6f, 0.0f, std::sin(angle / 2) * 0.8f, std::cos(angle / 2)};
+}
 
 quaternion random_entity_rotation(std::uint32_t entity) {
   const float angle = 0.001f * static_cast<float>(entity);
@@ -427,8 +436,8 @@ kovel::world random_world(std::uint64_t& hidden_bricks) {
     if (g > 0) {
       kovel::entity carrier =
           entity_of(static_cast<std::uint32_t>(100 + g), "Entity_DynamicBrickGrid", location());
-      const float angle = static_cast<float>(g);
-      carrier.rotation = {std::sin(angle / 2) * 0.6f, 0.0f, std::sin(angle / 2) * 0.8f, std::cos(angle / 2)};
+      const quaternion q = random_grid_rotation(static_cast<std::uint32_t>(g));
+      carrier.rotation = {q.x, q.y, q.z, q.w};
       entities.push_back(carrier);
     }
   }
@@ -445,9 +454,9 @@ kovel::world random_world(std::uint64_t& hidden_bricks) {
   return w;
 }
 
-// Batches are contiguous runs, the grids' sorted and unique by (kind, group, cell), then the standalone
-// entities' by (kind, cell), each of one group and cell; every turned instance carries its entity's
-// rotation; every instance lies inside its batch's box and the scene's.
+// Batches are contiguous runs, the unturned grids' sorted and unique by (kind, group, cell), then the turned
+// grids' and standalone entities' by (kind, cell), each of one group and cell; every turned instance
+// carries its grid's or entity's rotation; every instance lies inside its batch's box and the scene's.
 TEST(build_scene, batches_partition_random_worlds) {
   std::uint64_t hidden_bricks = 0;
   const kovel::world w = random_world(hidden_bricks);
@@ -455,7 +464,10 @@ TEST(build_scene, batches_partition_random_worlds) {
   EXPECT_EQ(s.hidden, hidden_bricks);
   EXPECT_EQ(s.standalone_entities, std::uint64_t{random_standalone});
   EXPECT_EQ(s.instances.size(), random_grids * random_bricks_per_grid - hidden_bricks + random_standalone);
-  ASSERT_EQ(s.instance_rotations.size(), std::size_t{random_standalone});
+  const auto unturned = std::count_if(s.instances.begin(), s.instances.end(), [](const instance& item) {
+    return group_in_colour(item) == 0 || group_in_colour(item) == random_unturned_grid;
+  });
+  ASSERT_EQ(s.instance_rotations.size(), s.instances.size() - static_cast<std::size_t>(unturned));
 
   std::uint32_t next = 0;
   std::tuple<bool, int, std::uint32_t, std::uint64_t> previous{false, -1, 0, 0};
@@ -476,8 +488,11 @@ TEST(build_scene, batches_partition_random_worlds) {
     for (std::uint32_t i = b.first_instance; i < next; ++i) {
       const instance& item = s.instances[i];
       if (turned) {
-        ASSERT_GE(group_in_colour(item), std::uint32_t{random_grids});
-        ASSERT_EQ(s.instance_rotations[i - s.first_turned()], random_entity_rotation(group_in_colour(item)));
+        const std::uint32_t number = group_in_colour(item);
+        ASSERT_EQ(s.instance_rotations[i - s.first_turned()], number < std::uint32_t{random_grids}
+                                                                  ? random_grid_rotation(number)
+                                                                  : random_entity_rotation(number));
+        ASSERT_NE(s.instance_rotations[i - s.first_turned()], quaternion{});
       } else {
         ASSERT_EQ(group_in_colour(item), std::get<2>(key));
       }
@@ -538,6 +553,179 @@ TEST(build_scene, a_world_given_up_builds_the_same_scene) {
         << "batch " << i;
   }
   EXPECT_EQ(built.rotations, kept.rotations);
+}
+
+// A box of `item` turned by `rotation`, as the renderer draws it: its oriented half extents turned, about
+// its position.
+std::pair<vec3, vec3> world_box(const instance& item, const quaternion& rotation) {
+  const vec3 half{float(item.half_extents[0]), float(item.half_extents[1]), float(item.half_extents[2])};
+  vec3 size{};
+  for (const vec3& corner : {vec3{1, 0, 0}, vec3{0, 1, 0}, vec3{0, 0, 1}}) {
+    const vec3 edge = rotate_by_quaternion(
+        rotation,
+        apply_orientation(item.orientation, {corner[0] * half[0], corner[1] * half[1], corner[2] * half[2]}));
+    for (std::size_t a = 0; a < 3; ++a) size[a] += std::fabs(edge[a]);
+  }
+  std::pair<vec3, vec3> turned_box;
+  for (std::size_t a = 0; a < 3; ++a) {
+    turned_box.first[a] = float(item.position[a]) - size[a];
+    turned_box.second[a] = float(item.position[a]) + size[a];
+  }
+  return turned_box;
+}
+
+// `grids` grids carried by entities each turned its own small angle about z (grid 0 unturned), each of the
+// same bricks of three shapes in two cells, the grid's number in their colour and their own in its alpha.
+kovel::world turned_grids(std::uint32_t grids) {
+  kovel::world w;
+  std::vector<kovel::entity> carriers;
+  for (std::uint32_t g = 0; g < grids; ++g) {
+    std::vector<kovel::brick> bricks;
+    for (const char* asset : {"PB_DefaultBrick", "PB_DefaultRamp", "PB_DefaultWedge"}) {
+      for (const std::int32_t x : {1024, 5120}) {
+        kovel::brick b = brick_at({x, 1000, 1024}, asset);
+        b.orientation = static_cast<std::uint8_t>(bricks.size() * 5 % 24);
+        b.size = {40, 10, static_cast<std::uint16_t>(2 + bricks.size())};
+        b.color = colour_of_group(g);
+        b.color[3] = static_cast<std::uint8_t>(bricks.size());
+        bricks.push_back(b);
+      }
+    }
+    add_grid(w, std::to_string(g + 10), std::move(bricks));
+    kovel::entity carrier = entity_of(g + 10, "Entity_DynamicBrickGrid", {0.5f * float(g), -3, 7});
+    const float half = g == 0 ? 0.0f : 2e-5f * float(g);
+    carrier.rotation = {0, 0, std::sin(half), std::cos(half)};
+    carriers.push_back(carrier);
+  }
+  add_entities(w, std::move(carriers));
+  return w;
+}
+
+// Grids turned each their own way share the batches of the instances turned each by its own rotation: a
+// batch per shape and cell however many grids there are, each instance placed and turned as its grid's
+// rotation places and turns it. The unturned grid keeps batches of its own under the identity.
+TEST(build_scene, turned_grids_share_batches_by_shape_and_cell) {
+  for (const std::uint32_t grids : {2u, 30u, 300u}) {
+    SCOPED_TRACE(grids);
+    const kovel::world w = turned_grids(grids);
+    const scene s = build_scene(w);
+    ASSERT_EQ(s.instances.size(), 6u * grids);
+    ASSERT_EQ(s.batches.size(), 12u) << "three shapes in two cells, for the unturned grid and the turned";
+    ASSERT_EQ(s.instance_rotations.size(), 6u * (grids - 1));
+    for (const batch& b : s.batches) {
+      const bool turned = b.rotation == rotation_per_instance;
+      EXPECT_EQ(turned, b.first_instance >= s.first_turned());
+      if (!turned) {
+        EXPECT_EQ(s.rotations.at(b.rotation), quaternion{});
+      }
+      vec3 low{1e30f, 1e30f, 1e30f}, high{-1e30f, -1e30f, -1e30f};
+      for (std::uint32_t i = b.first_instance; i < b.first_instance + b.instance_count; ++i) {
+        const instance& item = s.instances[i];
+        const std::uint32_t g = group_in_colour(item);
+        const kovel::entity& carrier = w.entity_chunks[0].entities[g];
+        const quaternion rotation{carrier.rotation[0], carrier.rotation[1], carrier.rotation[2],
+                                  carrier.rotation[3]};
+        ASSERT_EQ(turned, g != 0);
+        if (turned) {
+          ASSERT_EQ(s.instance_rotations[i - s.first_turned()], rotation);
+        }
+        // Placed as the grid's rotation places it: the brick's position and the pivot turned, then moved.
+        const kovel::brick& brick = w.grids[g].bricks.at(item.color[3]);
+        const vec3 turned_position =
+            rotate_by_quaternion(rotation, {float(brick.position[0] + 1024), float(brick.position[1] + 1024),
+                                            float(brick.position[2] + 1024)});
+        for (std::size_t a = 0; a < 3; ++a)
+          ASSERT_EQ(item.position[a], std::lroundf(turned_position[a] + carrier.location[a]));
+        ASSERT_EQ(item.orientation, brick.orientation);
+        ASSERT_EQ(item.half_extents, brick.size);
+        const auto [box_low, box_high] = world_box(item, rotation);
+        for (std::size_t a = 0; a < 3; ++a) {
+          low[a] = std::min(low[a], box_low[a]);
+          high[a] = std::max(high[a], box_high[a]);
+        }
+      }
+      for (std::size_t a = 0; a < 3; ++a) {
+        EXPECT_NEAR(b.bounds_min[a], low[a], 1e-3f);
+        EXPECT_NEAR(b.bounds_max[a], high[a], 1e-3f);
+      }
+    }
+  }
+}
+
+// A rotation's length scales nothing: a carrier or entity turned by (0, 0, 245, 0) places and turns what it
+// carries as (0, 0, 1, 0) does, and one that no scaling makes unit (zero, NaN) is kept as stored.
+TEST(build_scene, stored_rotations_of_any_length_turn_as_unit_ones) {
+  const auto world_turned_by = [](std::array<float, 4> rotation) {
+    kovel::world w;
+    add_grid(w, "4", {brick_at({100, -20, 3}), brick_at({5000, 0, 0}, "PB_DefaultRamp")});
+    kovel::entity carrier = entity_of(4, "Entity_DynamicBrickGrid", {10, 20, 30});
+    carrier.rotation = rotation;
+    kovel::entity ball = entity_of(5, "Entity_Ball", {-7, 8, 9});
+    ball.rotation = rotation;
+    add_entities(w, {carrier, ball});
+    return build_scene(w);
+  };
+  const scene unit = world_turned_by({0, 0, 1, 0});
+  ASSERT_EQ(unit.instances.size(), 3u);
+  for (const std::array<float, 4> stretched :
+       {std::array<float, 4>{0, 0, 245, 0}, {0, 0, 224, 0}, {0, 0, 1e30f, 0}, {0, 0, 1e-30f, 0}}) {
+    SCOPED_TRACE(stretched[2]);
+    const scene s = world_turned_by(stretched);
+    ASSERT_EQ(s.instances.size(), unit.instances.size());
+    EXPECT_EQ(
+        std::memcmp(s.instances.data(), unit.instances.data(), unit.instances.size() * sizeof(instance)), 0);
+    EXPECT_EQ(s.instance_rotations, unit.instance_rotations);
+    EXPECT_EQ(s.bounds_min, unit.bounds_min);
+    EXPECT_EQ(s.bounds_max, unit.bounds_max);
+  }
+  EXPECT_EQ(unit.instance_rotations, (std::vector<quaternion>(3, quaternion{0, 0, 1, 0})));
+
+  // A zero rotation turns nothing, as ever; its instances keep it, and are placed unturned.
+  const scene zero = world_turned_by({0, 0, 0, 0});
+  EXPECT_EQ(zero.instance_rotations, (std::vector<quaternion>(3, quaternion{0, 0, 0, 0})));
+  EXPECT_THAT(drawn_instances(zero),
+              ::testing::ElementsAreArray(std::vector<drawn>{{box, {1134, 1024, 1057}},
+                                                             {shape_kind::ramp, {6034, 1044, 1054}},
+                                                             {shape_kind::ball, {-7, 8, 9}}}));
+  const scene not_a_number = world_turned_by({std::nanf(""), 0, 0, 1});
+  ASSERT_EQ(not_a_number.instance_rotations.size(), 3u);
+  for (const quaternion& q : not_a_number.instance_rotations) EXPECT_TRUE(std::isnan(q.x));
+}
+
+// Instances turned each its own way are repeats only when their rotations are equal too: a brick at the
+// pivot of two grids at one place draws twice when they are turned apart, once when they are turned alike.
+TEST(build_scene, turned_instances_repeat_only_under_equal_rotations) {
+  const float half = std::sqrt(0.5f);
+  const auto grids_turned_by = [](std::vector<std::array<float, 4>> rotations) {
+    kovel::world w;
+    std::vector<kovel::entity> carriers;
+    for (std::uint32_t g = 0; g < rotations.size(); ++g) {
+      add_grid(w, std::to_string(g + 10), {brick_at({-1024, -1024, -1024}), brick_at({-1024, -1024, -1024})});
+      kovel::entity carrier = entity_of(g + 10, "Entity_DynamicBrickGrid", {50, 60, 70});
+      carrier.rotation = rotations[g];
+      carriers.push_back(carrier);
+    }
+    add_entities(w, std::move(carriers));
+    return build_scene(w);
+  };
+  struct repeat_case {
+    const char* name;
+    std::vector<std::array<float, 4>> rotations;
+    std::vector<quaternion> kept;
+  };
+  const repeat_case cases[] = {
+      {"turned apart", {{0, 0, half, half}, {half, 0, 0, half}}, {{0, 0, half, half}, {half, 0, 0, half}}},
+      {"turned alike", {{0, 0, half, half}, {0, 0, half, half}}, {{0, 0, half, half}}},
+      {"turned alike at another length", {{0, 0, 1, 0}, {0, 0, 3, 0}}, {{0, 0, 1, 0}}},
+      {"one turned, one not", {{0, 0, 1, 0}, {0, 0, 0, 1}}, {{0, 0, 1, 0}}},
+  };
+  for (const repeat_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const scene s = grids_turned_by(c.rotations);
+    EXPECT_EQ(s.instance_rotations, c.kept);
+    for (const instance& item : s.instances) EXPECT_EQ(item.position, (position3{50, 60, 70}));
+    EXPECT_EQ(s.repeats, 2 * c.rotations.size() - s.instances.size());
+  }
 }
 
 }  // namespace
