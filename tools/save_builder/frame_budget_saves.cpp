@@ -46,10 +46,10 @@ void add_entities(test_save& save, int count, auto&& location_of, auto&& rotatio
   }
 }
 
-// `grids` grids "1", "2", ... each holding `bricks` in chunk (0, 0, 0): one file for all.
-void add_shared_grids(test_save& save, int grids, const brick_chunk& bricks) {
+// `grids` grids "1", "2", ... each holding `bricks` in `chunk`: one file for all.
+void add_shared_grids(test_save& save, int grids, const brick_chunk& bricks, chunk_xyz chunk = {0, 0, 0}) {
   test_grid grid;
-  grid.add_bricks({0, 0, 0}, bricks);
+  grid.add_bricks(chunk, bricks);
   save.grids.reserve(static_cast<std::size_t>(grids));
   for (int g = 0; g < grids; ++g) {
     grid.name = std::to_string(g + 1);
@@ -135,11 +135,11 @@ test_save grids_carried_as(int grids, int bricks, std::array<float, 4> rotation)
   brick_chunk chunk;
   chunk.procedural_start = 1;
   for (int i = 0; i < bricks; ++i) {
-    chunk.add_procedural(
-        0, {stud_half, stud_half, brick_half},
-        {.relative_position = {10 * (i % 20), 10 * (i / 20 % 20), 12 * (i / 400) + brick_half}});
+    chunk.add_procedural(0, {stud_half, stud_half, brick_half},
+                         {.relative_position = {i % 10, i / 10 % 10, i / 100}});
   }
-  add_shared_grids(save, grids, chunk);
+  // A carried grid turns about the centre of chunk (-1, -1, -1): the pile sits on its carrier.
+  add_shared_grids(save, grids, chunk, {-1, -1, -1});
   add_entities(
       save, grids,
       [](int g) {

@@ -27,8 +27,9 @@ test_save filled_chunk_block(std::uint16_t half_length, std::int16_t side);
 // ...) in turn, carried by entities in rows 400 units apart, each turned about z by its own angle.
 test_save turned_carried_grids(int grids, int bricks, int shapes);
 
-// `grids` grids of one shared block of `bricks` 1x1 bricks, their carriers 100 units apart in rows, all
-// with the rotation the save stores as `rotation` (not necessarily of unit length).
+// `grids` grids of one shared pile of `bricks` 1x1 bricks a unit apart (10 x 10 a layer) at the carrier,
+// the carriers 300 units apart in rows, all with the rotation the save stores as `rotation` (not
+// necessarily of unit length, which scales the pile's spacing as much as its bricks).
 test_save grids_carried_as(int grids, int bricks, std::array<float, 4> rotation);
 
 // `count` balls 30 units apart in rows of 100, in entity chunks of 10,000, all stored with `rotation`.
