@@ -6,6 +6,7 @@
 #include "viewer/menu/shading_mode.hpp"
 #include "viewer/render/draw_list.hpp"
 #include "viewer/render/gpu_buffer.hpp"
+#include "viewer/render/pass_breaks.hpp"
 #include "viewer/render/pipeline.hpp"
 #include "viewer/render/render_targets.hpp"
 #include "viewer/render/swapchain.hpp"
@@ -128,6 +129,7 @@ class renderer {
   std::uint64_t frame_count = 0;
   std::uint64_t drawn_instances = 0;  // of the last recorded frame that drew a scene
   std::uint32_t draw_calls = 0;
+  std::uint64_t pass_break_triangles = triangles_between_breaks;  // see pass_breaks.hpp
   bool frame_drawn = false;  // since the scene, the shading mode or the render targets last changed
   bool quit_requested = false;
   std::optional<std::filesystem::path> pending_load;
