@@ -33,13 +33,14 @@ run() {
   shift 2
   base="$out/$name.$kind"
   set +e
-  /usr/bin/time -v -o "$base.time" timeout -s KILL "$limit" $pin "$@" >"$base.out" 2>"$base.err"
+  # SIGTERM, so that timeout outlives the run and reaps it (its peak memory counted); SIGKILL 10 s later.
+  /usr/bin/time -v -o "$base.time" timeout -k 10 "$limit" $pin "$@" >"$base.out" 2>"$base.err"
   set -e
   wall=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$base.time")
   rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$base.time")
   code=$(sed -n 's/.*Exit status: //p' "$base.time")
   [ -n "$code" ] || code=$(sed -n 's/.*exited with non-zero status \([0-9]*\).*/\1/p' "$base.time")
-  if [ "$code" = 137 ] || [ "$code" = 124 ]; then
+  if [ "$code" = 124 ] || [ "$code" = 137 ] || grep -q 'terminated by signal' "$base.time"; then
     said="no end within ${limit} s"
   elif [ "$kind" = zoom ] && grep -qE '^(ok status|err)' "$base.out"; then
     said=$(grep -E '^(ok status|err)' "$base.out" | tail -n 1)
