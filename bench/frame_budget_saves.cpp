@@ -4,8 +4,6 @@
 // packed floor of 10 million plates to compare them with. bench/frame_budget_run.sh draws each.
 //
 //   frame_budget_saves FOLDER [NAME...]
-#include <fmt/format.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "bench/written_save.hpp"
 #include "tools/save_builder/frame_budget_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
-#include "tools/save_builder/save_placement.hpp"
 
 namespace {
 
@@ -61,13 +59,7 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
     {"floor_10M.brdb", [] { return plate_floor(50, 64, true); }},
 };
 
-void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
-  const std::string path = (folder / name).string();
-  std::filesystem::remove(path);
-  write_save_brdb(save.files(), path);
-  fmt::print("{:<34} {:>10} bytes\n", name, std::filesystem::file_size(path));
-  std::fflush(stdout);
-}
+using zinta_bench::write_brdb_reporting;
 
 }  // namespace
 
@@ -81,7 +73,7 @@ int main(int argc, char** argv) {
     const std::set<std::string> chosen(argv + 2, argv + argc);
     std::filesystem::create_directories(folder);
     for (const auto& [name, make] : saves) {
-      if (chosen.empty() || chosen.contains(name)) write(folder, name, make());
+      if (chosen.empty() || chosen.contains(name)) write_brdb_reporting(folder, name, make());
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "frame_budget_saves: %s\n", e.what());

@@ -57,6 +57,13 @@ void add_shared_grids(test_save& save, int grids, const brick_chunk& bricks, chu
   }
 }
 
+// Places in rows of `per_row`, `apart` units apart, on the ground.
+auto in_rows(int per_row, float apart) {
+  return [=](int i) {
+    return xyz<float>{apart * static_cast<float>(i % per_row), apart * static_cast<float>(i / per_row), 0};
+  };
+}
+
 std::array<float, 4> turned_about_z(float half_angle) {
   return {0, 0, std::sin(half_angle), std::cos(half_angle)};
 }
@@ -120,13 +127,8 @@ test_save turned_carried_grids(int grids, int bricks, int shapes) {
   }
   add_shared_grids(save, grids, chunk);
   const int per_row = static_cast<int>(std::ceil(std::sqrt(grids)));
-  add_entities(
-      save, grids,
-      [&](int g) {
-        return xyz<float>{400.0f * static_cast<float>(g % per_row), 400.0f * static_cast<float>(g / per_row),
-                          0};
-      },
-      [](int g) { return turned_about_z(1e-3f * static_cast<float>(g + 1)); });
+  add_entities(save, grids, in_rows(per_row, 400),
+               [](int g) { return turned_about_z(1e-3f * static_cast<float>(g + 1)); });
   return save;
 }
 
@@ -140,23 +142,13 @@ test_save grids_carried_as(int grids, int bricks, std::array<float, 4> rotation)
   }
   // A carried grid turns about the centre of chunk (-1, -1, -1): the pile sits on its carrier.
   add_shared_grids(save, grids, chunk, {-1, -1, -1});
-  add_entities(
-      save, grids,
-      [](int g) {
-        return xyz<float>{300.0f * static_cast<float>(g % 10), 300.0f * static_cast<float>(g / 10), 0};
-      },
-      [&](int) { return rotation; });
+  add_entities(save, grids, in_rows(10, 300), [&](int) { return rotation; });
   return save;
 }
 
 test_save balls_turned_as(int count, std::array<float, 4> rotation) {
   test_save save = procedural_save();
-  add_entities(
-      save, count,
-      [](int i) {
-        return xyz<float>{30.0f * static_cast<float>(i % 100), 30.0f * static_cast<float>(i / 100), 0};
-      },
-      [&](int) { return rotation; });
+  add_entities(save, count, in_rows(100, 30), [&](int) { return rotation; });
   return save;
 }
 
