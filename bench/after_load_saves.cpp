@@ -5,8 +5,6 @@
 // one chunk of entities or bricks repeated into more than a world may hold.
 //
 //   after_load_saves FOLDER
-#include <fmt/format.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/written_save.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
-#include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
 
 namespace {
@@ -107,13 +105,7 @@ test_save piled_bricks(int chunks, int apart, std::uint16_t half_size) {
   return save;
 }
 
-void write(const std::filesystem::path& folder, const std::string& name, const test_save& save) {
-  const std::string path = (folder / name).string();
-  std::filesystem::remove(path);
-  write_save_brdb(save.files(), path);
-  fmt::print("{:<30} {:>10} bytes\n", name, std::filesystem::file_size(path));
-  std::fflush(stdout);
-}
+using zinta_bench::write_brdb_reporting;
 
 }  // namespace
 
@@ -125,33 +117,33 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    write(folder, "turned_grids_1k.brdb", turned_grids(1000, 1, true));
-    write(folder, "unturned_grids_1k.brdb", turned_grids(1000, 1, false));
-    write(folder, "turned_grids_250.brdb", turned_grids(250, 1, true));
-    write(folder, "unturned_grids_250.brdb", turned_grids(250, 1, false));
-    write(folder, "turned_entities_200k.brdb", turned_entities(200'000, true));
-    write(folder, "piled_100k.brdb", piled_bricks(10, 0, 5));
-    write(folder, "floor_100k.brdb", piled_bricks(10, 10, 5));
-    write(folder, "piled_100k_huge.brdb", piled_bricks(10, 0, 30000));
-    write(folder, "piled_1M_huge.brdb", piled_bricks(100, 0, 30000));
-    write(folder, "floor_1M.brdb", piled_bricks(100, 10, 5));
+    write_brdb_reporting(folder, "turned_grids_1k.brdb", turned_grids(1000, 1, true));
+    write_brdb_reporting(folder, "unturned_grids_1k.brdb", turned_grids(1000, 1, false));
+    write_brdb_reporting(folder, "turned_grids_250.brdb", turned_grids(250, 1, true));
+    write_brdb_reporting(folder, "unturned_grids_250.brdb", turned_grids(250, 1, false));
+    write_brdb_reporting(folder, "turned_entities_200k.brdb", turned_entities(200'000, true));
+    write_brdb_reporting(folder, "piled_100k.brdb", piled_bricks(10, 0, 5));
+    write_brdb_reporting(folder, "floor_100k.brdb", piled_bricks(10, 10, 5));
+    write_brdb_reporting(folder, "piled_100k_huge.brdb", piled_bricks(10, 0, 30000));
+    write_brdb_reporting(folder, "piled_1M_huge.brdb", piled_bricks(100, 0, 30000));
+    write_brdb_reporting(folder, "floor_1M.brdb", piled_bricks(100, 10, 5));
     // Piles a unit apart, whose bricks repeat none of the others: the large ones cover the picture each.
-    write(folder, "shifted_pile_100k_huge.brdb", piled_bricks(10, 1, 30000));
-    write(folder, "shifted_pile_1M_huge.brdb", piled_bricks(100, 1, 30000));
-    write(folder, "shifted_pile_5M_small.brdb", piled_bricks(500, 1, 5));
+    write_brdb_reporting(folder, "shifted_pile_100k_huge.brdb", piled_bricks(10, 1, 30000));
+    write_brdb_reporting(folder, "shifted_pile_1M_huge.brdb", piled_bricks(100, 1, 30000));
+    write_brdb_reporting(folder, "shifted_pile_5M_small.brdb", piled_bricks(500, 1, 5));
     // Just under the most pictures a scene may cover.
-    write(folder, "largest_pile_4000.brdb", largest_brick_pile(4000, 1));
-    write(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
-    write(folder, "distinct_turned_entities_200k.brdb", distinct_turned_entities(200'000));
+    write_brdb_reporting(folder, "largest_pile_4000.brdb", largest_brick_pile(4000, 1));
+    write_brdb_reporting(folder, "unturned_entities_200k.brdb", turned_entities(200'000, false));
+    write_brdb_reporting(folder, "distinct_turned_entities_200k.brdb", distinct_turned_entities(200'000));
     // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.
-    write(folder, "listed_turned_balls_6M.brdb", turned_entities(6'000'000, true, 1000));
-    write(folder, "listed_turned_balls_3M.brdb", turned_entities(3'000'000, true, 1000));
-    write(folder, "listed_balls_6M.brdb", turned_entities(6'000'000, false, 1000));
+    write_brdb_reporting(folder, "listed_turned_balls_6M.brdb", turned_entities(6'000'000, true, 1000));
+    write_brdb_reporting(folder, "listed_turned_balls_3M.brdb", turned_entities(3'000'000, true, 1000));
+    write_brdb_reporting(folder, "listed_balls_6M.brdb", turned_entities(6'000'000, false, 1000));
     // One block of 4,096 plates, each in a cell of its own, at 5,776 chunks (2,500 for the 10.24 M a world
     // may hold), and a floor of 72 x 72 chunks of one 64 x 64 block.
-    write(folder, "scattered_23M.brdb", scattered_plates(5776));
-    write(folder, "scattered_10M.brdb", scattered_plates(2500));
-    write(folder, "floor_72x72.brdb", plate_floor(72, 64, false));
+    write_brdb_reporting(folder, "scattered_23M.brdb", scattered_plates(5776));
+    write_brdb_reporting(folder, "scattered_10M.brdb", scattered_plates(2500));
+    write_brdb_reporting(folder, "floor_72x72.brdb", plate_floor(72, 64, false));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "after_load_saves: %s\n", e.what());
     return 1;

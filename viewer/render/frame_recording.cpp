@@ -1,6 +1,7 @@
 #include "viewer/render/draw_culling.hpp"
 #include "viewer/render/frame_transitions.hpp"
 #include "viewer/render/matrix_inverse.hpp"
+#include "viewer/render/pass_breaks.hpp"
 #include "viewer/render/push_constants.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/window/window.hpp"
@@ -65,7 +66,37 @@ void blit(const vk::raii::CommandBuffer& commands, vk::Image source, vk::Extent2
                      vk::ImageLayout::eTransferDstOptimal, region, filter);
 }
 
+// The scene pass over the scene colour, normals and depth, cleared or loaded as a broken pass goes on.
+void begin_scene_pass(const vk::raii::CommandBuffer& commands, const render_targets& targets,
+                      vk::AttachmentLoadOp load) {
+  const std::array<vk::RenderingAttachmentInfo, 2> colours{
+      colour_attachment(*scene_colour_target(targets).view, load, background),
+      colour_attachment(*targets.normals().view, load, vk::ClearColorValue(0.0f, 0.0f, 0.0f, 0.0f)),
+  };
+  const vk::RenderingAttachmentInfo depth(
+      *targets.depth().view, vk::ImageLayout::eDepthAttachmentOptimal, vk::ResolveModeFlagBits::eNone, {},
+      vk::ImageLayout::eUndefined, load, vk::AttachmentStoreOp::eStore, vk::ClearDepthStencilValue(1.0f, 0));
+  const vk::Extent2D scene_size = scene_extent(targets.sizes());
+  commands.beginRendering(vk::RenderingInfo({}, vk::Rect2D({0, 0}, scene_size), 1, 0, colours, &depth));
+  set_viewport(commands, scene_size);
+}
+
 }  // namespace
+
+void renderer::break_scene_pass(const vk::raii::CommandBuffer& commands) {
+  commands.endRendering();
+  constexpr vk::PipelineStageFlags2 stages = vk::PipelineStageFlagBits2::eColorAttachmentOutput |
+                                             vk::PipelineStageFlagBits2::eEarlyFragmentTests |
+                                             vk::PipelineStageFlagBits2::eLateFragmentTests;
+  const vk::MemoryBarrier2 written(
+      stages, vk::AccessFlagBits2::eColorAttachmentWrite | vk::AccessFlagBits2::eDepthStencilAttachmentWrite,
+      stages,
+      vk::AccessFlagBits2::eColorAttachmentRead | vk::AccessFlagBits2::eColorAttachmentWrite |
+          vk::AccessFlagBits2::eDepthStencilAttachmentRead |
+          vk::AccessFlagBits2::eDepthStencilAttachmentWrite);
+  commands.pipelineBarrier2(vk::DependencyInfo({}, written));
+  begin_scene_pass(commands, targets, vk::AttachmentLoadOp::eLoad);
+}
 
 void renderer::record_frame(const vk::raii::CommandBuffer& commands,
                             std::optional<std::uint32_t> image_index) {
@@ -76,18 +107,7 @@ void renderer::record_frame(const vk::raii::CommandBuffer& commands,
   record_transition(commands, *targets.depth().image, t::depth);
   record_transition(commands, *targets.normals().image, t::normals);
 
-  const std::array<vk::RenderingAttachmentInfo, 2> colours{
-      colour_attachment(*scene_colour.view, vk::AttachmentLoadOp::eClear, background),
-      colour_attachment(*targets.normals().view, vk::AttachmentLoadOp::eClear,
-                        vk::ClearColorValue(0.0f, 0.0f, 0.0f, 0.0f)),
-  };
-  const vk::RenderingAttachmentInfo depth(*targets.depth().view, vk::ImageLayout::eDepthAttachmentOptimal,
-                                          vk::ResolveModeFlagBits::eNone, {}, vk::ImageLayout::eUndefined,
-                                          vk::AttachmentLoadOp::eClear, vk::AttachmentStoreOp::eStore,
-                                          vk::ClearDepthStencilValue(1.0f, 0));
-  const vk::Extent2D scene_size = scene_extent(sizes);
-  commands.beginRendering(vk::RenderingInfo({}, vk::Rect2D({0, 0}, scene_size), 1, 0, colours, &depth));
-  set_viewport(commands, scene_size);
+  begin_scene_pass(commands, targets, vk::AttachmentLoadOp::eClear);
 
   const matrix4 view_projection = camera.view_projection(sizes.scene_width, sizes.scene_height);
   if (instance_buffer) record_scene(commands, view_projection);

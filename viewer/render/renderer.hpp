@@ -8,6 +8,7 @@
 #include "viewer/render/fill_budget.hpp"
 #include "viewer/render/frame_selection.hpp"
 #include "viewer/render/gpu_buffer.hpp"
+#include "viewer/render/pass_breaks.hpp"
 #include "viewer/render/pipeline.hpp"
 #include "viewer/render/render_targets.hpp"
 #include "viewer/render/swapchain.hpp"
@@ -81,6 +82,9 @@ class renderer {
   void record_frame(const vk::raii::CommandBuffer& commands, std::optional<std::uint32_t> image_index);
   // The scene's draws, within the frame's fill budget.
   void record_scene(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
+  // Ends the scene pass, waits for what it wrote (on lavapipe, for every triangle it has queued) and goes
+  // on drawing into the same attachments. Bound pipelines, buffers and push constants stay bound.
+  void break_scene_pass(const vk::raii::CommandBuffer& commands);
   void record_output_copy(const vk::raii::CommandBuffer& commands);
   void record_post_pass(const vk::raii::CommandBuffer& commands, const matrix4& view_projection);
   void record_overlay(const vk::raii::CommandBuffer& commands);
@@ -135,6 +139,7 @@ class renderer {
   std::uint32_t draw_calls = 0;
   std::uint64_t left_out_instances = 0;  // of the visible ones, for the frame's fill budget
   double fill_budget = frame_fill_budget;  // pixels a frame may fill; smaller in tests
+  std::uint64_t pass_break_triangles = triangles_between_breaks;  // see pass_breaks.hpp
   bool frame_drawn = false;  // since the scene, the shading mode or the render targets last changed
   bool quit_requested = false;
   std::optional<std::filesystem::path> pending_load;

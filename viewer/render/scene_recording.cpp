@@ -46,6 +46,7 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
   // The turned batches come last: their pipeline reads the instances from the first turned one on, beside
   // the rotation of each.
   bool turned = false;
+  pass_breaks breaks(pass_break_triangles);
   const auto issue = [&](const batch& first, std::uint32_t count) {
     if (draw_list::turned(first) != turned) {
       turned = !turned;
@@ -63,9 +64,13 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
     const pipeline& bound = turned ? turned_scene_pipeline : scene_pipeline;
     commands.pushConstants<scene_push>(*bound.layout, push_stages, 0, push);
     const shape_range& shape = draws.shape(first);
-    commands.drawIndexed(shape.index_count, count, shape.first_index,
-                         static_cast<std::int32_t>(shape.vertex_offset),
-                         turned ? first.first_instance - *first_turned : first.first_instance);
+    breaks.draw(
+        shape.index_count / 3, turned ? first.first_instance - *first_turned : first.first_instance, count,
+        [&](std::uint32_t first_instance, std::uint32_t piece) {
+          commands.drawIndexed(shape.index_count, piece, shape.first_index,
+                               static_cast<std::int32_t>(shape.vertex_offset), first_instance);
+        },
+        [&] { break_scene_pass(commands); });
   };
   left_out_instances = 0;
   const draw_totals totals =

@@ -11,13 +11,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zinta {
 namespace {
@@ -191,6 +190,22 @@ TEST_F(headless_renderer, ambient_occlusion_darkens_by_at_most_seventy_percent) 
 
 // Every real mode change asks for a fresh frame, also when it keeps the targets: the last frame shows the
 // old mode.
+// A pass broken after every instance (or inside one: a mesh has more triangles than the limit) goes on where
+// it stopped: the picture, depth and normals the post pass reads are the same as unbroken.
+TEST_F(headless_renderer, a_scene_pass_broken_between_instances_draws_the_same_picture) {
+  const auto r = make(testing::sample_world_scene(), {96, 64});
+  r->camera = testing::sample_world_close_up();
+  for (const shading_mode mode : {shading_mode::basic, shading_mode::ssao}) {
+    r->set_shading_mode(mode);
+    r->pass_break_triangles = triangles_between_breaks;
+    r->draw_frame();
+    const rgba_image whole = screenshot(*r);
+    r->pass_break_triangles = 1;
+    r->draw_frame();
+    EXPECT_EQ(screenshot(*r).pixels, whole.pixels) << shading_mode_name(mode);
+  }
+}
+
 TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_pass_change) {
   const auto r = make(testing::single_box_scene(50, white));
   r->draw_frame();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tools/save_builder/test_save.hpp"
+
+namespace kovel::support {
+
+// Saves that try what a frame costs rather than what a load costs: solid blocks of long plates and tall
+// pillars as players build them, rotations stored at any length, and piles of bricks that cover the picture
+// many times over where the camera looks. Sizes are half extents in world units (a stud is 10 units wide, a
+// plate 4 units tall).
+
+// `per_side` x `per_side` pillars of 1x1 studs, `half_height` units high each, side by side on one floor.
+test_save pillar_block(int per_side, std::uint16_t half_height);
+
+// A solid block of plates `half_length` units long along y: `across` plates along x, `rows` along y and
+// `layers` on top of each other, from the origin up.
+test_save plate_block(std::uint16_t half_length, int across, int rows, int layers);
+
+// One 2048-unit chunk filled with plates `half_length` units long along y, as many as it holds on each
+// axis, listed at `side` x `side` x `side` chunks: one file for all of them.
+test_save filled_chunk_block(std::uint16_t half_length, std::int16_t side);
+
+// `grids` grids ("1", "2", ...) of one shared chunk of `bricks` bricks of `shapes` shapes (box, wedge, ramp,
+// ...) in turn, carried by entities in rows 400 units apart, each turned about z by its own angle.
+test_save turned_carried_grids(int grids, int bricks, int shapes);
+
+// `grids` grids of one shared pile of `bricks` 1x1 bricks a unit apart (10 x 10 a layer) at the carrier,
+// the carriers 300 units apart in rows, all with the rotation the save stores as `rotation` (not
+// necessarily of unit length, which scales the pile's spacing as much as its bricks).
+test_save grids_carried_as(int grids, int bricks, std::array<float, 4> rotation);
+
+// `count` balls 30 units apart in rows of 100, in entity chunks of 10,000, all stored with `rotation`.
+test_save balls_turned_as(int count, std::array<float, 4> rotation);
+
+// `grids` grids of one pile of `bricks` 1x1 bricks a unit apart along x, their carriers unturned and each
+// `step` units further along (1, 1, -1), the line along which the camera first frames a scene.
+test_save stepped_piles(int grids, int bricks, float step);
+
+// `count` boxes around the origin, the i-th `step` x (i + 1) units from the centre to each face.
+test_save nested_boxes(int count, std::uint16_t step);
+
+}  // namespace kovel::support
