@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "viewer/render/draw_culling.hpp"
 #include "viewer/render/draw_list.hpp"
@@ -9,11 +12,12 @@
 
 namespace zinta {
 
-// The most pixels one frame fills of the scene: about 1,200 pictures of 640 x 360, or 130 of 1920 x 1080.
-// A solid block of ten million plates framed fills about 140 pictures and a floor one, while lavapipe on
-// two cores fills some 50 million shaded pixels a second: no frame draws for more than a few seconds
-// however the instances are piled, and what the budget leaves out lies behind what it drew.
-inline constexpr double frame_fill_budget = double{1 << 28};
+// The most pixels one frame fills of the scene, at a scene size of `width` x `height`: 2^27 pixels and 64
+// pictures more, at most 2^30 (about 640 pictures of 640 x 360, 130 of 1920 x 1080, 4 of 16384 x 16384).
+// Lavapipe on two cores shades some 30 million pixels a second where every instance passes the depth test,
+// so no frame takes more than a few seconds beyond what its own picture costs however instances are piled;
+// a solid block of ten million plates, framed, fills about 140 pictures and a floor less than one.
+double frame_fill_budget(std::uint32_t width, std::uint32_t height);
 
 // The most instances a frame past its budget draws: they are copied into buffers of the frame's own.
 inline constexpr std::uint32_t selection_capacity = 1 << 20;
@@ -58,11 +62,11 @@ struct instance_selection {
 };
 
 // The instances a frame past its budget draws, the plan's nearest ones that fill any pixel, are copied
-// into `into` (with room for the plan's capacity), each batch's after the previous batch's: the turned ones,
-// which come last in the list, from `into.first_turned` on, beside their rotations. `issue(run, count)` draws
-// `count` selected instances from `run.first_instance` on, neighbours that draw the same mesh with the same
-// rotation joined, at most the list's draw cap. Returns the draws and instances issued; `left_out` gets the
-// instances of visible batches not drawn.
+// into `into` (with room for the plan's capacity), each batch's nearest first, each batch's after the
+// previous batch's: the turned ones, which come last in the list, from `into.first_turned` on, beside their
+// rotations. `issue(run, count)` draws `count` selected instances from `run.first_instance` on, neighbours
+// that draw the same mesh with the same rotation joined, at most the list's draw cap. Returns the draws and
+// instances issued; `left_out` gets the instances of visible batches not drawn.
 template <class Issue>
 draw_totals select_within_budget(const draw_list& draws, const fill_view& view, const frustum_planes& planes,
                                  const fill_plan& plan, instance_selection& into, std::uint64_t& left_out,
@@ -87,6 +91,9 @@ draw_totals select_within_budget(const draw_list& draws, const fill_view& view, 
     }
     pending_count = 0;
   };
+  // A batch's kept instances, nearest first: what lies behind them then fails the depth test before it is
+  // shaded.
+  std::vector<std::pair<float, std::uint32_t>> nearest_first;
   for (const batch& record : draws.batches) {
     if (record.instance_count == 0) continue;
     if (!box_visible(record, planes)) continue;
@@ -95,10 +102,11 @@ draw_totals select_within_budget(const draw_list& draws, const fill_view& view, 
       turned_begun = true;
       into.first_turned = selected;
     }
-    const std::uint32_t first = selected;
+    nearest_first.clear();
     measure_batch(draws, record, view, [&](std::uint32_t i, const fill_view::cover& cover) {
       const std::uint32_t slice = depth_slice(cover.nearest);
-      bool kept = cover.fill > 0.0 && slice <= plan.cutoff && selected < into.instances.size();
+      bool kept =
+          cover.fill > 0.0 && slice <= plan.cutoff && selected + nearest_first.size() < into.instances.size();
       if (kept && slice == plan.cutoff) {
         kept = room_left && used + cover.fill <= plan.room && counted < plan.count_room;
         if (kept) {
@@ -107,12 +115,17 @@ draw_totals select_within_budget(const draw_list& draws, const fill_view& view, 
         }
         room_left = kept;
       }
-      if (!kept) return;
+      if (kept) nearest_first.emplace_back(cover.nearest, i);
+    });
+    std::stable_sort(nearest_first.begin(), nearest_first.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::uint32_t first = selected;
+    for (const auto& [nearest, i] : nearest_first) {
       into.instances[selected] = draws.instances[i];
       if (turned)
         into.rotations[selected - into.first_turned] = draws.instance_rotations[i - draws.first_turned];
       ++selected;
-    });
+    }
     const std::uint32_t count = selected - first;
     left_out += record.instance_count - count;
     if (count == 0) continue;

@@ -138,7 +138,8 @@ class renderer {
   std::uint64_t drawn_instances = 0;  // of the last recorded frame that drew a scene
   std::uint32_t draw_calls = 0;
   std::uint64_t left_out_instances = 0;  // of the visible ones, for the frame's fill budget
-  double fill_budget = frame_fill_budget;  // pixels a frame may fill; smaller in tests
+  // Pixels a frame may fill; frame_fill_budget of the scene size unless set (tests).
+  std::optional<double> fill_budget;
   std::uint64_t pass_break_triangles = triangles_between_breaks;  // see pass_breaks.hpp
   bool frame_drawn = false;  // since the scene, the shading mode or the render targets last changed
   bool quit_requested = false;

@@ -27,7 +27,8 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
   // copied into buffers of the frame's own.
   const frustum_planes planes = frustum_planes_of(view_projection);
   const fill_view view(view_projection, sizes.scene_width, sizes.scene_height);
-  const fill_plan plan = plan_fill(draws, view, planes, fill_budget, selection_room(draws.instances.size()));
+  const double budget = fill_budget.value_or(frame_fill_budget(sizes.scene_width, sizes.scene_height));
+  const fill_plan plan = plan_fill(draws, view, planes, budget, selection_room(draws.instances.size()));
   instance_selection into;
   vk::Buffer instances = *instance_buffer->buffer;
   vk::Buffer rotations = rotation_buffer ? *rotation_buffer->buffer : nullptr;

@@ -47,6 +47,11 @@ void grow(vec3& low, vec3& high, const instance& item, const std::array<vec3, 3>
   }
 }
 
+// How many pieces cut_into_pieces makes of a batch of `count` instances; at least one.
+std::size_t pieces_of(std::uint64_t count) {
+  return static_cast<std::size_t>(std::max<std::uint64_t>(1, (count + batch_piece - 1) / batch_piece));
+}
+
 }  // namespace
 
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position) {
@@ -103,12 +108,21 @@ void batch_collector::arrange(scene& out) {
   const auto same_batch = [](const run& a, const run& b) {
     return a.shape_kind == b.shape_kind && a.cell == b.cell && a.group == b.group;
   };
-  std::size_t batches = 0;
-  for (std::size_t i = 0; i < runs_.size(); ++i) batches += i == 0 || !same_batch(runs_[i - 1], runs_[i]);
+  // Room for the batches as finish() cuts them into pieces, so that cutting them moves no batch.
+  std::size_t pieces = 0;
+  std::uint64_t count = 0;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    if (i > 0 && !same_batch(runs_[i - 1], runs_[i])) {
+      pieces += pieces_of(count);
+      count = 0;
+    }
+    count += runs_[i].count;
+  }
+  if (!runs_.empty()) pieces += pieces_of(count);
 
   next_slot_.assign(run_count_, 0);
   out.batches.clear();
-  out.batches.reserve(batches);
+  out.batches.reserve(pieces);
   std::uint32_t first = 0;
   std::uint32_t turned_instances = 0;
   for (std::size_t i = 0; i < runs_.size(); ++i) {
@@ -129,9 +143,33 @@ void batch_collector::arrange(scene& out) {
   forget_runs();
 }
 
+void batch_collector::cut_into_pieces(scene& out) {
+  const std::size_t whole = out.batches.size();
+  std::size_t pieces = 0;
+  for (const batch& b : out.batches) pieces += pieces_of(b.instance_count);
+  if (pieces == whole) return;
+  // Within the room arrange() kept: each batch's pieces are written from the back, never over a batch not
+  // yet cut.
+  out.batches.resize(pieces);
+  std::size_t end = pieces;
+  for (std::size_t i = whole; i-- > 0;) {
+    const batch b = out.batches[i];
+    const std::size_t count = pieces_of(b.instance_count);
+    end -= count;
+    for (std::size_t p = 0; p < count; ++p) {
+      batch& piece = out.batches[end + p];
+      piece = b;
+      piece.first_instance = b.first_instance + static_cast<std::uint32_t>(p * batch_piece);
+      piece.instance_count =
+          std::min(batch_piece, b.first_instance + b.instance_count - piece.first_instance);
+    }
+  }
+}
+
 void batch_collector::finish(scene& out) {
   std::vector<std::uint32_t>().swap(next_slot_);
   out.rotations = std::move(rotations_);
+  cut_into_pieces(out);
   // Batches of a group come together more often than not, and so do a turned grid's instances in a turned
   // batch: the |R| of their rotation is made once for them.
   std::uint32_t rotation = no_run;

@@ -14,6 +14,10 @@ namespace zinta {
 // highest.
 std::uint64_t cell_of(const std::array<std::int32_t, 3>& position);
 
+// The most instances a batch holds: culling and the frame's fill budget take a batch whole, so a long run of
+// one shape in one cell is cut into pieces of neighbouring instances.
+inline constexpr std::uint32_t batch_piece = 1024;
+
 // Files instances into batches by (shape kind, group, cell) and lays them out in that order, the turned
 // group's (each instance with a rotation of its own) after all others, in two passes over the same
 // instances, each group begun the same way in both. The first (`add`) notes runs: instances
@@ -50,8 +54,8 @@ class batch_collector {
     out.instances[slot] = item;
     out.instance_rotations[slot - first_turned_] = rotation;
   }
-  // After the second pass (and any instances left out since): the boxes of the batches and of the scene,
-  // and the rotations.
+  // After the second pass (and any instances left out since): the batches cut into pieces of at most
+  // batch_piece instances, the boxes of the batches and of the scene, and the rotations.
   void finish(scene& out);
 
  private:
@@ -76,6 +80,7 @@ class batch_collector {
 
   // The run of the next instance, extending its key's open run or opening one; the first pass records it.
   std::uint32_t run_of(shape_kind kind, const instance& item);
+  static void cut_into_pieces(scene& out);
   void forget_runs();
 
   bool placing_ = false;

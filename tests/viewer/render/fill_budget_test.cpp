@@ -154,6 +154,19 @@ TEST(fill_budget, instances_of_one_depth_take_the_room_in_list_order) {
   EXPECT_EQ(frame.left_out, 2u);
 }
 
+// A batch's kept instances are drawn nearest first, whatever their order in the list, so that what lies
+// behind them fails the depth test before it is shaded.
+TEST(fill_budget, a_batch_draws_its_kept_instances_nearest_first) {
+  draw_list list = list_of({{0, 4}});
+  for (std::int32_t i = 0; i < 4; ++i) list.instances[static_cast<std::size_t>(i)].position[2] = 90 - 30 * i;
+  list.batches[0].bounds_min[2] = -60;
+  list.batches[0].bounds_max[2] = 120;
+  const framed frame = frame_within(list, 2400);
+  EXPECT_EQ(frame.draws, (std::vector<issued>{{0, 3}}));
+  for (std::int32_t i = 0; i < 3; ++i)
+    EXPECT_EQ(frame.selected[static_cast<std::size_t>(i)].position[2], 30 * i);
+}
+
 // The turned instances a frame keeps follow the others, each beside its rotation.
 TEST(fill_budget, turned_instances_keep_their_rotations) {
   draw_list list = list_of({{-200, 3}, {200, 3, true}, {0, 3, true}});

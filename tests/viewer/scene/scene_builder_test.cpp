@@ -364,6 +364,31 @@ TEST(build_scene, a_batch_for_every_brick_is_a_range_of_one) {
   }
 }
 
+// A long run of one shape in one cell is cut into pieces of neighbouring instances, each boxed on its own,
+// after repeats are left out: a brick listed again and again is still drawn once.
+TEST(build_scene, a_long_batch_is_cut_into_pieces) {
+  kovel::world w;
+  std::vector<kovel::brick> bricks;
+  for (std::int32_t i = 0; i < 2500; ++i) bricks.push_back(brick_at({i, 0, 0}));
+  for (int i = 0; i < 3000; ++i) bricks.push_back(brick_at({0, 0, 100}));
+  add_grid(w, "1", std::move(bricks));
+  const scene s = build_scene(w);
+  EXPECT_EQ(s.repeats, 2999u);
+  ASSERT_EQ(s.batches.size(), 3u);
+  const std::uint32_t counts[] = {1024, 1024, 453};
+  std::uint32_t first = 0;
+  for (std::size_t p = 0; p < 3; ++p) {
+    const batch& b = s.batches[p];
+    EXPECT_EQ(b.first_instance, first);
+    EXPECT_EQ(b.instance_count, counts[p]);
+    const float low = p < 2 ? static_cast<float>(first) - 5.0f : -5.0f;  // the last holds the pile at 0
+    EXPECT_EQ(b.bounds_min, (vec3{low, -5, -6}));
+    first += counts[p];
+  }
+  EXPECT_EQ(s.batches[0].bounds_max, (vec3{1028, 5, 6}));
+  EXPECT_EQ(s.batches[2].bounds_max, (vec3{2504, 5, 106}));
+}
+
 TEST(cell_of, floors_each_axis_and_packs_21_bits) {
   EXPECT_EQ(cell_of({4095, 0, 0}), 0u);
   EXPECT_EQ(cell_of({4096, 0, 0}), 1ull << 42);
