@@ -47,9 +47,17 @@ fill_plan plan_fill(const draw_list& draws, const fill_view& view, const frustum
 template <class Visit>
 void measure_batch(const draw_list& draws, const batch& record, const fill_view& view, Visit&& visit) {
   const bool turned = draw_list::turned(record);
-  fill_view::turned_rows rows = view.turned_by(draws.rotation(record));
+  // A turned grid's instances follow one another with one rotation: its rows are worked out once for them.
+  quaternion rotation = draws.rotation(record);
+  fill_view::turned_rows rows = view.turned_by(rotation);
   for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
-    if (turned) rows = view.turned_by(draws.instance_rotations[i - draws.first_turned]);
+    if (turned) {
+      const quaternion& own = draws.instance_rotations[i - draws.first_turned];
+      if (!(own == rotation)) {
+        rotation = own;
+        rows = view.turned_by(rotation);
+      }
+    }
     visit(i, view.instance_cover(draws.instances[i], rows));
   }
 }
