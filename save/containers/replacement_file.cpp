@@ -27,8 +27,8 @@ std::string candidate_name(const std::string& target) {
   return fmt::format("{}.{:08x}-{}.tmp", target, process_tag, counter++);
 }
 
-// The file a write to `target` lands on: while it is a symbolic link, the link's target, read relative to
-// the link's own folder. A chain longer than the system follows stops at a link, which is then replaced.
+}  // namespace
+
 std::filesystem::path link_destination(const std::filesystem::path& target) {
   constexpr int links_followed = 40;  // as the system follows them
   std::filesystem::path destination = target;
@@ -41,8 +41,6 @@ std::filesystem::path link_destination(const std::filesystem::path& target) {
   }
   return destination;
 }
-
-}  // namespace
 
 save_result<replacement_file> replacement_file::create(const std::string& target) {
   KOVEL_CHECK(check_save_path(target));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@
 #include "save/containers/error.hpp"
 
 namespace kovel {
+
+// The file a write to `target` lands on: while it is a symbolic link, the link's target, read relative to
+// the link's own folder. A link that leads nowhere gives the name it leads to; a chain longer than the
+// system follows stops at a link.
+std::filesystem::path link_destination(const std::filesystem::path& target);
 
 // A new file in the target's folder that takes the target's place only when committed. Until then the
 // target is never touched, and a replacement that is not committed is removed when it goes away: a write

@@ -1,5 +1,7 @@
 #include "viewer/render/file_replacement.hpp"
 
+#include "save/containers/replacement_file.hpp"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -26,7 +28,6 @@ namespace zinta {
 
 namespace {
 
-constexpr int links_followed = 40;  // as many as the system follows in one path
 constexpr int name_attempts = 100;
 
 // The folder refuses this user a new file, or a file put in place of another's (a sticky folder); the
@@ -108,17 +109,7 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
 
 }  // namespace
 
-std::filesystem::path link_target(const std::filesystem::path& path) {
-  std::filesystem::path target = path;
-  for (int i = 0; i < links_followed; ++i) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
-    if (error) break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target;
-}
+std::filesystem::path link_target(const std::filesystem::path& path) { return kovel::link_destination(path); }
 
 void check_folder_exists(const std::filesystem::path& path) {
   const std::filesystem::path target = link_target(path);
