@@ -44,9 +44,10 @@ template <class Visit>
 void measure_batch(const draw_list& draws, const batch& record, const fill_view& view, Visit&& visit) {
   const bool turned = draw_list::turned(record);
   fill_view::turned_rows rows = view.turned_by(draws.rotation(record));
+  const shape_reach& reach = draws.reach(record);
   for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
     if (turned) rows = view.turned_by(draws.instance_rotations[i - draws.first_turned]);
-    visit(i, view.instance_cover(draws.instances[i], rows));
+    visit(i, view.instance_cover(draws.instances[i], rows, reach));
   }
 }
 
