@@ -26,34 +26,48 @@ namespace {
 
 using namespace kovel::support;
 
-// `grids` grids of one shared chunk of 4096 bricks, each brick in a 4096-unit cell of its own, each grid
-// carried by an entity turned by its own angle (or all by none).
-test_save turned_grids(int grids, int chunks, bool turned) {
+// `grids` grids ("1", "2", ...) of `chunks` chunks of 1x1 plates laid out by `block`, grid g carried by an
+// entity at `location(g)` turned by `rotation(g)`.
+template <class Place, class Turn>
+test_save carried_grids(int grids, int chunks, const brick_chunk& block, Place&& location, Turn&& rotation) {
   test_save save;
   save.set_tables({.entity_type_names = {"Entity_Ball"},
                    .entity_data_class_names = {"None"},
                    .basic_brick_asset_names = {"B_1x1F"}});
-  brick_chunk block;
-  block.procedural_start = 1;
-  for (int i = 0; i < 16 * 16 * 16; ++i) {
-    block.add_basic(
-        0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
-  }
   test_grid grid;
   for (int c = 0; c < chunks; ++c)
     grid.add_bricks({static_cast<std::int16_t>(32 * (c % 50)), static_cast<std::int16_t>(32 * (c / 50)), 0},
                     block);
   entity_chunk carriers;
   for (int g = 0; g < grids; ++g) {
-    const float half = turned ? 0.5f * 1e-3f * static_cast<float>(g + 1) : 0.0f;
     carriers.add({.persistent_index = static_cast<std::uint32_t>(g + 1),
-                  .location = {0, 0, 0},
-                  .rotation = {0, 0, std::sin(half), std::cos(half)}});
+                  .location = location(g),
+                  .rotation = rotation(g)});
     grid.name = std::to_string(g + 1);
     save.grids.push_back(grid);
   }
   save.add_entity_chunk({0, 0, 0}, carriers);
   return save;
+}
+
+// `grids` grids of one shared chunk of 4096 bricks, each brick in a 4096-unit cell of its own, each grid
+// carried by an entity turned by its own angle (or all by none).
+test_save turned_grids(int grids, int chunks, bool turned) {
+  brick_chunk block;
+  block.procedural_start = 1;
+  for (int i = 0; i < 16 * 16 * 16; ++i) {
+    block.add_basic(
+        0, {.relative_position = {4096 * (i % 16 - 8), 4096 * (i / 16 % 16 - 8), 4096 * (i / 256 - 8)}});
+  }
+  return carried_grids(
+      grids, chunks, block,
+      [](int) {
+        return xyz<float>{0, 0, 0};
+      },
+      [&](int g) {
+        const float half = turned ? 0.5f * 1e-3f * static_cast<float>(g + 1) : 0.0f;
+        return std::array<float, 4>{0, 0, std::sin(half), std::cos(half)};
+      });
 }
 
 // `entities` standalone balls, in one chunk of `per_chunk` listed as often as it takes, each turned by its
@@ -157,24 +171,15 @@ test_save balls_turned_by(int count, std::span<const std::array<float, 4>> rotat
 // `grids` grids of one chunk of 2,000 bricks 12 units apart, each carried by an entity stored with
 // rotations[g % size].
 test_save grids_turned_by(int grids, std::span<const std::array<float, 4>> rotations) {
-  test_save save;
-  save.set_tables({.entity_type_names = {"Entity_Ball"},
-                   .entity_data_class_names = {"None"},
-                   .basic_brick_asset_names = {"B_1x1F"}});
   brick_chunk block;
+  block.procedural_start = 1;
   for (int i = 0; i < 2000; ++i) block.add_basic(0, {.relative_position = {12 * (i % 50), 12 * (i / 50), 0}});
-  test_grid grid;
-  grid.add_bricks({0, 0, 0}, block);
-  entity_chunk carriers;
-  for (int g = 0; g < grids; ++g) {
-    carriers.add({.persistent_index = static_cast<std::uint32_t>(g + 1),
-                  .location = {static_cast<float>(g % 10) * 1000, static_cast<float>(g / 10) * 1000, 0},
-                  .rotation = rotations[static_cast<std::size_t>(g) % rotations.size()]});
-    grid.name = std::to_string(g + 1);
-    save.grids.push_back(grid);
-  }
-  save.add_entity_chunk({0, 0, 0}, carriers);
-  return save;
+  return carried_grids(
+      grids, 1, block,
+      [](int g) {
+        return xyz<float>{static_cast<float>(g % 10) * 1000, static_cast<float>(g / 10) * 1000, 0};
+      },
+      [&](int g) { return rotations[static_cast<std::size_t>(g) % rotations.size()]; });
 }
 
 // A floor of `side` x `side` chunks of 64 x 64 1x1 plates, and 4,000 of the largest bricks below it: a
@@ -244,11 +249,11 @@ int main(int argc, char** argv) {
     write(folder, "floor_72x72.brdb", [&] { return plate_floor(72, 64, false); });
     // What the frame fill measure may underestimate: ramps whose sloped face reaches past a box of no
     // depth, and bars crossing the picture diagonally when zoomed into, both stepped toward the eye.
-    write(folder, "stretched_ramps_50k.brdb", [&] {
-      return stepped_toward_eye(50'000, "PB_DefaultRamp", {0, 65535, 0});
+    write(folder, "stretched_ramps_100k.brdb", [&] {
+      return stepped_toward_eye(100'000, "PB_DefaultRamp", {0, 65535, 0});
     });
-    write(folder, "diagonal_bars_50k.brdb", [&] {
-      return stepped_toward_eye(50'000, "PB_DefaultBrick", {65535, 1, 1});
+    write(folder, "diagonal_bars_100k.brdb", [&] {
+      return stepped_toward_eye(100'000, "PB_DefaultBrick", {65535, 1, 1});
     });
     write(folder, "nested_boxes_far_to_near_10k.brdb", [&] { return nested_boxes(10'000); });
     // Rotations of every length a save may store: scaled, denormal, huge, negative, not finite, unit.
