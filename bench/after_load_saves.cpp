@@ -17,6 +17,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
@@ -139,6 +140,16 @@ test_save stepped_toward_eye(int count, const char* asset, std::array<std::uint1
   return save;
 }
 
+// `stepped_toward_eye(count, ...)` with its one chunk listed `listings` times: every listing draws at the
+// same places, so that a few hundred kilobytes make millions of instances to measure.
+test_save stepped_toward_eye_listed(int count, int listings, const char* asset,
+                                    std::array<std::uint16_t, 3> size) {
+  test_save save = stepped_toward_eye(count, asset, size);
+  std::vector<grid_index_entry>& index = save.grid("1").index;
+  index.resize(static_cast<std::size_t>(listings), index.front());
+  return save;
+}
+
 // `count` boxes around one point, the smallest first: each box's faces lie nearer than the one's before.
 test_save nested_boxes(int count) {
   test_save save;
@@ -182,15 +193,15 @@ test_save grids_turned_by(int grids, std::span<const std::array<float, 4>> rotat
       [&](int g) { return rotations[static_cast<std::size_t>(g) % rotations.size()]; });
 }
 
-// A floor of `side` x `side` chunks of 64 x 64 1x1 plates, and 4,000 of the largest bricks below it: a
-// view zoomed out passes its budget, and the plates nearest are more than a frame copies.
-test_save plates_over_large_bricks(std::int16_t side) {
+// A floor of `side` x `side` chunks of 64 x 64 1x1 plates, and `large` of the largest bricks below it: with
+// enough of them the framed view passes its budget, and the plates nearest are more than a frame copies.
+test_save plates_over_large_bricks(std::int16_t side, int large) {
   test_save save = plate_floor(side, 64, false);
   save.set_tables(
       {.basic_brick_asset_names = {"B_1x1F"}, .procedural_brick_asset_names = {"PB_DefaultBrick"}});
   brick_chunk bricks;
   bricks.procedural_start = 1;
-  for (int i = 0; i < 4000; ++i)
+  for (int i = 0; i < large; ++i)
     bricks.add_procedural(0, {65535, 65535, 65535}, {.relative_position = {0, 0, -i}});
   save.grid("1").add_bricks({0, 0, -40}, bricks);
   return save;
@@ -255,6 +266,9 @@ int main(int argc, char** argv) {
     write(folder, "diagonal_bars_100k.brdb", [&] {
       return stepped_toward_eye(100'000, "PB_DefaultBrick", {65535, 1, 1});
     });
+    write(folder, "diagonal_bars_listed_10M.brdb", [&] {
+      return stepped_toward_eye_listed(10'000, 1000, "PB_DefaultBrick", {65535, 1, 1});
+    });
     write(folder, "nested_boxes_far_to_near_10k.brdb", [&] { return nested_boxes(10'000); });
     // Rotations of every length a save may store: scaled, denormal, huge, negative, not finite, unit.
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
@@ -270,7 +284,8 @@ int main(int argc, char** argv) {
                                                          {0, 0, 0, 1.0000001f}}};
     write(folder, "balls_of_every_rotation_20k.brdb", [&] { return balls_turned_by(20'000, rotations); });
     write(folder, "grids_of_every_rotation_90.brdb", [&] { return grids_turned_by(90, rotations); });
-    write(folder, "plates_over_large_bricks.brdb", [&] { return plates_over_large_bricks(18); });
+    write(folder, "plates_over_large_bricks.brdb", [&] { return plates_over_large_bricks(18, 4000); });
+    write(folder, "plates_over_12k_large_bricks.brdb", [&] { return plates_over_large_bricks(18, 12'000); });
   } catch (const std::exception& e) {
     std::fprintf(stderr, "after_load_saves: %s\n", e.what());
     return 1;
