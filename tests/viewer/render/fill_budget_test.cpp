@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zinta {
-namespace {
+namespace fill_budget_checks {
 
 // World x and y from -100 to 100 across a picture of 200 x 200: a pixel a unit. Depth runs from 0 at
 // z = -500 to 1 at z = 500.
@@ -214,5 +214,5 @@ TEST(fill_budget, turned_instances_keep_their_rotations) {
   }
 }
 
-}  // namespace
+}  // namespace fill_budget_checks
 }  // namespace zinta
