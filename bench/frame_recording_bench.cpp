@@ -1,7 +1,8 @@
 // Host cost of recording one frame for generated worlds of 10k, 100k and 1M bricks, with the camera framing
 // everything and turned away: the work is per draw record (one box test each, one push and one draw per
-// merged run), never per instance. Then whole headless frames on the CPU rasteriser at 1280 x 720 in each
-// shading mode, for the sample world and the million-brick world.
+// merged run), never per instance; and zoomed all the way in (view 2), where many visible instances are cut
+// by the picture's edges and each is measured. Then whole headless frames on the CPU rasteriser at 1280 x 720
+// in each shading mode, for the sample world and the million-brick world.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -52,9 +53,10 @@ zinta::gpu_context& context() {
 
 void record_frame_host_time(benchmark::State& state) {
   const auto bricks = static_cast<std::uint64_t>(state.range(0));
-  const bool turned_away = state.range(1) != 0;
+  const auto view = state.range(1);
   const auto r = renderer::create_headless(context(), generated_scene(bricks), {1280, 720});
-  if (turned_away) r->camera.target[0] += 1e7f;
+  if (view == 1) r->camera.target[0] += 1e7f;
+  if (view == 2) r->camera.view_height = zinta::camera::min_view_height;
   vk::raii::CommandBuffers spare(
       context().device, vk::CommandBufferAllocateInfo(*r->command_pool, vk::CommandBufferLevel::ePrimary, 1));
   for (auto _ : state) {
@@ -69,8 +71,8 @@ void record_frame_host_time(benchmark::State& state) {
       records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(record_frame_host_time)
-    ->ArgNames({"bricks", "away"})
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->ArgNames({"bricks", "view"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 // The box tests alone over the million-brick draw list, for comparison with the recording turned away.

@@ -17,6 +17,8 @@ struct draw_list {
   std::vector<batch> batches;
   std::vector<quaternion> rotations;  // batch::rotation indexes them, unless rotation_per_instance
   std::array<shape_range, shape_kind_count> shapes{};
+  // How far each shape kind's points reach past its instances' boxes: what measuring their fill needs.
+  std::array<shape_reach, shape_kind_count> reaches{};
   // The instances as uploaded, and the rotations of the turned ones: what each frame measures of them.
   std::vector<instance> instances{};
   std::vector<quaternion> instance_rotations{};
@@ -28,6 +30,7 @@ struct draw_list {
   std::uint32_t draw_cap = std::numeric_limits<std::uint32_t>::max();
 
   const shape_range& shape(const batch& b) const { return shapes[static_cast<std::uint8_t>(b.shape_kind)]; }
+  const shape_reach& reach(const batch& b) const { return reaches[static_cast<std::uint8_t>(b.shape_kind)]; }
   static bool turned(const batch& b) { return b.rotation == rotation_per_instance; }
   // The batch's rotation; the identity for a turned batch, whose instances turn each by its own.
   quaternion rotation(const batch& b) const { return turned(b) ? quaternion{} : rotations[b.rotation]; }

@@ -23,7 +23,7 @@ fill_plan plan_fill(const draw_list& draws, const fill_view& view, const frustum
   double bound = 0.0;
   for (const batch& record : draws.batches) {
     if (record.instance_count == 0 || !box_visible(record, planes)) continue;
-    bound += record.instance_count * std::min(view.picture(), view.box(record).covered);
+    bound += record.instance_count * std::min(view.picture(), view.box(record, draws.reach(record)).covered);
   }
   fill_plan plan;
   if (bound <= budget) return plan;

@@ -50,6 +50,7 @@ void measure_batch(const draw_list& draws, const batch& record, const fill_view&
   // A turned grid's instances follow one another with one rotation: its rows are worked out once for them.
   quaternion rotation = draws.rotation(record);
   fill_view::turned_rows rows = view.turned_by(rotation);
+  const shape_reach& reach = draws.reach(record);
   for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
     if (turned) {
       const quaternion& own = draws.instance_rotations[i - draws.first_turned];
@@ -58,7 +59,7 @@ void measure_batch(const draw_list& draws, const batch& record, const fill_view&
         rows = view.turned_by(rotation);
       }
     }
-    visit(i, view.instance_cover(draws.instances[i], rows));
+    visit(i, view.instance_cover(draws.instances[i], rows, reach));
   }
 }
 

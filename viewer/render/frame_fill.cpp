@@ -32,6 +32,57 @@ double clipped(double centre, double half, double side) {
   return std::max(0.0, std::min(centre + half, side) - std::max(centre - half, 0.0));
 }
 
+struct point2 {
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// A convex polygon of at most eight corners: a quadrilateral cut by the four edges of a rectangle, each cut
+// adding at most one corner.
+struct polygon {
+  std::array<point2, 8> corners{};
+  std::size_t count = 0;
+};
+
+// The part of `shape` where `side` (a linear function) is not negative.
+template <class Side>
+polygon cut(const polygon& shape, Side&& side) {
+  polygon kept;
+  for (std::size_t i = 0; i < shape.count; ++i) {
+    const point2& a = shape.corners[i];
+    const point2& b = shape.corners[(i + 1) % shape.count];
+    const double at_a = side(a);
+    const double at_b = side(b);
+    if (at_a >= 0.0) kept.corners[kept.count++] = a;
+    if ((at_a >= 0.0) != (at_b >= 0.0)) {
+      const double t = at_a / (at_a - at_b);
+      kept.corners[kept.count++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    }
+  }
+  return kept;
+}
+
+// The area of the parallelogram centre +- u +- v inside [0, width] x [0, height].
+double parallelogram_inside(const point2& centre, const point2& u, const point2& v, double width,
+                            double height) {
+  polygon shape{{{{centre.x - u.x - v.x, centre.y - u.y - v.y},
+                  {centre.x + u.x - v.x, centre.y + u.y - v.y},
+                  {centre.x + u.x + v.x, centre.y + u.y + v.y},
+                  {centre.x - u.x + v.x, centre.y - u.y + v.y}}},
+                4};
+  shape = cut(shape, [](const point2& p) { return p.x; });
+  shape = cut(shape, [&](const point2& p) { return width - p.x; });
+  shape = cut(shape, [](const point2& p) { return p.y; });
+  shape = cut(shape, [&](const point2& p) { return height - p.y; });
+  double twice = 0.0;
+  for (std::size_t i = 0; i < shape.count; ++i) {
+    const point2& a = shape.corners[i];
+    const point2& b = shape.corners[(i + 1) % shape.count];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return 0.5 * std::fabs(twice);
+}
+
 }  // namespace
 
 fill_view::fill_view(const matrix4& view_projection, std::uint32_t width, std::uint32_t height)
@@ -56,10 +107,9 @@ fill_view::turned_rows fill_view::turned_by(const quaternion& rotation) const {
           back({row_z_[0], row_z_[1], row_z_[2]}), back(area_)};
 }
 
-fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows) const {
-  const vec3 oriented = apply_orientation(
-      item.orientation, {static_cast<float>(item.half_extents[0]), static_cast<float>(item.half_extents[1]),
-                         static_cast<float>(item.half_extents[2])});
+fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
+                                           const shape_reach& points) const {
+  const vec3 oriented = apply_orientation(item.orientation, drawn_half_extents(points, item.half_extents));
   const vec3 half{std::fabs(oriented[0]), std::fabs(oriented[1]), std::fabs(oriented[2])};
   const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
                     static_cast<float>(item.position[2])};
@@ -72,25 +122,40 @@ fill_view::cover fill_view::instance_cover(const instance& item, const turned_ro
   const double y = half_height_ * (dot(row_y_, centre) + 1.0);
   const double x_reach = half_width_ * reach(rows.x, half);
   const double y_reach = half_height_ * reach(rows.y, half);
-  const double shown = clipped(x, x_reach, 2.0 * half_width_) * clipped(y, y_reach, 2.0 * half_height_);
+  const double width = 2.0 * half_width_;
+  const double height = 2.0 * half_height_;
+  const double shown = clipped(x, x_reach, width) * clipped(y, y_reach, height);
   if (!(shown > 0.0)) return {0.0, nearest};
-  // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
-  const double silhouette = 4.0 * half_width_ * half_height_ *
-                            (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
-                             static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
-                             static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
-  // Clipped, it keeps about the share of its screen rectangle that lies in the picture.
-  const double rectangle = 4.0 * x_reach * y_reach;
-  const double inside = rectangle > 0.0 ? silhouette * (shown / rectangle) : 0.0;
+  if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height) {
+    // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
+    const double silhouette = 4.0 * half_width_ * half_height_ *
+                              (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
+                               static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
+                               static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
+    return {std::min(silhouette, picture_), nearest};
+  }
+  // Cut by the picture's edges, the silhouette is no share of its screen rectangle (a long bar across the
+  // picture's diagonal fills a band of it): each of the three faces toward the eye is cut to the picture.
+  const auto on_screen = [&](std::size_t axis, double length) {
+    return point2{half_width_ * rows.x[axis] * length, half_height_ * rows.y[axis] * length};
+  };
+  double inside = 0.0;
+  for (std::size_t a = 0; a < 3; ++a) {
+    const double toward_eye = rows.z[a] > 0.0f ? -1.0 : 1.0;
+    const point2 face = on_screen(a, toward_eye * half[a]);
+    inside += parallelogram_inside({x + face.x, y + face.y}, on_screen((a + 1) % 3, half[(a + 1) % 3]),
+                                   on_screen((a + 2) % 3, half[(a + 2) % 3]), width, height);
+  }
   return {std::min(inside, picture_), nearest};
 }
 
-fill_view::box_extent fill_view::box(const batch& record) const {
+fill_view::box_extent fill_view::box(const batch& record, const shape_reach& points) const {
+  const float beyond = reach_beyond_box(points);
   vec3 centre{};
   vec3 half{};
   for (std::size_t a = 0; a < 3; ++a) {
     centre[a] = 0.5f * (record.bounds_min[a] + record.bounds_max[a]);
-    half[a] = 0.5f * (record.bounds_max[a] - record.bounds_min[a]);
+    half[a] = 0.5f * (record.bounds_max[a] - record.bounds_min[a]) + beyond;
   }
   const auto xyz = [](const std::array<float, 4>& row) { return vec3{row[0], row[1], row[2]}; };
   const double x = half_width_ * (dot(row_x_, centre) + 1.0);

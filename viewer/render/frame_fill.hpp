@@ -6,13 +6,14 @@
 #include "viewer/camera/camera.hpp"
 #include "viewer/scene/instance.hpp"
 #include "viewer/scene/scene.hpp"
+#include "viewer/scene/shape_meshes.hpp"
 
 namespace zinta {
 
 // What a frame rasterises of the scene, in pixels of the scene image, measured in one view. Every shape lies
-// within its instance's box and back faces are culled, so an instance fills at most its box's silhouette:
-// in an orthographic view the sum of three faces' areas, each foreshortened by how much it faces the
-// camera, clipped to the picture and never more than the picture.
+// within the box its points reach (its instance's box, unless offsets take them past a thin brick's faces)
+// and back faces are culled, so an instance fills at most that box's silhouette: in an orthographic view the
+// three faces toward the eye, each foreshortened by how much it faces the camera, clipped to the picture.
 class fill_view {
  public:
   fill_view(const matrix4& view_projection, std::uint32_t width, std::uint32_t height);
@@ -33,15 +34,16 @@ class fill_view {
     double fill = 0.0;
     float nearest = 0.0f;
   };
-  cover instance_cover(const instance& item, const turned_rows& rows) const;
+  cover instance_cover(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
 
-  // A batch's box in the view: how many pixels of the picture its screen rectangle covers, and the depth
-  // of its nearest point (clip depth, 0 at the eye, 1 at the far plane).
+  // A batch's box, grown by how far its shape reaches past its instances' boxes, in the view: how many
+  // pixels of the picture its screen rectangle covers, and the depth of its nearest point (clip depth, 0 at
+  // the eye, 1 at the far plane).
   struct box_extent {
     double covered = 0.0;
     float nearest = 0.0f;
   };
-  box_extent box(const batch& record) const;
+  box_extent box(const batch& record, const shape_reach& points = {}) const;
 
   double picture() const { return picture_; }
 

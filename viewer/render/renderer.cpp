@@ -120,6 +120,7 @@ void renderer::upload_scene(scene& shown) {
   taken.batches = std::move(shown.batches);
   taken.rotations = std::move(shown.rotations);
   taken.shapes = catalogue.ranges;
+  taken.reaches = shape_reaches(catalogue);
   taken.first_turned = shown.first_turned();
   // Every frame records at most this many draws, in each of its command buffers.
   taken.draw_cap =

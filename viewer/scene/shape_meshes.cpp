@@ -1,5 +1,6 @@
 #include "viewer/scene/shape_meshes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -216,6 +217,46 @@ shape_catalogue build_shape_meshes() {
   add_ball(catalogue);
   catalogue.end_shape(shape_kind::ball);
   return catalogue;
+}
+
+std::array<shape_reach, shape_kind_count> shape_reaches(const shape_catalogue& catalogue) {
+  std::array<shape_reach, shape_kind_count> reaches{};
+  for (std::uint8_t kind = 0; kind < shape_kind_count; ++kind) {
+    const shape_range& range = catalogue.ranges[kind];
+    shape_reach& reach = reaches[kind];
+    for (std::uint32_t i = range.first_index; i < range.first_index + range.index_count; ++i) {
+      const mesh_vertex& v = catalogue.vertices[range.vertex_offset + catalogue.indices[i]];
+      for (std::size_t a = 0; a < 3; ++a) {
+        const float offset = std::fabs(v.offset[a]);
+        // At a corner (weight -1 or 1) an offset toward the centre leaves the point |h - offset| out, at most
+        // offset - h past the far face; any other offset is counted as adding to the half extent.
+        const bool toward_centre = std::fabs(v.corner[a]) == 1.0f && v.corner[a] * v.offset[a] < 0.0f;
+        float& bound = toward_centre ? reach.inward[a] : reach.outward[a];
+        bound = std::max(bound, offset);
+      }
+    }
+  }
+  return reaches;
+}
+
+vec3 drawn_half_extents(const shape_reach& reach, const std::array<std::uint16_t, 3>& half) {
+  vec3 drawn{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const auto h = static_cast<float>(half[a]);
+    drawn[a] = std::max(h + reach.outward[a], reach.inward[a] - h);
+  }
+  return drawn;
+}
+
+float reach_beyond_box(const shape_reach& reach) {
+  // Along each shape axis a point is at most max(inward, outward) past the half extent; turned any way,
+  // those three reach the length of their vector.
+  float square = 0.0f;
+  for (std::size_t a = 0; a < 3; ++a) {
+    const float beyond = std::max(reach.inward[a], reach.outward[a]);
+    square += beyond * beyond;
+  }
+  return std::sqrt(square);
 }
 
 }  // namespace zinta

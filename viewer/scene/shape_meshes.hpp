@@ -50,4 +50,21 @@ struct shape_catalogue {
 
 shape_catalogue build_shape_meshes();
 
+// How far a shape's offsets take its points past the box of its half extents, along each shape axis: an
+// offset toward the centre from a corner (a face's lip two units in) passes the far face of a brick
+// thinner than twice it, and one away from the centre passes the near face by all of it.
+struct shape_reach {
+  vec3 inward{};
+  vec3 outward{};
+};
+
+// The reach of each shape kind's points.
+std::array<shape_reach, shape_kind_count> shape_reaches(const shape_catalogue& catalogue);
+
+// The half size along each shape axis within which the shape's points lie, for half extents `half`.
+vec3 drawn_half_extents(const shape_reach& reach, const std::array<std::uint16_t, 3>& half);
+
+// How much further than the half extents the points reach along any direction, for every size.
+float reach_beyond_box(const shape_reach& reach);
+
 }  // namespace zinta

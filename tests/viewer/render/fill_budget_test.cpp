@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zinta {
-namespace {
+namespace fill_budget_checks {
 
 // World x and y from -100 to 100 across a picture of 200 x 200: a pixel a unit. Depth runs from 0 at
 // z = -500 to 1 at z = 500.
@@ -40,9 +40,28 @@ TEST(fill_view, an_instance_fills_its_box_silhouette_clipped_to_the_picture) {
       {"past the far plane", box_at(0, 0, 600, {10, 20, 30}), {}, 0},
       {"larger than the picture", box_at(0, 0, 0, {5000, 5000, 5000}), {}, 40000},
       {"a rotation holding a NaN draws nothing", box_at(0, 0, 0, {10, 20, 30}), {nan, 0, 0, 1}, 0},
+      // Outside the band |x - y| <= 2 sqrt 2 lie two triangles of legs 200 - 2 sqrt 2.
+      {"a bar across the picture's diagonal: a band of it, not the share of its rectangle",
+       box_at(0, 0, 0, {5000, 2, 30}),
+       {0, 0, std::sin(0.3926991f), std::cos(0.3926991f)},
+       40000 - (200 - std::sqrt(8.0)) * (200 - std::sqrt(8.0))},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(view.instance_cover(c.item, view.turned_by(c.rotation)).fill, c.pixels, 0.01) << c.name;
+    EXPECT_NEAR(view.instance_cover(c.item, view.turned_by(c.rotation)).fill, c.pixels, 0.1) << c.name;
+}
+
+// A ramp no thicker than a line still draws its slope, 10 units from its low face and 2 above it: measured
+// by the box its points reach, it fills what a box of that size would.
+TEST(fill_view, a_ramp_thinner_than_its_slope_fills_the_box_its_points_reach) {
+  const fill_view view(unit_pixels, side, side);
+  const auto reaches = shape_reaches(build_shape_meshes());
+  const shape_reach& ramp = reaches[static_cast<std::uint8_t>(shape_kind::ramp)];
+  const instance line = box_at(0, 0, 0, {0, 50, 0});
+  EXPECT_EQ(view.instance_cover(line, view.turned_by({})).fill, 0.0);
+  EXPECT_NEAR(view.instance_cover(line, view.turned_by({}), ramp).fill, 20 * 100, 0.01);
+  const batch lines{{0, -50, 0}, {0, 50, 0}, 0, 1, 0, shape_kind::ramp};
+  EXPECT_EQ(view.box(lines).covered, 0.0);
+  EXPECT_GE(view.box(lines, ramp).covered, 20 * 100);
 }
 
 TEST(fill_view, a_box_reports_its_screen_cover_and_nearest_depth) {
@@ -167,6 +186,19 @@ TEST(fill_budget, a_batch_draws_its_kept_instances_nearest_first) {
     EXPECT_EQ(frame.selected[static_cast<std::size_t>(i)].position[2], 30 * i);
 }
 
+// Ramps of no thickness, whose boxes cover nothing, still pass the budget by what their slopes fill.
+TEST(fill_budget, ramps_thinner_than_their_slopes_count_what_they_fill) {
+  draw_list list;
+  list.rotations.push_back({});
+  list.reaches = shape_reaches(build_shape_meshes());
+  for (std::int32_t i = 0; i < 10; ++i) list.instances.push_back(box_at(0, 0, -i, {0, 50, 0}));
+  list.batches.push_back({{0, -50, -9}, {0, 50, 0}, 0, 10, 0, shape_kind::ramp});
+  list.first_turned = 10;
+  const fill_view view(unit_pixels, side, side);
+  const fill_plan plan = plan_fill(list, view, frustum_planes_of(unit_pixels), 10000, 1000);
+  EXPECT_FALSE(plan.within);
+}
+
 // The turned instances a frame keeps follow the others, each beside its rotation.
 TEST(fill_budget, turned_instances_keep_their_rotations) {
   draw_list list = list_of({{-200, 3}, {200, 3, true}, {0, 3, true}});
@@ -182,5 +214,5 @@ TEST(fill_budget, turned_instances_keep_their_rotations) {
   }
 }
 
-}  // namespace
+}  // namespace fill_budget_checks
 }  // namespace zinta

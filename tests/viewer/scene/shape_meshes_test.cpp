@@ -180,5 +180,29 @@ TEST(build_shape_meshes, wheel_and_ball_corners) {
   EXPECT_LT(v[ball.vertex_offset + 11].corner[1], 0.0f);
 }
 
+// Every point of every shape lies within its drawn half extents, however thin the brick: a ramp's slope
+// starts 10 units in from its low face, and reaches past the far one of a brick thinner than that.
+TEST(shape_reaches, bound_every_point_of_every_shape_at_every_size) {
+  const shape_catalogue catalogue = build_shape_meshes();
+  const auto reaches = shape_reaches(catalogue);
+  for (std::uint8_t kind = 0; kind < shape_kind_count; ++kind) {
+    for (const std::uint16_t size : std::initializer_list<std::uint16_t>{0, 1, 2, 4, 5, 6, 12, 65535}) {
+      const std::array<std::uint16_t, 3> half{size, static_cast<std::uint16_t>(65535 - size), 3};
+      const vec3 drawn = drawn_half_extents(reaches[kind], half);
+      const vec3 scale{float(half[0]), float(half[1]), float(half[2])};
+      for (const auto& triangle : shape_triangles(catalogue, kind, scale))
+        for (const vec3& corner : triangle)
+          for (std::size_t a = 0; a < 3; ++a)
+            EXPECT_LE(std::fabs(corner[a]), drawn[a]) << int(kind) << " " << size << " axis " << a;
+    }
+  }
+  // A brick as thick as its features draws within its own box.
+  const auto ramp = reaches[static_cast<std::uint8_t>(shape_kind::ramp)];
+  EXPECT_EQ(drawn_half_extents(ramp, {5, 20, 1}), (vec3{5, 20, 1}));
+  EXPECT_EQ(drawn_half_extents(ramp, {0, 20, 0}), (vec3{10, 20, 2}));
+  EXPECT_EQ(reach_beyond_box(reaches[static_cast<std::uint8_t>(shape_kind::box)]), 0.0f);
+  EXPECT_GE(reach_beyond_box(ramp), 10.0f);
+}
+
 }  // namespace
 }  // namespace zinta
