@@ -8,7 +8,7 @@ namespace zinta {
 
 double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
   const double picture = static_cast<double>(width) * height;
-  return std::min(double{1 << 30}, double{1 << 27} + 64.0 * picture);
+  return std::min(double{1 << 30}, double{1 << 27} + 192.0 * picture);
 }
 
 std::uint32_t depth_slice(float nearest) {

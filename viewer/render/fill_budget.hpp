@@ -12,11 +12,12 @@
 
 namespace zinta {
 
-// The most pixels one frame fills of the scene, at a scene size of `width` x `height`: 2^27 pixels and 64
-// pictures more, at most 2^30 (about 640 pictures of 640 x 360, 130 of 1920 x 1080, 4 of 16384 x 16384).
+// The most pixels one frame fills of the scene, at a scene size of `width` x `height`: 2^27 pixels and 192
+// pictures more, at most 2^30 (about 770 pictures of 640 x 360, 250 of 1920 x 1080, 4 of 16384 x 16384).
 // Lavapipe on two cores shades some 30 million pixels a second where every instance passes the depth test,
-// so no frame takes more than a few seconds beyond what its own picture costs however instances are piled;
-// a solid block of ten million plates, framed, fills about 140 pictures and a floor less than one.
+// so no frame takes more than seconds beyond what its own picture costs however instances are piled; a solid
+// block of ten million plates, framed, fills about 140 pictures and a floor less than one, so both draw whole
+// up to 2560 x 1440.
 double frame_fill_budget(std::uint32_t width, std::uint32_t height);
 
 // The most instances a frame past its budget draws: they are copied into buffers of the frame's own.
@@ -73,8 +74,10 @@ struct instance_selection {
 // The instances a frame past its budget draws, the plan's nearest ones that fill any pixel, are copied
 // into `into` (with room for the plan's capacity), each batch's nearest first, each batch's after the
 // previous batch's: the turned ones, which come last in the list, from `into.first_turned` on, beside their
-// rotations. `issue(run, count)` draws `count` selected instances from `run.first_instance` on, neighbours
-// that draw the same mesh with the same rotation joined, at most the list's draw cap. Returns the draws and
+// rotations. `issue(run, count)` draws `count` selected instances from `run.first_instance` on, the batches'
+// runs nearest first (so that what lies behind fails the depth test before it is shaded, however the list
+// orders them), neighbours that draw the same mesh with the same rotation joined, at most the list's draw
+// cap (the farthest runs are left out past it). Returns the draws and
 // instances issued; `left_out` gets the instances of visible batches not drawn.
 template <class Issue>
 draw_totals select_within_budget(const draw_list& draws, const fill_view& view, const frustum_planes& planes,
@@ -87,22 +90,17 @@ draw_totals select_within_budget(const draw_list& draws, const fill_view& view, 
   bool room_left = true;
   double used = 0.0;
   std::uint32_t counted = 0;
-  batch pending{};
-  std::uint32_t pending_count = 0;
-  const auto flush = [&] {
-    if (pending_count == 0) return;
-    if (totals.draw_calls == draws.draw_cap) {
-      left_out += pending_count;
-    } else {
-      issue(pending, pending_count);
-      ++totals.draw_calls;
-      totals.instances += pending_count;
-    }
-    pending_count = 0;
-  };
   // A batch's kept instances, nearest first: what lies behind them then fails the depth test before it is
   // shaded.
   std::vector<std::pair<float, std::uint32_t>> nearest_first;
+  // Each batch's run of kept instances, with the depth of its nearest: the runs are drawn nearest first too.
+  struct kept_run {
+    float nearest;
+    std::uint32_t batch;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  std::vector<kept_run> runs;
   for (const batch& record : draws.batches) {
     if (record.instance_count == 0) continue;
     if (!box_visible(record, planes)) continue;
@@ -137,15 +135,35 @@ draw_totals select_within_budget(const draw_list& draws, const fill_view& view, 
     }
     const std::uint32_t count = selected - first;
     left_out += record.instance_count - count;
-    if (count == 0) continue;
-    batch run = record;
-    run.first_instance = first;
-    if (pending_count != 0 && draws.alike(pending, run) && pending.first_instance + pending_count == first) {
-      pending_count += count;
+    if (count != 0)
+      runs.push_back({nearest_first.front().first, static_cast<std::uint32_t>(&record - draws.batches.data()),
+                      first, count});
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const kept_run& a, const kept_run& b) { return a.nearest < b.nearest; });
+  batch pending{};
+  std::uint32_t pending_count = 0;
+  const auto flush = [&] {
+    if (pending_count == 0) return;
+    if (totals.draw_calls == draws.draw_cap) {
+      left_out += pending_count;
+    } else {
+      issue(pending, pending_count);
+      ++totals.draw_calls;
+      totals.instances += pending_count;
+    }
+    pending_count = 0;
+  };
+  for (const kept_run& kept : runs) {
+    batch run = draws.batches[kept.batch];
+    run.first_instance = kept.first;
+    if (pending_count != 0 && draws.alike(pending, run) &&
+        pending.first_instance + pending_count == kept.first) {
+      pending_count += kept.count;
     } else {
       flush();
       pending = run;
-      pending_count = count;
+      pending_count = kept.count;
     }
   }
   flush();

@@ -139,7 +139,7 @@ framed frame_within(const draw_list& list, double budget, std::uint32_t capacity
 // Each box fills 800 pixels. Within the budget a frame draws as it would without one; past it, or past the
 // room for the instances it copies, the nearest instances are drawn, those of the depth the budget runs out
 // at in list order up to the first that would pass it, whatever their place in the list; farther ones are
-// left out.
+// left out. The near batch's run is drawn before the far one's, though the list holds it second.
 TEST(fill_budget, a_frame_draws_the_nearest_instances_up_to_its_budget) {
   const draw_list far_first = list_of({{200, 10}, {-200, 10}});
   const struct {
@@ -150,8 +150,8 @@ TEST(fill_budget, a_frame_draws_the_nearest_instances_up_to_its_budget) {
     std::uint32_t capacity = 1000;
   } cases[] = {
       {16000, {{0, 20}}, 0, 0},  // within: the scene's own instances, joined as ever
-      {10000, {{0, 12}}, 8, 2}, {8000, {{0, 10}}, 10, 0},    {4000, {{0, 5}}, 15, 0},
-      {700, {}, 20, 0},         {15000, {{0, 5}}, 15, 0, 5}, {15000, {{0, 12}}, 8, 2, 12},
+      {10000, {{2, 10}, {0, 2}}, 8, 2}, {8000, {{0, 10}}, 10, 0},    {4000, {{0, 5}}, 15, 0},
+      {700, {}, 20, 0},         {15000, {{0, 5}}, 15, 0, 5}, {15000, {{2, 10}, {0, 2}}, 8, 2, 12},
   };
   for (const auto& c : cases) {
     const framed frame = frame_within(far_first, c.budget, c.capacity);
