@@ -77,8 +77,8 @@ struct instance_selection {
 // rotations. `issue(run, count)` draws `count` selected instances from `run.first_instance` on, the batches'
 // runs nearest first (so that what lies behind fails the depth test before it is shaded, however the list
 // orders them), neighbours that draw the same mesh with the same rotation joined, at most the list's draw
-// cap (the farthest runs are left out past it). Returns the draws and
-// instances issued; `left_out` gets the instances of visible batches not drawn.
+// cap (the farthest runs are left out past it). Returns the draws and instances issued; `left_out` gets the
+// instances of visible batches not drawn.
 template <class Issue>
 draw_totals select_within_budget(const draw_list& draws, const fill_view& view, const frustum_planes& planes,
                                  const fill_plan& plan, instance_selection& into, std::uint64_t& left_out,

@@ -1,7 +1,5 @@
-#include "viewer/render/draw_culling.hpp"
 #include "viewer/render/frame_transitions.hpp"
 #include "viewer/render/matrix_inverse.hpp"
-#include "viewer/render/pass_breaks.hpp"
 #include "viewer/render/push_constants.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/window/window.hpp"

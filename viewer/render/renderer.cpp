@@ -1,6 +1,5 @@
 #include "viewer/render/renderer.hpp"
 
-#include "save/containers/memory_account.hpp"
 #include "viewer/render/draw_culling.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"

@@ -5,7 +5,6 @@
 #include "viewer/menu/overlay_batch.hpp"
 #include "viewer/menu/shading_mode.hpp"
 #include "viewer/render/draw_list.hpp"
-#include "viewer/render/fill_budget.hpp"
 #include "viewer/render/frame_selection.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/pass_breaks.hpp"

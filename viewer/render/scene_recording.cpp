@@ -1,9 +1,7 @@
 #include "viewer/render/fill_budget.hpp"
-#include "viewer/render/frame_objects.hpp"
 #include "viewer/render/push_constants.hpp"
 #include "viewer/render/renderer.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace zinta {
