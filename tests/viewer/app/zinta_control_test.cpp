@@ -530,7 +530,7 @@ TEST_F(control_test, a_save_refused_after_its_load_is_not_reported) {
     run.environment.emplace_back("LD_PRELOAD", MACHINE_MEMORY_SHIM);
     run.environment.emplace_back("ZINTA_TEST_MACHINE_MEMORY", std::to_string(24 << 20));
     // The shim is preloaded before a sanitizer build's runtime.
-    run.environment.emplace_back("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    run.environment.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0");
     return run;
   };
   const auto refusal = [](const std::string& save) {

@@ -36,22 +36,22 @@ std::vector<std::string> environment_for(const zinta_run& run) {
     const std::size_t equals = text.find('=');
     if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
   }
-  if (run.validate) {
-    // The Vulkan driver and the layer are unloaded at exit with memory still held by their own state,
-    // which a sanitizer build would report as leaks of every run that made a device. Address errors are
-    // still caught; the program's own code is leak-checked by the in-process tests.
-    std::string& asan = variables["ASAN_OPTIONS"];
-    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
-  } else {
-    // An earlier validated run of this process left the layer switched on in its environment.
-    variables.erase("VK_INSTANCE_LAYERS");
-  }
+  // An earlier validated run of this process left the layer switched on in its environment.
+  if (!run.validate) variables.erase("VK_INSTANCE_LAYERS");
   for (const auto& [name, value] : run.environment) {
     if (value)
       variables[name] = *value;
     else
       variables.erase(name);
   }
+  // A sanitizer build's leak check is off in every run of the program. The Vulkan driver (and the layer) set
+  // up state of their own when a device is made, in amounts that depend on the processor (lavapipe's CPU
+  // detection allocates on some and not on others), and are unloaded at exit with it still held, so the
+  // check's verdict would depend on the machine and on whether the run got as far as a device. Address and
+  // undefined-behaviour errors are still caught; the program's own code is leak-checked by the in-process
+  // tests.
+  std::string& asan = variables["ASAN_OPTIONS"];
+  asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
   std::vector<std::string> result;
   for (const auto& [name, value] : variables) result.push_back(name + "=" + value);
   return result;

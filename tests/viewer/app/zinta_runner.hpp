@@ -35,7 +35,7 @@ struct zinta_run {
   bool error_closed = false;
   std::optional<std::string> error_to;
   // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
-  // Vulkan device; a sanitizer build then checks them for address errors but not for leaks.
+  // Vulkan device.
   bool validate = false;
   // A run still going after this long is killed and fails; a run that may hang keeps its guard short.
   std::chrono::seconds time_limit{120};
