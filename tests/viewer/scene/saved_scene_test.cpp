@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -41,6 +43,41 @@ TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
   EXPECT_EQ(s.instances.size(), 58u + 8u);
   EXPECT_TRUE(report.starts_with("sample.brdb: 58 bricks and 8 standalone entities in ")) << report;
   EXPECT_NE(report.find("s (3 hidden)\nbounds ("), std::string::npos) << report;
+}
+
+// A carried grid turns about a point 1024 units below its origin on each axis, which lands on its carrier:
+// the sample world's tower must be written around that point to stand on the carrier, and the whole world
+// then stays low and together, so that framing the scene frames the build.
+TEST(saved_scene, the_sample_world_s_carried_tower_stands_on_its_carrier) {
+  scratch_folder folder;
+  const std::string path = folder.file("sample.brdb");
+  write_save_brdb(sample_world().files(), path);
+  const kovel::world world = open_save(path);
+  const auto carried = std::ranges::find_if(world.grids, [](const auto& g) { return !g.is_main_grid(); });
+  ASSERT_NE(carried, world.grids.end());
+  const kovel::entity* carrier = world.find_entity(carried->name);
+  ASSERT_NE(carrier, nullptr);
+  const quaternion turn{carrier->rotation[0], carrier->rotation[1], carrier->rotation[2], carrier->rotation[3]};
+  ASSERT_NE(turn, quaternion{}) << "the tower's carrier is turned";
+
+  const scene s = build_scene(path);
+  int tower = 0;
+  float lowest = 1e30f;
+  for (std::size_t i = s.first_turned(); i < s.instances.size(); ++i) {
+    if (s.instance_rotations[i - s.first_turned()] != turn) continue;
+    ++tower;
+    const instance& brick = s.instances[i];
+    const float dx = static_cast<float>(brick.position[0]) - carrier->location[0];
+    const float dy = static_cast<float>(brick.position[1]) - carrier->location[1];
+    EXPECT_LT(std::hypot(dx, dy), 40.0f) << "tower brick " << tower << " stands off its carrier";
+    const float bottom = static_cast<float>(brick.position[2] - brick.half_extents[2]);
+    lowest = std::min(lowest, bottom);
+    EXPECT_LT(bottom, carrier->location[2] + 100) << "tower brick " << tower << " floats";
+  }
+  EXPECT_EQ(tower, 6);  // the seventh brick is hidden
+  EXPECT_EQ(lowest, carrier->location[2]);
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_LT(s.bounds_max[axis] - s.bounds_min[axis], 1000.0f) << "axis " << axis;
 }
 
 TEST(saved_scene, load_failures_carry_the_stage) {
