@@ -87,9 +87,9 @@ std::vector<placed_brick> main_grid_bricks(std::uint32_t basic_count) {
   return bricks;
 }
 
-// A little tower on the grid carried by entity 2. A carried grid turns about the centre of its chunk
-// (-1, -1, -1), 1024 units below the grid's origin on each axis, and that centre lands on the carrier: the
-// tower is built around it so that it stands on the carrier rather than 1,700 units away.
+// A little tower on the grid carried by entity 2. A carried grid's position (-1024, -1024, -1024), the
+// centre of its chunk (-1, -1, -1), lands on the carrier and the grid turns about it: the tower is built
+// around that point, so that it stands on the carrier.
 std::vector<placed_brick> carried_grid_bricks() {
   const auto on_carrier = [](std::int32_t x, std::int32_t y, std::int32_t z) {
     return xyz<std::int32_t>{x - 1024, y - 1024, z - 1024};

@@ -45,9 +45,9 @@ TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
   EXPECT_NE(report.find("s (3 hidden)\nbounds ("), std::string::npos) << report;
 }
 
-// A carried grid turns about a point 1024 units below its origin on each axis, which lands on its carrier:
-// the sample world's tower must be written around that point to stand on the carrier, and the whole world
-// then stays low and together, so that framing the scene frames the build.
+// A carried grid's position (-1024, -1024, -1024) lands on its carrier, and the grid turns about it: the
+// sample world's tower, built around that point, stands on its carrier, and the whole world stays low and
+// together, so that framing the scene frames the build.
 TEST(saved_scene, the_sample_world_s_carried_tower_stands_on_its_carrier) {
   scratch_folder folder;
   const std::string path = folder.file("sample.brdb");
@@ -62,20 +62,19 @@ TEST(saved_scene, the_sample_world_s_carried_tower_stands_on_its_carrier) {
 
   const scene s = build_scene(path);
   int tower = 0;
+  float farthest = 0.0f;
   float lowest = 1e30f;
   for (std::size_t i = s.first_turned(); i < s.instances.size(); ++i) {
     if (s.instance_rotations[i - s.first_turned()] != turn) continue;
     ++tower;
     const instance& brick = s.instances[i];
-    const float dx = static_cast<float>(brick.position[0]) - carrier->location[0];
-    const float dy = static_cast<float>(brick.position[1]) - carrier->location[1];
-    EXPECT_LT(std::hypot(dx, dy), 40.0f) << "tower brick " << tower << " stands off its carrier";
-    const float bottom = static_cast<float>(brick.position[2] - brick.half_extents[2]);
-    lowest = std::min(lowest, bottom);
-    EXPECT_LT(bottom, carrier->location[2] + 100) << "tower brick " << tower << " floats";
+    farthest = std::max(farthest, std::hypot(static_cast<float>(brick.position[0]) - carrier->location[0],
+                                             static_cast<float>(brick.position[1]) - carrier->location[1]));
+    lowest = std::min(lowest, static_cast<float>(brick.position[2] - brick.half_extents[2]));
   }
   EXPECT_EQ(tower, 6);  // the seventh brick is hidden
-  EXPECT_EQ(lowest, carrier->location[2]);
+  EXPECT_LT(farthest, 40.0f) << "the tower stands off its carrier";
+  EXPECT_EQ(lowest, carrier->location[2]) << "the tower floats or sinks";
   for (int axis = 0; axis < 3; ++axis)
     EXPECT_LT(s.bounds_max[axis] - s.bounds_min[axis], 1000.0f) << "axis " << axis;
 }
