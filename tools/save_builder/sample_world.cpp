@@ -87,16 +87,22 @@ std::vector<placed_brick> main_grid_bricks(std::uint32_t basic_count) {
   return bricks;
 }
 
-// A little tower on the grid carried by entity 2.
+// A little tower on the grid carried by entity 2. A carried grid's position (-1024, -1024, -1024), the
+// centre of its chunk (-1, -1, -1), lands on the carrier and the grid turns about it: the tower is built
+// around that point, so that it stands on the carrier.
 std::vector<placed_brick> carried_grid_bricks() {
+  const auto on_carrier = [](std::int32_t x, std::int32_t y, std::int32_t z) {
+    return xyz<std::int32_t>{x - 1024, y - 1024, z - 1024};
+  };
   std::vector<placed_brick> bricks;
   for (int level = 0; level < 5; ++level)
-    bricks.push_back(box({0, 0, level * 12 + 6}, {static_cast<std::uint16_t>(30 - 5 * level), 20, 6},
+    bricks.push_back(box(on_carrier(0, 0, level * 12 + 6),
+                         {static_cast<std::uint16_t>(30 - 5 * level), 20, 6},
                          hue(static_cast<std::size_t>(level))));
-  placed_brick top = box({0, 0, 76}, {10, 10, 10}, {255, 255, 255, 255});
+  placed_brick top = box(on_carrier(0, 0, 76), {10, 10, 10}, {255, 255, 255, 255});
   top.procedural_asset = 3;  // a ramp
   bricks.push_back(top);
-  placed_brick ghost = box({0, 30, 6}, {5, 5, 6}, {255, 0, 255, 255});
+  placed_brick ghost = box(on_carrier(0, 30, 6), {5, 5, 6}, {255, 0, 255, 255});
   ghost.fields.visible = false;
   bricks.push_back(ghost);
   return bricks;

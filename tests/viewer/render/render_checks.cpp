@@ -53,10 +53,10 @@ scene sample_world_scene() {
 }
 
 camera sample_world_close_up() {
-  scene ground;
-  ground.bounds_min = {-60, -60, -4};
-  ground.bounds_max = {505, 330, 24};
-  return camera::frame_scene(ground);
+  scene sample;
+  sample.bounds_min = {-235, -60, -4};
+  sample.bounds_max = {505, 330, 86};
+  return camera::frame_scene(sample);
 }
 
 void keep_for_inspection(const std::filesystem::path& path) {

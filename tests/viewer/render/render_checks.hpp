@@ -31,8 +31,8 @@ scene single_box_scene(std::uint16_t half_extent, std::array<std::uint8_t, 4> co
 // The sample world of the test-save builder, through the same loading code as the program.
 scene sample_world_scene();
 
-// A camera framed on the sample world's bricks on the ground, leaving out the grid carried high above
-// them, so that small pictures show the shapes in detail.
+// A camera framed on the whole sample world, the main build and the tower carried beside it, with the
+// bounds its load reports: the pictures keep this view whatever the renderer's own framing does.
 camera sample_world_close_up();
 
 // Copies a rendered file into the folder named by ZINTA_KEEP_RENDERS, when set, under the running test's

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -41,6 +43,40 @@ TEST(saved_scene, the_sample_world_draws_every_shape_kind) {
   EXPECT_EQ(s.instances.size(), 58u + 8u);
   EXPECT_TRUE(report.starts_with("sample.brdb: 58 bricks and 8 standalone entities in ")) << report;
   EXPECT_NE(report.find("s (3 hidden)\nbounds ("), std::string::npos) << report;
+}
+
+// A carried grid's position (-1024, -1024, -1024) lands on its carrier, and the grid turns about it: the
+// sample world's tower, built around that point, stands on its carrier, and the whole world stays low and
+// together, so that framing the scene frames the build.
+TEST(saved_scene, the_sample_world_s_carried_tower_stands_on_its_carrier) {
+  scratch_folder folder;
+  const std::string path = folder.file("sample.brdb");
+  write_save_brdb(sample_world().files(), path);
+  const kovel::world world = open_save(path);
+  const auto carried = std::ranges::find_if(world.grids, [](const auto& g) { return !g.is_main_grid(); });
+  ASSERT_NE(carried, world.grids.end());
+  const kovel::entity* carrier = world.find_entity(carried->name);
+  ASSERT_NE(carrier, nullptr);
+  const quaternion turn{carrier->rotation[0], carrier->rotation[1], carrier->rotation[2], carrier->rotation[3]};
+  ASSERT_NE(turn, quaternion{}) << "the tower's carrier is turned";
+
+  const scene s = build_scene(path);
+  int tower = 0;
+  float farthest = 0.0f;
+  float lowest = 1e30f;
+  for (std::size_t i = s.first_turned(); i < s.instances.size(); ++i) {
+    if (s.instance_rotations[i - s.first_turned()] != turn) continue;
+    ++tower;
+    const instance& brick = s.instances[i];
+    farthest = std::max(farthest, std::hypot(static_cast<float>(brick.position[0]) - carrier->location[0],
+                                             static_cast<float>(brick.position[1]) - carrier->location[1]));
+    lowest = std::min(lowest, static_cast<float>(brick.position[2] - brick.half_extents[2]));
+  }
+  EXPECT_EQ(tower, 6);  // the seventh brick is hidden
+  EXPECT_LT(farthest, 40.0f) << "the tower stands off its carrier";
+  EXPECT_EQ(lowest, carrier->location[2]) << "the tower floats or sinks";
+  for (int axis = 0; axis < 3; ++axis)
+    EXPECT_LT(s.bounds_max[axis] - s.bounds_min[axis], 1000.0f) << "axis " << axis;
 }
 
 TEST(saved_scene, load_failures_carry_the_stage) {
