@@ -14,8 +14,8 @@ namespace zinta {
 std::filesystem::path link_target(const std::filesystem::path& path);
 
 // Throws the error write_whole_file gives when the folder the file would be put in (beside the target of a
-// link) does not exist or is not a folder. A folder that exists but cannot be examined passes, for the
-// write to name its reason.
+// link) does not exist or is not a folder, or a link on the way is refused (link_target). A folder that
+// exists but cannot be examined passes, for the write to name its reason.
 void check_folder_exists(const std::filesystem::path& path);
 
 // Puts `bytes` at `path` as one whole file, written through a link to its target (link_target, which refuses
