@@ -15,10 +15,12 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "bench/program_options.hpp"
 #include "bench/written_save.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
@@ -219,10 +221,9 @@ void write(const std::filesystem::path& folder, const std::string& name, Make&& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: after_load_saves FOLDER [NAME_PART]\n");
-    return 2;
-  }
+  constexpr const char* usage = "usage: after_load_saves FOLDER [NAME_PART]\n";
+  if (const std::optional<int> status = zinta_bench::answer_options(argc, argv, usage)) return *status;
+  if (argc != 2 && argc != 3) return zinta_bench::refuse_arguments(usage);
   try {
     const std::filesystem::path folder = argv[1];
     if (argc == 3) name_part = argv[2];

@@ -8,11 +8,13 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bench/program_options.hpp"
 #include "bench/written_save.hpp"
 #include "tools/save_builder/frame_budget_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
@@ -64,10 +66,9 @@ using zinta_bench::write_brdb_reporting;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: frame_budget_saves FOLDER [NAME...]\n");
-    return 2;
-  }
+  constexpr const char* usage = "usage: frame_budget_saves FOLDER [NAME...]\n";
+  if (const std::optional<int> status = zinta_bench::answer_options(argc, argv, usage)) return *status;
+  if (argc < 2) return zinta_bench::refuse_arguments(usage);
   try {
     const std::filesystem::path folder = argv[1];
     const std::set<std::string> chosen(argv + 2, argv + argc);

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "bench/program_options.hpp"
 #include "save/containers/brdb_writer.hpp"
 
 #include "tools/save_builder/hostile_saves.hpp"
@@ -55,10 +57,9 @@ void write_sharing_grid_index(const std::filesystem::path& folder, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: load_bound_saves FOLDER\n");
-    return 2;
-  }
+  constexpr const char* usage = "usage: load_bound_saves FOLDER\n";
+  if (const std::optional<int> status = zinta_bench::answer_options(argc, argv, usage)) return *status;
+  if (argc != 2) return zinta_bench::refuse_arguments(usage);
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);

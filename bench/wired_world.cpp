@@ -10,13 +10,17 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "bench/program_options.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 
 int main(int argc, char** argv) {
   using namespace kovel::support;
+  constexpr const char* usage = "usage: wired_world OUTPUT.brdb|OUTPUT.brz [shared] [msgpack]\n";
+  if (const std::optional<int> status = zinta_bench::answer_options(argc, argv, usage)) return *status;
   bool shared = false;
   column_encoding encoding = column_encoding::packed;
   bool understood = argc >= 2;
@@ -26,10 +30,7 @@ int main(int argc, char** argv) {
     if (word == "msgpack") encoding = column_encoding::msgpack;
     understood = understood && (word == "shared" || word == "msgpack");
   }
-  if (!understood) {
-    std::fprintf(stderr, "usage: wired_world OUTPUT.brdb|OUTPUT.brz [shared] [msgpack]\n");
-    return 2;
-  }
+  if (!understood) return zinta_bench::refuse_arguments(usage);
   try {
     const std::filesystem::path output = argv[1];
     const test_save save = wired_floor(50, 64, 200'000, !shared, encoding);

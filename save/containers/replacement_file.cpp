@@ -1,6 +1,9 @@
 #include "save/containers/replacement_file.hpp"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -8,6 +11,9 @@
 #include <random>
 #include <utility>
 
+#include "save/containers/file_descriptor.hpp"
+#include "save/containers/file_identity.hpp"
+#include "save/containers/link_destination.hpp"
 #include "save/containers/save_path.hpp"
 
 namespace kovel {
@@ -20,6 +26,11 @@ save_error write_failure(std::string_view target, int error_number) {
                     fmt::format("write failed for {}: {}", target, system_reason(error_number)));
 }
 
+save_result<replacement_file> cannot_write(std::string_view target, int error_number) {
+  return fail(error_code::io_failure,
+              fmt::format("cannot write {}: {}", target, system_reason(error_number)));
+}
+
 // A name no other writer picks: a random tag per process plus a counter.
 std::string candidate_name(const std::string& target) {
   static const std::uint32_t process_tag = std::random_device{}();
@@ -29,36 +40,34 @@ std::string candidate_name(const std::string& target) {
 
 }  // namespace
 
-std::filesystem::path link_destination(const std::filesystem::path& target) {
-  constexpr int links_followed = 40;  // as the system follows them
-  std::filesystem::path destination = target;
-  for (int i = 0; i < links_followed; ++i) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(destination, error))) break;
-    const std::filesystem::path next = std::filesystem::read_symlink(destination, error);
-    if (error) break;
-    destination = next.is_absolute() ? next : destination.parent_path() / next;
-  }
-  return destination;
-}
-
 save_result<replacement_file> replacement_file::create(const std::string& target) {
   KOVEL_CHECK(check_save_path(target));
-  std::string destination = link_destination(target).string();
+  const auto followed = link_destination(target);
+  if (!followed) return cannot_write(followed.error().link.string(), followed.error().error);
+  std::string destination = followed->string();
   // Refused before a whole file is written beside it: a rename never puts a file over a folder, and "."
   // or ".." would say no more than that they are busy.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(destination, ignored))
-    return std::unexpected(write_failure(target, EISDIR));
-  // "x": create only, never open a file that exists.
+  struct stat old {};
+  const bool replaces = ::stat(destination.c_str(), &old) == 0;
+  if (replaces && S_ISDIR(old.st_mode)) return std::unexpected(write_failure(target, EISDIR));
+  // Open to this user alone until the commit gives it the old file's identity; a new file is made as the
+  // umask says. Created only, never opened where a file exists.
+  const mode_t mode = replaces ? 0600 : 0666;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string path = candidate_name(destination);
-    if (std::FILE* file = std::fopen(path.c_str(), "wbx"))
-      return replacement_file(target, std::move(destination), std::move(path), file);
-    if (errno != EEXIST)
-      return fail(error_code::io_failure, fmt::format("cannot write {}: {}", target, system_reason(errno)));
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (made < 0 && errno == EEXIST) continue;
+    if (made < 0) return cannot_write(target, errno);
+    std::FILE* file = ::fdopen(made, "wb");
+    if (!file) {
+      const int error = errno;
+      ::close(made);
+      ::unlink(path.c_str());
+      return cannot_write(target, error);
+    }
+    return replacement_file(target, std::move(destination), std::move(path), file);
   }
-  return fail(error_code::io_failure, fmt::format("cannot write {}: {}", target, system_reason(EEXIST)));
+  return cannot_write(target, EEXIST);
 }
 
 replacement_file::replacement_file(replacement_file&& other) noexcept
@@ -87,10 +96,20 @@ void replacement_file::close() {
 
 save_result<void> replacement_file::commit() {
   close();
+  KOVEL_CHECK(take_on_replaced_identity());
   std::error_code error;
   std::filesystem::rename(path_, destination_, error);
   if (error) return std::unexpected(write_failure(target_, error.value()));
   committed_ = true;
+  return {};
+}
+
+save_result<void> replacement_file::take_on_replaced_identity() const {
+  struct stat old {};
+  if (::stat(destination_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  const file_descriptor made(::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (made.get() < 0 || !take_on_identity(made.get(), destination_, old, owner_rule::where_permitted))
+    return std::unexpected(write_failure(target_, errno != 0 ? errno : EIO));
   return {};
 }
 

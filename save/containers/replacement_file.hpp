@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -10,22 +9,22 @@
 
 namespace kovel {
 
-// The file a write to `target` lands on: while it is a symbolic link, the link's target, read relative to
-// the link's own folder. A link that leads nowhere gives the name it leads to; a chain longer than the
-// system follows stops at a link.
-std::filesystem::path link_destination(const std::filesystem::path& target);
-
 // A new file in the target's folder that takes the target's place only when committed. Until then the
 // target is never touched, and a replacement that is not committed is removed when it goes away: a write
-// that fails at any step leaves whatever was at the target as it was. A target that is a symbolic link is
-// written through, as a shell's ">" writes it: the file the link leads to (read relative to the link's
-// folder, and made when it does not exist) is replaced, beside itself, and the link kept.
+// that fails at any step leaves whatever was at the target as it was. The target is replaced by a new file,
+// not written into: another name hard-linked to the old file keeps the old bytes. A target that is a
+// symbolic link is written through (link_destination, which refuses a link planted in a shared folder and
+// a loop): the file the link leads to (read relative to the link's folder, and made when it does not exist)
+// is replaced, beside itself, and the link kept. The new file takes on the replaced file's mode, access ACL
+// and user attributes, and its owner and group where this user may give them (take_on_identity), so that a
+// private save stays private.
 class replacement_file {
  public:
-  // Creates a fresh, empty file next to `target` (the file it leads to), open for binary writing.
-  // io_failure "cannot write " + target + ": " + the system's reason; a target check_save_path refuses, or
-  // one that is a folder ("write failed for " + target + ": Is a directory", as its commit would say), is
-  // refused before anything is created.
+  // Creates a fresh, empty file next to `target` (the file it leads to), open for binary writing and to
+  // this user alone while it replaces a file. io_failure "cannot write " + target + ": " + the system's
+  // reason (naming the link refused, where a link is); a target check_save_path refuses, or one that is a
+  // folder ("write failed for " + target + ": Is a directory", as its commit would say), is refused before
+  // anything is created.
   static save_result<replacement_file> create(const std::string& target);
 
   replacement_file(replacement_file&& other) noexcept;
@@ -37,7 +36,8 @@ class replacement_file {
   save_result<void> write_and_close(byte_view bytes);
   // Closes the file without writing, for a writer that opens the path itself.
   void close();
-  // Moves the file over the target. io_failure "write failed for " + target + ": " + the system's reason.
+  // Gives the file the replaced file's identity and moves it over the target. io_failure "write failed for "
+  // + target + ": " + the system's reason.
   save_result<void> commit();
 
  private:
@@ -46,6 +46,8 @@ class replacement_file {
         destination_(std::move(destination)),
         path_(std::move(path)),
         file_(file) {}
+  // The identity of the file at the destination, as it is now: none where there is no regular file.
+  save_result<void> take_on_replaced_identity() const;
 
   std::string target_;       // as given, for messages
   std::string destination_;  // the file it leads to, which the commit replaces

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ class scratch_folder {
 // Makes folders under `root` (which exists) down to a folder whose path is `length` bytes long, and gives
 // its path: for paths longer than a library's limit.
 std::string make_deep_folder(const std::string& root, std::size_t length);
+
+// Every path under `root`, sorted, a link's followed by " -> " and where it leads: for checking that a
+// refused write changed nothing.
+std::vector<std::string> tree_of(const std::string& root);
+
+// The value of the file's extended attribute `name`; none where it has none.
+std::optional<std::string> attribute_of(const std::string& path, const char* name);
 
 byte_vector read_bytes(const std::string& path);
 void write_bytes(const std::string& path, byte_view bytes);

@@ -180,8 +180,8 @@ TEST(sample_world, says_that_a_folder_is_a_folder) {
   }
 }
 
-// A link is written through as a shell's ">" writes it: the file it leads to (read from the link's folder,
-// through a chain of links, made when missing) holds the world, and the link stays a link.
+// A link is written through: the file it leads to (read from the link's folder, through a chain of links,
+// made when missing) holds the world, and the link stays a link.
 TEST(sample_world, writes_through_a_link_to_the_file_it_leads_to) {
   const struct {
     std::vector<std::pair<std::string, std::string>> links;  // name, what it leads to

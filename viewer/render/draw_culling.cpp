@@ -4,12 +4,6 @@ namespace zinta {
 
 namespace {
 
-float element(const matrix4& m, int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
-
-plane row_of(const matrix4& m, int row) {
-  return {element(m, row, 0), element(m, row, 1), element(m, row, 2), element(m, row, 3)};
-}
-
 plane add(const plane& a, const plane& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]}; }
 plane subtract(const plane& a, const plane& b) {
   return {a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
@@ -17,11 +11,16 @@ plane subtract(const plane& a, const plane& b) {
 
 }  // namespace
 
+plane matrix_row(const matrix4& m, int row) {
+  const auto at = [&](int column) { return m[static_cast<std::size_t>(column * 4 + row)]; };
+  return {at(0), at(1), at(2), at(3)};
+}
+
 frustum_planes frustum_planes_of(const matrix4& view_projection) {
-  const plane r0 = row_of(view_projection, 0);
-  const plane r1 = row_of(view_projection, 1);
-  const plane r2 = row_of(view_projection, 2);
-  const plane r3 = row_of(view_projection, 3);
+  const plane r0 = matrix_row(view_projection, 0);
+  const plane r1 = matrix_row(view_projection, 1);
+  const plane r2 = matrix_row(view_projection, 2);
+  const plane r3 = matrix_row(view_projection, 3);
   return {add(r3, r0), subtract(r3, r0), add(r3, r1), subtract(r3, r1), r2, subtract(r3, r2)};
 }
 

@@ -13,6 +13,9 @@ namespace zinta {
 using plane = std::array<float, 4>;
 using frustum_planes = std::array<plane, 6>;
 
+// Row `row` (0 to 3) of the column-major matrix `m`.
+plane matrix_row(const matrix4& m, int row);
+
 // Left, right, bottom, top, near and far planes of a view-projection with depth from 0 to 1.
 frustum_planes frustum_planes_of(const matrix4& view_projection);
 

@@ -1,7 +1,5 @@
 #include "viewer/render/file_replacement.hpp"
 
-#include "save/containers/replacement_file.hpp"
-
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -18,8 +16,9 @@
 
 #include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
+#include "save/containers/file_identity.hpp"
+#include "save/containers/link_destination.hpp"
 #include "save/containers/removal_on_signal.hpp"
-#include "viewer/render/access_attributes.hpp"
 #include "viewer/render/file_write_seam.hpp"
 #include "viewer/render/in_place_write.hpp"
 #include "viewer/scene/open_save.hpp"
@@ -39,18 +38,6 @@ std::string temporary_name(const std::string& name, long name_max) {
   const std::string suffix = fmt::format(".{:08x}.tmp", std::random_device{}());
   const long room = name_max - static_cast<long>(suffix.size());
   return name.substr(0, room > 0 ? static_cast<std::size_t>(room) : 0) + suffix;
-}
-
-// Gives the new file the owner, group, mode, access ACL and user attributes of the one it replaces
-// (`source`); false where this user may not (a file of another user, or of a group this user is not in) or
-// the attributes cannot be copied. The owner and group go first, since a change of them may clear the mode's
-// set-id bits, and the mode last, so that it is the old one whatever the ACL set.
-bool take_on_identity(int file, const std::filesystem::path& source, const struct stat& old) {
-  struct stat made {};
-  if (::fstat(file, &made) != 0) return false;
-  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0)
-    return false;
-  return copy_access_attributes(source, file) && ::fchmod(file, old.st_mode & 07777) == 0;
 }
 
 // Writes the bytes to a new file beside `target` and renames it over the target, so that readers see the
@@ -79,7 +66,9 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
         kovel::removal_on_signal::hold_file(folder.get(), temporary);
     if (!held) throw std::runtime_error(kovel::error_message(held.error()));
     guard.emplace(std::move(*held));
-    file = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // Open to this user alone until it has taken on the old file's identity.
+    const mode_t mode = old ? 0600 : 0666;
+    file = ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file >= 0) guard->made();
     if (file < 0 && errno != EEXIST) break;
   }
@@ -88,7 +77,7 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
     fail_to_open(shown, errno);
   }
   const auto remove_temporary = [&] { ::unlinkat(folder.get(), temporary.c_str(), 0); };
-  if (old && !take_on_identity(file, target, *old)) {
+  if (old && !kovel::take_on_identity(file, target, *old, kovel::owner_rule::required)) {
     ::close(file);
     remove_temporary();
     return false;
@@ -109,7 +98,11 @@ bool replace_atomically(const std::filesystem::path& shown, const std::filesyste
 
 }  // namespace
 
-std::filesystem::path link_target(const std::filesystem::path& path) { return kovel::link_destination(path); }
+std::filesystem::path link_target(const std::filesystem::path& path) {
+  auto destination = kovel::link_destination(path);
+  if (!destination) fail_to_open(destination.error().link, destination.error().error);
+  return std::move(*destination);
+}
 
 void check_folder_exists(const std::filesystem::path& path) {
   const std::filesystem::path target = link_target(path);
@@ -132,7 +125,7 @@ void write_whole_file(const std::filesystem::path& path, std::span<const std::ui
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) fail_to_open(path, errno);
     old = &status;
   } else if (errno != ENOENT) {
-    // A loop of links, a folder that may not be searched: opening the path names the reason.
+    // A folder that may not be searched: opening the path names the reason.
     return write_in_place(path, bytes);
   }
   if (replace_atomically(path, target, old, bytes)) return;

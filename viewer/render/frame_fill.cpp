@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewer/render/draw_culling.hpp"
 #include "viewer/scene/orientation.hpp"
 
 namespace zinta {
 namespace {
-
-std::array<float, 4> row_of(const matrix4& m, int row) {
-  const auto at = [&](int column) { return m[static_cast<std::size_t>(column * 4 + row)]; };
-  return {at(0), at(1), at(2), at(3)};
-}
 
 vec3 cross(const vec3& a, const vec3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
@@ -86,9 +82,9 @@ double parallelogram_inside(const point2& centre, const point2& u, const point2&
 }  // namespace
 
 fill_view::fill_view(const matrix4& view_projection, std::uint32_t width, std::uint32_t height)
-    : row_x_(row_of(view_projection, 0)),
-      row_y_(row_of(view_projection, 1)),
-      row_z_(row_of(view_projection, 2)),
+    : row_x_(matrix_row(view_projection, 0)),
+      row_y_(matrix_row(view_projection, 1)),
+      row_z_(matrix_row(view_projection, 2)),
       area_(cross({row_x_[0], row_x_[1], row_x_[2]}, {row_y_[0], row_y_[1], row_y_[2]})),
       half_width_(0.5 * width),
       half_height_(0.5 * height),

@@ -133,6 +133,28 @@ int keep_old_bytes(int file, std::size_t count, old_bytes& old) {
   return 0;
 }
 
+// Room reserved past the file's end (fallocate with FALLOC_FL_KEEP_SIZE), given back when the write that
+// needed it is refused or fails, so that a file kept as it was takes no more of the disk than before. A
+// truncation to the file's own length frees such blocks on some file systems (ext4), a hole punched past the
+// end on others; the ones that do neither keep them, as nothing depends on it.
+class reserved_room {
+ public:
+  reserved_room(int file, off_t length) : file_(file), length_(length) {}
+  reserved_room(const reserved_room&) = delete;
+  reserved_room& operator=(const reserved_room&) = delete;
+  ~reserved_room() {
+    struct stat status {};
+    if (::fstat(file_, &status) != 0 || status.st_size >= length_) return;
+    (void)::ftruncate(file_, status.st_size);
+    (void)::fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, status.st_size,
+                      length_ - status.st_size);
+  }
+
+ private:
+  int file_;
+  off_t length_;
+};
+
 // Puts the old bytes and length back, on the disk: 0 or the system's error number.
 int put_back(int file, const old_bytes& old) {
   if (old.unreadable != 0) return old.unreadable;
@@ -195,6 +217,7 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
   else if (length > 0 && ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, length) != 0)
     reserve_error = errno;
   if (reserve_error != 0) fail_to_reserve(path, reserve_error);
+  const reserved_room room(file, length);
   if (const int error = keep_old_bytes(file, bytes.size(), old); error != 0)
     fail_in_place(path, "keep its old bytes", error);
   reach(write_step::room_reserved);

@@ -19,8 +19,9 @@ void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> 
                std::uint32_t height);
 
 // Throws the error write_png gives for a path it refuses outright: one holding a NUL byte, which the
-// operating system would read only up to that byte, so that it would name another file, and one in a
-// folder that does not exist (check_folder_exists), so that nothing is drawn or loaded for it.
+// operating system would read only up to that byte, so that it would name another file, one in a folder
+// that does not exist, and a link in a shared folder or a loop of links (check_folder_exists), so that
+// nothing is drawn or loaded for it.
 void check_png_path(const std::filesystem::path& path);
 
 // Appends one chunk: length, the 4-character type, the data and the CRC-32 of type and data.

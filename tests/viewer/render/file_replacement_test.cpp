@@ -1,7 +1,9 @@
 #include "viewer/render/file_replacement.hpp"
 
 #include "tests/support/child_process.hpp"
+#include "tests/support/planted_link.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/support/thrown_message.hpp"
 #include "tests/viewer/support/png_reading.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,7 +23,12 @@ namespace zinta {
 namespace {
 
 using kovel::support::as_ordinary_user;
+using kovel::support::attribute_of;
+using kovel::support::read_bytes;
 using kovel::support::scratch_folder;
+using kovel::support::text_bytes;
+using kovel::support::thrown_by;
+using kovel::support::tree_of;
 using testing::file_bytes;
 
 constexpr id_t ordinary_id = 65534;  // the user and group an ordinary user's child becomes
@@ -53,15 +61,6 @@ std::string acl_bytes(const std::vector<acl_entry>& entries) {
 // user::rw-, user:1003:rw-, group::r--, mask::rw-, other::r--
 const std::string shared_acl =
     acl_bytes({{owner_tag, 6}, {user_tag, 6, 1003}, {group_tag, 4}, {mask_tag, 6}, {other_tag, 4}});
-
-// The attribute's value; none where the file has none.
-std::optional<std::string> attribute(const std::string& path, const char* name) {
-  std::string value(65536, '\0');
-  const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
-  if (size < 0) return std::nullopt;
-  value.resize(static_cast<std::size_t>(size));
-  return value;
-}
 
 bool set_attribute(const std::string& path, const char* name, const std::string& value) {
   return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
@@ -101,9 +100,9 @@ TEST_F(replaced_file_attributes, a_replaced_file_keeps_its_acl_and_user_attribut
   write_whole_file(path, picture);
   EXPECT_NE(status_of(path).st_ino, old_inode) << "the file was not replaced";
   EXPECT_TRUE(file_bytes(path) == picture);
-  EXPECT_EQ(attribute(path, access_acl), shared_acl);
-  EXPECT_EQ(attribute(path, "user.note"), "taken at noon");
-  EXPECT_EQ(attribute(path, "user.empty"), "");
+  EXPECT_EQ(attribute_of(path, access_acl), shared_acl);
+  EXPECT_EQ(attribute_of(path, "user.note"), "taken at noon");
+  EXPECT_EQ(attribute_of(path, "user.empty"), "");
   EXPECT_EQ(status_of(path).st_mode & 07777, 0664u);  // the group's bits are the mask's
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"c.png"});
 }
@@ -116,7 +115,7 @@ TEST_F(replaced_file_attributes, a_replaced_file_without_an_acl_takes_none_from_
                                        {other_tag, 7}})));
   write_whole_file(path, picture);
   EXPECT_TRUE(file_bytes(path) == picture);
-  EXPECT_EQ(attribute(path, access_acl), std::nullopt);
+  EXPECT_EQ(attribute_of(path, access_acl), std::nullopt);
   EXPECT_EQ(status_of(path).st_mode & 07777, 0644u);
 }
 
@@ -138,8 +137,49 @@ TEST_F(replaced_file_attributes, attributes_that_cannot_be_copied_keep_the_file_
   EXPECT_EQ(status_of(path).st_ino, old_inode) << "the file was replaced";
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);  // for the superuser's reading, were the tests not run as one
   EXPECT_TRUE(file_bytes(path) == picture);
-  EXPECT_EQ(attribute(path, "user.note"), "taken at noon");
+  EXPECT_EQ(attribute_of(path, "user.note"), "taken at noon");
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"c.png"});
+}
+
+// A link in a sticky folder that others may write is followed only where the kernel's guard would follow it,
+// at every link of a chain, whatever the machine's setting: the check made before a screenshot is drawn and
+// the write refuse it, naming the link, and change nothing, the file it leads to included.
+TEST(write_whole_file, follows_a_link_in_a_shared_folder_only_as_the_kernel_would) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link or folder another owner needs the superuser";
+  const kovel::byte_vector victim = text_bytes("another user's notes");
+  const std::vector<std::uint8_t> picture(5000, 9);
+  for (const kovel::support::planted_link_case& c : kovel::support::planted_link_cases()) {
+    SCOPED_TRACE(c.name);
+    scratch_folder folder;
+    const kovel::support::planted_link planted = plant_link(folder.file(""), c, "notes.txt", victim);
+    const std::vector<std::string> before = tree_of(folder.file(""));
+    if (c.followed) {
+      write_whole_file(planted.written, picture);
+      EXPECT_TRUE(file_bytes(planted.victim) == picture);
+    } else {
+      const std::string refusal = "cannot open " + planted.link + " for writing: Permission denied";
+      EXPECT_EQ(thrown_by([&] { check_folder_exists(planted.written); }), refusal);
+      EXPECT_EQ(thrown_by([&] { write_whole_file(planted.written, picture); }), refusal);
+      EXPECT_EQ(read_bytes(planted.victim), victim);
+    }
+    EXPECT_EQ(tree_of(folder.file("")), before);
+  }
+}
+
+// A loop of links leads to no file: it is refused as the system refuses it, before anything is drawn, and
+// stays as it was.
+TEST(write_whole_file, a_loop_of_links_is_refused_and_left_as_it_was) {
+  scratch_folder folder;
+  std::filesystem::create_symlink("shot.png", folder.file("shot.png"));
+  std::filesystem::create_symlink("b.png", folder.file("a.png"));
+  std::filesystem::create_symlink("a.png", folder.file("b.png"));
+  const std::vector<std::string> before = tree_of(folder.file(""));
+  for (const std::string& path : {folder.file("shot.png"), folder.file("a.png")}) {
+    const std::string refusal = "cannot open " + path + " for writing: Too many levels of symbolic links";
+    EXPECT_EQ(thrown_by([&] { check_folder_exists(path); }), refusal);
+    EXPECT_EQ(thrown_by([&] { write_whole_file(path, std::vector<std::uint8_t>(100, 1)); }), refusal);
+  }
+  EXPECT_EQ(tree_of(folder.file("")), before);
 }
 
 }  // namespace

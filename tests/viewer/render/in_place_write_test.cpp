@@ -277,19 +277,33 @@ TEST(overwrite_in_place, new_bytes_reported_lost_on_sync_or_close_put_the_old_fi
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
 }
 
-// A throw once the old bytes are kept (memory running out, say) lets the file go, unlocked and unchanged:
-// the next write of it by this process is not kept waiting for its own lock.
+blkcnt_t blocks_of(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_blocks;
+}
+
+// A throw once the old bytes are kept (memory running out, say) lets the file go, unlocked and unchanged,
+// and gives back the room reserved past its end: the next write of it by this process is not kept waiting
+// for its own lock, and the disk holds no more of it than before.
 TEST(overwrite_in_place, a_throw_part_way_lets_the_file_go) {
   scratch_folder folder;
   const std::string path = folder.file("shot.png");
-  const std::vector<std::uint8_t> old = old_file(path, 3000), picture(8000, 7);
+  const std::vector<std::uint8_t> old = old_file(path, 3000), picture(1 << 20, 7);
+  const blkcnt_t old_blocks = blocks_of(path);
   const seam_in_use seam;
   write_seam().lock_wait = std::chrono::milliseconds(0);
-  write_seam().at_step = [](write_step step) {
-    if (step == write_step::room_reserved) throw std::bad_alloc();
+  blkcnt_t reserved_blocks = 0;
+  write_seam().at_step = [&](write_step step) {
+    if (step != write_step::room_reserved) return;
+    reserved_blocks = blocks_of(path);
+    throw std::bad_alloc();
   };
   EXPECT_THROW(overwrite_in_place(path, picture), std::bad_alloc);
   EXPECT_TRUE(file_bytes(path) == old);
+  if (reserved_blocks > old_blocks) {
+    EXPECT_EQ(blocks_of(path), old_blocks) << "the reserved room was kept";
+  }
   write_seam().at_step = {};
   overwrite_in_place(path, picture);
   EXPECT_TRUE(file_bytes(path) == picture);

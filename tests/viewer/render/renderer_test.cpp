@@ -188,10 +188,9 @@ TEST_F(headless_renderer, ambient_occlusion_darkens_by_at_most_seventy_percent) 
   EXPECT_TRUE(darkened) << "no pixel was occluded";
 }
 
-// Every real mode change asks for a fresh frame, also when it keeps the targets: the last frame shows the
-// old mode.
-// A pass broken after every instance (or inside one: a mesh has more triangles than the limit) goes on where
-// it stopped: the picture, depth and normals the post pass reads are the same as unbroken.
+// A pass broken after every instance (a limit of one triangle: a break falls between instances, never inside
+// one, whatever a mesh's triangles) goes on where it stopped: the picture, depth and normals the post pass
+// reads are the same as unbroken.
 TEST_F(headless_renderer, a_scene_pass_broken_between_instances_draws_the_same_picture) {
   const auto r = make(testing::sample_world_scene(), {96, 64});
   r->camera = testing::sample_world_close_up();
@@ -206,6 +205,8 @@ TEST_F(headless_renderer, a_scene_pass_broken_between_instances_draws_the_same_p
   }
 }
 
+// Every real mode change asks for a fresh frame, also when it keeps the targets: the last frame shows the
+// old mode.
 TEST_F(headless_renderer, mode_changes_rebuild_targets_only_when_sizes_or_post_pass_change) {
   const auto r = make(testing::single_box_scene(50, white));
   r->draw_frame();

@@ -1,6 +1,7 @@
-#include "viewer/render/access_attributes.hpp"
+#include "save/containers/file_identity.hpp"
 
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <optional>
@@ -8,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zinta {
+namespace kovel {
 
 namespace {
 
@@ -63,8 +64,27 @@ bool copy_access_attributes(const std::filesystem::path& source, int file) {
     }
     if (::fsetxattr(file, name.c_str(), value->data(), value->size(), 0) != 0) return false;
   }
-  if (!has_acl && ::fremovexattr(file, std::string(access_acl).c_str()) != 0 && !none_kept(errno)) return false;
+  if (!has_acl && ::fremovexattr(file, std::string(access_acl).c_str()) != 0 && !none_kept(errno))
+    return false;
   return true;
 }
 
-}  // namespace zinta
+bool take_on_identity(int file, const std::filesystem::path& source, const struct stat& old,
+                      owner_rule rule) {
+  struct stat made {};
+  if (::fstat(file, &made) != 0) return false;
+  // The owner and group go first, since a change of them may clear the mode's set-id bits, and the mode
+  // last, so that it is the old one whatever the ACL set.
+  mode_t mode = old.st_mode & 07777;
+  const auto give = [&](bool differs, uid_t owner, gid_t group, mode_t bits_if_not) {
+    if (!differs || ::fchown(file, owner, group) == 0) return true;
+    mode &= ~bits_if_not;
+    return rule == owner_rule::where_permitted;
+  };
+  if (!give(made.st_uid != old.st_uid, old.st_uid, static_cast<gid_t>(-1), S_ISUID) ||
+      !give(made.st_gid != old.st_gid, static_cast<uid_t>(-1), old.st_gid, S_ISGID | S_IRWXG))
+    return false;
+  return copy_access_attributes(source, file) && ::fchmod(file, mode) == 0;
+}
+
+}  // namespace kovel
