@@ -17,6 +17,7 @@
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
 #include "viewer/scene/instance_repeats.hpp"
+#include "viewer/scene/interior_bricks.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
@@ -333,6 +334,7 @@ scene batch_instances(walked_instances walked) {
   scene out;
   out.hidden = walked.hidden;
   out.standalone_entities = walked.items.size() - walked.first_entity;
+  out.interior = leave_out_interior_bricks(walked);
   batch_collector batches;
   instance_counter counter{batches};
   walked.replay(counter);

@@ -1,0 +1,465 @@
+#include "viewer/scene/interior_bricks.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "save/containers/keyed_hash.hpp"
+#include "save/containers/work_meter.hpp"
+#include "viewer/scene/orientation.hpp"
+
+namespace zinta {
+namespace {
+
+using coords = std::array<std::int32_t, 3>;
+
+// The vertex shader adds the half extents to the position in float: below 2^24 every sum is exact, so two
+// faces that meet in whole numbers meet on the screen.
+constexpr std::int64_t exact_float_limit = std::int64_t{1} << 24;
+
+// Faces are numbered 2 * axis + side, side 0 the low face and 1 the high one.
+constexpr unsigned face_count = 6;
+constexpr unsigned axis_of(unsigned face) { return face / 2; }
+constexpr bool high_side(unsigned face) { return face % 2 != 0; }
+constexpr unsigned opposite(unsigned face) { return face ^ 1u; }
+
+struct brick_box {
+  coords lo;
+  coords hi;
+  std::int32_t plane(unsigned face) const { return high_side(face) ? hi[axis_of(face)] : lo[axis_of(face)]; }
+};
+
+// The box an instance draws, when it draws just that box exactly: none for other shapes, for a box empty
+// along an axis (its faces meet others edge on) and for one past the exact range.
+std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
+  if (kind != shape_kind::box) return std::nullopt;
+  const unsigned code = orientation_axes[item.orientation % orientation_count];
+  brick_box box{};
+  for (unsigned a = 0; a < 3; ++a) {
+    const std::int64_t half = item.half_extents[(code >> (3 * a)) & 3u];
+    const std::int64_t lo = std::int64_t{item.position[a]} - half;
+    const std::int64_t hi = std::int64_t{item.position[a]} + half;
+    if (half == 0 || lo < -exact_float_limit || hi > exact_float_limit) return std::nullopt;
+    box.lo[a] = static_cast<std::int32_t>(lo);
+    box.hi[a] = static_cast<std::int32_t>(hi);
+  }
+  return box;
+}
+
+std::int64_t floor_mod(std::int64_t value, std::int64_t step) { return ((value % step) + step) % step; }
+
+// Bricks of one size whose corners lie on one lattice, within one 4096-unit region: a brick's neighbour of
+// the same size one step along an axis covers its face exactly, and is found by one bit. A lattice whose
+// bricks are spread thinly has no bits; its bricks' faces are left to the face index.
+struct lattice_key {
+  coords size;
+  coords phase;   // the corners' remainder by the size
+  coords region;  // corner >> region_bits
+  bool operator==(const lattice_key&) const = default;
+};
+static_assert(std::has_unique_object_representations_v<lattice_key>);
+
+struct lattice_key_hash {
+  std::size_t operator()(const lattice_key& key) const noexcept {
+    return kovel::keyed_hash_bytes(&key, sizeof key);
+  }
+};
+
+constexpr unsigned region_bits = 12;
+constexpr std::uint32_t no_lattice = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t no_bits = std::numeric_limits<std::uint64_t>::max();
+// A lattice gets bits when the box of its steps holds at most this many cells a brick.
+constexpr std::uint64_t cells_per_brick = 64;
+
+class lattice_index {
+ public:
+  // The first pass: notes the brick and returns its lattice.
+  std::uint32_t add(const brick_box& box) {
+    const lattice_key key = key_of(box);
+    std::uint32_t id = last_id_;
+    if (id == no_lattice || !(key == last_key_)) {
+      id = ids_.try_emplace(key, static_cast<std::uint32_t>(lattices_.size())).first->second;
+      if (id == lattices_.size()) lattices_.push_back({key});
+      last_key_ = key;
+      last_id_ = id;
+    }
+    lattice& l = lattices_[id];
+    const coords at = steps(l.key, box.lo);
+    for (unsigned a = 0; a < 3; ++a) {
+      l.low[a] = std::min(l.low[a], at[a]);
+      l.high[a] = std::max(l.high[a], at[a]);
+    }
+    ++l.count;
+    return id;
+  }
+
+  // After the first pass: bits for every lattice dense enough.
+  void make_bits() {
+    std::uint64_t total = 0;
+    for (lattice& l : lattices_) {
+      std::uint64_t cells = 1;
+      for (unsigned a = 0; a < 3; ++a) cells *= static_cast<std::uint64_t>(l.high[a] - l.low[a]) + 1;
+      if (cells > cells_per_brick * l.count) continue;
+      l.first_bit = total;
+      total += cells;
+    }
+    bits_.assign((total + 63) / 64, 0);
+  }
+
+  // The second pass.
+  void mark(std::uint32_t id, const brick_box& box) {
+    const std::uint64_t bit = bit_of(lattices_[id], box.lo);
+    if (bit != no_bits) bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+
+  // Whether a brick of the lattice of the same size lies one step beyond `face`.
+  bool has_neighbour(std::uint32_t id, const brick_box& box, unsigned face) const {
+    const unsigned a = axis_of(face);
+    const lattice& own = lattices_[id];
+    coords corner = box.lo;
+    const std::int64_t moved = std::int64_t{corner[a]} + (high_side(face) ? own.key.size[a] : -own.key.size[a]);
+    if (moved < -exact_float_limit || moved > exact_float_limit) return false;
+    corner[a] = static_cast<std::int32_t>(moved);
+    const lattice* l = &own;
+    if ((corner[a] >> region_bits) != own.key.region[a]) {
+      lattice_key key = own.key;
+      key.region[a] = corner[a] >> region_bits;
+      const auto found = ids_.find(key);
+      if (found == ids_.end()) return false;
+      l = &lattices_[found->second];
+    }
+    const std::uint64_t bit = bit_of(*l, corner);
+    return bit != no_bits && (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
+  }
+
+ private:
+  struct lattice {
+    lattice_key key;
+    coords low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+               std::numeric_limits<std::int32_t>::max()};
+    coords high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
+                std::numeric_limits<std::int32_t>::min()};
+    std::uint64_t count = 0;
+    std::uint64_t first_bit = no_bits;
+  };
+
+  static lattice_key key_of(const brick_box& box) {
+    lattice_key key{};
+    for (unsigned a = 0; a < 3; ++a) {
+      key.size[a] = box.hi[a] - box.lo[a];
+      key.phase[a] = static_cast<std::int32_t>(floor_mod(box.lo[a], key.size[a]));
+      key.region[a] = box.lo[a] >> region_bits;
+    }
+    return key;
+  }
+
+  static coords steps(const lattice_key& key, const coords& corner) {
+    coords at{};
+    for (unsigned a = 0; a < 3; ++a) at[a] = (corner[a] - key.phase[a]) / key.size[a];
+    return at;
+  }
+
+  // The bit of the lattice cell at `corner`; none outside the lattice's box or for a lattice without bits.
+  static std::uint64_t bit_of(const lattice& l, const coords& corner) {
+    if (l.first_bit == no_bits) return no_bits;
+    const coords at = steps(l.key, corner);
+    std::uint64_t bit = 0;
+    for (unsigned a = 0; a < 3; ++a) {
+      if (at[a] < l.low[a] || at[a] > l.high[a]) return no_bits;
+      bit = bit * (static_cast<std::uint64_t>(l.high[a] - l.low[a]) + 1) +
+            static_cast<std::uint64_t>(at[a] - l.low[a]);
+    }
+    return l.first_bit + bit;
+  }
+
+  std::unordered_map<lattice_key, std::uint32_t, lattice_key_hash> ids_;
+  std::vector<lattice> lattices_;
+  std::vector<std::uint64_t> bits_;
+  lattice_key last_key_{};
+  std::uint32_t last_id_ = no_lattice;
+};
+
+// The planes holding faces not covered by the lattice, by side: a face can be covered only where faces of
+// the other side lie in its plane.
+class face_planes {
+ public:
+  void note(const brick_box& box, unsigned face) { sides_[key_of(box, face)] |= side_bit(face); }
+
+  bool has_other_side(const brick_box& box, unsigned face) {
+    const std::uint64_t key = key_of(box, face);
+    cached& last = last_[face];
+    if (!last.valid || last.key != key) {
+      const auto found = sides_.find(key);
+      last = {key, found == sides_.end() ? std::uint8_t{0} : found->second, true};
+    }
+    return (last.sides & side_bit(opposite(face))) != 0;
+  }
+
+ private:
+  struct cached {
+    std::uint64_t key = 0;
+    std::uint8_t sides = 0;
+    bool valid = false;
+  };
+  static std::uint64_t key_of(const brick_box& box, unsigned face) {
+    return std::uint64_t{axis_of(face)} << 32 | static_cast<std::uint32_t>(box.plane(face));
+  }
+  static std::uint8_t side_bit(unsigned face) { return high_side(face) ? 2 : 1; }
+
+  std::unordered_map<std::uint64_t, std::uint8_t, kovel::keyed_hash> sides_;
+  std::array<cached, face_count> last_{};
+};
+
+// A face's rectangle in its plane: [u0, u1) x [v0, v1) along the two other axes in turn.
+struct rect {
+  std::int32_t u0, v0, u1, v1;
+};
+
+rect face_rect(const brick_box& box, unsigned face) {
+  const unsigned u = (axis_of(face) + 1) % 3, v = (axis_of(face) + 2) % 3;
+  return {box.lo[u], box.lo[v], box.hi[u], box.hi[v]};
+}
+
+// The most bricks that may cover one face beyond its lattice neighbour, and the most tiles looked in for
+// them: a face needing more counts as seen.
+constexpr std::size_t max_parts = 16;
+constexpr std::size_t max_probes = 32;
+
+// Whether `parts`, each within `face`, cover all of it: in each slab between the parts' edges along v, the
+// parts spanning the slab must join across u.
+bool covered_by(const rect& face, std::span<rect> parts) {
+  std::array<std::int32_t, 2 * max_parts + 2> edges{};
+  std::size_t edge_count = 0;
+  edges[edge_count++] = face.v0;
+  edges[edge_count++] = face.v1;
+  for (const rect& p : parts) {
+    edges[edge_count++] = p.v0;
+    edges[edge_count++] = p.v1;
+  }
+  std::sort(edges.begin(), edges.begin() + edge_count);
+  edge_count = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + edge_count) - edges.begin());
+  std::sort(parts.begin(), parts.end(), [](const rect& a, const rect& b) { return a.u0 < b.u0; });
+  for (std::size_t e = 0; e + 1 < edge_count; ++e) {
+    std::int32_t reach = face.u0;
+    for (const rect& p : parts) {
+      if (p.v0 > edges[e] || p.v1 < edges[e + 1]) continue;
+      if (p.u0 > reach) break;
+      reach = std::max(reach, p.u1);
+    }
+    if (reach < face.u1) return false;
+  }
+  return true;
+}
+
+// The faces not covered by their lattice neighbour, filed by plane, side and a square tile of the plane as
+// large as the face (its level: a power of two), each in the tile of its low corner: a face's coverers of
+// each level present lie in the tiles around it.
+class face_index {
+ public:
+  explicit face_index(std::size_t capacity)
+      : capacity_(capacity), heads_(std::bit_ceil(std::max<std::size_t>(2 * capacity, 4)), no_entry) {
+    entries_.reserve(capacity);
+  }
+
+  bool full() const { return entries_.size() == capacity_; }
+
+  void file(std::uint32_t brick, const brick_box& box, unsigned face) {
+    if (full()) return;
+    const rect r = face_rect(box, face);
+    const unsigned level = level_of(r);
+    levels_[face] |= 1u << level;
+    const tile_key key{box.plane(face), r.u0 >> level, r.v0 >> level, static_cast<std::uint8_t>(face),
+                       static_cast<std::uint8_t>(level)};
+    std::uint32_t& head = heads_[slot_of(key)];
+    entries_.push_back({key, brick, head});
+    head = static_cast<std::uint32_t>(entries_.size() - 1);
+  }
+
+  // Whether the faces filed on the other side of `face`'s plane cover it; `steps` counts the tiles and
+  // candidates looked at. `box_of(brick)` gives a filed brick's box.
+  template <typename BoxOf>
+  bool covers(const brick_box& box, unsigned face, BoxOf&& box_of, std::uint64_t& steps) const {
+    const unsigned other = opposite(face);
+    const rect r = face_rect(box, face);
+    std::array<rect, max_parts> parts{};
+    std::size_t part_count = 0;
+    std::size_t probes = 0;
+    for (std::uint32_t levels = levels_[other]; levels != 0; levels &= levels - 1) {
+      const auto level = static_cast<unsigned>(std::countr_zero(levels));
+      const std::int64_t tile = std::int64_t{1} << level;
+      const std::int64_t u_first = (r.u0 - tile + 1) >> level, u_last = (std::int64_t{r.u1} - 1) >> level;
+      const std::int64_t v_first = (r.v0 - tile + 1) >> level, v_last = (std::int64_t{r.v1} - 1) >> level;
+      probes += static_cast<std::size_t>((u_last - u_first + 1) * (v_last - v_first + 1));
+      if (probes > max_probes) return false;
+      steps += static_cast<std::uint64_t>((u_last - u_first + 1) * (v_last - v_first + 1));
+      for (std::int64_t tu = u_first; tu <= u_last; ++tu) {
+        for (std::int64_t tv = v_first; tv <= v_last; ++tv) {
+          const tile_key key{box.plane(face), static_cast<std::int32_t>(tu), static_cast<std::int32_t>(tv),
+                             static_cast<std::uint8_t>(other), static_cast<std::uint8_t>(level)};
+          for (std::uint32_t e = heads_[slot_of(key)]; e != no_entry; e = entries_[e].next) {
+            if (!(entries_[e].key == key)) continue;
+            ++steps;
+            const rect p = face_rect(box_of(entries_[e].brick), other);
+            const rect clipped{std::max(p.u0, r.u0), std::max(p.v0, r.v0), std::min(p.u1, r.u1),
+                               std::min(p.v1, r.v1)};
+            if (clipped.u0 >= clipped.u1 || clipped.v0 >= clipped.v1) continue;
+            if (part_count == max_parts) return false;
+            parts[part_count++] = clipped;
+          }
+        }
+      }
+    }
+    return part_count > 0 && covered_by(r, std::span(parts.data(), part_count));
+  }
+
+ private:
+  static constexpr std::uint32_t no_entry = std::numeric_limits<std::uint32_t>::max();
+
+  struct tile_key {
+    std::int32_t plane;
+    std::int32_t u;
+    std::int32_t v;
+    std::uint8_t face;
+    std::uint8_t level;
+    std::uint16_t zero = 0;
+    bool operator==(const tile_key&) const = default;
+  };
+  static_assert(std::has_unique_object_representations_v<tile_key>);
+
+  struct entry {
+    tile_key key;
+    std::uint32_t brick;
+    std::uint32_t next;  // the next entry of the same slot, whatever its key
+  };
+
+  // The smallest power of two at least as wide as the face along both axes.
+  static unsigned level_of(const rect& r) {
+    const auto wide = static_cast<std::uint32_t>(std::max(r.u1 - r.u0, r.v1 - r.v0));
+    return static_cast<unsigned>(std::bit_width(wide - 1));
+  }
+
+  std::size_t slot_of(const tile_key& key) const {
+    return kovel::keyed_hash_bytes(&key, sizeof key) & (heads_.size() - 1);
+  }
+
+  std::size_t capacity_;
+  std::vector<entry> entries_;
+  std::vector<std::uint32_t> heads_;
+  std::array<std::uint32_t, face_count> levels_{};
+};
+
+// Work charged to the load: a unit a brick of the lattice pass, one for each tile and candidate the face
+// index looks at, which each grid may do at most `steps_per_brick` times a brick.
+constexpr std::uint64_t work_per_brick = 4;
+constexpr std::uint64_t steps_per_brick = 32;
+constexpr std::uint64_t steps_per_grid = 4096;
+
+constexpr std::uint8_t not_drawn_exactly = 0x80;
+
+// Marks in `hidden` the bricks of items[first, end) (one grid's) that no view can see.
+void find_interior(const walked_instances& walked, std::uint32_t first, std::uint32_t end,
+                   std::vector<bool>& hidden) {
+  const std::uint32_t n = end - first;
+  const auto box_at = [&](std::uint32_t i) { return drawn_box(walked.items[first + i], walked.kinds[first + i]); };
+  std::vector<std::uint8_t> open(n, not_drawn_exactly);  // per brick: its faces the lattice leaves open
+  std::vector<std::uint32_t> lattice_of(n, no_lattice);
+  lattice_index lattices;
+  std::uint64_t drawn_exactly = 0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (const auto box = box_at(i)) {
+      lattice_of[i] = lattices.add(*box);
+      ++drawn_exactly;
+    }
+  }
+  if (drawn_exactly == 0) return;
+  kovel::charge_work(work_per_brick * drawn_exactly);
+  lattices.make_bits();
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], *box_at(i));
+  }
+  face_planes planes;
+  std::uint64_t open_faces = 0;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (lattice_of[i] == no_lattice) continue;
+    const brick_box box = *box_at(i);
+    std::uint8_t faces = 0;
+    for (unsigned face = 0; face < face_count; ++face) {
+      if (lattices.has_neighbour(lattice_of[i], box, face)) continue;
+      faces |= static_cast<std::uint8_t>(1u << face);
+      planes.note(box, face);
+      ++open_faces;
+    }
+    open[i] = faces;
+  }
+  lattice_of = {};
+  // Only faces across from other open faces are filed, at most one a brick beyond a fixed few.
+  face_index faces(static_cast<std::size_t>(std::min(open_faces, drawn_exactly + steps_per_grid)));
+  for (std::uint32_t i = 0; i < n && !faces.full(); ++i) {
+    if (open[i] == not_drawn_exactly || open[i] == 0) continue;
+    const brick_box box = *box_at(i);
+    for (unsigned face = 0; face < face_count; ++face) {
+      if ((open[i] >> face & 1u) != 0 && planes.has_other_side(box, face)) faces.file(i, box, face);
+    }
+  }
+  const std::uint64_t step_limit = steps_per_brick * drawn_exactly + steps_per_grid;
+  std::uint64_t steps = 0;
+  const auto filed_box = [&](std::uint32_t i) { return *box_at(i); };
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (open[i] == not_drawn_exactly) continue;
+    bool covered = true;
+    if (open[i] != 0) {
+      const brick_box box = *box_at(i);
+      for (unsigned face = 0; face < face_count && covered; ++face) {
+        if ((open[i] >> face & 1u) == 0) continue;
+        covered = planes.has_other_side(box, face) && steps < step_limit &&
+                  faces.covers(box, face, filed_box, steps);
+      }
+    }
+    if (covered) hidden[first + i] = true;
+  }
+  kovel::charge_work(steps);
+}
+
+}  // namespace
+
+std::uint64_t leave_out_interior_bricks(walked_instances& walked) {
+  std::vector<bool> hidden(walked.first_entity, false);
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const walked_instances::group_span& span = walked.groups[g];
+    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
+    // A turned grid's positions are rounded after its rotation, which may open cracks between its bricks.
+    if (span.group != walked.turned_group && span.rotation == quaternion{})
+      find_interior(walked, span.first, end, hidden);
+  }
+  // The kept instances move down in place; each grid's span starts where its first kept one lands.
+  std::uint32_t write = 0;
+  const auto keep = [&](std::uint32_t i) {
+    walked.items[write] = walked.items[i];
+    walked.kinds[write] = walked.kinds[i];
+    ++write;
+  };
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const std::uint32_t first = walked.groups[g].first;
+    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
+    walked.groups[g].first = write;
+    for (std::uint32_t i = first; i < end; ++i) {
+      if (!hidden[i]) keep(i);
+    }
+  }
+  const auto entities = static_cast<std::uint32_t>(walked.items.size());
+  for (std::uint32_t i = std::exchange(walked.first_entity, write); i < entities; ++i) keep(i);
+  const std::uint64_t left_out = walked.items.size() - write;
+  walked.items.resize(write);
+  walked.kinds.resize(write);
+  return left_out;
+}
+
+}  // namespace zinta
