@@ -79,23 +79,54 @@ constexpr std::uint64_t no_bits = std::numeric_limits<std::uint64_t>::max();
 // A lattice gets bits when the box of its steps holds at most this many cells a brick.
 constexpr std::uint64_t cells_per_brick = 64;
 
+// A brick's lattice and its place on it, in steps of its size.
+struct lattice_place {
+  lattice_key key;
+  coords at;
+};
+
+// The places of bricks met one after another: a brick one step or none from the one before along each
+// axis, as the bricks of a build mostly are, is placed without a division.
+class lattice_places {
+ public:
+  lattice_place next(const brick_box& box) {
+    for (unsigned a = 0; a < 3; ++a) {
+      const std::int32_t size = box.hi[a] - box.lo[a];
+      const std::int64_t moved = std::int64_t{box.lo[a]} - last_lo_[a];
+      lattice_key& key = last_.key;
+      if (size == key.size[a] && (moved == 0 || moved == size || moved == -size)) {
+        last_.at[a] += static_cast<std::int32_t>(moved / size);
+      } else {
+        key.size[a] = size;
+        key.phase[a] = static_cast<std::int32_t>(floor_mod(box.lo[a], size));
+        last_.at[a] = static_cast<std::int32_t>((std::int64_t{box.lo[a]} - key.phase[a]) / size);
+      }
+      key.region[a] = box.lo[a] >> region_bits;
+      last_lo_[a] = box.lo[a];
+    }
+    return last_;
+  }
+
+ private:
+  lattice_place last_{};  // sizes 0 until the first brick
+  coords last_lo_{};
+};
+
 class lattice_index {
  public:
   // The first pass: notes the brick and returns its lattice.
-  std::uint32_t add(const brick_box& box) {
-    const lattice_key key = key_of(box);
+  std::uint32_t add(const lattice_place& place) {
     std::uint32_t id = last_id_;
-    if (id == no_lattice || !(key == last_key_)) {
-      id = ids_.try_emplace(key, static_cast<std::uint32_t>(lattices_.size())).first->second;
-      if (id == lattices_.size()) lattices_.push_back({key});
-      last_key_ = key;
+    if (id == no_lattice || !(place.key == last_key_)) {
+      id = ids_.try_emplace(place.key, static_cast<std::uint32_t>(lattices_.size())).first->second;
+      if (id == lattices_.size()) lattices_.push_back({place.key});
+      last_key_ = place.key;
       last_id_ = id;
     }
     lattice& l = lattices_[id];
-    const coords at = steps(l.key, box.lo);
     for (unsigned a = 0; a < 3; ++a) {
-      l.low[a] = std::min(l.low[a], at[a]);
-      l.high[a] = std::max(l.high[a], at[a]);
+      l.low[a] = std::min(l.low[a], place.at[a]);
+      l.high[a] = std::max(l.high[a], place.at[a]);
     }
     ++l.count;
     return id;
@@ -114,29 +145,30 @@ class lattice_index {
     bits_.assign((total + 63) / 64, 0);
   }
 
-  // The second pass.
-  void mark(std::uint32_t id, const brick_box& box) {
-    const std::uint64_t bit = bit_of(lattices_[id], box.lo);
+  // The second pass, in the same order.
+  void mark(std::uint32_t id, const lattice_place& place) {
+    const std::uint64_t bit = bit_of(lattices_[id], place.at);
     if (bit != no_bits) bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
 
-  // Whether a brick of the lattice of the same size lies one step beyond `face`.
-  bool has_neighbour(std::uint32_t id, const brick_box& box, unsigned face) const {
+  // Whether a brick of the same lattice lies one step beyond `face` of the brick at `place`, whose low
+  // corner is `corner`.
+  bool has_neighbour(std::uint32_t id, const lattice_place& place, const coords& corner, unsigned face) const {
     const unsigned a = axis_of(face);
     const lattice& own = lattices_[id];
-    coords corner = box.lo;
+    coords at = place.at;
+    at[a] += high_side(face) ? 1 : -1;
     const std::int64_t moved = std::int64_t{corner[a]} + (high_side(face) ? own.key.size[a] : -own.key.size[a]);
-    if (moved < -exact_float_limit || moved > exact_float_limit) return false;
-    corner[a] = static_cast<std::int32_t>(moved);
     const lattice* l = &own;
-    if ((corner[a] >> region_bits) != own.key.region[a]) {
+    if ((moved >> region_bits) != own.key.region[a]) {
+      if (moved < -exact_float_limit || moved > exact_float_limit) return false;
       lattice_key key = own.key;
-      key.region[a] = corner[a] >> region_bits;
+      key.region[a] = static_cast<std::int32_t>(moved >> region_bits);
       const auto found = ids_.find(key);
       if (found == ids_.end()) return false;
       l = &lattices_[found->second];
     }
-    const std::uint64_t bit = bit_of(*l, corner);
+    const std::uint64_t bit = bit_of(*l, at);
     return bit != no_bits && (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
   }
 
@@ -151,26 +183,9 @@ class lattice_index {
     std::uint64_t first_bit = no_bits;
   };
 
-  static lattice_key key_of(const brick_box& box) {
-    lattice_key key{};
-    for (unsigned a = 0; a < 3; ++a) {
-      key.size[a] = box.hi[a] - box.lo[a];
-      key.phase[a] = static_cast<std::int32_t>(floor_mod(box.lo[a], key.size[a]));
-      key.region[a] = box.lo[a] >> region_bits;
-    }
-    return key;
-  }
-
-  static coords steps(const lattice_key& key, const coords& corner) {
-    coords at{};
-    for (unsigned a = 0; a < 3; ++a) at[a] = (corner[a] - key.phase[a]) / key.size[a];
-    return at;
-  }
-
-  // The bit of the lattice cell at `corner`; none outside the lattice's box or for a lattice without bits.
-  static std::uint64_t bit_of(const lattice& l, const coords& corner) {
+  // The bit of the lattice's cell `at`; none outside the lattice's box or for a lattice without bits.
+  static std::uint64_t bit_of(const lattice& l, const coords& at) {
     if (l.first_bit == no_bits) return no_bits;
-    const coords at = steps(l.key, corner);
     std::uint64_t bit = 0;
     for (unsigned a = 0; a < 3; ++a) {
       if (at[a] < l.low[a] || at[a] > l.high[a]) return no_bits;
@@ -191,7 +206,15 @@ class lattice_index {
 // the other side lie in its plane.
 class face_planes {
  public:
-  void note(const brick_box& box, unsigned face) { sides_[key_of(box, face)] |= side_bit(face); }
+  face_planes() { last_noted_.fill(no_key); }
+
+  void note(const brick_box& box, unsigned face) {
+    const std::uint64_t key = key_of(box, face);
+    std::uint64_t& last = last_noted_[face];
+    if (last == key) return;  // most faces lie in the plane of the face before
+    last = key;
+    sides_[key] |= side_bit(face);
+  }
 
   bool has_other_side(const brick_box& box, unsigned face) {
     const std::uint64_t key = key_of(box, face);
@@ -209,6 +232,8 @@ class face_planes {
     std::uint8_t sides = 0;
     bool valid = false;
   };
+  static constexpr std::uint64_t no_key = std::numeric_limits<std::uint64_t>::max();
+
   static std::uint64_t key_of(const brick_box& box, unsigned face) {
     return std::uint64_t{axis_of(face)} << 32 | static_cast<std::uint32_t>(box.plane(face));
   }
@@ -216,6 +241,7 @@ class face_planes {
 
   std::unordered_map<std::uint64_t, std::uint8_t, kovel::keyed_hash> sides_;
   std::array<cached, face_count> last_{};
+  std::array<std::uint64_t, face_count> last_noted_;
 };
 
 // A face's rectangle in its plane: [u0, u1) x [v0, v1) along the two other axes in turn.
@@ -373,26 +399,34 @@ void find_interior(const walked_instances& walked, std::uint32_t first, std::uin
   std::vector<std::uint32_t> lattice_of(n, no_lattice);
   lattice_index lattices;
   std::uint64_t drawn_exactly = 0;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (const auto box = box_at(i)) {
-      lattice_of[i] = lattices.add(*box);
-      ++drawn_exactly;
+  {
+    lattice_places places;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      if (const auto box = box_at(i)) {
+        lattice_of[i] = lattices.add(places.next(*box));
+        ++drawn_exactly;
+      }
     }
   }
   if (drawn_exactly == 0) return;
   kovel::charge_work(work_per_brick * drawn_exactly);
   lattices.make_bits();
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], *box_at(i));
+  {
+    lattice_places places;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], places.next(*box_at(i)));
+    }
   }
   face_planes planes;
   std::uint64_t open_faces = 0;
+  lattice_places places;
   for (std::uint32_t i = 0; i < n; ++i) {
     if (lattice_of[i] == no_lattice) continue;
     const brick_box box = *box_at(i);
+    const lattice_place place = places.next(box);
     std::uint8_t faces = 0;
     for (unsigned face = 0; face < face_count; ++face) {
-      if (lattices.has_neighbour(lattice_of[i], box, face)) continue;
+      if (lattices.has_neighbour(lattice_of[i], place, box.lo, face)) continue;
       faces |= static_cast<std::uint8_t>(1u << face);
       planes.note(box, face);
       ++open_faces;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/save_builder/test_save.hpp"
+
+namespace kovel::support {
+
+// Small solid builds of grid "1" as players build them, to try what of a solid's inside a viewer may leave
+// out: blocks of bricks and plates, with bricks missing from a face, an edge and a corner, staggered rows,
+// bricks of mixed sizes, bricks turned a quarter, a ramp set in a wall. `shut_in` is how many of the
+// build's bricks every face of which lies against box bricks covering it.
+struct solid_build {
+  std::string name;
+  test_save save;
+  std::uint64_t shut_in;
+};
+
+std::vector<solid_build> solid_builds();
+
+// A block of `across` x `rows` x `layers` 1x1 plates from the origin up: one chunk file per 2048-unit
+// chunk it reaches.
+test_save plate_cube(int across, int rows, int layers);
+
+}  // namespace kovel::support
