@@ -91,10 +91,11 @@ std::vector<placed_brick> turned_bricks() {
   return bricks;
 }
 
-// A 3 x 3 x 3 block of bricks whose top centre is a ramp: the brick below it is seen through its slope.
-std::vector<placed_brick> ramp_in_wall() {
-  std::vector<placed_brick> bricks = block(brick, 3, 3, 3, {{1, 1, 2}});
-  placed_brick ramp = box({15, 15, 30}, brick);
+// A 5 x 5 x 4 block of bricks with a pit two bricks long in its top and a 1x2 ramp at the pit's bottom,
+// sloping down along x: the brick on the ramp's low side shows above the slope.
+std::vector<placed_brick> ramp_in_a_pit() {
+  std::vector<placed_brick> bricks = block(brick, 5, 5, 4, {{1, 2, 3}, {2, 2, 3}, {1, 2, 2}, {2, 2, 2}});
+  placed_brick ramp = box({20, 25, 30}, {10, 5, 6});
   ramp.procedural_asset = ramp_asset;
   bricks.push_back(ramp);
   return bricks;
@@ -119,7 +120,7 @@ std::vector<solid_build> solid_builds() {
   add("staggered rows", staggered_rows(), 10);
   add("mixed sizes", mixed_sizes(), 1);
   add("turned bricks", turned_bricks(), 2);
-  add("ramp in a wall", ramp_in_wall(), 0);
+  add("ramp in a pit", ramp_in_a_pit(), 9);
   return builds;
 }
 
