@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "save/containers/keyed_hash.hpp"
+#include "save/containers/memory_account.hpp"
 #include "save/containers/work_meter.hpp"
 #include "viewer/scene/orientation.hpp"
 
@@ -89,13 +90,13 @@ struct lattice_place {
 // axis, as the bricks of a build mostly are, is placed without a division.
 class lattice_places {
  public:
-  lattice_place next(const brick_box& box) {
+  const lattice_place& next(const brick_box& box) {
     for (unsigned a = 0; a < 3; ++a) {
       const std::int32_t size = box.hi[a] - box.lo[a];
       const std::int64_t moved = std::int64_t{box.lo[a]} - last_lo_[a];
       lattice_key& key = last_.key;
       if (size == key.size[a] && (moved == 0 || moved == size || moved == -size)) {
-        last_.at[a] += static_cast<std::int32_t>(moved / size);
+        last_.at[a] += (moved > 0) - (moved < 0);
       } else {
         key.size[a] = size;
         key.phase[a] = static_cast<std::int32_t>(floor_mod(box.lo[a], size));
@@ -114,12 +115,21 @@ class lattice_places {
 
 class lattice_index {
  public:
-  // The first pass: notes the brick and returns its lattice.
+  explicit lattice_index(std::size_t capacity) : capacity_(capacity) {}
+
+  // The first pass: notes the brick and returns its lattice; none once `capacity` lattices are made.
   std::uint32_t add(const lattice_place& place) {
     std::uint32_t id = last_id_;
     if (id == no_lattice || !(place.key == last_key_)) {
-      id = ids_.try_emplace(place.key, static_cast<std::uint32_t>(lattices_.size())).first->second;
-      if (id == lattices_.size()) lattices_.push_back({place.key});
+      const auto found = ids_.find(place.key);
+      if (found != ids_.end()) {
+        id = found->second;
+      } else {
+        if (lattices_.size() == capacity_) return no_lattice;
+        id = static_cast<std::uint32_t>(lattices_.size());
+        ids_.emplace(place.key, id);
+        lattices_.push_back({place.key});
+      }
       last_key_ = place.key;
       last_id_ = id;
     }
@@ -151,26 +161,33 @@ class lattice_index {
     if (bit != no_bits) bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
 
-  // Whether a brick of the same lattice lies one step beyond `face` of the brick at `place`, whose low
-  // corner is `corner`.
-  bool has_neighbour(std::uint32_t id, const lattice_place& place, const coords& corner, unsigned face) const {
-    const unsigned a = axis_of(face);
+  // The faces of the brick at `place` (whose low corner is `corner`) beyond which no brick of its size lies
+  // one step along the lattice, as a mask of bits 1 << face.
+  std::uint8_t open_faces(std::uint32_t id, const lattice_place& place, const coords& corner) const {
     const lattice& own = lattices_[id];
-    coords at = place.at;
-    at[a] += high_side(face) ? 1 : -1;
-    const std::int64_t moved = std::int64_t{corner[a]} + (high_side(face) ? own.key.size[a] : -own.key.size[a]);
-    const lattice* l = &own;
-    if ((moved >> region_bits) != own.key.region[a]) {
-      if (moved < -exact_float_limit || moved > exact_float_limit) return false;
-      lattice_key key = own.key;
-      key.region[a] = static_cast<std::int32_t>(moved >> region_bits);
-      const auto found = ids_.find(key);
-      if (found == ids_.end()) return false;
-      l = &lattices_[found->second];
+    const std::uint64_t bit = bit_of(own, place.at);
+    if (bit == no_bits) return all_faces;
+    std::uint8_t open = 0;
+    std::uint64_t stride = 1;
+    for (unsigned a = 3; a-- > 0;) {
+      for (const bool high : {false, true}) {
+        const unsigned face = 2 * a + high;
+        const std::int32_t at = place.at[a] + (high ? 1 : -1);
+        bool present;
+        if (at >= own.low[a] && at <= own.high[a]) {
+          const std::uint64_t next = high ? bit + stride : bit - stride;
+          present = (bits_[next / 64] >> (next % 64) & 1u) != 0;
+        } else {
+          present = in_next_region(own, place.at, corner, face);
+        }
+        if (!present) open |= static_cast<std::uint8_t>(1u << face);
+      }
+      stride *= static_cast<std::uint64_t>(own.high[a] - own.low[a]) + 1;
     }
-    const std::uint64_t bit = bit_of(*l, at);
-    return bit != no_bits && (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
+    return open;
   }
+
+  static constexpr std::uint8_t all_faces = 0x3f;
 
  private:
   struct lattice {
@@ -195,6 +212,22 @@ class lattice_index {
     return l.first_bit + bit;
   }
 
+  // Whether a brick of the size of `own`'s lies one step beyond `face` in the lattice of the next region.
+  bool in_next_region(const lattice& own, coords at, const coords& corner, unsigned face) const {
+    const unsigned a = axis_of(face);
+    const std::int64_t moved = std::int64_t{corner[a]} + (high_side(face) ? own.key.size[a] : -own.key.size[a]);
+    if ((moved >> region_bits) == own.key.region[a]) return false;
+    if (moved < -exact_float_limit || moved > exact_float_limit) return false;
+    lattice_key key = own.key;
+    key.region[a] = static_cast<std::int32_t>(moved >> region_bits);
+    const auto found = ids_.find(key);
+    if (found == ids_.end()) return false;
+    at[a] += high_side(face) ? 1 : -1;
+    const std::uint64_t bit = bit_of(lattices_[found->second], at);
+    return bit != no_bits && (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
+  }
+
+  std::size_t capacity_;
   std::unordered_map<lattice_key, std::uint32_t, lattice_key_hash> ids_;
   std::vector<lattice> lattices_;
   std::vector<std::uint64_t> bits_;
@@ -206,22 +239,32 @@ class lattice_index {
 // the other side lie in its plane.
 class face_planes {
  public:
-  face_planes() { last_noted_.fill(no_key); }
+  explicit face_planes(std::size_t capacity) : capacity_(capacity) { last_noted_.fill(no_key); }
 
   void note(const brick_box& box, unsigned face) {
     const std::uint64_t key = key_of(box, face);
     std::uint64_t& last = last_noted_[face];
     if (last == key) return;  // most faces lie in the plane of the face before
     last = key;
-    sides_[key] |= side_bit(face);
+    if (sides_.size() == capacity_ && !sides_.contains(key)) {
+      overflowed_ = true;  // an unknown plane may then hold anything
+      return;
+    }
+    std::uint8_t& sides = sides_[key];
+    sides |= side_bit(face);
+    contested_ = contested_ || sides == 3;
   }
+
+  // Whether any plane may hold open faces of both sides.
+  bool any_contested() const { return contested_ || overflowed_; }
 
   bool has_other_side(const brick_box& box, unsigned face) {
     const std::uint64_t key = key_of(box, face);
     cached& last = last_[face];
     if (!last.valid || last.key != key) {
       const auto found = sides_.find(key);
-      last = {key, found == sides_.end() ? std::uint8_t{0} : found->second, true};
+      const std::uint8_t unknown = overflowed_ ? 3 : 0;
+      last = {key, found == sides_.end() ? unknown : found->second, true};
     }
     return (last.sides & side_bit(opposite(face))) != 0;
   }
@@ -239,6 +282,9 @@ class face_planes {
   }
   static std::uint8_t side_bit(unsigned face) { return high_side(face) ? 2 : 1; }
 
+  std::size_t capacity_;
+  bool overflowed_ = false;
+  bool contested_ = false;
   std::unordered_map<std::uint64_t, std::uint8_t, kovel::keyed_hash> sides_;
   std::array<cached, face_count> last_{};
   std::array<std::uint64_t, face_count> last_noted_;
@@ -388,27 +434,49 @@ constexpr std::uint64_t work_per_brick = 4;
 constexpr std::uint64_t steps_per_brick = 32;
 constexpr std::uint64_t steps_per_grid = 4096;
 
+// What the tables may hold for a grid of n bricks: at most n / 32 lattices, n / 8 planes and n / 2 filed
+// faces, a fixed few more; with the per-brick arrays and the lattices' bits (64 a brick at most) the test
+// holds less than `bytes_per_brick` a brick. A grid whose test would not fit beside what the load holds is
+// not tested: its bricks are all drawn.
+constexpr std::size_t spare = 4096;
+constexpr std::size_t lattices_for(std::size_t n) { return n / 32 + spare; }
+constexpr std::size_t planes_for(std::size_t n) { return n / 8 + spare; }
+constexpr std::size_t faces_for(std::size_t n) { return n / 2 + spare; }
+constexpr std::uint64_t bytes_per_brick = 64;
+constexpr std::uint64_t bytes_per_grid = std::uint64_t{2} << 20;
+
+bool room_for_test(std::size_t n) {
+  const kovel::memory_account* account = kovel::current_memory_account();
+  return account == nullptr ||
+         account->check_room(bytes_per_brick * n + bytes_per_grid, "shut-in bricks' tables").has_value();
+}
+
 constexpr std::uint8_t not_drawn_exactly = 0x80;
 
-// Marks in `hidden` the bricks of items[first, end) (one grid's) that no view can see.
-void find_interior(const walked_instances& walked, std::uint32_t first, std::uint32_t end,
+// Marks in `hidden` the bricks of items[first, end) (one grid's) that no view can see; returns how many.
+std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first, std::uint32_t end,
                    std::vector<bool>& hidden) {
   const std::uint32_t n = end - first;
-  const auto box_at = [&](std::uint32_t i) { return drawn_box(walked.items[first + i], walked.kinds[first + i]); };
-  std::vector<std::uint8_t> open(n, not_drawn_exactly);  // per brick: its faces the lattice leaves open
+  if (n == 0 || !room_for_test(n)) return 0;
+  const auto box_at = [&](std::uint32_t i) {
+    return drawn_box(walked.items[first + i], walked.kinds[first + i]);
+  };
+  // Per brick: the faces its lattice leaves open, or not_drawn_exactly; its lattice, if any.
+  std::vector<std::uint8_t> open(n, not_drawn_exactly);
   std::vector<std::uint32_t> lattice_of(n, no_lattice);
-  lattice_index lattices;
+  lattice_index lattices(lattices_for(n));
   std::uint64_t drawn_exactly = 0;
   {
     lattice_places places;
     for (std::uint32_t i = 0; i < n; ++i) {
       if (const auto box = box_at(i)) {
         lattice_of[i] = lattices.add(places.next(*box));
+        open[i] = 0;
         ++drawn_exactly;
       }
     }
   }
-  if (drawn_exactly == 0) return;
+  if (drawn_exactly == 0) return 0;
   kovel::charge_work(work_per_brick * drawn_exactly);
   lattices.make_bits();
   {
@@ -417,25 +485,34 @@ void find_interior(const walked_instances& walked, std::uint32_t first, std::uin
       if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], places.next(*box_at(i)));
     }
   }
-  face_planes planes;
+  face_planes planes(planes_for(n));
   std::uint64_t open_faces = 0;
-  lattice_places places;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (lattice_of[i] == no_lattice) continue;
-    const brick_box box = *box_at(i);
-    const lattice_place place = places.next(box);
-    std::uint8_t faces = 0;
-    for (unsigned face = 0; face < face_count; ++face) {
-      if (lattices.has_neighbour(lattice_of[i], place, box.lo, face)) continue;
-      faces |= static_cast<std::uint8_t>(1u << face);
-      planes.note(box, face);
-      ++open_faces;
+  std::uint64_t found = 0;
+  {
+    lattice_places places;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      if (open[i] == not_drawn_exactly) continue;
+      const brick_box box = *box_at(i);
+      const bool placed = lattice_of[i] != no_lattice;
+      const std::uint8_t faces =
+          placed ? lattices.open_faces(lattice_of[i], places.next(box), box.lo) : lattice_index::all_faces;
+      for (unsigned face = 0; face < face_count; ++face) {
+        if ((faces >> face & 1u) == 0) continue;
+        planes.note(box, face);
+        ++open_faces;
+      }
+      open[i] = faces;
+      if (faces == 0) {
+        hidden[first + i] = true;
+        ++found;
+      }
     }
-    open[i] = faces;
   }
   lattice_of = {};
-  // Only faces across from other open faces are filed, at most one a brick beyond a fixed few.
-  face_index faces(static_cast<std::size_t>(std::min(open_faces, drawn_exactly + steps_per_grid)));
+  // The rest needs faces of other bricks than its lattice neighbours across its open faces.
+  if (!planes.any_contested()) return found;
+  // Only faces across from other open faces are filed.
+  face_index faces(static_cast<std::size_t>(std::min<std::uint64_t>(open_faces, faces_for(n))));
   for (std::uint32_t i = 0; i < n && !faces.full(); ++i) {
     if (open[i] == not_drawn_exactly || open[i] == 0) continue;
     const brick_box box = *box_at(i);
@@ -447,32 +524,36 @@ void find_interior(const walked_instances& walked, std::uint32_t first, std::uin
   std::uint64_t steps = 0;
   const auto filed_box = [&](std::uint32_t i) { return *box_at(i); };
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (open[i] == not_drawn_exactly) continue;
+    if (open[i] == not_drawn_exactly || open[i] == 0) continue;
+    const brick_box box = *box_at(i);
     bool covered = true;
-    if (open[i] != 0) {
-      const brick_box box = *box_at(i);
-      for (unsigned face = 0; face < face_count && covered; ++face) {
-        if ((open[i] >> face & 1u) == 0) continue;
-        covered = planes.has_other_side(box, face) && steps < step_limit &&
-                  faces.covers(box, face, filed_box, steps);
-      }
+    for (unsigned face = 0; face < face_count && covered; ++face) {
+      if ((open[i] >> face & 1u) == 0) continue;
+      covered = planes.has_other_side(box, face) && steps < step_limit &&
+                faces.covers(box, face, filed_box, steps);
     }
-    if (covered) hidden[first + i] = true;
+    if (covered) {
+      hidden[first + i] = true;
+      ++found;
+    }
   }
   kovel::charge_work(steps);
+  return found;
 }
 
 }  // namespace
 
 std::uint64_t leave_out_interior_bricks(walked_instances& walked) {
   std::vector<bool> hidden(walked.first_entity, false);
+  std::uint64_t left_out = 0;
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
     const walked_instances::group_span& span = walked.groups[g];
     const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
     // A turned grid's positions are rounded after its rotation, which may open cracks between its bricks.
     if (span.group != walked.turned_group && span.rotation == quaternion{})
-      find_interior(walked, span.first, end, hidden);
+      left_out += find_interior(walked, span.first, end, hidden);
   }
+  if (left_out == 0) return 0;
   // The kept instances move down in place; each grid's span starts where its first kept one lands.
   std::uint32_t write = 0;
   const auto keep = [&](std::uint32_t i) {
@@ -490,7 +571,6 @@ std::uint64_t leave_out_interior_bricks(walked_instances& walked) {
   }
   const auto entities = static_cast<std::uint32_t>(walked.items.size());
   for (std::uint32_t i = std::exchange(walked.first_entity, write); i < entities; ++i) keep(i);
-  const std::uint64_t left_out = walked.items.size() - write;
   walked.items.resize(write);
   walked.kinds.resize(write);
   return left_out;
