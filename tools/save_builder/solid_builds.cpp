@@ -124,6 +124,19 @@ std::vector<solid_build> solid_builds() {
   return builds;
 }
 
+test_save carried_block(xyz<float> location, std::array<float, 4> rotation) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"},
+                   .entity_data_class_names = {"None"},
+                   .basic_brick_asset_names = {"B_1x1F"},
+                   .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  save.grid("2").add_bricks_at(coloured(block(brick, 3, 3, 3)), 1);
+  entity_chunk carrier;
+  carrier.add({.persistent_index = 2, .location = location, .rotation = rotation});
+  save.add_entity_chunk({0, 0, 0}, carrier);
+  return save;
+}
+
 test_save plate_cube(int across, int rows, int layers) { return save_of(block(plate, across, rows, layers)); }
 
 }  // namespace kovel::support

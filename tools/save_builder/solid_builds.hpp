@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct solid_build {
 };
 
 std::vector<solid_build> solid_builds();
+
+// A 3 x 3 x 3 block of bricks in grid "2", carried by entity 2 at `location` turned by `rotation`.
+test_save carried_block(xyz<float> location, std::array<float, 4> rotation);
 
 // A block of `across` x `rows` x `layers` 1x1 plates from the origin up: one chunk file per 2048-unit
 // chunk it reaches.

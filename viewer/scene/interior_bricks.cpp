@@ -155,30 +155,30 @@ class lattice_index {
     bits_.assign((total + 63) / 64, 0);
   }
 
-  // The second pass, in the same order.
-  void mark(std::uint32_t id, const lattice_place& place) {
-    const std::uint64_t bit = bit_of(lattices_[id], place.at);
+  // The second pass: the brick in cell `at`.
+  void mark(std::uint32_t id, const coords& at) {
+    const std::uint64_t bit = bit_of(lattices_[id], at);
     if (bit != no_bits) bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
   }
 
-  // The faces of the brick at `place` (whose low corner is `corner`) beyond which no brick of its size lies
-  // one step along the lattice, as a mask of bits 1 << face.
-  std::uint8_t open_faces(std::uint32_t id, const lattice_place& place, const coords& corner) const {
+  // The faces of the brick in cell `cell` (whose low corner is `corner`) beyond which no brick of its size
+  // lies one step along the lattice, as a mask of bits 1 << face.
+  std::uint8_t open_faces(std::uint32_t id, const coords& cell, const coords& corner) const {
     const lattice& own = lattices_[id];
-    const std::uint64_t bit = bit_of(own, place.at);
+    const std::uint64_t bit = bit_of(own, cell);
     if (bit == no_bits) return all_faces;
     std::uint8_t open = 0;
     std::uint64_t stride = 1;
     for (unsigned a = 3; a-- > 0;) {
       for (const bool high : {false, true}) {
         const unsigned face = 2 * a + high;
-        const std::int32_t at = place.at[a] + (high ? 1 : -1);
+        const std::int32_t at = cell[a] + (high ? 1 : -1);
         bool present;
         if (at >= own.low[a] && at <= own.high[a]) {
           const std::uint64_t next = high ? bit + stride : bit - stride;
           present = (bits_[next / 64] >> (next % 64) & 1u) != 0;
         } else {
-          present = in_next_region(own, place.at, corner, face);
+          present = in_next_region(own, cell, corner, face);
         }
         if (!present) open |= static_cast<std::uint8_t>(1u << face);
       }
@@ -304,6 +304,7 @@ rect face_rect(const brick_box& box, unsigned face) {
 // them: a face needing more counts as seen.
 constexpr std::size_t max_parts = 16;
 constexpr std::size_t max_probes = 32;
+constexpr std::size_t max_matches = 64;  // faces of the tiles looked in, overlapping the face or not
 
 // Whether `parts`, each within `face`, cover all of it: in each slab between the parts' edges along v, the
 // parts spanning the slab must join across u.
@@ -364,6 +365,7 @@ class face_index {
     std::array<rect, max_parts> parts{};
     std::size_t part_count = 0;
     std::size_t probes = 0;
+    std::size_t matches = 0;
     for (std::uint32_t levels = levels_[other]; levels != 0; levels &= levels - 1) {
       const auto level = static_cast<unsigned>(std::countr_zero(levels));
       const std::int64_t tile = std::int64_t{1} << level;
@@ -379,6 +381,7 @@ class face_index {
           for (std::uint32_t e = heads_[slot_of(key)]; e != no_entry; e = entries_[e].next) {
             if (!(entries_[e].key == key)) continue;
             ++steps;
+            if (++matches > max_matches) return false;
             const rect p = face_rect(box_of(entries_[e].brick), other);
             const rect clipped{std::max(p.u0, r.u0), std::max(p.v0, r.v0), std::min(p.u1, r.u1),
                                std::min(p.v1, r.v1)};
@@ -464,13 +467,16 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
   // Per brick: the faces its lattice leaves open, or not_drawn_exactly; its lattice, if any.
   std::vector<std::uint8_t> open(n, not_drawn_exactly);
   std::vector<std::uint32_t> lattice_of(n, no_lattice);
+  std::vector<coords> place_of(n);  // the brick's cell on its lattice
   lattice_index lattices(lattices_for(n));
   std::uint64_t drawn_exactly = 0;
   {
     lattice_places places;
     for (std::uint32_t i = 0; i < n; ++i) {
       if (const auto box = box_at(i)) {
-        lattice_of[i] = lattices.add(places.next(*box));
+        const lattice_place& place = places.next(*box);
+        lattice_of[i] = lattices.add(place);
+        place_of[i] = place.at;
         open[i] = 0;
         ++drawn_exactly;
       }
@@ -479,23 +485,19 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
   if (drawn_exactly == 0) return 0;
   kovel::charge_work(work_per_brick * drawn_exactly);
   lattices.make_bits();
-  {
-    lattice_places places;
-    for (std::uint32_t i = 0; i < n; ++i) {
-      if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], places.next(*box_at(i)));
-    }
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], place_of[i]);
   }
   face_planes planes(planes_for(n));
   std::uint64_t open_faces = 0;
   std::uint64_t found = 0;
   {
-    lattice_places places;
     for (std::uint32_t i = 0; i < n; ++i) {
       if (open[i] == not_drawn_exactly) continue;
       const brick_box box = *box_at(i);
       const bool placed = lattice_of[i] != no_lattice;
       const std::uint8_t faces =
-          placed ? lattices.open_faces(lattice_of[i], places.next(box), box.lo) : lattice_index::all_faces;
+          placed ? lattices.open_faces(lattice_of[i], place_of[i], box.lo) : lattice_index::all_faces;
       for (unsigned face = 0; face < face_count; ++face) {
         if ((faces >> face & 1u) == 0) continue;
         planes.note(box, face);
@@ -509,6 +511,7 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
     }
   }
   lattice_of = {};
+  place_of = {};
   // The rest needs faces of other bricks than its lattice neighbours across its open faces.
   if (!planes.any_contested()) return found;
   // Only faces across from other open faces are filed.

@@ -111,5 +111,32 @@ TEST(interior_bricks, solid_builds_lose_exactly_the_bricks_shut_in) {
   }
 }
 
+// A carried grid not turned is tested in the positions it is drawn at, rounded off its carrier's location
+// (half units rounded away from zero part the bricks astride zero); a turned one keeps all its bricks.
+TEST(interior_bricks, only_unturned_grids_lose_their_inside) {
+  struct carried {
+    const char* name;
+    kovel::support::xyz<float> location;
+    std::array<float, 4> rotation;
+    std::uint64_t left_out;
+  };
+  const carried cases[] = {
+      {"unturned", {0.5f, -3.0f, 7.25f}, {0, 0, 0, 1}, 1},
+      {"unturned, parted astride zero", {-1039.5f, -1039.0f, 0.5f}, {0, 0, 0, 1}, 0},
+      {"a quarter turn", {0, 0, 0}, {0, 0, 0.70710678f, 0.70710678f}, 0},
+  };
+  for (const carried& c : cases) {
+    SCOPED_TRACE(c.name);
+    const kovel::world world = loaded(kovel::support::carried_block(c.location, c.rotation));
+    const scene culled = build_scene(world);
+    EXPECT_EQ(culled.interior, c.left_out);
+    EXPECT_EQ(culled.instances.size() + culled.interior, 27u);
+    const bool turned = c.rotation[3] != 1.0f;
+    if (!turned) {
+      EXPECT_EQ(shut_in(build_scene(world, interior_bricks::kept)).size(), c.left_out);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zinta
