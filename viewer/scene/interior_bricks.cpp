@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "save/containers/huge_pages.hpp"
 #include "save/containers/keyed_hash.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/work_meter.hpp"
@@ -464,10 +466,15 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
   const auto box_at = [&](std::uint32_t i) {
     return drawn_box(walked.items[first + i], walked.kinds[first + i]);
   };
-  // Per brick: the faces its lattice leaves open, or not_drawn_exactly; its lattice, if any.
-  std::vector<std::uint8_t> open(n, not_drawn_exactly);
-  std::vector<std::uint32_t> lattice_of(n, no_lattice);
-  std::vector<coords> place_of(n);  // the brick's cell on its lattice
+  // Per brick, written whole by the first pass (so made without filling): its lattice and cell, if any, and
+  // the faces its lattice leaves open, or not_drawn_exactly.
+  struct brick_state {
+    coords cell;
+    std::uint32_t lattice;
+    std::uint8_t open;
+  };
+  const auto state = std::make_unique_for_overwrite<brick_state[]>(n);
+  kovel::prefer_huge_pages(state.get(), n * sizeof(brick_state));
   lattice_index lattices(lattices_for(n));
   std::uint64_t drawn_exactly = 0;
   {
@@ -475,10 +482,10 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
     for (std::uint32_t i = 0; i < n; ++i) {
       if (const auto box = box_at(i)) {
         const lattice_place& place = places.next(*box);
-        lattice_of[i] = lattices.add(place);
-        place_of[i] = place.at;
-        open[i] = 0;
+        state[i] = {place.at, lattices.add(place), 0};
         ++drawn_exactly;
+      } else {
+        state[i] = {{}, no_lattice, not_drawn_exactly};
       }
     }
   }
@@ -486,52 +493,52 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
   kovel::charge_work(work_per_brick * drawn_exactly);
   lattices.make_bits();
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (lattice_of[i] != no_lattice) lattices.mark(lattice_of[i], place_of[i]);
+    if (state[i].lattice != no_lattice) lattices.mark(state[i].lattice, state[i].cell);
   }
   face_planes planes(planes_for(n));
   std::uint64_t open_faces = 0;
   std::uint64_t found = 0;
   {
     for (std::uint32_t i = 0; i < n; ++i) {
-      if (open[i] == not_drawn_exactly) continue;
+      if (state[i].open == not_drawn_exactly) continue;
       const brick_box box = *box_at(i);
-      const bool placed = lattice_of[i] != no_lattice;
+      const bool placed = state[i].lattice != no_lattice;
       const std::uint8_t faces =
-          placed ? lattices.open_faces(lattice_of[i], place_of[i], box.lo) : lattice_index::all_faces;
+          placed ? lattices.open_faces(state[i].lattice, state[i].cell, box.lo) : lattice_index::all_faces;
       for (unsigned face = 0; face < face_count; ++face) {
         if ((faces >> face & 1u) == 0) continue;
         planes.note(box, face);
         ++open_faces;
       }
-      open[i] = faces;
+      state[i].open = faces;
       if (faces == 0) {
         hidden[first + i] = true;
         ++found;
       }
     }
   }
-  lattice_of = {};
-  place_of = {};
   // The rest needs faces of other bricks than its lattice neighbours across its open faces.
   if (!planes.any_contested()) return found;
   // Only faces across from other open faces are filed.
   face_index faces(static_cast<std::size_t>(std::min<std::uint64_t>(open_faces, faces_for(n))));
   for (std::uint32_t i = 0; i < n && !faces.full(); ++i) {
-    if (open[i] == not_drawn_exactly || open[i] == 0) continue;
+    const std::uint8_t open = state[i].open;
+    if (open == not_drawn_exactly || open == 0) continue;
     const brick_box box = *box_at(i);
     for (unsigned face = 0; face < face_count; ++face) {
-      if ((open[i] >> face & 1u) != 0 && planes.has_other_side(box, face)) faces.file(i, box, face);
+      if ((open >> face & 1u) != 0 && planes.has_other_side(box, face)) faces.file(i, box, face);
     }
   }
   const std::uint64_t step_limit = steps_per_brick * drawn_exactly + steps_per_grid;
   std::uint64_t steps = 0;
   const auto filed_box = [&](std::uint32_t i) { return *box_at(i); };
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (open[i] == not_drawn_exactly || open[i] == 0) continue;
+    const std::uint8_t open = state[i].open;
+    if (open == not_drawn_exactly || open == 0) continue;
     const brick_box box = *box_at(i);
     bool covered = true;
     for (unsigned face = 0; face < face_count && covered; ++face) {
-      if ((open[i] >> face & 1u) == 0) continue;
+      if ((open >> face & 1u) == 0) continue;
       covered = planes.has_other_side(box, face) && steps < step_limit &&
                 faces.covers(box, face, filed_box, steps);
     }
