@@ -121,6 +121,10 @@ std::vector<solid_build> solid_builds() {
   add("mixed sizes", mixed_sizes(), 1);
   add("turned bricks", turned_bricks(), 2);
   add("ramp in a pit", ramp_in_a_pit(), 9);
+  std::vector<placed_brick> floor = block(plate, 6, 6, 1);
+  for (placed_brick& b : floor) b.position[2] += 4;
+  floor.push_back(box({30, 30, 2}, {30, 30, 2}));
+  add("a floor of plates on a large plate", std::move(floor), 0);
   return builds;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -142,6 +143,27 @@ class lattice_index {
     }
     ++l.count;
     return id;
+  }
+
+  // Whether every lattice is one brick thick along one axis and no lattice's faces across it lie in the
+  // plane of another's from the other side, as in a floor of plates: no brick on any of them is shut in.
+  bool one_layer_apart() const {
+    for (unsigned a = 0; a < 3; ++a) {
+      const bool flat = std::ranges::all_of(lattices_, [&](const lattice& l) { return l.low[a] == l.high[a]; });
+      if (!flat) continue;
+      std::vector<std::int64_t> lows, highs;
+      for (const lattice& l : lattices_) {
+        const std::int64_t low = std::int64_t{l.low[a]} * l.key.size[a] + l.key.phase[a];
+        lows.push_back(low);
+        highs.push_back(low + l.key.size[a]);
+      }
+      std::ranges::sort(lows);
+      std::ranges::sort(highs);
+      std::vector<std::int64_t> shared;
+      std::ranges::set_intersection(lows, highs, std::back_inserter(shared));
+      return shared.empty();
+    }
+    return false;
   }
 
   // After the first pass: bits for every lattice dense enough.
@@ -477,19 +499,21 @@ std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first,
   kovel::prefer_huge_pages(state.get(), n * sizeof(brick_state));
   lattice_index lattices(lattices_for(n));
   std::uint64_t drawn_exactly = 0;
+  std::uint64_t on_lattices = 0;
   {
     lattice_places places;
     for (std::uint32_t i = 0; i < n; ++i) {
       if (const auto box = box_at(i)) {
         const lattice_place& place = places.next(*box);
         state[i] = {place.at, lattices.add(place), 0};
+        on_lattices += state[i].lattice != no_lattice;
         ++drawn_exactly;
       } else {
         state[i] = {{}, no_lattice, not_drawn_exactly};
       }
     }
   }
-  if (drawn_exactly == 0) return 0;
+  if (drawn_exactly == 0 || (on_lattices == drawn_exactly && lattices.one_layer_apart())) return 0;
   kovel::charge_work(work_per_brick * drawn_exactly);
   lattices.make_bits();
   for (std::uint32_t i = 0; i < n; ++i) {
