@@ -18,6 +18,7 @@
 #include "bench/written_save.hpp"
 #include "tools/save_builder/frame_budget_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
+#include "tools/save_builder/solid_builds.hpp"
 
 namespace {
 
@@ -57,6 +58,9 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
     {"nested_boxes_10k.brdb", [] { return nested_boxes(10'000, 6); }},
     {"largest_pile_4000_2.brdb", [] { return largest_brick_pile(4000, 2); }},
     {"plates_1x16_chunk_1.25M.brdb", [] { return filled_chunk_block(80, 1); }},
+    // Solid builds of 1x1 plates, whose inside scene building leaves out: a cube and a slab four plates thick.
+    {"plate_cube_8M.brdb", [] { return plate_cube(160, 160, 320); }},
+    {"plate_slab_4M.brdb", [] { return plate_cube(1024, 1024, 4); }},
     // For comparison: the packed floor of 10 million plates, 50 x 50 chunks of their own.
     {"floor_10M.brdb", [] { return plate_floor(50, 64, true); }},
 };

@@ -22,8 +22,9 @@ std::filesystem::path file_name(const std::filesystem::path& path) {
 }  // namespace
 
 std::string load_report(const std::filesystem::path& path, const scene& loaded, double seconds) {
-  // Repeats left out of the drawing are bricks and entities of the save all the same.
-  const std::uint64_t bricks = loaded.instances.size() + loaded.repeats - loaded.standalone_entities;
+  // Repeats and shut-in bricks left out of the drawing are bricks and entities of the save all the same.
+  const std::uint64_t bricks =
+      loaded.instances.size() + loaded.repeats + loaded.interior - loaded.standalone_entities;
   // A file's name may hold any byte but '/': the report stays one line among the control replies.
   return fmt::format(
       "{}: {} bricks and {} standalone entities in {:.1f}s ({} hidden)\n"

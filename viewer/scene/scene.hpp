@@ -45,6 +45,7 @@ struct scene {
   std::uint64_t hidden = 0;               // invisible bricks of drawn grids
   std::uint64_t standalone_entities = 0;  // entities drawn as instances of their own, repeats included
   std::uint64_t repeats = 0;              // instances left out as equal to one drawn before them
+  std::uint64_t interior = 0;             // bricks left out as shut in by others (interior_bricks.hpp)
   // The bound of the load the scene was built in, which its upload to the GPU keeps to; none for a scene
   // made otherwise (tests, the empty scene).
   std::shared_ptr<scene_budget> budget;

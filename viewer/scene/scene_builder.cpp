@@ -17,6 +17,7 @@
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
 #include "viewer/scene/instance_repeats.hpp"
+#include "viewer/scene/interior_bricks.hpp"
 #include "viewer/scene/open_save.hpp"
 #include "viewer/scene/orientation.hpp"
 #include "viewer/scene/prefab_offset.hpp"
@@ -329,10 +330,11 @@ struct instance_placer {
   }
 };
 
-scene batch_instances(walked_instances walked) {
+scene batch_instances(walked_instances walked, interior_bricks interior) {
   scene out;
   out.hidden = walked.hidden;
   out.standalone_entities = walked.items.size() - walked.first_entity;
+  if (interior == interior_bricks::left_out) out.interior = leave_out_interior_bricks(walked);
   batch_collector batches;
   instance_counter counter{batches};
   walked.replay(counter);
@@ -356,8 +358,8 @@ scene build_scene(const std::filesystem::path& path) {
   return out;
 }
 
-scene build_scene(const kovel::world& world) {
-  return batch_instances(instance_walk(world).run([](std::size_t) {}, [](std::size_t) {}));
+scene build_scene(const kovel::world& world, interior_bricks interior) {
+  return batch_instances(instance_walk(world).run([](std::size_t) {}, [](std::size_t) {}), interior);
 }
 
 scene build_scene(kovel::world&& world) {
@@ -367,7 +369,7 @@ scene build_scene(kovel::world&& world) {
       instance_walk(world).run([&](std::size_t g) { world.grids[g] = kovel::brick_grid{}; },
                                [&](std::size_t c) { world.entity_chunks[c] = kovel::entity_chunk{}; });
   world = kovel::world{};
-  return batch_instances(std::move(walked));
+  return batch_instances(std::move(walked), interior_bricks::left_out);
 }
 
 }  // namespace zinta

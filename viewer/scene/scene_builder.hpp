@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "save/world/world.hpp"
@@ -12,9 +13,13 @@ namespace zinta {
 // the bound is refused with a load_error.
 scene build_scene(const std::filesystem::path& path);
 
+// Whether scene building leaves out the bricks no view can see (interior_bricks.hpp) or, to compare the
+// pictures, keeps them.
+enum class interior_bricks : std::uint8_t { left_out, kept };
+
 // Every visible brick of the main grid and of the grids carried by existing entities, and every entity
 // that carries no grid, as instances in batches. Grids naming no entity are left out.
-scene build_scene(const kovel::world& world);
+scene build_scene(const kovel::world& world, interior_bricks interior = interior_bricks::left_out);
 // The same, letting go of each grid and entity chunk of the world as soon as it is made into instances.
 scene build_scene(kovel::world&& world);
 
