@@ -29,10 +29,13 @@ class fill_view {
   turned_rows turned_by(const quaternion& rotation) const;
 
   // Pixels `item` fills, turned by the rotation `rows` came from (0 when it lies outside the picture or the
-  // depth range), and the clip depth of its box's nearest point.
+  // depth range), the clip depth of the nearest point of what it draws, and the screen rectangle that holds
+  // it (pixels, clipped to the picture). Faces that cross the near or the far plane count only what lies
+  // between them, so a box around the eye counts what it draws, not its silhouette.
   struct cover {
     double fill = 0.0;
-    float nearest = 0.0f;
+    float nearest = 1.0f;
+    std::array<float, 4> rect{};  // x from, y from, x to, y to
   };
   cover instance_cover(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
 
@@ -46,6 +49,8 @@ class fill_view {
   box_extent box(const batch& record, const shape_reach& points = {}) const;
 
   double picture() const { return picture_; }
+  double width() const { return 2.0 * half_width_; }
+  double height() const { return 2.0 * half_height_; }
 
  private:
   std::array<float, 4> row_x_{};

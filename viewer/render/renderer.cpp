@@ -120,6 +120,8 @@ void renderer::upload_scene(scene& shown) {
   taken.rotations = std::move(shown.rotations);
   taken.shapes = catalogue.ranges;
   taken.reaches = shape_reaches(catalogue);
+  for (std::size_t kind = 0; kind < shape_kind_count; ++kind)
+    taken.beyond_box[kind] = reach_beyond_box(taken.reaches[kind]);
   taken.first_turned = shown.first_turned();
   // Every frame records at most this many draws, in each of its command buffers.
   taken.draw_cap =
@@ -163,6 +165,7 @@ void renderer::upload_scene(scene& shown) {
   taken.instances = std::move(shown.instances);
   taken.instance_rotations = std::move(shown.instance_rotations);
   draws = std::move(taken);
+  ++scene_serial;
 }
 
 void renderer::set_scene(scene shown) {
@@ -186,6 +189,8 @@ void renderer::release_scene() {
   rotation_buffer.reset();
   selections.clear();
   draws = draw_list{};
+  planner.forget();
+  ++scene_serial;
 }
 
 void renderer::update_descriptors() {
