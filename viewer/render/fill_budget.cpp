@@ -42,13 +42,18 @@ std::uint16_t depth_step(float nearest) {
   return static_cast<std::uint16_t>(std::min(scaled, double{depth_steps - 1}));
 }
 
+// The pixels whose centres the rectangle holds (at least one along each side): rounding outward instead
+// would let an instance whose edge lies on a region's border take the room of the region past it.
 pixel_rect whole_pixels(const std::array<float, 4>& rect, const fill_view& view) {
-  const auto clamp = [](float at, double side, bool up) {
-    const double rounded = up ? std::ceil(at) : std::floor(at);
-    return static_cast<std::uint16_t>(std::clamp(rounded, 0.0, std::min(side, 65535.0)));
+  const auto along = [](float from, float to, double side) {
+    const double limit = std::min(side, 65535.0);
+    const double first = std::clamp(std::round(static_cast<double>(from)), 0.0, limit - 1.0);
+    const double end = std::clamp(std::round(static_cast<double>(to)), first + 1.0, limit);
+    return std::pair{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
   };
-  return {clamp(rect[0], view.width(), false), clamp(rect[1], view.height(), false),
-          clamp(rect[2], view.width(), true), clamp(rect[3], view.height(), true)};
+  const auto [x0, x1] = along(rect[0], rect[2], view.width());
+  const auto [y0, y1] = along(rect[1], rect[3], view.height());
+  return {x0, y0, x1, y1};
 }
 
 // A contiguous range of the batches, measured by one worker into its own range of the scratch.
