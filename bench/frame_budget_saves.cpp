@@ -57,6 +57,9 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
     {"nested_boxes_10k.brdb", [] { return nested_boxes(10'000, 6); }},
     {"largest_pile_4000_2.brdb", [] { return largest_brick_pile(4000, 2); }},
     {"plates_1x16_chunk_1.25M.brdb", [] { return filled_chunk_block(80, 1); }},
+    // Past the budget: what lies beside a pile keeps its pixels.
+    {"pile_beside_marker_8000.brdb", [] { return pile_beside_marker(8000, 300, 40, 1200); }},
+    {"lattice_beside_pile_32k.brdb", [] { return lattice_beside_pile(32, 600, 20'000, 30'000); }},
     // For comparison: the packed floor of 10 million plates, 50 x 50 chunks of their own.
     {"floor_10M.brdb", [] { return plate_floor(50, 64, true); }},
 };

@@ -19,8 +19,6 @@ struct draw_list {
   std::array<shape_range, shape_kind_count> shapes{};
   // How far each shape kind's points reach past its instances' boxes: what measuring their fill needs.
   std::array<shape_reach, shape_kind_count> reaches{};
-  // reach_beyond_box of each of them: how far a batch's points may lie outside its box.
-  std::array<float, shape_kind_count> beyond_box{};
   // The instances as uploaded, and the rotations of the turned ones: what each frame measures of them.
   std::vector<instance> instances{};
   std::vector<quaternion> instance_rotations{};
@@ -33,7 +31,8 @@ struct draw_list {
 
   const shape_range& shape(const batch& b) const { return shapes[static_cast<std::uint8_t>(b.shape_kind)]; }
   const shape_reach& reach(const batch& b) const { return reaches[static_cast<std::uint8_t>(b.shape_kind)]; }
-  float beyond(const batch& b) const { return beyond_box[static_cast<std::uint8_t>(b.shape_kind)]; }
+  // How far a batch's points may lie outside its box.
+  float beyond(const batch& b) const { return reach_beyond_box(reach(b)); }
   static bool turned(const batch& b) { return b.rotation == rotation_per_instance; }
   // The batch's rotation; the identity for a turned batch, whose instances turn each by its own.
   quaternion rotation(const batch& b) const { return turned(b) ? quaternion{} : rotations[b.rotation]; }

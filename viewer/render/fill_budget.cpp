@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "save/world/worker_pool.hpp"
+#include "viewer/scene/orientation.hpp"
 
 namespace zinta {
 
@@ -47,13 +48,38 @@ std::uint16_t depth_step(float nearest) {
 pixel_rect whole_pixels(const std::array<float, 4>& rect, const fill_view& view) {
   const auto along = [](float from, float to, double side) {
     const double limit = std::min(side, 65535.0);
-    const double first = std::clamp(std::round(static_cast<double>(from)), 0.0, limit - 1.0);
-    const double end = std::clamp(std::round(static_cast<double>(to)), first + 1.0, limit);
-    return std::pair{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+    // Clamped first, so that adding a half and cutting off the fraction rounds to the nearest.
+    const auto first = static_cast<std::uint32_t>(std::clamp(static_cast<double>(from), 0.0, limit - 1.0) + 0.5);
+    const auto end = static_cast<std::uint32_t>(std::clamp(static_cast<double>(to), 0.0, limit) + 0.5);
+    return std::pair{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(std::max(end, first + 1))};
   };
   const auto [x0, x1] = along(rect[0], rect[2], view.width());
   const auto [y0, y1] = along(rect[1], rect[3], view.height());
   return {x0, y0, x1, y1};
+}
+
+// The largest half size of each batch's instances along each axis, as their orientations turn them.
+void find_largest(const draw_list& draws, kovel::worker_pool* pool, std::vector<std::array<std::uint16_t, 3>>& largest) {
+  largest.assign(draws.batches.size(), {});
+  constexpr std::size_t batches_per_task = 4096;
+  const std::size_t tasks = (draws.batches.size() + batches_per_task - 1) / batches_per_task;
+  const auto task = [&](std::size_t t) {
+    for (std::size_t b = t * batches_per_task; b < std::min(draws.batches.size(), (t + 1) * batches_per_task); ++b) {
+      const batch& record = draws.batches[b];
+      std::array<std::uint16_t, 3>& most = largest[b];
+      for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
+        const instance& item = draws.instances[i];
+        const unsigned code = orientation_axes[item.orientation % orientation_count];
+        for (unsigned axis = 0; axis < 3; ++axis)
+          most[axis] = std::max(most[axis], item.half_extents[(code >> (3 * axis)) & 3u]);
+      }
+    }
+  };
+  if (pool) {
+    pool->run(tasks, [&](std::size_t, std::size_t t) { task(t); });
+  } else {
+    for (std::size_t t = 0; t < tasks; ++t) task(t);
+  }
 }
 
 // A contiguous range of the batches, measured by one worker into its own range of the scratch.
@@ -63,6 +89,7 @@ struct part {
   std::size_t first_slot = 0;  // where its measured instances start
   std::size_t measured = 0;
   double fill = 0.0;
+  fill_regions::region_set touched{};  // the regions its instances cover
 };
 
 // Splits the visible batches into parts of about equal instance counts.
@@ -193,8 +220,13 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   plan.runs.clear();
   plan.first_turned = 0;
   plan.left_out = 0;
-  // Each instance fills at most what its batch's box covers on the screen, and at most the picture.
+  // Each instance fills at most what its batch's box covers on the screen, at most the silhouette of a box
+  // of the batch's largest half sizes (unless each instance turns its own way), and at most the picture.
+  if (scratch.largest.size() != draws.batches.size()) find_largest(draws, pool, scratch.largest);
   std::vector<std::uint8_t> visible(draws.batches.size());
+  // The view's rows turned by each group rotation, worked out when a batch first needs them.
+  std::vector<fill_view::turned_rows> turned_rows(draws.rotations.size());
+  std::vector<std::uint8_t> rows_known(draws.rotations.size());
   double bound = 0.0;
   std::uint64_t instances = 0;
   for (std::size_t b = 0; b < draws.batches.size(); ++b) {
@@ -202,11 +234,24 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     if (record.instance_count == 0 || !batch_visible(draws, record, planes)) continue;
     visible[b] = 1;
     instances += record.instance_count;
-    bound += record.instance_count * std::min(view.picture(), view.box(record, draws.reach(record)).covered);
+    double each = std::min(view.picture(), view.box(record, draws.reach(record)).covered);
+    if (!draw_list::turned(record)) {
+      const float beyond = draws.beyond(record);
+      const std::array<std::uint16_t, 3>& most = scratch.largest[b];
+      const vec3 half{most[0] + beyond, most[1] + beyond, most[2] + beyond};
+      if (!rows_known[record.rotation]) {
+        turned_rows[record.rotation] = view.turned_by(draws.rotations[record.rotation]);
+        rows_known[record.rotation] = 1;
+      }
+      each = std::min(each, view.fill_bound(half, turned_rows[record.rotation]));
+    }
+    bound += record.instance_count * each;
   }
   if (bound <= budget) return;
 
   std::vector<part> parts = parts_of(draws, visible, instances);
+  fill_regions regions(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()),
+                       budget, capacity);
   scratch.instances.resize(instances);
   scratch.depths.resize(instances);
   run_parts(pool, parts.size(), [&](std::size_t p) {
@@ -217,6 +262,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       measure_batch(draws, draws.batches[b], view, [&](std::uint32_t i, const fill_view::cover& cover) {
         if (!(cover.fill > 0.0)) return;
         scratch.instances[slot] = {i, static_cast<float>(cover.fill), whole_pixels(cover.rect, view)};
+        regions.mark(scratch.instances[slot].rect, own.touched);
         scratch.depths[slot] = depth_step(cover.nearest);
         own.fill += cover.fill;
         ++slot;
@@ -231,12 +277,14 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   plan.within = false;
   order_by_depth(parts, pool, scratch);
   scratch.kept.assign(instances, 0);
-  fill_regions regions(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()),
-                       budget, capacity);
+  fill_regions::region_set touched{};
+  for (const part& own : parts)
+    for (std::size_t r = 0; r < touched.size(); ++r) touched[r] |= own.touched[r];
+  regions.only(touched);
   double used = 0.0;
   std::uint32_t counted = 0;
   for (const std::uint32_t s : scratch.order) {
-    if (used >= budget || counted >= capacity) break;
+    if (used >= budget || counted >= capacity || regions.all_full()) break;
     const fill_scratch::measured& item = scratch.instances[s];
     if (!regions.room_in(item.rect)) continue;
     regions.charge(item.rect, item.fill);

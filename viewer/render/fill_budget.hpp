@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -48,11 +49,15 @@ struct fill_scratch {
   std::vector<std::uint32_t> order;   // positions in `instances`, nearest first, list order within a step
   std::vector<std::uint32_t> counts;  // per part and depth step
   std::vector<std::uint8_t> kept;     // beside `instances`
+  // Of each batch of the scene (empty until first needed, emptied for another scene): the largest half
+  // size of its instances along each axis its rotation turns them into.
+  std::vector<std::array<std::uint16_t, 3>> largest;
 };
 
 // What a frame of `draws` draws in `view` within `budget` pixels and `capacity` copied instances. A bound
-// from each batch's screen rectangle settles most views; only when that passes the budget is every instance
-// of the visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel
+// from each batch (its instances count, each at most the silhouette of a box of its largest half sizes or
+// its screen rectangle) settles most views; only when that passes the budget is every instance of the
+// visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel
 // are taken nearest first (by the depth of what each draws), each kept while any region of the picture it
 // covers has room (fill_regions) and the frame's totals have not passed the budget and the capacity: what
 // the frame draws stays within the budget and one picture, and a part of the picture is given up only where

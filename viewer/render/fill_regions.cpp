@@ -43,6 +43,21 @@ fill_regions::span fill_regions::rows(const pixel_rect& rect) const {
   return regions_along(rect[1], rect[3], height_);
 }
 
+void fill_regions::mark(const pixel_rect& rect, region_set& touched) const {
+  const span across = columns(rect);
+  const span down = rows(rect);
+  for (std::uint32_t y = down.first; y <= down.last; ++y)
+    for (std::uint32_t x = across.first; x <= across.last; ++x) touched[y * per_side + x] = 1;
+}
+
+void fill_regions::only(const region_set& touched) {
+  for (std::uint32_t r = 0; r < per_side * per_side; ++r) {
+    if (touched[r]) continue;
+    filled_[r] = fill_room_;
+    ++full_;
+  }
+}
+
 bool fill_regions::room_in(const pixel_rect& rect) const {
   const span across = columns(rect);
   const span down = rows(rect);
@@ -63,8 +78,10 @@ void fill_regions::charge(const pixel_rect& rect, double fill) {
     for (std::uint32_t x = across.first; x <= across.last; ++x) {
       const double share = row_share * share_in(x, rect[0], rect[2], width_);
       const std::uint32_t r = y * per_side + x;
+      const bool had_room = filled_[r] < fill_room_ && counted_[r] < count_room_;
       filled_[r] += share * fill;
       counted_[r] += share;
+      if (had_room && !(filled_[r] < fill_room_ && counted_[r] < count_room_)) ++full_;
     }
   }
 }

@@ -16,12 +16,21 @@ class fill_regions {
  public:
   static constexpr std::uint32_t per_side = 16;
 
+  using region_set = std::array<std::uint8_t, per_side * per_side>;
+
   fill_regions(std::uint32_t width, std::uint32_t height, double budget, double capacity);
+
+  // Marks the regions `rect` covers in `touched`.
+  void mark(const pixel_rect& rect, region_set& touched) const;
+  // Takes the regions not in `touched` as out of room: no instance to come covers them.
+  void only(const region_set& touched);
 
   // Whether any region `rect` covers has room for more pixels and instances.
   bool room_in(const pixel_rect& rect) const;
   // Charges `fill` pixels and one instance to the regions `rect` covers.
   void charge(const pixel_rect& rect, double fill);
+  // Whether every region is out of room: nothing more is kept.
+  bool all_full() const { return full_ == per_side * per_side; }
 
  private:
   struct span {
@@ -38,6 +47,7 @@ class fill_regions {
   double count_room_;  // and of the instances copied
   std::array<double, per_side * per_side> filled_{};
   std::array<double, per_side * per_side> counted_{};
+  std::uint32_t full_ = 0;  // regions out of room
 };
 
 }  // namespace zinta

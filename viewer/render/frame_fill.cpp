@@ -129,10 +129,30 @@ fill_view::turned_rows fill_view::turned_by(const quaternion& rotation) const {
           back({row_z_[0], row_z_[1], row_z_[2]}), back(area_)};
 }
 
+double fill_view::silhouette(const vec3& half, const turned_rows& rows) const {
+  // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
+  return 4.0 * half_width_ * half_height_ *
+         (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
+          static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
+          static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
+}
+
+double fill_view::fill_bound(const vec3& half, const turned_rows& rows) const {
+  const double bound = silhouette(half, rows);
+  return std::isfinite(bound) ? std::min(bound, picture_) : picture_;
+}
+
 fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
                                            const shape_reach& points) const {
-  const vec3 oriented = apply_orientation(item.orientation, drawn_half_extents(points, item.half_extents));
-  const vec3 half{std::fabs(oriented[0]), std::fabs(oriented[1]), std::fabs(oriented[2])};
+  // The half sizes along the world axes of the box the shape's points reach: drawn_half_extents turned by
+  // the orientation, which only names the shape axis each world axis takes.
+  const unsigned code = orientation_axes[item.orientation % orientation_count];
+  vec3 half{};
+  for (unsigned axis = 0; axis < 3; ++axis) {
+    const unsigned from = (code >> (3 * axis)) & 3u;
+    const auto h = static_cast<float>(item.half_extents[from]);
+    half[axis] = std::max(h + points.outward[from], points.inward[from] - h);
+  }
   const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
                     static_cast<float>(item.position[2])};
   const double depth = dot(row_z_, centre);
@@ -147,12 +167,7 @@ fill_view::cover fill_view::instance_cover(const instance& item, const turned_ro
   if (!(clipped(x, x_reach, width) * clipped(y, y_reach, height) > 0.0)) return {};
   if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height &&
       depth - depth_reach >= 0.0 && depth + depth_reach <= 1.0) {
-    // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
-    const double silhouette = 4.0 * half_width_ * half_height_ *
-                              (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
-                               static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
-                               static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
-    return {std::min(silhouette, picture_), static_cast<float>(depth - depth_reach),
+    return {std::min(silhouette(half, rows), picture_), static_cast<float>(depth - depth_reach),
             {static_cast<float>(x - x_reach), static_cast<float>(y - y_reach), static_cast<float>(x + x_reach),
              static_cast<float>(y + y_reach)}};
   }

@@ -48,6 +48,10 @@ class fill_view {
   };
   box_extent box(const batch& record, const shape_reach& points = {}) const;
 
+  // At most what an instance fills whose box has half sizes no larger than `half` along the axes `rows`
+  // were turned into (the silhouette of that box, at most the picture).
+  double fill_bound(const vec3& half, const turned_rows& rows) const;
+
   double picture() const { return picture_; }
   double width() const { return 2.0 * half_width_; }
   double height() const { return 2.0 * half_height_; }
@@ -57,6 +61,8 @@ class fill_view {
   std::array<float, 4> row_y_{};
   std::array<float, 4> row_z_{};
   vec3 area_{};
+
+  double silhouette(const vec3& half, const turned_rows& rows) const;
   double half_width_ = 0.0;
   double half_height_ = 0.0;
   double picture_ = 0.0;

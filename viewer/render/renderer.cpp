@@ -120,8 +120,6 @@ void renderer::upload_scene(scene& shown) {
   taken.rotations = std::move(shown.rotations);
   taken.shapes = catalogue.ranges;
   taken.reaches = shape_reaches(catalogue);
-  for (std::size_t kind = 0; kind < shape_kind_count; ++kind)
-    taken.beyond_box[kind] = reach_beyond_box(taken.reaches[kind]);
   taken.first_turned = shown.first_turned();
   // Every frame records at most this many draws, in each of its command buffers.
   taken.draw_cap =
