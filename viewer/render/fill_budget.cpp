@@ -43,14 +43,21 @@ std::uint16_t depth_step(float nearest) {
   return static_cast<std::uint16_t>(std::min(scaled, double{depth_steps - 1}));
 }
 
-// The pixels whose centres the rectangle holds (at least one along each side): rounding outward instead
-// would let an instance whose edge lies on a region's border take the room of the region past it.
-pixel_rect whole_pixels(const std::array<float, 4>& rect, const fill_view& view) {
-  const auto along = [](float from, float to, double side) {
+// Where an instance's regions are charged: its screen rectangle shrunk about its centre to the area it
+// fills (a cube's hexagon leaves its rectangle's corners to what lies beside it), in the pixels whose
+// centres that holds, at least one along each side. Rounding outward instead would let an instance whose
+// edge lies on a region's border take the room of the region past it.
+pixel_rect footprint(const fill_view::cover& cover, const fill_view& view) {
+  const std::array<float, 4>& rect = cover.rect;
+  const double spanned = static_cast<double>(rect[2] - rect[0]) * static_cast<double>(rect[3] - rect[1]);
+  const double scale = spanned > cover.fill ? std::sqrt(cover.fill / spanned) : 1.0;
+  const auto along = [scale](float low, float high, double side) {
+    const double middle = 0.5 * (static_cast<double>(low) + high), half = 0.5 * scale * (static_cast<double>(high) - low);
+    const double from = middle - half, to = middle + half;
     const double limit = std::min(side, 65535.0);
     // Clamped first, so that adding a half and cutting off the fraction rounds to the nearest.
-    const auto first = static_cast<std::uint32_t>(std::clamp(static_cast<double>(from), 0.0, limit - 1.0) + 0.5);
-    const auto end = static_cast<std::uint32_t>(std::clamp(static_cast<double>(to), 0.0, limit) + 0.5);
+    const auto first = static_cast<std::uint32_t>(std::clamp(from, 0.0, limit - 1.0) + 0.5);
+    const auto end = static_cast<std::uint32_t>(std::clamp(to, 0.0, limit) + 0.5);
     return std::pair{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(std::max(end, first + 1))};
   };
   const auto [x0, x1] = along(rect[0], rect[2], view.width());
@@ -261,7 +268,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       if (!visible[b]) continue;
       measure_batch(draws, draws.batches[b], view, [&](std::uint32_t i, const fill_view::cover& cover) {
         if (!(cover.fill > 0.0)) return;
-        scratch.instances[slot] = {i, static_cast<float>(cover.fill), whole_pixels(cover.rect, view)};
+        scratch.instances[slot] = {i, static_cast<float>(cover.fill), footprint(cover, view)};
         regions.mark(scratch.instances[slot].rect, own.touched);
         scratch.depths[slot] = depth_step(cover.nearest);
         own.fill += cover.fill;
