@@ -1,5 +1,7 @@
 #include "viewer/render/fill_budget.hpp"
 
+#include "save/world/worker_pool.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -346,6 +348,32 @@ TEST(fill_budget, a_hostile_layout_fills_at_most_the_budget_and_a_picture) {
       EXPECT_LE(filled, budget + picture) << layout.name << ", " << budget;
       EXPECT_GT(frame.left_out, 0u) << layout.name << ", " << budget;
     }
+  }
+}
+
+// The instances are measured in parts on the workers, as many parts whatever the workers: the plan of a
+// view past its budget is the same on one of them as on four.
+TEST(fill_budget, a_plan_is_the_same_on_any_number_of_workers) {
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 300'000; ++k)
+    boxes.push_back({{(k * 37) % 200 - 100, (k * 91) % 200 - 100, (k * 13) % 900 - 450},
+                     {static_cast<std::uint16_t>(2 + k % 9), static_cast<std::uint16_t>(3 + k % 5), 2}});
+  const draw_list list = boxes_of(boxes);
+  const fill_view view(unit_pixels, side, side);
+  const frustum_planes planes = frustum_planes_of(unit_pixels);
+  fill_scratch alone_scratch, shared_scratch;
+  fill_plan alone, shared;
+  plan_fill(list, view, planes, 20 * picture, 1 << 20, nullptr, alone_scratch, alone);
+  kovel::worker_pool pool(4);
+  plan_fill(list, view, planes, 20 * picture, 1 << 20, &pool, shared_scratch, shared);
+  ASSERT_FALSE(alone.within);
+  EXPECT_GT(alone.left_out, 0u);
+  EXPECT_EQ(shared.kept, alone.kept);
+  EXPECT_EQ(shared.left_out, alone.left_out);
+  ASSERT_EQ(shared.runs.size(), alone.runs.size());
+  for (std::size_t r = 0; r < alone.runs.size(); ++r) {
+    EXPECT_EQ(shared.runs[r].first_instance, alone.runs[r].first_instance);
+    EXPECT_EQ(shared.runs[r].instance_count, alone.runs[r].instance_count);
   }
 }
 
