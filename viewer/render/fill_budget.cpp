@@ -130,7 +130,7 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
   }
 }
 
-// Orders the measured instances nearest first, list order within a depth step: a counting sort, each part
+// Copies the measured instances nearest first, list order within a depth step: a counting sort, each part
 // counting and placing its own instances.
 void order_by_depth(const std::vector<part>& parts, kovel::worker_pool* pool, fill_scratch& scratch) {
   std::vector<std::uint32_t>& counts = scratch.counts;
@@ -149,55 +149,56 @@ void order_by_depth(const std::vector<part>& parts, kovel::worker_pool* pool, fi
       place += here;
     }
   }
-  scratch.order.resize(place);
+  scratch.nearest_first.resize(place);
   run_parts(pool, parts.size(), [&](std::size_t p) {
     std::uint32_t* next = counts.data() + p * depth_steps;
-    for (std::size_t s = parts[p].first_slot; s < parts[p].first_slot + parts[p].measured; ++s)
-      scratch.order[next[scratch.depths[s]]++] = static_cast<std::uint32_t>(s);
+    for (std::size_t s = parts[p].first_slot; s < parts[p].first_slot + parts[p].measured; ++s) {
+      const std::uint16_t depth = scratch.depths[s];
+      scratch.nearest_first[next[depth]++] = {scratch.instances[s], depth};
+    }
   });
 }
 
 // Copies the kept instances' indices into the plan batch by batch, each batch's nearest first, and joins
 // the batches' runs as a frame within the budget joins them.
-void lay_out_kept(const draw_list& draws, const std::vector<std::uint8_t>& visible, const std::vector<part>& parts,
-                  const fill_scratch& scratch, fill_plan& plan) {
+void lay_out_kept(const draw_list& draws, const std::vector<std::uint8_t>& visible, fill_scratch& scratch,
+                  fill_plan& plan) {
   struct run_depth {
     std::uint16_t nearest;
     batch run;
   };
   std::vector<run_depth> runs;
   std::vector<std::pair<std::uint16_t, std::uint32_t>> nearest_first;
+  // In list order, and so batch by batch.
+  std::sort(scratch.kept.begin(), scratch.kept.end());
+  std::size_t k = 0;
   bool turned_begun = false;
-  for (const part& own : parts) {
-    std::size_t s = own.first_slot;
-    const std::size_t end = own.first_slot + own.measured;
-    for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
-      const batch& record = draws.batches[b];
-      if (!visible[b]) continue;
-      nearest_first.clear();
-      for (; s < end && scratch.instances[s].index < record.first_instance + record.instance_count; ++s)
-        if (scratch.kept[s]) nearest_first.emplace_back(scratch.depths[s], scratch.instances[s].index);
-      if (nearest_first.empty()) continue;
-      std::stable_sort(nearest_first.begin(), nearest_first.end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-      const bool turned = draw_list::turned(record);
-      const auto first = static_cast<std::uint32_t>(plan.kept.size());
-      if (turned && !turned_begun) {
-        turned_begun = true;
-        plan.first_turned = first;
-      }
-      for (const auto& [depth, index] : nearest_first) plan.kept.push_back(index);
-      const auto count = static_cast<std::uint32_t>(nearest_first.size());
-      if (!runs.empty() && draws.alike(runs.back().run, record)) {
-        runs.back().run.instance_count += count;
-        runs.back().nearest = std::min(runs.back().nearest, nearest_first.front().first);
-        continue;
-      }
-      batch run = record;
-      run.first_instance = first;
-      run.instance_count = count;
-      runs.push_back({nearest_first.front().first, run});
+  for (std::size_t b = 0; b < draws.batches.size() && k < scratch.kept.size(); ++b) {
+    const batch& record = draws.batches[b];
+    if (!visible[b]) continue;
+    nearest_first.clear();
+    for (; k < scratch.kept.size() && scratch.kept[k].first < record.first_instance + record.instance_count; ++k)
+      nearest_first.emplace_back(scratch.kept[k].second, scratch.kept[k].first);
+    if (nearest_first.empty()) continue;
+    std::stable_sort(nearest_first.begin(), nearest_first.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    const bool turned = draw_list::turned(record);
+    const auto first = static_cast<std::uint32_t>(plan.kept.size());
+    if (turned && !turned_begun) {
+      turned_begun = true;
+      plan.first_turned = first;
     }
+    for (const auto& [depth, index] : nearest_first) plan.kept.push_back(index);
+    const auto count = static_cast<std::uint32_t>(nearest_first.size());
+    if (!runs.empty() && draws.alike(runs.back().run, record)) {
+      runs.back().run.instance_count += count;
+      runs.back().nearest = std::min(runs.back().nearest, nearest_first.front().first);
+      continue;
+    }
+    batch run = record;
+    run.first_instance = first;
+    run.instance_count = count;
+    runs.push_back({nearest_first.front().first, run});
   }
   if (!turned_begun) plan.first_turned = static_cast<std::uint32_t>(plan.kept.size());
   std::stable_sort(runs.begin(), runs.end(),
@@ -283,25 +284,24 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
 
   plan.within = false;
   order_by_depth(parts, pool, scratch);
-  scratch.kept.assign(instances, 0);
+  scratch.kept.clear();
   fill_regions::region_set touched{};
-  for (const part& own : parts)
-    for (std::size_t r = 0; r < touched.size(); ++r) touched[r] |= own.touched[r];
+  for (const part& own : parts) fill_regions::merge(own.touched, touched);
   regions.only(touched);
   double used = 0.0;
   std::uint32_t counted = 0;
-  for (const std::uint32_t s : scratch.order) {
+  for (const fill_scratch::ranked& ranked : scratch.nearest_first) {
     if (used >= budget || counted >= capacity || regions.all_full()) break;
-    const fill_scratch::measured& item = scratch.instances[s];
+    const fill_scratch::measured& item = ranked.item;
     if (!regions.room_in(item.rect)) continue;
     regions.charge(item.rect, item.fill);
     used += item.fill;
     ++counted;
-    scratch.kept[s] = 1;
+    scratch.kept.emplace_back(item.index, ranked.depth);
   }
-  plan.left_out = scratch.order.size() - counted;
+  plan.left_out = scratch.nearest_first.size() - counted;
   plan.kept.reserve(counted);
-  lay_out_kept(draws, visible, parts, scratch, plan);
+  lay_out_kept(draws, visible, scratch, plan);
 }
 
 void copy_selection(const draw_list& draws, const fill_plan& plan, const instance_selection& into) {

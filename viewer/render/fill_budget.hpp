@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "viewer/render/draw_culling.hpp"
@@ -46,9 +47,13 @@ struct fill_scratch {
   };
   std::vector<measured> instances;  // of the visible batches, those that fill any pixel, in list order
   std::vector<std::uint16_t> depths;  // beside them: the nearest depth of what each draws, in 2^-16 steps
-  std::vector<std::uint32_t> order;   // positions in `instances`, nearest first, list order within a step
+  struct ranked {
+    measured item;
+    std::uint16_t depth;
+  };
+  std::vector<ranked> nearest_first;  // the same, nearest first, list order within a depth step
   std::vector<std::uint32_t> counts;  // per part and depth step
-  std::vector<std::uint8_t> kept;     // beside `instances`
+  std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
   // Of each batch of the scene (empty until first needed, emptied for another scene): the largest half
   // size of its instances along each axis its rotation turns them into.
   std::vector<std::array<std::uint16_t, 3>> largest;

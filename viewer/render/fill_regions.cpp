@@ -11,15 +11,6 @@ std::uint32_t region_start(std::uint32_t r, std::uint32_t side) {
   return static_cast<std::uint32_t>(std::uint64_t{r} * side / fill_regions::per_side);
 }
 
-// The region along a side of `side` pixels that holds pixel `at`.
-std::uint32_t region_of(std::uint32_t at, std::uint32_t side) {
-  std::uint32_t r = static_cast<std::uint32_t>(std::uint64_t{at} * fill_regions::per_side / side);
-  r = std::min(r, fill_regions::per_side - 1);
-  while (r + 1 < fill_regions::per_side && region_start(r + 1, side) <= at) ++r;
-  while (r > 0 && region_start(r, side) > at) --r;
-  return r;
-}
-
 double area(const pixel_rect& rect) {
   return static_cast<double>(rect[2] - rect[0]) * static_cast<double>(rect[3] - rect[1]);
 }
@@ -29,6 +20,13 @@ pixel_rect meet(const pixel_rect& a, const pixel_rect& b) {
   out[2] = std::max(out[2], out[0]);
   out[3] = std::max(out[3], out[1]);
   return out;
+}
+
+// The rectangle holding both; an empty one holds nothing.
+pixel_rect join(const pixel_rect& a, const pixel_rect& b) {
+  if (area(a) == 0.0) return b;
+  if (area(b) == 0.0) return a;
+  return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
 }
 
 bool holds(const pixel_rect& outer, const pixel_rect& inner) {
@@ -41,10 +39,15 @@ fill_regions::fill_regions(std::uint32_t width, std::uint32_t height, double bud
     : width_(std::max(width, 1u)),
       height_(std::max(height, 1u)),
       layers_(budget / (static_cast<double>(width_) * height_)),
-      density_(capacity / (static_cast<double>(width_) * height_)) {}
-
-fill_regions::span fill_regions::regions_along(std::uint32_t from, std::uint32_t to, std::uint32_t side) {
-  return {region_of(from, side), region_of(std::max(from + 1, to) - 1, side)};
+      density_(capacity / (static_cast<double>(width_) * height_)),
+      column_region_(width_),
+      row_region_(height_) {
+  for (std::uint32_t r = 0; r < per_side; ++r) {
+    for (std::uint32_t x = region_start(r, width_); x < region_start(r + 1, width_); ++x)
+      column_region_[x] = static_cast<std::uint8_t>(r);
+    for (std::uint32_t y = region_start(r, height_); y < region_start(r + 1, height_); ++y)
+      row_region_[y] = static_cast<std::uint8_t>(r);
+  }
 }
 
 pixel_rect fill_regions::bounds(std::uint32_t x, std::uint32_t y) const {
@@ -59,24 +62,29 @@ bool fill_regions::deep(const region& r) const {
 }
 
 void fill_regions::mark(const pixel_rect& rect, region_set& touched) const {
-  const span across = regions_along(rect[0], rect[2], width_);
-  const span down = regions_along(rect[1], rect[3], height_);
+  const span across = columns(rect);
+  const span down = rows(rect);
   for (std::uint32_t y = down.first; y <= down.last; ++y)
-    for (std::uint32_t x = across.first; x <= across.last; ++x) touched[y * per_side + x] = 1;
+    for (std::uint32_t x = across.first; x <= across.last; ++x) {
+      pixel_rect& reach = touched[y * per_side + x];
+      reach = join(reach, meet(rect, bounds(x, y)));
+    }
+}
+
+void fill_regions::merge(const region_set& from, region_set& into) {
+  for (std::size_t r = 0; r < from.size(); ++r) into[r] = join(into[r], from[r]);
 }
 
 void fill_regions::only(const region_set& touched) {
   for (std::uint32_t r = 0; r < per_side * per_side; ++r) {
-    if (touched[r]) continue;
-    regions_[r].charged = bounds(r % per_side, r / per_side);
-    regions_[r].filled = layers_ * std::max(area(regions_[r].charged), 1.0);
-    ++full_;
+    regions_[r].reach = touched[r];
+    if (area(touched[r]) == 0.0) ++full_;
   }
 }
 
 bool fill_regions::room_in(const pixel_rect& rect) const {
-  const span across = regions_along(rect[0], rect[2], width_);
-  const span down = regions_along(rect[1], rect[3], height_);
+  const span across = columns(rect);
+  const span down = rows(rect);
   for (std::uint32_t y = down.first; y <= down.last; ++y) {
     for (std::uint32_t x = across.first; x <= across.last; ++x) {
       const region& r = regions_[y * per_side + x];
@@ -87,22 +95,19 @@ bool fill_regions::room_in(const pixel_rect& rect) const {
 }
 
 void fill_regions::charge(const pixel_rect& rect, double fill) {
-  const span across = regions_along(rect[0], rect[2], width_);
-  const span down = regions_along(rect[1], rect[3], height_);
+  const span across = columns(rect);
+  const span down = rows(rect);
   const double whole = std::max(area(rect), 1.0);
   for (std::uint32_t y = down.first; y <= down.last; ++y) {
     for (std::uint32_t x = across.first; x <= across.last; ++x) {
       region& r = regions_[y * per_side + x];
-      const pixel_rect inside = bounds(x, y);
-      const pixel_rect part = meet(rect, inside);
-      const bool was_full = r.charged == inside && deep(r);
+      const pixel_rect part = meet(rect, bounds(x, y));
+      const bool was_full = area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r);
       const double share = area(part) / whole;
       r.filled += share * fill;
       r.counted += share;
-      r.charged = area(r.charged) == 0.0 ? part
-                                          : pixel_rect{std::min(r.charged[0], part[0]), std::min(r.charged[1], part[1]),
-                                                       std::max(r.charged[2], part[2]), std::max(r.charged[3], part[3])};
-      if (!was_full && r.charged == inside && deep(r)) ++full_;
+      r.charged = join(r.charged, part);
+      if (!was_full && area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r)) ++full_;
     }
   }
 }

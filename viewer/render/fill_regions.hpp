@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zinta {
 
@@ -18,20 +19,23 @@ using pixel_rect = std::array<std::uint16_t, 4>;
 class fill_regions {
  public:
   static constexpr std::uint32_t per_side = 16;
-  using region_set = std::array<std::uint8_t, per_side * per_side>;
+  // Of each region, the rectangle holding the parts of all the instances to come that lie in it.
+  using region_set = std::array<pixel_rect, per_side * per_side>;
 
   fill_regions(std::uint32_t width, std::uint32_t height, double budget, double capacity);
 
-  // Marks the regions `rect` covers in `touched`.
+  // Grows the rectangles of `touched` by the parts of `rect` in each region.
   void mark(const pixel_rect& rect, region_set& touched) const;
-  // Takes the regions not in `touched` as out of room: no instance to come covers them.
+  static void merge(const region_set& from, region_set& into);
+  // Takes what `touched` says of the instances to come: a region is out of room once what was charged to it
+  // covers all they cover of it, as deep as it may be.
   void only(const region_set& touched);
 
   // Whether any region `rect` covers has room for it.
   bool room_in(const pixel_rect& rect) const;
   // Charges `fill` pixels and one instance to the regions `rect` covers.
   void charge(const pixel_rect& rect, double fill);
-  // Whether every region is charged all over as deep as it may be: nothing more is kept.
+  // Whether every region is out of room for all the instances to come: nothing more is kept.
   bool all_full() const { return full_ == per_side * per_side; }
 
  private:
@@ -39,12 +43,18 @@ class fill_regions {
     double filled = 0.0;
     double counted = 0.0;
     pixel_rect charged{};  // holds what was charged; empty while nothing was
+    pixel_rect reach{};    // holds all that may be
   };
   struct span {
     std::uint32_t first;
     std::uint32_t last;
   };
-  static span regions_along(std::uint32_t from, std::uint32_t to, std::uint32_t side);
+  span columns(const pixel_rect& rect) const {
+    return {column_region_[rect[0]], column_region_[std::max(rect[0] + 1, int{rect[2]}) - 1]};
+  }
+  span rows(const pixel_rect& rect) const {
+    return {row_region_[rect[1]], row_region_[std::max(rect[1] + 1, int{rect[3]}) - 1]};
+  }
   pixel_rect bounds(std::uint32_t x, std::uint32_t y) const;
   bool deep(const region& r) const;
 
@@ -52,6 +62,8 @@ class fill_regions {
   std::uint32_t height_;
   double layers_;   // pixels the budget allows each pixel of the picture
   double density_;  // instances the copy's room allows each pixel
+  std::vector<std::uint8_t> column_region_;  // the region column of each pixel column
+  std::vector<std::uint8_t> row_region_;
   std::array<region, per_side * per_side> regions_{};
   std::uint32_t full_ = 0;  // regions charged all over as deep as they may be
 };
