@@ -11,7 +11,7 @@ using pixel_rect = std::array<std::uint16_t, 4>;
 
 // The picture cut into per_side x per_side regions, where a frame past its fill budget spends it part by
 // part. An instance drawn is charged to every region its screen rectangle covers, in proportion to the
-// part of the rectangle there; each region keeps the rectangle holding what was charged to it. A region
+// part of the footprint there; each region keeps the rectangle holding what was charged to it. A region
 // has room for an instance that reaches past that rectangle (a marker beside a pile), or while what was
 // charged, spread over that rectangle, lies fewer layers deep than the budget allows each pixel of the
 // picture and holds fewer instances than the copy's room allows: a pile's edge across a region fills it
