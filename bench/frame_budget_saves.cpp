@@ -61,6 +61,9 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
     // Solid builds of 1x1 plates, whose inside scene building leaves out: a cube and a slab four plates thick.
     {"plate_cube_8M.brdb", [] { return plate_cube(160, 160, 320); }},
     {"plate_slab_4M.brdb", [] { return plate_cube(1024, 1024, 4); }},
+    // Past the budget: what lies beside a pile keeps its pixels.
+    {"pile_beside_marker_8000.brdb", [] { return pile_beside_marker(8000, 300, 40, 1200); }},
+    {"lattice_beside_pile_32k.brdb", [] { return lattice_beside_pile(32, 600, 20'000, 30'000); }},
     // For comparison: the packed floor of 10 million plates, 50 x 50 chunks of their own.
     {"floor_10M.brdb", [] { return plate_floor(50, 64, true); }},
 };

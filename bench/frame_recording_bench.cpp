@@ -1,8 +1,11 @@
 // Host cost of recording one frame for generated worlds of 10k, 100k and 1M bricks, with the camera framing
 // everything and turned away: the work is per draw record (one box test each, one push and one draw per
 // merged run), never per instance; and zoomed all the way in (view 2), where many visible instances are cut
-// by the picture's edges and each is measured. Then whole headless frames on the CPU rasteriser at 1280 x 720
-// in each shading mode, for the sample world and the million-brick world.
+// by the picture's edges and each is measured. Then the plan of a frame of ten million visible instances
+// (a solid block of plates, framed and zoomed at 1920 x 1080) in a moving view, on the planner's workers,
+// settled by the batches' bound or with every instance measured, and in a still one, which takes the last
+// plan over. Then whole headless frames on the CPU
+// rasteriser at 1280 x 720 in each shading mode, for the sample world and the million-brick world.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -15,6 +18,8 @@
 #include "tools/save_builder/save_placement.hpp"
 #include "viewer/menu/shading_mode.hpp"
 #include "viewer/render/draw_culling.hpp"
+#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/fill_planner.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/scene_builder.hpp"
@@ -93,6 +98,77 @@ void box_tests_only(benchmark::State& state) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(box_tests_only)->Unit(benchmark::kMicrosecond);
+
+// Ten million plates of 20 x 20 x 8 units in a solid block 250 x 200 plates wide and 200 high, in batches
+// of 1024 neighbours as scenes cut them, with the scene bounds that frame them.
+struct plate_block {
+  zinta::draw_list draws;
+  zinta::scene bounds;
+};
+const plate_block& ten_million_plates() {
+  static const plate_block block = [] {
+    plate_block made;
+    zinta::draw_list& draws = made.draws;
+    draws.rotations.push_back({});
+    draws.reaches = zinta::shape_reaches(zinta::build_shape_meshes());
+    constexpr std::int32_t across = 250, rows = 200, layers = 200;
+    draws.instances.reserve(std::size_t{across} * rows * layers);
+    for (std::int32_t z = 0; z < layers; ++z)
+      for (std::int32_t y = 0; y < rows; ++y)
+        for (std::int32_t x = 0; x < across; ++x)
+          draws.instances.push_back({{20 * x + 10, 20 * y + 10, 8 * z + 4}, {10, 10, 4}, 16, 0, {200, 200, 200, 255}});
+    for (std::uint32_t first = 0; first < draws.instances.size(); first += 1024) {
+      const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(1024, draws.instances.size() - first));
+      zinta::batch b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, first, count, 0, zinta::shape_kind::box};
+      for (std::uint32_t i = first; i < first + count; ++i)
+        for (std::size_t a = 0; a < 3; ++a) {
+          const zinta::instance& item = draws.instances[i];
+          b.bounds_min[a] = std::min(b.bounds_min[a], static_cast<float>(item.position[a] - item.half_extents[a]));
+          b.bounds_max[a] = std::max(b.bounds_max[a], static_cast<float>(item.position[a] + item.half_extents[a]));
+        }
+      draws.batches.push_back(b);
+    }
+    draws.first_turned = static_cast<std::uint32_t>(draws.instances.size());
+    draws.draw_cap = 16384;
+    made.bounds.bounds_min = {0, 0, 0};
+    made.bounds.bounds_max = {20 * across, 20 * rows, 8 * layers};
+    return made;
+  }();
+  return block;
+}
+
+void plan_ten_million(benchmark::State& state) {
+  const bool zoomed = state.range(0) != 0;
+  const bool moving = state.range(1) != 0;
+  // Within the frame's budget the batches' bound settles the plan; with a budget of four pictures every
+  // visible instance is measured, ranked and kept or left out.
+  const bool measured = state.range(2) != 0;
+  const plate_block& block = ten_million_plates();
+  zinta::camera view = zinta::camera::frame_scene(block.bounds);
+  if (zoomed) view.view_height /= 1.5f;
+  constexpr std::uint32_t width = 1920, height = 1080;
+  const double budget = measured ? 4.0 * width * height : zinta::frame_fill_budget(width, height);
+  zinta::fill_planner planner;
+  std::uint64_t frame = 0;
+  // The first plan allocates what the later ones reuse.
+  const zinta::fill_plan* plan = &planner.plan(block.draws, 1, view.view_projection(width, height), width,
+                                               height, budget, zinta::selection_capacity);
+  for (auto _ : state) {
+    // A moving view turns a little each frame; a still one stays as the first frame left it.
+    if (moving) view.yaw += (++frame % 2 == 0 ? 1e-4f : -1e-4f);
+    plan = &planner.plan(block.draws, 1, view.view_projection(width, height), width, height, budget,
+                         zinta::selection_capacity);
+  }
+  state.counters["kept"] = static_cast<double>(plan->within ? block.draws.instances.size() : plan->kept.size());
+  state.counters["left_out"] = static_cast<double>(plan->left_out);
+  state.counters["plans"] = static_cast<double>(planner.plans_made());
+}
+BENCHMARK(plan_ten_million)
+    ->ArgNames({"zoomed", "moving", "measured"})
+    ->ArgsProduct({{0, 1}, {1, 0}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(8);
 
 // A whole frame on the CPU rasteriser: recorded, submitted and finished.
 void headless_frame(benchmark::State& state) {

@@ -183,4 +183,32 @@ test_save nested_boxes(int count, std::uint16_t step) {
   return save;
 }
 
+// `count` cubes of `half` units a unit apart around `at`, 10 x 10 a layer.
+void add_pile(std::vector<placed_brick>& placed, xyz<std::int32_t> at, int count, std::uint16_t half) {
+  for (int i = 0; i < count; ++i)
+    placed.push_back({.position = {at[0] + i % 10, at[1] + i / 10 % 10, at[2] + i / 100}, .size = {half, half, half}});
+}
+
+test_save pile_beside_marker(int count, std::uint16_t half, std::uint16_t marker_half, int apart) {
+  test_save save = procedural_save();
+  std::vector<placed_brick> placed;
+  add_pile(placed, {0, 0, half}, count, half);
+  placed.push_back({.position = {apart, 0, marker_half}, .size = {marker_half, marker_half, marker_half}});
+  save.grid("1").add_bricks_at(placed, 1);
+  return save;
+}
+
+test_save lattice_beside_pile(int per_side, std::uint16_t half, int piled, std::uint16_t pile_half) {
+  test_save save = procedural_save();
+  std::vector<placed_brick> placed;
+  for (int i = 0; i < per_side * per_side * per_side; ++i) {
+    placed.push_back({.position = {4096 * (i % per_side), 4096 * (i / per_side % per_side), 4096 * (i / per_side / per_side)},
+                      .size = {half, half, half}});
+  }
+  const std::int32_t middle = 4096 * (per_side - 1) / 2;
+  add_pile(placed, {middle, middle, middle}, piled, pile_half);
+  save.grid("1").add_bricks_at(placed, 1);
+  return save;
+}
+
 }  // namespace kovel::support

@@ -42,4 +42,12 @@ test_save stepped_piles(int grids, int bricks, float step);
 // `count` boxes around the origin, the i-th `step` x (i + 1) units from the centre to each face.
 test_save nested_boxes(int count, std::uint16_t step);
 
+// `count` cubes of `half` units piled a unit apart on one spot (10 x 10 a layer), and a marker cube of
+// `marker_half` units beside the pile, `apart` units from it along x.
+test_save pile_beside_marker(int count, std::uint16_t half, std::uint16_t marker_half, int apart);
+
+// `per_side`^3 cubes of `half` units, each in a 4096-unit cell of its own (and so a batch of its own), and
+// `piled` cubes of `pile_half` units piled a unit apart at the lattice's middle.
+test_save lattice_beside_pile(int per_side, std::uint16_t half, int piled, std::uint16_t pile_half);
+
 }  // namespace kovel::support

@@ -24,11 +24,11 @@ frustum_planes frustum_planes_of(const matrix4& view_projection) {
   return {add(r3, r0), subtract(r3, r0), add(r3, r1), subtract(r3, r1), r2, subtract(r3, r2)};
 }
 
-bool box_visible(const batch& record, const frustum_planes& planes) {
+bool box_visible(const batch& record, const frustum_planes& planes, float beyond) {
   for (const plane& p : planes) {
-    const float x = p[0] >= 0 ? record.bounds_max[0] : record.bounds_min[0];
-    const float y = p[1] >= 0 ? record.bounds_max[1] : record.bounds_min[1];
-    const float z = p[2] >= 0 ? record.bounds_max[2] : record.bounds_min[2];
+    const float x = p[0] >= 0 ? record.bounds_max[0] + beyond : record.bounds_min[0] - beyond;
+    const float y = p[1] >= 0 ? record.bounds_max[1] + beyond : record.bounds_min[1] - beyond;
+    const float z = p[2] >= 0 ? record.bounds_max[2] + beyond : record.bounds_min[2] - beyond;
     if (p[0] * x + p[1] * y + p[2] * z + p[3] < 0) return false;
   }
   return true;

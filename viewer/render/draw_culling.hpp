@@ -19,9 +19,15 @@ plane matrix_row(const matrix4& m, int row);
 // Left, right, bottom, top, near and far planes of a view-projection with depth from 0 to 1.
 frustum_planes frustum_planes_of(const matrix4& view_projection);
 
-// Whether any of the box may lie inside all six planes: for each plane, the corner furthest along its
-// normal is tested.
-bool box_visible(const batch& record, const frustum_planes& planes);
+// Whether any of the box, grown by `beyond` on every side, may lie inside all six planes: for each plane,
+// the corner furthest along its normal is tested.
+bool box_visible(const batch& record, const frustum_planes& planes, float beyond = 0.0f);
+
+// Whether any point a batch's instances draw may lie in view: its box grown by how far its shape's points
+// reach past its instances' boxes (a thin ramp's slope).
+inline bool batch_visible(const draw_list& draws, const batch& record, const frustum_planes& planes) {
+  return box_visible(record, planes, draws.beyond(record));
+}
 
 struct draw_totals {
   std::uint32_t draw_calls = 0;
@@ -51,7 +57,7 @@ draw_totals merge_visible(const draw_list& draws, const frustum_planes& planes, 
     if (record.instance_count == 0) continue;
     const bool joins = pending && draws.alike(*pending, record) &&
                        pending->first_instance + count + held_back == record.first_instance;
-    if (!box_visible(record, planes)) {
+    if (!batch_visible(draws, record, planes)) {
       if (bridged && joins) {
         held_back += record.instance_count;
         continue;

@@ -31,6 +31,8 @@ struct draw_list {
 
   const shape_range& shape(const batch& b) const { return shapes[static_cast<std::uint8_t>(b.shape_kind)]; }
   const shape_reach& reach(const batch& b) const { return reaches[static_cast<std::uint8_t>(b.shape_kind)]; }
+  // How far a batch's points may lie outside its box.
+  float beyond(const batch& b) const { return reach_beyond_box(reach(b)); }
   static bool turned(const batch& b) { return b.rotation == rotation_per_instance; }
   // The batch's rotation; the identity for a turned batch, whose instances turn each by its own.
   quaternion rotation(const batch& b) const { return turned(b) ? quaternion{} : rotations[b.rotation]; }

@@ -33,10 +33,10 @@ struct point2 {
   double y = 0.0;
 };
 
-// A convex polygon of at most eight corners: a quadrilateral cut by the four edges of a rectangle, each cut
-// adding at most one corner.
+// A convex polygon of at most ten corners: a quadrilateral cut by six lines, each cut adding at most one
+// corner.
 struct polygon {
-  std::array<point2, 8> corners{};
+  std::array<point2, 10> corners{};
   std::size_t count = 0;
 };
 
@@ -58,18 +58,7 @@ polygon cut(const polygon& shape, Side&& side) {
   return kept;
 }
 
-// The area of the parallelogram centre +- u +- v inside [0, width] x [0, height].
-double parallelogram_inside(const point2& centre, const point2& u, const point2& v, double width,
-                            double height) {
-  polygon shape{{{{centre.x - u.x - v.x, centre.y - u.y - v.y},
-                  {centre.x + u.x - v.x, centre.y + u.y - v.y},
-                  {centre.x + u.x + v.x, centre.y + u.y + v.y},
-                  {centre.x - u.x + v.x, centre.y - u.y + v.y}}},
-                4};
-  shape = cut(shape, [](const point2& p) { return p.x; });
-  shape = cut(shape, [&](const point2& p) { return width - p.x; });
-  shape = cut(shape, [](const point2& p) { return p.y; });
-  shape = cut(shape, [&](const point2& p) { return height - p.y; });
+double area_of(const polygon& shape) {
   double twice = 0.0;
   for (std::size_t i = 0; i < shape.count; ++i) {
     const point2& a = shape.corners[i];
@@ -77,6 +66,43 @@ double parallelogram_inside(const point2& centre, const point2& u, const point2&
     twice += a.x * b.y - b.x * a.y;
   }
   return 0.5 * std::fabs(twice);
+}
+
+// A face of a box: centre + u U + v V for u, v in [-1, 1], on the screen (pixels) and in depth.
+struct face {
+  point2 centre;
+  point2 u;
+  point2 v;
+  double depth = 0.0;
+  double depth_u = 0.0;
+  double depth_v = 0.0;
+};
+
+// What of `f` lies inside [0, width] x [0, height] and between the near and the far plane: its pixels,
+// added to `out.fill`, the nearest depth and the rectangle holding them, merged into `out`'s.
+void add_face(const face& f, double width, double height, fill_view::cover& out) {
+  const auto x = [&](const point2& p) { return f.centre.x + p.x * f.u.x + p.y * f.v.x; };
+  const auto y = [&](const point2& p) { return f.centre.y + p.x * f.u.y + p.y * f.v.y; };
+  const auto z = [&](const point2& p) { return f.depth + p.x * f.depth_u + p.y * f.depth_v; };
+  polygon shape{{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, 4};
+  shape = cut(shape, [&](const point2& p) { return x(p); });
+  shape = cut(shape, [&](const point2& p) { return width - x(p); });
+  shape = cut(shape, [&](const point2& p) { return y(p); });
+  shape = cut(shape, [&](const point2& p) { return height - y(p); });
+  shape = cut(shape, [&](const point2& p) { return z(p); });
+  shape = cut(shape, [&](const point2& p) { return 1.0 - z(p); });
+  const double pixels = area_of(shape) * std::fabs(f.u.x * f.v.y - f.u.y * f.v.x);
+  if (!(pixels > 0.0)) return;
+  if (!(out.fill > 0.0)) out.rect = {static_cast<float>(width), static_cast<float>(height), 0.0f, 0.0f};
+  out.fill += pixels;
+  for (std::size_t i = 0; i < shape.count; ++i) {
+    const point2& p = shape.corners[i];
+    out.nearest = std::min(out.nearest, static_cast<float>(std::max(z(p), 0.0)));
+    out.rect[0] = std::min(out.rect[0], static_cast<float>(x(p)));
+    out.rect[1] = std::min(out.rect[1], static_cast<float>(y(p)));
+    out.rect[2] = std::max(out.rect[2], static_cast<float>(x(p)));
+    out.rect[3] = std::max(out.rect[3], static_cast<float>(y(p)));
+  }
 }
 
 }  // namespace
@@ -103,46 +129,70 @@ fill_view::turned_rows fill_view::turned_by(const quaternion& rotation) const {
           back({row_z_[0], row_z_[1], row_z_[2]}), back(area_)};
 }
 
+double fill_view::silhouette(const vec3& half, const turned_rows& rows) const {
+  // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
+  return 4.0 * half_width_ * half_height_ *
+         (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
+          static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
+          static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
+}
+
+double fill_view::fill_bound(const vec3& half, const turned_rows& rows) const {
+  const double bound = silhouette(half, rows);
+  return std::isfinite(bound) ? std::min(bound, picture_) : picture_;
+}
+
 fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
                                            const shape_reach& points) const {
-  const vec3 oriented = apply_orientation(item.orientation, drawn_half_extents(points, item.half_extents));
-  const vec3 half{std::fabs(oriented[0]), std::fabs(oriented[1]), std::fabs(oriented[2])};
+  // The half sizes along the world axes of the box the shape's points reach: drawn_half_extents turned by
+  // the orientation, which only names the shape axis each world axis takes.
+  const unsigned code = orientation_axes[item.orientation % orientation_count];
+  vec3 half{};
+  for (unsigned axis = 0; axis < 3; ++axis) {
+    const unsigned from = (code >> (3 * axis)) & 3u;
+    const auto h = static_cast<float>(item.half_extents[from]);
+    half[axis] = std::max(h + points.outward[from], points.inward[from] - h);
+  }
   const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
                     static_cast<float>(item.position[2])};
   const double depth = dot(row_z_, centre);
   const double depth_reach = reach(rows.z, half);
-  const auto nearest = static_cast<float>(std::max(depth - depth_reach, 0.0));
-  if (!(depth + depth_reach >= 0.0 && depth - depth_reach <= 1.0))
-    return {0.0, 1.0f};  // NaN draws nothing too
+  if (!(depth + depth_reach >= 0.0 && depth - depth_reach <= 1.0)) return {};  // NaN draws nothing too
   const double x = half_width_ * (dot(row_x_, centre) + 1.0);
   const double y = half_height_ * (dot(row_y_, centre) + 1.0);
   const double x_reach = half_width_ * reach(rows.x, half);
   const double y_reach = half_height_ * reach(rows.y, half);
   const double width = 2.0 * half_width_;
   const double height = 2.0 * half_height_;
-  const double shown = clipped(x, x_reach, width) * clipped(y, y_reach, height);
-  if (!(shown > 0.0)) return {0.0, nearest};
-  if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height) {
-    // Faces across axis a have area 4 half[b] half[c]; each shows by how much it faces the camera.
-    const double silhouette = 4.0 * half_width_ * half_height_ *
-                              (static_cast<double>(half[1]) * half[2] * std::fabs(rows.area[0]) +
-                               static_cast<double>(half[0]) * half[2] * std::fabs(rows.area[1]) +
-                               static_cast<double>(half[0]) * half[1] * std::fabs(rows.area[2]));
-    return {std::min(silhouette, picture_), nearest};
+  if (!(clipped(x, x_reach, width) * clipped(y, y_reach, height) > 0.0)) return {};
+  if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height &&
+      depth - depth_reach >= 0.0 && depth + depth_reach <= 1.0) {
+    return {std::min(silhouette(half, rows), picture_), static_cast<float>(depth - depth_reach),
+            {static_cast<float>(x - x_reach), static_cast<float>(y - y_reach), static_cast<float>(x + x_reach),
+             static_cast<float>(y + y_reach)}};
   }
-  // Cut by the picture's edges, the silhouette is no share of its screen rectangle (a long bar across the
-  // picture's diagonal fills a band of it): each of the three faces toward the eye is cut to the picture.
+  // Cut by the picture's edges or by the near or the far plane, the silhouette is no share of its screen
+  // rectangle (a long bar across the picture's diagonal fills a band of it, a box around the eye only the
+  // rim where its faces pass the near plane): each of the three faces toward the eye is cut.
   const auto on_screen = [&](std::size_t axis, double length) {
     return point2{half_width_ * rows.x[axis] * length, half_height_ * rows.y[axis] * length};
   };
-  double inside = 0.0;
+  cover out;
   for (std::size_t a = 0; a < 3; ++a) {
+    const std::size_t b = (a + 1) % 3;
+    const std::size_t c = (a + 2) % 3;
     const double toward_eye = rows.z[a] > 0.0f ? -1.0 : 1.0;
-    const point2 face = on_screen(a, toward_eye * half[a]);
-    inside += parallelogram_inside({x + face.x, y + face.y}, on_screen((a + 1) % 3, half[(a + 1) % 3]),
-                                   on_screen((a + 2) % 3, half[(a + 2) % 3]), width, height);
+    const point2 across = on_screen(a, toward_eye * half[a]);
+    add_face({{x + across.x, y + across.y},
+              on_screen(b, half[b]),
+              on_screen(c, half[c]),
+              depth + toward_eye * half[a] * rows.z[a],
+              static_cast<double>(half[b]) * rows.z[b],
+              static_cast<double>(half[c]) * rows.z[c]},
+             width, height, out);
   }
-  return {std::min(inside, picture_), nearest};
+  out.fill = std::min(out.fill, picture_);
+  return out;
 }
 
 fill_view::box_extent fill_view::box(const batch& record, const shape_reach& points) const {

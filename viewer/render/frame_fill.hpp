@@ -29,10 +29,13 @@ class fill_view {
   turned_rows turned_by(const quaternion& rotation) const;
 
   // Pixels `item` fills, turned by the rotation `rows` came from (0 when it lies outside the picture or the
-  // depth range), and the clip depth of its box's nearest point.
+  // depth range), the clip depth of the nearest point of what it draws, and the screen rectangle that holds
+  // it (pixels, clipped to the picture). Faces that cross the near or the far plane count only what lies
+  // between them, so a box around the eye counts what it draws, not its silhouette.
   struct cover {
     double fill = 0.0;
-    float nearest = 0.0f;
+    float nearest = 1.0f;
+    std::array<float, 4> rect{};  // x from, y from, x to, y to
   };
   cover instance_cover(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
 
@@ -45,13 +48,21 @@ class fill_view {
   };
   box_extent box(const batch& record, const shape_reach& points = {}) const;
 
+  // At most what an instance fills whose box has half sizes no larger than `half` along the axes `rows`
+  // were turned into (the silhouette of that box, at most the picture).
+  double fill_bound(const vec3& half, const turned_rows& rows) const;
+
   double picture() const { return picture_; }
+  double width() const { return 2.0 * half_width_; }
+  double height() const { return 2.0 * half_height_; }
 
  private:
   std::array<float, 4> row_x_{};
   std::array<float, 4> row_y_{};
   std::array<float, 4> row_z_{};
   vec3 area_{};
+
+  double silhouette(const vec3& half, const turned_rows& rows) const;
   double half_width_ = 0.0;
   double half_height_ = 0.0;
   double picture_ = 0.0;

@@ -15,6 +15,7 @@ struct frame_selection {
   gpu_buffer instances;
   gpu_buffer rotations;
   std::uint32_t capacity = 0;
+  std::uint64_t plan = 0;  // the serial number of the plan whose instances it holds (0: none)
 };
 
 // Room for the instances a frame past its fill budget copies of a scene of `instances`: all of them, at

@@ -163,6 +163,7 @@ void renderer::upload_scene(scene& shown) {
   taken.instances = std::move(shown.instances);
   taken.instance_rotations = std::move(shown.instance_rotations);
   draws = std::move(taken);
+  ++scene_serial;
 }
 
 void renderer::set_scene(scene shown) {
@@ -186,6 +187,8 @@ void renderer::release_scene() {
   rotation_buffer.reset();
   selections.clear();
   draws = draw_list{};
+  planner.forget();
+  ++scene_serial;
 }
 
 void renderer::update_descriptors() {

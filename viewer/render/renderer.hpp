@@ -5,6 +5,7 @@
 #include "viewer/menu/overlay_batch.hpp"
 #include "viewer/menu/shading_mode.hpp"
 #include "viewer/render/draw_list.hpp"
+#include "viewer/render/fill_planner.hpp"
 #include "viewer/render/frame_selection.hpp"
 #include "viewer/render/gpu_buffer.hpp"
 #include "viewer/render/pass_breaks.hpp"
@@ -127,6 +128,8 @@ class renderer {
   std::optional<gpu_buffer> instance_buffer;  // absent while the scene has no instance
   std::optional<gpu_buffer> rotation_buffer;  // of the instances from draws.first_turned on, if any
   draw_list draws;
+  std::uint64_t scene_serial = 0;  // one more for each scene uploaded
+  fill_planner planner;            // keeps the last frame's plan, made again when anything it rests on changed
   std::vector<frame_selection> selections;  // one per frame slot while the scene has instances
   vk::raii::CommandBuffers command_buffers;          // one per frame slot
   std::vector<vk::raii::Semaphore> image_available;  // one per frame slot

@@ -21,23 +21,26 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
   push.reserved = 0.0f;
   push.rotation = {0, 0, 0, 1};
   push.shading_mode = static_cast<std::uint32_t>(shading_mode);
-  // A view whose instances would fill more pixels than a frame may draws the nearest of them up to it,
-  // copied into buffers of the frame's own.
-  const frustum_planes planes = frustum_planes_of(view_projection);
-  const fill_view view(view_projection, sizes.scene_width, sizes.scene_height);
+  // A view whose instances would fill more pixels than a frame may draws what the plan keeps of them,
+  // copied into buffers of the frame's own; a view unchanged since the last frame keeps its plan, and a
+  // frame slot already holding the plan's copy keeps it too.
   const double budget = fill_budget.value_or(frame_fill_budget(sizes.scene_width, sizes.scene_height));
-  const fill_plan plan = plan_fill(draws, view, planes, budget, selection_room(draws.instances.size()));
-  instance_selection into;
+  const fill_plan& plan = planner.plan(draws, scene_serial, view_projection, sizes.scene_width,
+                                       sizes.scene_height, budget, selection_room(draws.instances.size()));
   vk::Buffer instances = *instance_buffer->buffer;
   vk::Buffer rotations = rotation_buffer ? *rotation_buffer->buffer : nullptr;
-  const std::uint32_t* first_turned = &draws.first_turned;
+  std::uint32_t first_turned = draws.first_turned;
   if (!plan.within) {
-    const frame_selection& selection = selections[frame_slot];
-    into = {{static_cast<instance*>(selection.instances.mapped), selection.capacity},
-            {static_cast<quaternion*>(selection.rotations.mapped), selection.capacity}};
+    frame_selection& selection = selections[frame_slot];
+    if (selection.plan != planner.plans_made()) {
+      copy_selection(draws, plan,
+                     {{static_cast<instance*>(selection.instances.mapped), selection.capacity},
+                      {static_cast<quaternion*>(selection.rotations.mapped), selection.capacity}});
+      selection.plan = planner.plans_made();
+    }
     instances = *selection.instances.buffer;
     rotations = *selection.rotations.buffer;
-    first_turned = &into.first_turned;  // known once the first turned batch is reached
+    first_turned = plan.first_turned;
   }
 
   commands.bindVertexBuffers(0, {*vertex_buffer->buffer, instances}, {0, 0});
@@ -53,7 +56,7 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
       commands.bindPipeline(vk::PipelineBindPoint::eGraphics, *chosen.handle);
       if (turned) {
         commands.bindVertexBuffers(1, {instances, rotations},
-                                   {vk::DeviceSize{*first_turned} * sizeof(instance), 0});
+                                   {vk::DeviceSize{first_turned} * sizeof(instance), 0});
       } else {
         commands.bindVertexBuffers(1, instances, {0});
       }
@@ -64,17 +67,16 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
     commands.pushConstants<scene_push>(*bound.layout, push_stages, 0, push);
     const shape_range& shape = draws.shape(first);
     breaks.draw(
-        shape.index_count / 3, turned ? first.first_instance - *first_turned : first.first_instance, count,
+        shape.index_count / 3, turned ? first.first_instance - first_turned : first.first_instance, count,
         [&](std::uint32_t first_instance, std::uint32_t piece) {
           commands.drawIndexed(shape.index_count, piece, shape.first_index,
                                static_cast<std::int32_t>(shape.vertex_offset), first_instance);
         },
         [&] { break_scene_pass(commands); });
   };
-  left_out_instances = 0;
-  const draw_totals totals =
-      plan.within ? cull_and_merge(draws, planes, issue)
-                  : select_within_budget(draws, view, planes, plan, into, left_out_instances, issue);
+  const draw_totals totals = plan.within ? cull_and_merge(draws, frustum_planes_of(view_projection), issue)
+                                         : issue_selection(plan, issue);
+  left_out_instances = plan.left_out;
   drawn_instances = totals.instances;
   draw_calls = totals.draw_calls;
 }

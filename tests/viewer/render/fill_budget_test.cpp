@@ -1,5 +1,7 @@
 #include "viewer/render/fill_budget.hpp"
 
+#include "save/world/worker_pool.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +40,8 @@ TEST(fill_view, an_instance_fills_its_box_silhouette_clipped_to_the_picture) {
       {"half off the picture's edge", box_at(100, 0, 0, {10, 20, 30}), {}, 400},
       {"off the picture", box_at(200, 0, 0, {10, 20, 30}), {}, 0},
       {"past the far plane", box_at(0, 0, 600, {10, 20, 30}), {}, 0},
-      {"larger than the picture", box_at(0, 0, 0, {5000, 5000, 5000}), {}, 40000},
+      {"larger than the picture", box_at(0, 0, 0, {5000, 5000, 30}), {}, 40000},
+      {"around the eye: its near face lies before it, its sides edge on", box_at(0, 0, 0, {5000, 5000, 5000}), {}, 0},
       {"a rotation holding a NaN draws nothing", box_at(0, 0, 0, {10, 20, 30}), {nan, 0, 0, 1}, 0},
       // Outside the band |x - y| <= 2 sqrt 2 lie two triangles of legs 200 - 2 sqrt 2.
       {"a bar across the picture's diagonal: a band of it, not the share of its rectangle",
@@ -73,8 +76,9 @@ TEST(fill_view, a_box_reports_its_screen_cover_and_nearest_depth) {
   EXPECT_NEAR(view.box(astride).covered, 400, 0.01);
 }
 
-// A list of batches, each of `count` equal face-on boxes of 20 x 40 pixels at depth z, turned each by its
-// own rotation when `turned` (those last, as scenes list them).
+// A list of batches, each of `count` equal face-on boxes as large as the picture (40,000 pixels each) at
+// depth z, turned each by its own rotation when `turned` (those last, as scenes list them).
+constexpr double picture = side * side;
 struct stacked {
   std::int32_t z;
   std::uint32_t count;
@@ -87,12 +91,12 @@ draw_list list_of(const std::vector<stacked>& stacks) {
     const auto first = static_cast<std::uint32_t>(list.instances.size());
     if (s.turned && list.instance_rotations.empty()) list.first_turned = first;
     for (std::uint32_t i = 0; i < s.count; ++i) {
-      list.instances.push_back(box_at(0, 0, s.z, {10, 20, 30}));
+      list.instances.push_back(box_at(0, 0, s.z, {100, 100, 30}));
       if (s.turned) list.instance_rotations.push_back({});
     }
     const auto z = static_cast<float>(s.z);
-    list.batches.push_back({{-10, -20, z - 30},
-                            {10, 20, z + 30},
+    list.batches.push_back({{-100, -100, z - 30},
+                            {100, 100, z + 30},
                             first,
                             s.count,
                             s.turned ? rotation_per_instance : 0,
@@ -102,15 +106,15 @@ draw_list list_of(const std::vector<stacked>& stacks) {
   return list;
 }
 
-struct issued {
+struct issued_draw {
   std::uint32_t first;
   std::uint32_t count;
-  friend bool operator==(const issued&, const issued&) = default;
+  friend bool operator==(const issued_draw&, const issued_draw&) = default;
 };
 
 // The draws of a frame of `list` within `budget`; past it, the selection holds the instances drawn.
 struct framed {
-  std::vector<issued> draws;
+  std::vector<issued_draw> draws;
   std::uint64_t left_out = 0;
   std::vector<instance> selected;
   std::vector<quaternion> rotations;
@@ -119,10 +123,10 @@ struct framed {
 framed frame_within(const draw_list& list, double budget, std::uint32_t capacity = 1000) {
   const fill_view view(unit_pixels, side, side);
   const frustum_planes planes = frustum_planes_of(unit_pixels);
-  const fill_plan plan = plan_fill(list, view, planes, budget, capacity);
+  fill_scratch scratch;
+  fill_plan plan;
+  plan_fill(list, view, planes, budget, capacity, nullptr, scratch, plan);
   framed out;
-  out.selected.resize(list.instances.size());
-  out.rotations.resize(list.instances.size());
   const auto issue = [&](const batch& b, std::uint32_t count) {
     out.draws.push_back({b.first_instance, count});
   };
@@ -130,58 +134,63 @@ framed frame_within(const draw_list& list, double budget, std::uint32_t capacity
     cull_and_merge(list, planes, issue);
     return out;
   }
-  instance_selection into{out.selected, out.rotations};
-  select_within_budget(list, view, planes, plan, into, out.left_out, issue);
-  out.first_turned = into.first_turned;
+  out.selected.resize(plan.kept.size());
+  out.rotations.resize(plan.kept.size());
+  copy_selection(list, plan, {out.selected, out.rotations});
+  issue_selection(plan, issue);
+  out.left_out = plan.left_out;
+  out.first_turned = plan.first_turned;
   return out;
 }
 
-// Each box fills 800 pixels. Within the budget a frame draws as it would without one; past it, or past the
-// room for the instances it copies, the nearest instances are drawn, those of the depth the budget runs out
-// at in list order up to the first that would pass it, whatever their place in the list; farther ones are
-// left out. The near batch's run is drawn before the far one's, though the list holds it second.
+// Each box fills the picture. Within the budget a frame draws as it would without one; past it, or past
+// the room for the instances it copies, the nearest instances are drawn, those of one depth in list order,
+// up to the first that reaches the budget, whatever their place in the list; farther ones are left out.
+// The batches kept are copied in list order, and join into one draw as they would within the budget.
 TEST(fill_budget, a_frame_draws_the_nearest_instances_up_to_its_budget) {
   const draw_list far_first = list_of({{200, 10}, {-200, 10}});
   const struct {
-    double budget;
-    std::vector<issued> draws;
+    double pictures;
+    std::vector<issued_draw> draws;
     std::uint64_t left_out;
     std::uint32_t far_ones;  // of those drawn
     std::uint32_t capacity = 1000;
   } cases[] = {
-      {16000, {{0, 20}}, 0, 0},  // within: the scene's own instances, joined as ever
-      {10000, {{2, 10}, {0, 2}}, 8, 2}, {8000, {{0, 10}}, 10, 0},    {4000, {{0, 5}}, 15, 0},
-      {700, {}, 20, 0},         {15000, {{0, 5}}, 15, 0, 5}, {15000, {{2, 10}, {0, 2}}, 8, 2, 12},
+      {20, {{0, 20}}, 0, 0},  // within: the scene's own instances, joined as ever
+      {12.5, {{0, 13}}, 7, 3},
+      {10, {{0, 10}}, 10, 0},
+      {5, {{0, 5}}, 15, 0},
+      {0.875, {{0, 1}}, 19, 0},
+      {18.75, {{0, 5}}, 15, 0, 5},
+      {18.75, {{0, 12}}, 8, 2, 12},
   };
   for (const auto& c : cases) {
-    const framed frame = frame_within(far_first, c.budget, c.capacity);
-    EXPECT_EQ(frame.draws, c.draws) << c.budget;
-    EXPECT_EQ(frame.left_out, c.left_out) << c.budget;
+    const framed frame = frame_within(far_first, c.pictures * picture, c.capacity);
+    EXPECT_EQ(frame.draws, c.draws) << c.pictures;
+    EXPECT_EQ(frame.left_out, c.left_out) << c.pictures;
     if (c.left_out == 0) continue;
-    const std::uint32_t drawn = 20 - static_cast<std::uint32_t>(c.left_out);
-    const auto far = std::count_if(frame.selected.begin(), frame.selected.begin() + drawn,
+    const auto far = std::count_if(frame.selected.begin(), frame.selected.end(),
                                    [](const instance& i) { return i.position[2] == 200; });
-    EXPECT_EQ(far, c.far_ones) << c.budget;
+    EXPECT_EQ(far, c.far_ones) << c.pictures;
   }
 }
 
-// Two batches at one depth share what is left: the first in the list takes it, and nothing after the
-// instance that would pass it is drawn.
+// Two batches at one depth share what is left: the first in the list takes it.
 TEST(fill_budget, instances_of_one_depth_take_the_room_in_list_order) {
-  const framed frame = frame_within(list_of({{0, 4}, {0, 4}}), 5000);
-  EXPECT_EQ(frame.draws, (std::vector<issued>{{0, 6}}));
+  const framed frame = frame_within(list_of({{0, 4}, {0, 4}}), 5.5 * picture);
+  EXPECT_EQ(frame.draws, (std::vector<issued_draw>{{0, 6}}));
   EXPECT_EQ(frame.left_out, 2u);
 }
 
-// A batch's kept instances are drawn nearest first, whatever their order in the list, so that what lies
+// A batch's kept instances are copied nearest first, whatever their order in the list, so that what lies
 // behind them fails the depth test before it is shaded.
 TEST(fill_budget, a_batch_draws_its_kept_instances_nearest_first) {
   draw_list list = list_of({{0, 4}});
   for (std::int32_t i = 0; i < 4; ++i) list.instances[static_cast<std::size_t>(i)].position[2] = 90 - 30 * i;
   list.batches[0].bounds_min[2] = -60;
   list.batches[0].bounds_max[2] = 120;
-  const framed frame = frame_within(list, 2400);
-  EXPECT_EQ(frame.draws, (std::vector<issued>{{0, 3}}));
+  const framed frame = frame_within(list, 2.5 * picture);
+  EXPECT_EQ(frame.draws, (std::vector<issued_draw>{{0, 3}}));
   for (std::int32_t i = 0; i < 3; ++i)
     EXPECT_EQ(frame.selected[static_cast<std::size_t>(i)].position[2], 30 * i);
 }
@@ -194,8 +203,10 @@ TEST(fill_budget, ramps_thinner_than_their_slopes_count_what_they_fill) {
   for (std::int32_t i = 0; i < 10; ++i) list.instances.push_back(box_at(0, 0, -i, {0, 50, 0}));
   list.batches.push_back({{0, -50, -9}, {0, 50, 0}, 0, 10, 0, shape_kind::ramp});
   list.first_turned = 10;
-  const fill_view view(unit_pixels, side, side);
-  const fill_plan plan = plan_fill(list, view, frustum_planes_of(unit_pixels), 10000, 1000);
+  fill_scratch scratch;
+  fill_plan plan;
+  plan_fill(list, fill_view(unit_pixels, side, side), frustum_planes_of(unit_pixels), 10000, 1000, nullptr,
+            scratch, plan);
   EXPECT_FALSE(plan.within);
 }
 
@@ -204,13 +215,165 @@ TEST(fill_budget, turned_instances_keep_their_rotations) {
   draw_list list = list_of({{-200, 3}, {200, 3, true}, {0, 3, true}});
   for (std::size_t i = 0; i < list.instance_rotations.size(); ++i)
     list.instance_rotations[i] = {0, 0, 0, static_cast<float>(i + 1)};
-  const framed frame = frame_within(list, 5200);
-  EXPECT_EQ(frame.draws, (std::vector<issued>{{0, 3}, {3, 3}}));
+  const framed frame = frame_within(list, 5.5 * picture);
+  EXPECT_EQ(frame.draws, (std::vector<issued_draw>{{0, 3}, {3, 3}}));
   EXPECT_EQ(frame.left_out, 3u);
   EXPECT_EQ(frame.first_turned, 3u);
   for (std::uint32_t i = 0; i < 3; ++i) {
     EXPECT_EQ(frame.selected[3 + i].position[2], 0);
     EXPECT_EQ(frame.rotations[i].w, static_cast<float>(4 + i));
+  }
+}
+
+// One batch of one face-on box for each of `boxes`, in their order.
+struct placed {
+  std::array<std::int32_t, 3> at;
+  std::array<std::uint16_t, 3> half;
+};
+draw_list boxes_of(const std::vector<placed>& boxes) {
+  draw_list list;
+  list.rotations.push_back({});
+  for (const placed& b : boxes) {
+    const auto first = static_cast<std::uint32_t>(list.instances.size());
+    list.instances.push_back(box_at(b.at[0], b.at[1], b.at[2], b.half));
+    vec3 low{}, high{};
+    for (std::size_t a = 0; a < 3; ++a) {
+      low[a] = static_cast<float>(b.at[a] - b.half[a]);
+      high[a] = static_cast<float>(b.at[a] + b.half[a]);
+    }
+    list.batches.push_back({low, high, first, 1, 0, shape_kind::box});
+  }
+  list.first_turned = static_cast<std::uint32_t>(list.instances.size());
+  return list;
+}
+
+bool drew(const framed& frame, const instance& item) {
+  return std::any_of(frame.selected.begin(), frame.selected.end(),
+                     [&](const instance& i) { return i.position == item.position && i.half_extents == item.half_extents; });
+}
+
+// A pile filling the left half of the picture many times over, nearer than a small marker at the right and
+// a lattice of small boxes beside it, leaves them their part of the picture: only what lies behind the pile
+// is left out.
+TEST(fill_budget, a_pile_leaves_what_lies_beside_it_drawn) {
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 400; ++k) boxes.push_back({{-50, 0, -400 + k}, {50, 100, 1}});
+  const std::size_t behind_pile = boxes.size();
+  boxes.push_back({{-50, 0, 450}, {5, 5, 5}});  // hidden behind the pile
+  const std::size_t marker = boxes.size();
+  boxes.push_back({{60, 20, 450}, {5, 5, 5}});
+  const std::size_t lattice = boxes.size();
+  for (std::int32_t k = 0; k < 64; ++k) boxes.push_back({{10 + 11 * (k % 8), -90 + 11 * (k / 8), 400}, {3, 3, 3}});
+  draw_list list = boxes_of(boxes);
+  list.draw_cap = 4;  // one lattice box a batch: the frame must join them to draw them
+  const framed frame = frame_within(list, 50 * picture);
+  ASSERT_FALSE(frame.draws.empty());
+  EXPECT_LE(frame.draws.size(), 4u);
+  EXPECT_TRUE(drew(frame, list.instances[marker]));
+  for (std::size_t k = lattice; k < list.instances.size(); ++k) EXPECT_TRUE(drew(frame, list.instances[k])) << k;
+  EXPECT_FALSE(drew(frame, list.instances[behind_pile]));
+  EXPECT_GT(frame.left_out, 100u);
+  std::uint64_t issued = 0;
+  for (const issued_draw& d : frame.draws) issued += d.count;
+  EXPECT_EQ(issued + frame.left_out, list.instances.size());
+}
+
+// Boxes around the eye, each crossing the near plane, fill nothing face on (their near face lies before the
+// eye, their sides edge on), however large their silhouette: the marker behind them keeps the whole budget.
+TEST(fill_budget, boxes_around_the_eye_count_what_they_draw) {
+  const fill_view view(unit_pixels, side, side);
+  EXPECT_EQ(view.instance_cover(box_at(0, 0, -500, {300, 300, 300}), view.turned_by({})).fill, 0.0);
+  // Cut by the near plane a turned box fills less than its silhouette, and what it draws is not at the eye.
+  const quaternion turned{std::sin(0.4f), 0, 0, std::cos(0.4f)};
+  const instance across = box_at(0, 0, -500, {40, 40, 40});
+  const instance whole = box_at(0, 0, 0, {40, 40, 40});
+  const fill_view::cover cut = view.instance_cover(across, view.turned_by(turned));
+  const fill_view::cover full = view.instance_cover(whole, view.turned_by(turned));
+  EXPECT_GT(cut.fill, 0.0);
+  EXPECT_LT(cut.fill, full.fill);
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 200; ++k) {
+    const auto half = static_cast<std::uint16_t>(100 + 2 * k);
+    boxes.push_back({{0, 0, -500}, {half, half, half}});
+  }
+  boxes.push_back({{0, 0, 0}, {10, 10, 10}});
+  const framed frame = frame_within(boxes_of(boxes), 2 * picture);
+  EXPECT_EQ(frame.draws.size(), 1u);
+  EXPECT_EQ(frame.left_out, 0u);
+}
+
+// Whatever the layout, a frame past its budget fills at most the budget and one picture more.
+TEST(fill_budget, a_hostile_layout_fills_at_most_the_budget_and_a_picture) {
+  const fill_view view(unit_pixels, side, side);
+  const float s = std::sin(0.3926991f), c = std::cos(0.3926991f);
+  const struct {
+    const char* name;
+    std::vector<placed> boxes;
+    quaternion rotation;
+  } layouts[] = {
+      {"plates as large as the picture, stacked",
+       [] {
+         std::vector<placed> b;
+         for (std::int32_t k = 0; k < 300; ++k) b.push_back({{0, 0, k}, {100, 100, 0}});
+         return b;
+       }(),
+       {}},
+      {"slivers across the picture, each just touching every region",
+       [] {
+         std::vector<placed> b;
+         for (std::int32_t k = 0; k < 3000; ++k) b.push_back({{0, (k % 7) * 13 - 40, k / 10}, {5000, 2, 1}});
+         return b;
+       }(),
+       {0, 0, s, c}},
+      {"a pile in one corner",
+       [] {
+         std::vector<placed> b;
+         for (std::int32_t k = 0; k < 3000; ++k) b.push_back({{-90, -90, k / 10}, {10, 10, 10}});
+         return b;
+       }(),
+       {}},
+  };
+  for (const auto& layout : layouts) {
+    draw_list list = boxes_of(layout.boxes);
+    list.rotations[0] = layout.rotation;
+    for (batch& b : list.batches) {
+      b.bounds_min = {-8000, -8000, -8000};
+      b.bounds_max = {8000, 8000, 8000};
+    }
+    for (const double budget : {0.5 * picture, 3 * picture, 20 * picture}) {
+      const framed frame = frame_within(list, budget, 100000);
+      double filled = 0.0;
+      for (const instance& item : frame.selected)
+        filled += view.instance_cover(item, view.turned_by(layout.rotation)).fill;
+      EXPECT_LE(filled, budget + picture) << layout.name << ", " << budget;
+      EXPECT_GT(frame.left_out, 0u) << layout.name << ", " << budget;
+    }
+  }
+}
+
+// The instances are measured in parts on the workers, as many parts whatever the workers: the plan of a
+// view past its budget is the same on one of them as on four.
+TEST(fill_budget, a_plan_is_the_same_on_any_number_of_workers) {
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 300'000; ++k)
+    boxes.push_back({{(k * 37) % 200 - 100, (k * 91) % 200 - 100, (k * 13) % 900 - 450},
+                     {static_cast<std::uint16_t>(2 + k % 9), static_cast<std::uint16_t>(3 + k % 5), 2}});
+  const draw_list list = boxes_of(boxes);
+  const fill_view view(unit_pixels, side, side);
+  const frustum_planes planes = frustum_planes_of(unit_pixels);
+  fill_scratch alone_scratch, shared_scratch;
+  fill_plan alone, shared;
+  plan_fill(list, view, planes, 20 * picture, 1 << 20, nullptr, alone_scratch, alone);
+  kovel::worker_pool pool(4);
+  plan_fill(list, view, planes, 20 * picture, 1 << 20, &pool, shared_scratch, shared);
+  ASSERT_FALSE(alone.within);
+  EXPECT_GT(alone.left_out, 0u);
+  EXPECT_EQ(shared.kept, alone.kept);
+  EXPECT_EQ(shared.left_out, alone.left_out);
+  ASSERT_EQ(shared.runs.size(), alone.runs.size());
+  for (std::size_t r = 0; r < alone.runs.size(); ++r) {
+    EXPECT_EQ(shared.runs[r].first_instance, alone.runs[r].first_instance);
+    EXPECT_EQ(shared.runs[r].instance_count, alone.runs[r].instance_count);
   }
 }
 

@@ -374,6 +374,98 @@ TEST_F(headless_renderer, a_frame_past_its_fill_budget_draws_the_nearest_instanc
   EXPECT_GT(budgeted.at(32, 32)[0], budgeted.at(32, 32)[1] + 50);  // the outermost box's red
 }
 
+// A camera looking along +y at the origin, 100 units of world across a square picture.
+camera along_y(float target_x = 0.0f) {
+  camera c;
+  c.yaw = 1.5707964f;
+  c.pitch = 0.0f;
+  c.view_height = 100.0f;
+  c.target = {target_x, 0.0f, 0.0f};
+  return c;
+}
+
+// Adds one instance in a batch of its own, its box the batch's.
+void add_box(scene& s, std::array<std::int32_t, 3> at, std::array<std::uint16_t, 3> half,
+             std::array<std::uint8_t, 4> colour, shape_kind kind = shape_kind::box) {
+  vec3 low{}, high{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    low[a] = static_cast<float>(at[a] - half[a]);
+    high[a] = static_cast<float>(at[a] + half[a]);
+    s.bounds_min[a] = std::min(s.bounds_min[a], low[a]);
+    s.bounds_max[a] = std::max(s.bounds_max[a], high[a]);
+  }
+  s.batches.push_back({low, high, static_cast<std::uint32_t>(s.instances.size()), 1, 0, kind});
+  s.instances.push_back({at, half, 16, 0, colour});
+  if (s.rotations.empty()) s.rotations.push_back({});
+}
+
+// Past its budget a frame gives up only what lies behind what it drew in the same part of the picture: a
+// pile over the left half, hundreds of layers deep, leaves the marker beside it (farther than all of it)
+// drawn, and the picture is the one drawn with no budget.
+TEST_F(headless_renderer, a_marker_beside_a_pile_keeps_its_pixels_past_the_budget) {
+  scene s;
+  for (std::int32_t k = 0; k < 300; ++k) add_box(s, {25, -300 + k, 0}, {25, 1, 50}, white);
+  add_box(s, {-25, 100, 0}, {6, 6, 6}, red);
+  const auto r = make(s);
+  r->camera = along_y();
+  r->fill_budget = 1e12;
+  const rgba_image whole = screenshot(*r);
+  EXPECT_EQ(r->left_out_instances, 0u);
+  r->fill_budget = 20.0 * 64 * 64;
+  r->draw_frame();
+  const rgba_image budgeted = screenshot(*r);
+  EXPECT_GT(r->left_out_instances, 200u);
+  EXPECT_EQ(budgeted.pixels, whole.pixels);
+  EXPECT_GT(budgeted.at(48, 32)[0], budgeted.at(48, 32)[1] + 50);  // the marker's red
+}
+
+// Boxes nested around the eye draw nothing (their near faces lie before it, their sides edge on), so they
+// take none of the budget from the marker they surround.
+TEST_F(headless_renderer, boxes_nested_around_the_eye_leave_the_marker_drawn) {
+  scene s;
+  for (std::int32_t k = 0; k < 200; ++k) {
+    const auto half = static_cast<std::uint16_t>(1010 + 10 * k);
+    add_box(s, {0, -1002, 0}, {half, half, half}, white);
+  }
+  add_box(s, {0, 0, 0}, {10, 10, 10}, red);
+  const auto r = make(s);
+  r->camera = along_y();
+  r->fill_budget = 64.0 * 64;
+  const rgba_image image = screenshot(*r);
+  EXPECT_EQ(r->left_out_instances, 0u);
+  EXPECT_GT(image.at(32, 32)[0], image.at(32, 32)[1] + 50);
+}
+
+// A ramp thinner than its slope, its box just outside the picture, draws what its slope reaches into it.
+TEST_F(headless_renderer, a_thin_ramp_whose_box_lies_just_outside_draws_its_slope) {
+  scene s;
+  add_box(s, {0, 0, 0}, {0, 20, 20}, white, shape_kind::ramp);
+  const auto r = make(s);
+  r->camera = along_y(55.0f);
+  const rgba_image image = screenshot(*r);
+  EXPECT_EQ(r->draw_calls, 1u);
+  int drawn = 0;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    for (std::uint32_t x = 0; x < image.width; ++x) drawn += is_background(image, x, y) ? 0 : 1;
+  EXPECT_GT(drawn, 0);
+}
+
+// A frame of the same scene, view and size takes the last plan over, and each frame slot keeps the copy it
+// holds: no measure, and the same picture from either slot; a moved view is planned again.
+TEST_F(headless_renderer, an_unchanged_frame_reuses_its_plan) {
+  const auto r = make(nested_boxes(20));
+  r->fill_budget = 3.0 * 64 * 64;
+  const rgba_image first = screenshot(*r);
+  const std::uint64_t made = r->planner.plans_made();
+  ASSERT_GT(r->left_out_instances, 0u);
+  for (int frame = 0; frame < 3; ++frame) r->draw_frame();
+  EXPECT_EQ(r->planner.plans_made(), made);
+  EXPECT_EQ(screenshot(*r).pixels, first.pixels);
+  r->camera.yaw += 0.1f;
+  r->draw_frame();
+  EXPECT_EQ(r->planner.plans_made(), made + 1);
+}
+
 // Bricks of three shapes in several orientations, all turned by one rotation: in batches of that rotation
 // (a grid of its own), or in batches whose instances each carry it (a turned grid among others).
 scene bricks_turned_alike(bool each_its_own) {
