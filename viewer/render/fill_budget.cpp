@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "save/world/worker_pool.hpp"
@@ -11,11 +13,14 @@ namespace zinta {
 
 namespace {
 
-constexpr std::uint32_t depth_steps = 1 << 16;
+// One less than 2^16, so that a step and one more fit 16 bits.
+constexpr std::uint32_t depth_steps = (1 << 16) - 1;
 // The visible instances are measured in parts of at least this many, at most most_parts of them: as many
 // whatever the workers, so that their sums, and so the plan, are the same on any number.
 constexpr std::uint64_t instances_per_part = 1 << 16;
 constexpr std::size_t most_parts = 64;
+// The most instances ranked at a time: each window of depth steps looks at every measured instance once.
+constexpr std::uint32_t window_room = 1 << 18;
 
 // Calls `visit(index, cover)` for each instance of `record`, in order, with what it covers in `view`.
 template <class Visit>
@@ -65,42 +70,29 @@ pixel_rect footprint(const fill_view::cover& cover, const fill_view& view) {
   return {x0, y0, x1, y1};
 }
 
-// The largest half size of each batch's instances along each axis, as their orientations turn them.
-void find_largest(const draw_list& draws, kovel::worker_pool* pool, std::vector<std::array<std::uint16_t, 3>>& largest) {
-  largest.assign(draws.batches.size(), {});
-  constexpr std::size_t batches_per_task = 4096;
-  const std::size_t tasks = (draws.batches.size() + batches_per_task - 1) / batches_per_task;
-  const auto task = [&](std::size_t t) {
-    for (std::size_t b = t * batches_per_task; b < std::min(draws.batches.size(), (t + 1) * batches_per_task); ++b) {
-      const batch& record = draws.batches[b];
-      std::array<std::uint16_t, 3>& most = largest[b];
-      for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
-        const instance& item = draws.instances[i];
-        const unsigned code = orientation_axes[item.orientation % orientation_count];
-        for (unsigned axis = 0; axis < 3; ++axis)
-          most[axis] = std::max(most[axis], item.half_extents[(code >> (3 * axis)) & 3u]);
-      }
-    }
-  };
-  if (pool) {
-    pool->run(tasks, [&](std::size_t, std::size_t t) { task(t); });
-  } else {
-    for (std::size_t t = 0; t < tasks; ++t) task(t);
+// The largest half size of a batch's instances along each axis, as their orientations turn them.
+std::array<std::uint16_t, 3> largest_half_sizes(const draw_list& draws, const batch& record) {
+  std::array<std::uint16_t, 3> most{};
+  for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
+    const instance& item = draws.instances[i];
+    const unsigned code = orientation_axes[item.orientation % orientation_count];
+    for (unsigned axis = 0; axis < 3; ++axis)
+      most[axis] = std::max(most[axis], item.half_extents[(code >> (3 * axis)) & 3u]);
   }
+  return most;
 }
 
 // A contiguous range of the batches, measured by one worker into its own range of the scratch.
 struct part {
   std::size_t first_batch = 0;
   std::size_t end_batch = 0;
-  std::size_t first_slot = 0;  // where its measured instances start
   std::size_t measured = 0;
   double fill = 0.0;
   fill_regions::region_set touched{};  // the regions its instances cover
 };
 
 // Splits the visible batches into parts of about equal instance counts.
-std::vector<part> parts_of(const draw_list& draws, const std::vector<std::uint8_t>& visible,
+std::vector<part> parts_of(const draw_list& draws, const std::vector<bool>& visible,
                            std::uint64_t instances) {
   const std::size_t count =
       std::clamp<std::size_t>(static_cast<std::size_t>(instances / instances_per_part), 1, most_parts);
@@ -113,7 +105,7 @@ std::vector<part> parts_of(const draw_list& draws, const std::vector<std::uint8_
     if (taken * count >= instances * (parts.size() + 1) && parts.size() + 1 < count) {
       current.end_batch = b + 1;
       parts.push_back(current);
-      current = {b + 1, b + 1, static_cast<std::size_t>(taken)};
+      current = {b + 1, b + 1};
     }
   }
   current.end_batch = draws.batches.size();
@@ -130,75 +122,80 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
   }
 }
 
-// Copies the measured instances nearest first, list order within a depth step: a counting sort, each part
-// counting and placing its own instances.
-void order_by_depth(const std::vector<part>& parts, kovel::worker_pool* pool, fill_scratch& scratch) {
-  std::vector<std::uint32_t>& counts = scratch.counts;
-  counts.assign(parts.size() * depth_steps, 0);
-  run_parts(pool, parts.size(), [&](std::size_t p) {
-    std::uint32_t* own = counts.data() + p * depth_steps;
-    for (std::size_t s = parts[p].first_slot; s < parts[p].first_slot + parts[p].measured; ++s)
-      ++own[scratch.depths[s]];
-  });
-  // Each part's first place in each step: after the nearer steps, and after the earlier parts in its own.
-  std::uint32_t place = 0;
-  for (std::uint32_t step = 0; step < depth_steps; ++step) {
-    for (std::size_t p = 0; p < parts.size(); ++p) {
-      const std::uint32_t here = counts[p * depth_steps + step];
-      counts[p * depth_steps + step] = place;
-      place += here;
+// Collects into the scratch's window the measured instances of depth steps [first, end), nearest first and
+// in list order within a step, each with its batch; with `skip`, the window is the one step `first` alone,
+// from its instance after the `skip` taken before, as many as the window's room holds.
+void collect_window(const draw_list& draws, const std::vector<bool>& visible, std::uint32_t first,
+                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>& window = scratch.window;
+  window.clear();
+  std::vector<std::uint32_t> next;  // where each step's next instance goes
+  if (!skip) {
+    std::uint32_t place = 0;
+    next.resize(end - first);
+    for (std::uint32_t step = first; step < end; ++step) {
+      next[step - first] = place;
+      place += scratch.per_step[step];
+    }
+    window.resize(place);
+  }
+  std::uint64_t seen = 0;
+  for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    const batch& record = draws.batches[b];
+    for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
+      const std::uint32_t depth = scratch.depths[i];
+      if (depth <= first || depth > end) continue;
+      if (!skip) {
+        window[next[depth - 1 - first]++] = {i, b};
+      } else if (seen++ >= *skip) {
+        window.emplace_back(i, b);
+        if (window.size() == room) return;
+      }
     }
   }
-  scratch.nearest_first.resize(place);
-  run_parts(pool, parts.size(), [&](std::size_t p) {
-    std::uint32_t* next = counts.data() + p * depth_steps;
-    for (std::size_t s = parts[p].first_slot; s < parts[p].first_slot + parts[p].measured; ++s) {
-      const std::uint16_t depth = scratch.depths[s];
-      scratch.nearest_first[next[depth]++] = {scratch.instances[s], depth};
-    }
-  });
 }
 
 // Copies the kept instances' indices into the plan batch by batch, each batch's nearest first, and joins
 // the batches' runs as a frame within the budget joins them.
-void lay_out_kept(const draw_list& draws, const std::vector<std::uint8_t>& visible, fill_scratch& scratch,
+void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill_scratch& scratch,
                   fill_plan& plan) {
   struct run_depth {
     std::uint16_t nearest;
     batch run;
   };
   std::vector<run_depth> runs;
-  std::vector<std::pair<std::uint16_t, std::uint32_t>> nearest_first;
   // In list order, and so batch by batch.
-  std::sort(scratch.kept.begin(), scratch.kept.end());
+  std::vector<std::pair<std::uint32_t, std::uint16_t>>& kept = scratch.kept;
+  std::sort(kept.begin(), kept.end());
   std::size_t k = 0;
   bool turned_begun = false;
-  for (std::size_t b = 0; b < draws.batches.size() && k < scratch.kept.size(); ++b) {
+  for (std::size_t b = 0; b < draws.batches.size() && k < kept.size(); ++b) {
     const batch& record = draws.batches[b];
     if (!visible[b]) continue;
-    nearest_first.clear();
-    for (; k < scratch.kept.size() && scratch.kept[k].first < record.first_instance + record.instance_count; ++k)
-      nearest_first.emplace_back(scratch.kept[k].second, scratch.kept[k].first);
-    if (nearest_first.empty()) continue;
+    const std::size_t from = k;
+    while (k < kept.size() && kept[k].first < record.first_instance + record.instance_count) ++k;
+    if (k == from) continue;
+    const std::span<std::pair<std::uint32_t, std::uint16_t>> nearest_first(kept.data() + from, k - from);
     std::stable_sort(nearest_first.begin(), nearest_first.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+                     [](const auto& x, const auto& y) { return x.second < y.second; });
     const bool turned = draw_list::turned(record);
     const auto first = static_cast<std::uint32_t>(plan.kept.size());
     if (turned && !turned_begun) {
       turned_begun = true;
       plan.first_turned = first;
     }
-    for (const auto& [depth, index] : nearest_first) plan.kept.push_back(index);
+    for (const auto& [index, depth] : nearest_first) plan.kept.push_back(index);
     const auto count = static_cast<std::uint32_t>(nearest_first.size());
     if (!runs.empty() && draws.alike(runs.back().run, record)) {
       runs.back().run.instance_count += count;
-      runs.back().nearest = std::min(runs.back().nearest, nearest_first.front().first);
+      runs.back().nearest = std::min(runs.back().nearest, nearest_first.front().second);
       continue;
     }
     batch run = record;
     run.first_instance = first;
     run.instance_count = count;
-    runs.push_back({nearest_first.front().first, run});
+    runs.push_back({nearest_first.front().second, run});
   }
   if (!turned_begun) plan.first_turned = static_cast<std::uint32_t>(plan.kept.size());
   std::stable_sort(runs.begin(), runs.end(),
@@ -221,6 +218,23 @@ double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
   return std::min(double{1 << 30}, double{1 << 27} + 192.0 * picture);
 }
 
+std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
+                                 std::uint32_t capacity, std::uint32_t draw_cap) {
+  // The depth step of each instance and the count of each step; the window ranked; of each instance kept,
+  // its index and depth (and again while its batch's are ordered) and its index in the plan; of each
+  // draw, its run in the plan and twice while the runs are ordered; of each batch and group rotation what
+  // a frame works out of it; a mebibyte for the parts, the regions and the counts of a window's steps.
+  // Each instance fills at most the picture and a budget holds 192 pictures: so few never pass it.
+  if (instances <= 192) return 0;
+  using kept_entry = std::pair<std::uint32_t, std::uint16_t>;
+  const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t);
+  const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
+  return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
+         std::min<std::uint64_t>(window_room, instances) * sizeof(std::pair<std::uint32_t, std::uint32_t>) +
+         std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
+         rotations * (sizeof(fill_view::turned_rows) + 1) + (1 << 20);
+}
+
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
                std::uint32_t capacity, kovel::worker_pool* pool, fill_scratch& scratch, fill_plan& plan) {
   plan.within = true;
@@ -228,29 +242,36 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   plan.runs.clear();
   plan.first_turned = 0;
   plan.left_out = 0;
-  // Each instance fills at most what its batch's box covers on the screen, at most the silhouette of a box
-  // of the batch's largest half sizes (unless each instance turns its own way), and at most the picture.
-  if (scratch.largest.size() != draws.batches.size()) find_largest(draws, pool, scratch.largest);
-  std::vector<std::uint8_t> visible(draws.batches.size());
-  // The view's rows turned by each group rotation, worked out when a batch first needs them.
+  std::vector<bool> visible(draws.batches.size());
+  // The view's rows turned by each group rotation.
   std::vector<fill_view::turned_rows> turned_rows(draws.rotations.size());
   std::vector<std::uint8_t> rows_known(draws.rotations.size());
+  // Each instance fills at most what its batch's box covers on the screen, and at most the picture.
   double bound = 0.0;
   std::uint64_t instances = 0;
   for (std::size_t b = 0; b < draws.batches.size(); ++b) {
     const batch& record = draws.batches[b];
     if (record.instance_count == 0 || !batch_visible(draws, record, planes)) continue;
-    visible[b] = 1;
+    visible[b] = true;
     instances += record.instance_count;
+    bound += record.instance_count * std::min(view.picture(), view.box(record, draws.reach(record)).covered);
+    if (!draw_list::turned(record) && !rows_known[record.rotation]) {
+      turned_rows[record.rotation] = view.turned_by(draws.rotations[record.rotation]);
+      rows_known[record.rotation] = 1;
+    }
+  }
+  if (bound <= budget) return;
+  // And at most the silhouette of a box of the batch's largest half sizes (unless each instance turns its
+  // own way): a tighter bound, worth a walk over the instances only where the boxes' does not settle it.
+  bound = 0.0;
+  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    const batch& record = draws.batches[b];
     double each = std::min(view.picture(), view.box(record, draws.reach(record)).covered);
     if (!draw_list::turned(record)) {
       const float beyond = draws.beyond(record);
-      const std::array<std::uint16_t, 3>& most = scratch.largest[b];
+      const std::array<std::uint16_t, 3> most = largest_half_sizes(draws, record);
       const vec3 half{most[0] + beyond, most[1] + beyond, most[2] + beyond};
-      if (!rows_known[record.rotation]) {
-        turned_rows[record.rotation] = view.turned_by(draws.rotations[record.rotation]);
-        rows_known[record.rotation] = 1;
-      }
       each = std::min(each, view.fill_bound(half, turned_rows[record.rotation]));
     }
     bound += record.instance_count * each;
@@ -260,46 +281,98 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   std::vector<part> parts = parts_of(draws, visible, instances);
   fill_regions regions(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()),
                        budget, capacity);
-  scratch.instances.resize(instances);
-  scratch.depths.resize(instances);
+  scratch.depths.resize(draws.instances.size());
+  const auto cover_of = [&](const batch& record, std::uint32_t i) {
+    const fill_view::turned_rows rows =
+        draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])
+                                  : turned_rows[record.rotation];
+    return view.instance_cover(draws.instances[i], rows, draws.reach(record));
+  };
   run_parts(pool, parts.size(), [&](std::size_t p) {
     part& own = parts[p];
-    std::size_t slot = own.first_slot;
     for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
       if (!visible[b]) continue;
       measure_batch(draws, draws.batches[b], view, [&](std::uint32_t i, const fill_view::cover& cover) {
-        if (!(cover.fill > 0.0)) return;
-        scratch.instances[slot] = {i, static_cast<float>(cover.fill), footprint(cover, view)};
-        regions.mark(scratch.instances[slot].rect, own.touched);
-        scratch.depths[slot] = depth_step(cover.nearest);
+        if (!(cover.fill > 0.0)) {
+          scratch.depths[i] = 0;
+          return;
+        }
+        regions.mark(footprint(cover, view), own.touched);
+        scratch.depths[i] = static_cast<std::uint16_t>(depth_step(cover.nearest) + 1);
         own.fill += cover.fill;
-        ++slot;
+        ++own.measured;
       });
     }
-    own.measured = slot - own.first_slot;
   });
   double total = 0.0;
-  for (const part& own : parts) total += own.fill;
+  std::uint64_t measured = 0;
+  for (const part& own : parts) {
+    total += own.fill;
+    measured += own.measured;
+  }
   if (total <= budget) return;
 
   plan.within = false;
-  order_by_depth(parts, pool, scratch);
+  scratch.per_step.assign(depth_steps, 0);
+  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    const batch& record = draws.batches[b];
+    for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i)
+      if (scratch.depths[i] != 0) ++scratch.per_step[scratch.depths[i] - 1u];
+  }
   scratch.kept.clear();
+  scratch.kept.reserve(capacity);
   fill_regions::region_set touched{};
   for (const part& own : parts) fill_regions::merge(own.touched, touched);
   regions.only(touched);
+  // The instances are ranked nearest first a window of depth steps at a time, each window holding at most
+  // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
+  // with the scene.
+  const std::uint32_t room = window_room;
+  scratch.window.reserve(std::min<std::uint64_t>(room, measured));
   double used = 0.0;
   std::uint32_t counted = 0;
-  for (const fill_scratch::ranked& ranked : scratch.nearest_first) {
-    if (used >= budget || counted >= capacity || regions.all_full()) break;
-    const fill_scratch::measured& item = ranked.item;
-    if (!regions.room_in(item.rect)) continue;
-    regions.charge(item.rect, item.fill);
-    used += item.fill;
-    ++counted;
-    scratch.kept.emplace_back(item.index, ranked.depth);
+  std::uint32_t step = 0;
+  std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
+  bool done = false;
+  while (step < depth_steps && !done) {
+    std::uint32_t end = step;
+    std::uint64_t held = 0;
+    if (skip == 0)
+      while (end < depth_steps && held + scratch.per_step[end] <= room) held += scratch.per_step[end++];
+    const bool piece = end == step;
+    if (!piece && held == 0) {
+      step = end;
+      continue;
+    }
+    if (piece) {
+      collect_window(draws, visible, step, step + 1, skip, room, scratch);
+    } else {
+      collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+    }
+    for (const auto& [i, b] : scratch.window) {
+      if (used >= budget || counted >= capacity || regions.all_full()) {
+        done = true;
+        break;
+      }
+      const fill_view::cover cover = cover_of(draws.batches[b], i);
+      const pixel_rect rect = footprint(cover, view);
+      if (!regions.room_in(rect)) continue;
+      // In single precision, as a picture's worth of fill sums to whole pictures.
+      const double fill = static_cast<float>(cover.fill);
+      regions.charge(rect, fill);
+      used += fill;
+      ++counted;
+      scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+    }
+    if (!piece) {
+      step = end;
+    } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
+      ++step;
+      skip = 0;
+    }
   }
-  plan.left_out = scratch.nearest_first.size() - counted;
+  plan.left_out = measured - counted;
   plan.kept.reserve(counted);
   lay_out_kept(draws, visible, scratch, plan);
 }

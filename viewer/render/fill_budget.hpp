@@ -39,25 +39,24 @@ struct fill_plan {
 };
 
 // What measuring a frame's instances keeps between frames, so that it allocates nothing in a steady view.
+// It grows with the scene by two bytes an instance; everything else it holds is bounded by the copy's room
+// and the draw cap, so that a frame of any view fits what the load's bound was charged for it.
 struct fill_scratch {
-  struct measured {
-    std::uint32_t index;
-    float fill;
-    pixel_rect rect;
-  };
-  std::vector<measured> instances;  // of the visible batches, those that fill any pixel, in list order
-  std::vector<std::uint16_t> depths;  // beside them: the nearest depth of what each draws, in 2^-16 steps
-  struct ranked {
-    measured item;
-    std::uint16_t depth;
-  };
-  std::vector<ranked> nearest_first;  // the same, nearest first, list order within a depth step
-  std::vector<std::uint32_t> counts;  // per part and depth step
+  // Of each instance of the visible batches, one more than the depth step of what it draws (in 2^-16 steps
+  // of clip depth), 0 when it fills no pixel.
+  std::vector<std::uint16_t> depths;
+  std::vector<std::uint32_t> per_step;  // measured instances in each depth step
+  // The instances of the depth steps being ranked, nearest first, list order within a step, each with its
+  // batch: at most the copy's room at a time.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
-  // Of each batch of the scene (empty until first needed, emptied for another scene): the largest half
-  // size of its instances along each axis its rotation turns them into.
-  std::vector<std::array<std::uint16_t, 3>> largest;
 };
+
+// The most bytes planning a frame allocates (its plan and scratch), whatever the view, for a scene of
+// `instances`, `batches` and `rotations` with room to copy `capacity` instances and `draw_cap` draws: what the
+// load's bound is charged for it before the first frame.
+std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
+                                 std::uint32_t capacity, std::uint32_t draw_cap);
 
 // What a frame of `draws` draws in `view` within `budget` pixels and `capacity` copied instances. A bound
 // from each batch (its instances count, each at most the silhouette of a box of its largest half sizes or

@@ -16,7 +16,6 @@ const fill_plan& fill_planner::plan(const draw_list& draws, std::uint64_t scene,
                                     std::uint32_t capacity) {
   const inputs now{scene, view_projection, width, height, budget, capacity};
   if (held_ && now == last_) return plan_;
-  if (scene != last_.scene) scratch_.largest.clear();
   held_ = false;
   plan_fill(draws, fill_view(view_projection, width, height), frustum_planes_of(view_projection), budget,
             capacity, pool_.get(), scratch_, plan_);

@@ -1,6 +1,7 @@
 #include "viewer/render/renderer.hpp"
 
 #include "viewer/render/draw_culling.hpp"
+#include "viewer/render/fill_budget.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
@@ -137,6 +138,9 @@ void renderer::upload_scene(scene& shown) {
                  "the draws of the frames");
     budget->take(selection_bytes(shown.instances.size()) * frames_in_flight,
                  "the instances the frames past their fill budget copy");
+    budget->take(fill_measure_bytes(shown.instances.size(), taken.batches.size(), taken.rotations.size(),
+                                    selection_room(shown.instances.size()), taken.draw_cap),
+                 "the measures of the frames' fill");
   }
   // The scene shown goes only now: one its bound refuses leaves it drawn as it was.
   release_scene();

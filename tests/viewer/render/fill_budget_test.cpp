@@ -1,6 +1,7 @@
 #include "viewer/render/fill_budget.hpp"
 
 #include "save/world/worker_pool.hpp"
+#include "tools/allocation_probe/allocation_probe.hpp"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +375,41 @@ TEST(fill_budget, a_plan_is_the_same_on_any_number_of_workers) {
   for (std::size_t r = 0; r < alone.runs.size(); ++r) {
     EXPECT_EQ(shared.runs[r].first_instance, alone.runs[r].first_instance);
     EXPECT_EQ(shared.runs[r].instance_count, alone.runs[r].instance_count);
+  }
+}
+
+// What planning a frame allocates, scratch and plan, is what the load's bound was charged for it: it grows
+// with the scene by the depth step of each instance, and otherwise with the copy's room and the draw cap,
+// however many instances are measured and ranked (here more than one window of them at a single depth).
+TEST(fill_budget, planning_allocates_no_more_than_the_load_is_charged_for_it) {
+  std::vector<placed> scattered;
+  for (std::int32_t k = 0; k < 300'000; ++k)
+    scattered.push_back({{(k * 37) % 200 - 100, (k * 91) % 200 - 100, (k * 13) % 900 - 450},
+                         {static_cast<std::uint16_t>(2 + k % 9), static_cast<std::uint16_t>(3 + k % 5), 2}});
+  const struct {
+    const char* name;
+    draw_list list;
+    std::uint32_t capacity;
+  } cases[] = {
+      {"boxes scattered at many depths, one a batch", boxes_of(scattered), 1 << 20},
+      {"plates as large as the picture at one depth", list_of({{0, 300'000}}), 1 << 20},
+      {"the same with little room to copy", list_of({{0, 300'000}}), 1000},
+  };
+  const fill_view view(unit_pixels, side, side);
+  const frustum_planes planes = frustum_planes_of(unit_pixels);
+  for (const auto& c : cases) {
+    draw_list list = c.list;
+    // As a scene's: the whole list joined, or as many batches as a frame may draw apart.
+    list.draw_cap = std::max(joined_draw_count(list),
+                             static_cast<std::uint32_t>(std::min<std::size_t>(list.batches.size(), 16384)));
+    fill_scratch scratch;
+    fill_plan plan;
+    kovel::allocation_probe probe;
+    plan_fill(list, view, planes, 20 * picture, c.capacity, nullptr, scratch, plan);
+    EXPECT_FALSE(plan.within) << c.name;
+    EXPECT_LE(probe.total(), fill_measure_bytes(list.instances.size(), list.batches.size(),
+                                                list.rotations.size(), c.capacity, list.draw_cap))
+        << c.name;
   }
 }
 
