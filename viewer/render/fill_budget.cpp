@@ -360,7 +360,11 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       }
       const fill_view::cover cover = cover_of(draws.batches[b], i);
       const pixel_rect rect = footprint(cover, view);
-      if (!regions.room_in(rect)) continue;
+      // A pile whose every layer reaches a little further than the nearer ones finds room at that edge
+      // each time, though the rest of each layer lies where regions are full: past three quarters of the
+      // budget, only what lies mostly where there is room is kept, so that such a pile leaves what lies
+      // beside it its share.
+      if (!regions.room_in(rect, 4.0 * used >= 3.0 * budget)) continue;
       // In single precision, as a picture's worth of fill sums to whole pictures.
       const double fill = static_cast<float>(cover.fill);
       regions.charge(rect, fill);
