@@ -51,11 +51,14 @@ std::uint16_t depth_step(float nearest) {
 // Where an instance's regions are charged: its screen rectangle shrunk about its centre to the area it
 // fills (a cube's hexagon leaves its rectangle's corners to what lies beside it), in the pixels whose
 // centres that holds, at least one along each side. Rounding outward instead would let an instance whose
-// edge lies on a region's border take the room of the region past it.
+// edge lies on a region's border take the room of the region past it. A shape filling less than half its
+// rectangle (a thin bar across the diagonal) keeps the whole of it: shrunk about its middle it would give
+// up the room of its ends, which may reach far beside what hides the middle.
 pixel_rect footprint(const fill_view::cover& cover, const fill_view& view) {
   const std::array<float, 4>& rect = cover.rect;
   const double spanned = static_cast<double>(rect[2] - rect[0]) * static_cast<double>(rect[3] - rect[1]);
-  const double scale = spanned > cover.fill ? std::sqrt(cover.fill / spanned) : 1.0;
+  const bool shrunk = spanned > cover.fill && 2.0 * cover.fill >= spanned;
+  const double scale = shrunk ? std::sqrt(cover.fill / spanned) : 1.0;
   const auto along = [scale](float low, float high, double side) {
     const double middle = 0.5 * (static_cast<double>(low) + high), half = 0.5 * scale * (static_cast<double>(high) - low);
     const double from = middle - half, to = middle + half;
@@ -357,7 +360,11 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       }
       const fill_view::cover cover = cover_of(draws.batches[b], i);
       const pixel_rect rect = footprint(cover, view);
-      if (!regions.room_in(rect)) continue;
+      // A pile whose every layer reaches a little further than the nearer ones finds room at that edge
+      // each time, though the rest of each layer lies where regions are full: past three quarters of the
+      // budget, only what lies mostly where there is room is kept, so that such a pile leaves what lies
+      // beside it its share.
+      if (!regions.room_in(rect, 4.0 * used >= 3.0 * budget)) continue;
       // In single precision, as a picture's worth of fill sums to whole pictures.
       const double fill = static_cast<float>(cover.fill);
       regions.charge(rect, fill);

@@ -56,8 +56,8 @@ pixel_rect fill_regions::bounds(std::uint32_t x, std::uint32_t y) const {
           static_cast<std::uint16_t>(region_start(y + 1, height_))};
 }
 
-bool fill_regions::deep(const region& r) const {
-  const double covered = std::max(area(r.charged), 1.0);
+bool fill_regions::deep(const region& r, const pixel_rect& over) const {
+  const double covered = std::max(area(over), 1.0);
   return r.filled >= layers_ * covered || r.counted >= density_ * covered;
 }
 
@@ -82,16 +82,19 @@ void fill_regions::only(const region_set& touched) {
   }
 }
 
-bool fill_regions::room_in(const pixel_rect& rect) const {
+bool fill_regions::room_in(const pixel_rect& rect, bool mostly) const {
   const span across = columns(rect);
   const span down = rows(rect);
+  double roomy = 0.0;  // of the rectangle, what lies in regions with room
   for (std::uint32_t y = down.first; y <= down.last; ++y) {
     for (std::uint32_t x = across.first; x <= across.last; ++x) {
+      // What reaches past the charged rectangle widens it.
       const region& r = regions_[y * per_side + x];
-      if (!holds(r.charged, meet(rect, bounds(x, y))) || !deep(r)) return true;
+      const pixel_rect part = meet(rect, bounds(x, y));
+      if (!deep(r, join(r.charged, part))) roomy += std::max(area(part), 1.0);
     }
   }
-  return false;
+  return roomy > 0.0 && (!mostly || 2.0 * roomy >= area(rect));
 }
 
 void fill_regions::charge(const pixel_rect& rect, double fill) {
@@ -102,12 +105,12 @@ void fill_regions::charge(const pixel_rect& rect, double fill) {
     for (std::uint32_t x = across.first; x <= across.last; ++x) {
       region& r = regions_[y * per_side + x];
       const pixel_rect part = meet(rect, bounds(x, y));
-      const bool was_full = area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r);
+      const bool was_full = area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r, r.charged);
       const double share = area(part) / whole;
       r.filled += share * fill;
       r.counted += share;
       r.charged = join(r.charged, part);
-      if (!was_full && area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r)) ++full_;
+      if (!was_full && area(r.reach) > 0.0 && holds(r.charged, r.reach) && deep(r, r.charged)) ++full_;
     }
   }
 }

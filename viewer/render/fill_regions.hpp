@@ -12,10 +12,11 @@ using pixel_rect = std::array<std::uint16_t, 4>;
 // The picture cut into per_side x per_side regions, where a frame past its fill budget spends it part by
 // part. An instance drawn is charged to every region its screen rectangle covers, in proportion to the
 // part of the footprint there; each region keeps the rectangle holding what was charged to it. A region
-// has room for an instance that reaches past that rectangle (a marker beside a pile), or while what was
-// charged, spread over that rectangle, lies fewer layers deep than the budget allows each pixel of the
-// picture and holds fewer instances than the copy's room allows: a pile's edge across a region fills it
-// as deep as its middle does, and what lies beside it keeps its room.
+// has room for an instance while what was charged, spread over that rectangle widened by the instance's
+// part, lies fewer layers deep than the budget allows each pixel of the picture and holds fewer instances
+// than the copy's room allows: a pile's edge across a region fills it as deep as its middle does, a
+// marker beside a pile widens the rectangle and finds room, and a pile reaching a little further at each
+// layer stops as deep as one that does not.
 class fill_regions {
  public:
   static constexpr std::uint32_t per_side = 16;
@@ -31,8 +32,9 @@ class fill_regions {
   // covers all they cover of it, as deep as it may be.
   void only(const region_set& touched);
 
-  // Whether any region `rect` covers has room for it.
-  bool room_in(const pixel_rect& rect) const;
+  // Whether any region `rect` covers has room for it; when `mostly`, whether those with room hold at
+  // least half of it.
+  bool room_in(const pixel_rect& rect, bool mostly) const;
   // Charges `fill` pixels and one instance to the regions `rect` covers.
   void charge(const pixel_rect& rect, double fill);
   // Whether every region is out of room for all the instances to come: nothing more is kept.
@@ -56,7 +58,8 @@ class fill_regions {
     return {row_region_[rect[1]], row_region_[std::max(rect[1] + 1, int{rect[3]}) - 1]};
   }
   pixel_rect bounds(std::uint32_t x, std::uint32_t y) const;
-  bool deep(const region& r) const;
+  // Whether what was charged to `r`, spread over `over`, lies as deep as the budget allows.
+  bool deep(const region& r, const pixel_rect& over) const;
 
   std::uint32_t width_;
   std::uint32_t height_;

@@ -279,6 +279,37 @@ TEST(fill_budget, a_pile_leaves_what_lies_beside_it_drawn) {
   EXPECT_EQ(issued + frame.left_out, list.instances.size());
 }
 
+// A pile whose every box reaches a little lower than the nearer ones, over the left half of the picture
+// hundreds of layers deep, spends no more than its part of the picture allows: the marker at the right,
+// farther than all of it, keeps its room.
+TEST(fill_budget, a_pile_reaching_lower_at_each_layer_leaves_the_marker_beside_it_drawn) {
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 400; ++k) boxes.push_back({{-50, 50 - k / 16, -400 + k}, {50, 50, 1}});
+  const auto marker = static_cast<std::uint32_t>(boxes.size());
+  boxes.push_back({{60, 20, 450}, {5, 5, 5}});
+  const draw_list list = boxes_of(boxes);
+  const framed frame = frame_within(list, 50 * picture);
+  EXPECT_GT(frame.left_out, 100u);
+  EXPECT_TRUE(drew(frame, list.instances[marker]));
+}
+
+// A long, thin bar lying across the picture's diagonal fills a sliver of its screen rectangle. Wholly
+// behind a pile, its middle under it, it still reaches beside it, and keeps its room there.
+TEST(fill_budget, a_thin_diagonal_bar_behind_a_pile_keeps_what_reaches_beside_it) {
+  std::vector<placed> boxes;
+  for (std::int32_t k = 0; k < 400; ++k) boxes.push_back({{-60, 0, -400 + k}, {40, 100, 1}});
+  draw_list list = boxes_of(boxes);
+  const auto bar = static_cast<std::uint32_t>(list.instances.size());
+  list.first_turned = bar;
+  list.instances.push_back(box_at(-55, 0, 450, {60, 2, 2}));
+  // Turned 45 degrees about z.
+  list.instance_rotations.push_back({0, 0, std::sin(0.3926991f), std::cos(0.3926991f)});
+  list.batches.push_back({{-100, -45, 448}, {-10, 45, 452}, bar, 1, rotation_per_instance, shape_kind::box});
+  const framed frame = frame_within(list, 50 * picture);
+  EXPECT_GT(frame.left_out, 100u);
+  EXPECT_TRUE(drew(frame, list.instances[bar]));
+}
+
 // Boxes around the eye, each crossing the near plane, fill nothing face on (their near face lies before the
 // eye, their sides edge on), however large their silhouette: the marker behind them keeps the whole budget.
 TEST(fill_budget, boxes_around_the_eye_count_what_they_draw) {
