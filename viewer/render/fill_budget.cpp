@@ -223,17 +223,19 @@ double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
 
 std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
                                  std::uint32_t capacity, std::uint32_t draw_cap) {
-  // The depth step of each instance and the count of each step; the window ranked; of each instance kept,
-  // its index and depth (and again while its batch's are ordered) and its index in the plan; of each
-  // draw, its run in the plan and twice while the runs are ordered; of each batch and group rotation what
-  // a frame works out of it; a mebibyte for the parts, the regions and the counts of a window's steps.
+  // The depth step of each instance and the count of each step; the window ranked, with what each of its
+  // instances fills; of each instance kept, its index and depth (and again while its batch's are ordered)
+  // and its index in the plan; of each draw, its run in the plan and twice while the runs are ordered; of
+  // each batch and group rotation what a frame works out of it; a mebibyte for the parts, the regions and
+  // the counts of a window's steps.
   // Each instance fills at most the picture and a budget holds 192 pictures: so few never pass it.
   if (instances <= 192) return 0;
   using kept_entry = std::pair<std::uint32_t, std::uint16_t>;
   const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t);
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
-         std::min<std::uint64_t>(window_room, instances) * sizeof(std::pair<std::uint32_t, std::uint32_t>) +
+         std::min<std::uint64_t>(window_room, instances) *
+             (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::footprint)) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
          rotations * (sizeof(fill_view::turned_rows) + 1) + (1 << 20);
 }
@@ -266,22 +268,30 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   if (bound <= budget) return;
   // And at most the silhouette of a box of the batch's largest half sizes (unless each instance turns its
   // own way): a tighter bound, worth a walk over the instances only where the boxes' does not settle it.
-  bound = 0.0;
-  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
-    if (!visible[b]) continue;
-    const batch& record = draws.batches[b];
-    double each = std::min(view.picture(), view.box(record, draws.reach(record)).covered);
-    if (!draw_list::turned(record)) {
-      const float beyond = draws.beyond(record);
-      const std::array<std::uint16_t, 3> most = largest_half_sizes(draws, record);
-      const vec3 half{most[0] + beyond, most[1] + beyond, most[2] + beyond};
-      each = std::min(each, view.fill_bound(half, turned_rows[record.rotation]));
+  // Each part sums its own batches, and the parts are summed in order: the same on any number of workers.
+  std::vector<part> parts = parts_of(draws, visible, instances);
+  run_parts(pool, parts.size(), [&](std::size_t p) {
+    part& own = parts[p];
+    for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
+      if (!visible[b]) continue;
+      const batch& record = draws.batches[b];
+      double each = std::min(view.picture(), view.box(record, draws.reach(record)).covered);
+      if (!draw_list::turned(record)) {
+        const float beyond = draws.beyond(record);
+        const std::array<std::uint16_t, 3> most = largest_half_sizes(draws, record);
+        const vec3 half{most[0] + beyond, most[1] + beyond, most[2] + beyond};
+        each = std::min(each, view.fill_bound(half, turned_rows[record.rotation]));
+      }
+      own.fill += record.instance_count * each;
     }
-    bound += record.instance_count * each;
+  });
+  bound = 0.0;
+  for (part& own : parts) {
+    bound += own.fill;
+    own.fill = 0.0;
   }
   if (bound <= budget) return;
 
-  std::vector<part> parts = parts_of(draws, visible, instances);
   fill_regions regions(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()),
                        budget, capacity);
   scratch.depths.resize(draws.instances.size());
@@ -333,6 +343,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   // with the scene.
   const std::uint32_t room = window_room;
   scratch.window.reserve(std::min<std::uint64_t>(room, measured));
+  scratch.window_covers.reserve(std::min<std::uint64_t>(room, measured));
   double used = 0.0;
   std::uint32_t counted = 0;
   std::uint32_t step = 0;
@@ -353,23 +364,33 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     } else {
       collect_window(draws, visible, step, end, std::nullopt, room, scratch);
     }
-    for (const auto& [i, b] : scratch.window) {
+    // The window's instances are measured again on the workers, each into its own place.
+    const std::size_t count = scratch.window.size();
+    scratch.window_covers.resize(count);
+    const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
+    run_parts(pool, pieces, [&](std::size_t p) {
+      for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
+        const auto [i, b] = scratch.window[k];
+        const fill_view::cover cover = cover_of(draws.batches[b], i);
+        // In single precision, as a picture's worth of fill sums to whole pictures.
+        scratch.window_covers[k] = {static_cast<float>(cover.fill), footprint(cover, view)};
+      }
+    });
+    for (std::size_t k = 0; k < count; ++k) {
       if (used >= budget || counted >= capacity || regions.all_full()) {
         done = true;
         break;
       }
-      const fill_view::cover cover = cover_of(draws.batches[b], i);
-      const pixel_rect rect = footprint(cover, view);
+      const fill_scratch::footprint& cover = scratch.window_covers[k];
       // A pile whose every layer reaches a little further than the nearer ones finds room at that edge
       // each time, though the rest of each layer lies where regions are full: past three quarters of the
       // budget, only what lies mostly where there is room is kept, so that such a pile leaves what lies
       // beside it its share.
-      if (!regions.room_in(rect, 4.0 * used >= 3.0 * budget)) continue;
-      // In single precision, as a picture's worth of fill sums to whole pictures.
-      const double fill = static_cast<float>(cover.fill);
-      regions.charge(rect, fill);
-      used += fill;
+      if (!regions.room_in(cover.rect, 4.0 * used >= 3.0 * budget)) continue;
+      regions.charge(cover.rect, cover.fill);
+      used += cover.fill;
       ++counted;
+      const std::uint32_t i = scratch.window[k].first;
       scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     }
     if (!piece) {
