@@ -235,7 +235,7 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
          std::min<std::uint64_t>(window_room, instances) *
-             (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::footprint)) +
+             (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::window_cover)) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
          rotations * (sizeof(fill_view::turned_rows) + 1) + (1 << 20);
 }
@@ -381,7 +381,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         done = true;
         break;
       }
-      const fill_scratch::footprint& cover = scratch.window_covers[k];
+      const fill_scratch::window_cover& cover = scratch.window_covers[k];
       // A pile whose every layer reaches a little further than the nearer ones finds room at that edge
       // each time, though the rest of each layer lies where regions are full: past three quarters of the
       // budget, only what lies mostly where there is room is kept, so that such a pile leaves what lies

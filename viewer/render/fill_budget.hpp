@@ -49,11 +49,11 @@ struct fill_scratch {
   // The instances of the depth steps being ranked, nearest first, list order within a step, each with its
   // batch: at most the copy's room at a time.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
-  struct footprint {
+  struct window_cover {
     float fill;
     pixel_rect rect;
   };
-  std::vector<footprint> window_covers;  // beside the window: what each of its instances fills, and where
+  std::vector<window_cover> window_covers;  // beside the window: what each of its instances fills, and where
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
 };
 
