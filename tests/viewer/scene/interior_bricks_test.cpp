@@ -112,8 +112,8 @@ TEST(interior_bricks, solid_builds_lose_exactly_the_bricks_shut_in) {
 }
 
 // A carried grid not turned is tested in the positions it is drawn at, rounded off its carrier's location
-// (half units rounded away from zero part the bricks astride zero); a turned one keeps all its bricks.
-TEST(interior_bricks, only_unturned_grids_lose_their_inside) {
+// (half units rounded away from zero part the bricks astride zero); a turned one in its own positions.
+TEST(interior_bricks, carried_grids_lose_their_inside) {
   struct carried {
     const char* name;
     kovel::support::xyz<float> location;
@@ -123,7 +123,8 @@ TEST(interior_bricks, only_unturned_grids_lose_their_inside) {
   const carried cases[] = {
       {"unturned", {0.5f, -3.0f, 7.25f}, {0, 0, 0, 1}, 1},
       {"unturned, parted astride zero", {-1039.5f, -1039.0f, 0.5f}, {0, 0, 0, 1}, 0},
-      {"a quarter turn", {0, 0, 0}, {0, 0, 0.70710678f, 0.70710678f}, 0},
+      {"a quarter turn", {0, 0, 0}, {0, 0, 0.70710678f, 0.70710678f}, 1},
+      {"turned 34 degrees, half a unit off", {0.5f, -3.5f, 7.25f}, {0, 0, 0.29237170f, 0.95630476f}, 1},
   };
   for (const carried& c : cases) {
     SCOPED_TRACE(c.name);
