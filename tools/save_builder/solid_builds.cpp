@@ -101,6 +101,22 @@ std::vector<placed_brick> ramp_in_a_pit() {
   return bricks;
 }
 
+// Rows of 1x1 plates or bricks along x, every other row shifted half of one along x with one more; every
+// other layer shifting the other rows when `layers_staggered`.
+std::vector<placed_brick> staggered(int across, int rows, int layers, bool bricks, bool layers_staggered) {
+  const size3 size = bricks ? brick : plate;
+  std::vector<placed_brick> placed;
+  for (int z = 0; z < layers; ++z) {
+    for (int y = 0; y < rows; ++y) {
+      const bool shifted = (y + (layers_staggered ? z : 0)) % 2 != 0;
+      for (int x = 0; x < across + shifted; ++x) {
+        placed.push_back(box({10 * x + (shifted ? 0 : 5), 10 * y + 5, size[2] * (2 * z + 1)}, size));
+      }
+    }
+  }
+  return placed;
+}
+
 std::vector<placed_brick> coloured(std::vector<placed_brick> bricks) {
   for (std::size_t i = 0; i < bricks.size(); ++i) bricks[i].fields.color = colour_of(i);
   return bricks;
@@ -121,6 +137,8 @@ std::vector<solid_build> solid_builds() {
   add("mixed sizes", mixed_sizes(), 1);
   add("turned bricks", turned_bricks(), 2);
   add("ramp in a pit", ramp_in_a_pit(), 9);
+  add("staggered block of plates", staggered(6, 6, 5, false, false), 54);
+  add("staggered wall of bricks", staggered(8, 4, 6, true, true), 52);
   std::vector<placed_brick> floor = block(plate, 6, 6, 1);
   for (placed_brick& b : floor) b.position[2] += 4;
   floor.push_back(box({30, 30, 2}, {30, 30, 2}));
@@ -144,17 +162,7 @@ test_save carried_block(xyz<float> location, std::array<float, 4> rotation) {
 test_save plate_cube(int across, int rows, int layers) { return save_of(block(plate, across, rows, layers)); }
 
 test_save staggered_block(int across, int rows, int layers, bool bricks, bool layers_staggered) {
-  const size3 size = bricks ? brick : plate;
-  std::vector<placed_brick> placed;
-  for (int z = 0; z < layers; ++z) {
-    for (int y = 0; y < rows; ++y) {
-      const bool shifted = (y + (layers_staggered ? z : 0)) % 2 != 0;
-      for (int x = 0; x < across + shifted; ++x) {
-        placed.push_back(box({10 * x + (shifted ? 0 : 5), 10 * y + 5, size[2] * (2 * z + 1)}, size));
-      }
-    }
-  }
-  return save_of(placed);
+  return save_of(staggered(across, rows, layers, bricks, layers_staggered));
 }
 
 test_save carried_plate_cube(int across, int rows, int layers, std::array<float, 4> rotation) {

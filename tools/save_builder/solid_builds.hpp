@@ -11,7 +11,8 @@ namespace kovel::support {
 
 // Small solid builds of grid "1" as players build them, to try what of a solid's inside a viewer may leave
 // out: blocks of bricks and plates, with bricks missing from a face, an edge and a corner, staggered rows,
-// bricks of mixed sizes, bricks turned a quarter, a ramp at the bottom of a pit, a floor on a large plate.
+// bricks of mixed sizes, bricks turned a quarter, a ramp at the bottom of a pit, a block of plates and a wall
+// of bricks in staggered rows (and layers), a floor on a large plate.
 // `shut_in` is how many of the build's bricks every face of which lies against box bricks covering it.
 struct solid_build {
   std::string name;

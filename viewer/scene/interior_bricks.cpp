@@ -6,11 +6,13 @@
 #include <bit>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "save/containers/huge_pages.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/work_meter.hpp"
 #include "save/world/worker_pool.hpp"
@@ -79,33 +81,44 @@ class plane_steps {
 
 // One face of a brick on the axis being tested, in the plane step it lies in: a key ordering the faces by
 // plane within the step, side (the brick's low face first), then along the plane by rows (v) and within
-// them (u); the face's far corner; its brick, whether it is the brick's high face and whether the brick may
-// still be shut in (it is tested). Faces of a plane and side lie together, a face's equals next to it, and
-// the faces across from it are found row by row.
+// them (u); then its size, its brick and whether the brick may still be shut in (it is tested). Faces of a
+// plane and side lie together, a face's equals next to it, and the faces across from it are found row by
+// row.
 struct face {
   static constexpr unsigned coordinate_bits = 26;  // an exact coordinate, moved to be positive
   static constexpr std::int64_t coordinate_bias = std::int64_t{1} << 25;
   static constexpr unsigned side_bit = 2 * coordinate_bits;
   static constexpr std::uint64_t coordinate_mask = (std::uint64_t{1} << coordinate_bits) - 1;
   static constexpr std::uint64_t plane_mask = ~std::uint64_t{0} << (side_bit + 1);
-  static constexpr std::uint32_t tested = 1u << 31;
-  static constexpr std::uint32_t brick_mask = tested - 1;
+  static constexpr unsigned size_bits = 17;  // an exact box is at most 2 x 65535 units wide
+  static constexpr std::uint64_t size_mask = (std::uint64_t{1} << size_bits) - 1;
+  static constexpr unsigned brick_bits = 64 - 2 * size_bits - 1;
+  static constexpr std::uint32_t brick_mask = (std::uint32_t{1} << brick_bits) - 1;
 
   std::uint64_t key;
-  std::int32_t v1, u1;
-  std::uint32_t tagged;  // brick | tested
+  std::uint64_t rest;  // v size, u size, tested, brick from the highest bits down
 
-  static std::uint64_t key_of(std::uint64_t plane_in_step, bool high, std::int32_t v0, std::int32_t u0) {
-    return plane_in_step << (side_bit + 1) | std::uint64_t{high} << side_bit |
-           static_cast<std::uint64_t>(v0 + coordinate_bias) << coordinate_bits |
-           static_cast<std::uint64_t>(u0 + coordinate_bias);
+  static face of(std::uint64_t plane_in_step, bool high, const face_rect& r, std::uint32_t brick, bool tested) {
+    return {plane_in_step << (side_bit + 1) | std::uint64_t{high} << side_bit |
+                static_cast<std::uint64_t>(r.v0 + coordinate_bias) << coordinate_bits |
+                static_cast<std::uint64_t>(r.u0 + coordinate_bias),
+            static_cast<std::uint64_t>(r.v1 - r.v0) << (size_bits + 1 + brick_bits) |
+                static_cast<std::uint64_t>(r.u1 - r.u0) << (1 + brick_bits) | std::uint64_t{tested} << brick_bits |
+                brick};
   }
   bool high() const { return (key >> side_bit & 1u) != 0; }
-  std::int32_t v0() const { return static_cast<std::int32_t>(static_cast<std::int64_t>(key >> coordinate_bits & coordinate_mask) - coordinate_bias); }
-  std::int32_t u0() const { return static_cast<std::int32_t>(static_cast<std::int64_t>(key & coordinate_mask) - coordinate_bias); }
-  face_rect rect() const { return {v0(), u0(), v1, u1}; }
+  bool tested() const { return (rest >> brick_bits & 1u) != 0; }
+  std::uint32_t brick() const { return static_cast<std::uint32_t>(rest) & brick_mask; }
+  face_rect rect() const {
+    const auto v0 = static_cast<std::int32_t>(static_cast<std::int64_t>(key >> coordinate_bits & coordinate_mask) - coordinate_bias);
+    const auto u0 = static_cast<std::int32_t>(static_cast<std::int64_t>(key & coordinate_mask) - coordinate_bias);
+    return {v0, u0, v0 + static_cast<std::int32_t>(rest >> (size_bits + 1 + brick_bits)),
+            u0 + static_cast<std::int32_t>(rest >> (1 + brick_bits) & size_mask)};
+  }
+  // Equal rectangles on the same side of the same plane.
+  bool same_as(const face& other) const { return key == other.key && (rest ^ other.rest) >> (1 + brick_bits) == 0; }
 };
-static_assert(sizeof(face) == 24);
+static_assert(sizeof(face) == 16);
 static_assert(face::side_bit + 1 + plane_steps::max_shift <= 64);
 
 // A bit for each coarse step of planes, set from any thread.
@@ -130,20 +143,24 @@ struct distinct_face {
   bool tested;
 };
 
-// Work counted by steps: a face sorted and looked at, a row of a plane and a face met looking for the
-// faces across from one, a step of the union test.
-constexpr std::uint64_t steps_per_face = 48;
+// Work counted by steps, a step taken as a unit of the load's work: a face sorted and looked at, a row of a
+// plane and a face met looking for the faces across from one, a step of the union test. A build as players
+// make them takes some 10 to 30 a face; faces crossing many others in their plane take more.
+constexpr std::uint64_t steps_per_face = 256;
 constexpr std::uint64_t steps_per_task = 1 << 16;
 // The slices of a grid's bricks and of its planes the work is cut into: the same on any number of workers.
 constexpr std::size_t brick_slices = 16;
-constexpr std::size_t faces_per_task = 1 << 16;
+constexpr std::size_t faces_per_task = 1 << 12;
 
 // The faces of one grid on one axis, gathered plane step by plane step, and tested.
 class axis_test {
  public:
+  // `room` holds two faces a brick.
   axis_test(std::span<const instance> items, std::span<const shape_kind> kinds, std::span<std::uint8_t> state,
-            unsigned axis, const brick_box& bounds, kovel::worker_pool& pool)
-      : items_(items),
+            unsigned axis, const brick_box& bounds, face* room, std::uint64_t rate, kovel::worker_pool& pool)
+      : room_(room),
+        rate_(rate),
+        items_(items),
         kinds_(kinds),
         state_(state),
         axis_(axis),
@@ -153,7 +170,7 @@ class axis_test {
         pool_(pool) {}
 
   // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
-  // of faces may do `steps_per_face` a face; one that would do more gives its faces up as seen. `first`:
+  // of faces may do `rate` steps a face; one that would do more gives the rest of its faces up as seen. `first`:
   // every box is still tested, and bricks with a face in a plane holding no face of the other side are
   // seen at once.
   std::uint64_t run(bool first) {
@@ -168,6 +185,9 @@ class axis_test {
   }
 
  private:
+  face* room_;
+  std::uint64_t rate_;  // the steps a task may do for each of its faces
+
   template <typename Visit>
   void for_each_box(std::size_t slice, Visit&& visit) const {
     const std::size_t n = items_.size();
@@ -215,15 +235,16 @@ class axis_test {
   // Calls add(step, face) for each face gathered of the slice's bricks.
   template <typename Add>
   void faces_of(std::size_t slice, Add&& add) const {
+    const std::uint64_t in_step = (std::uint64_t{1} << steps_.shift()) - 1;
     for_each_box(slice, [&](std::size_t i, const brick_box& b) {
       const bool tested = state_[i] == maybe_shut;
-      const std::uint32_t tag = static_cast<std::uint32_t>(i) | (tested ? face::tested : 0);
+      const face_rect rect{b.lo[v_], b.lo[u_], b.hi[v_], b.hi[u_]};
+      const auto brick = static_cast<std::uint32_t>(i);
       const std::size_t low = steps_.of(b.lo[axis_]), high = steps_.of(b.hi[axis_]);
-      const std::uint64_t mask = (std::uint64_t{1} << steps_.shift()) - 1;
       if (tested || need_low_.test(low))
-        add(low, face{face::key_of(steps_.offset(b.lo[axis_]) & mask, false, b.lo[v_], b.lo[u_]), b.hi[v_], b.hi[u_], tag});
+        add(low, face::of(steps_.offset(b.lo[axis_]) & in_step, false, rect, brick, tested));
       if (tested || need_high_.test(high))
-        add(high, face{face::key_of(steps_.offset(b.hi[axis_]) & mask, true, b.lo[v_], b.lo[u_]), b.hi[v_], b.hi[u_], tag});
+        add(high, face::of(steps_.offset(b.hi[axis_]) & in_step, true, rect, brick, tested));
     });
   }
 
@@ -247,7 +268,7 @@ class axis_test {
       }
     }
     step_first_[count] = total;
-    faces_.resize(total);
+    faces_ = std::span(room_, total);
     each_slice([&](std::size_t slice) {
       std::uint32_t* mine = starts.data() + slice * count;
       faces_of(slice, [&](std::size_t step, const face& f) { faces_[mine[step]++] = f; });
@@ -269,7 +290,7 @@ class axis_test {
   std::uint64_t test_task(std::size_t t) {
     std::uint64_t steps = 0;
     const std::uint64_t faces = step_first_[tasks_[t + 1]] - step_first_[tasks_[t]];
-    const std::uint64_t allowed = steps_per_face * faces + steps_per_task;
+    const std::uint64_t allowed = rate_ * faces + (rate_ > 0 ? steps_per_task : 0);
     scratch room;
     for (std::uint32_t s = tasks_[t]; s < tasks_[t + 1]; ++s) {
       const std::span<face> step(faces_.data() + step_first_[s], step_first_[s + 1] - step_first_[s]);
@@ -291,8 +312,8 @@ class axis_test {
     out.clear();
     for (std::uint32_t i = 0; i < run.size(); ++i) {
       const face& f = run[i];
-      const bool tested = (f.tagged & face::tested) != 0;
-      if (i > 0 && f.key == run[i - 1].key && f.v1 == run[i - 1].v1 && f.u1 == run[i - 1].u1) {
+      const bool tested = f.tested();
+      if (i > 0 && f.same_as(run[i - 1])) {
         ++out.back().count;
         out.back().tested = out.back().tested || tested;
       } else {
@@ -303,8 +324,8 @@ class axis_test {
 
   void mark_seen(std::span<const face> run, const distinct_face& d) {
     for (std::uint32_t i = d.first; i < d.first + d.count; ++i) {
-      if ((run[i].tagged & face::tested) != 0)
-        std::atomic_ref<std::uint8_t>(state_[run[i].tagged & face::brick_mask]).store(seen, std::memory_order_relaxed);
+      if (run[i].tested())
+        std::atomic_ref<std::uint8_t>(state_[run[i].brick()]).store(seen, std::memory_order_relaxed);
     }
   }
 
@@ -376,7 +397,7 @@ class axis_test {
   plane_steps steps_;
   kovel::worker_pool& pool_;
   plane_bits need_low_{0}, need_high_{0};
-  std::vector<face> faces_;
+  std::span<face> faces_;
   std::vector<std::uint32_t> step_first_;  // the first face of each plane step, then the end
   std::vector<std::uint32_t> tasks_;       // the first plane step of each task, then the end
 };
@@ -384,14 +405,14 @@ class axis_test {
 // The bytes the test of a grid of n bricks holds at most: a state a brick, two faces a brick with their
 // counts, the plane bits and the tasks' room.
 std::uint64_t room_needed(std::uint64_t n) {
-  return n * (1 + 2 * sizeof(face) + 2 * sizeof(distinct_face)) + (brick_slices + 1) * 4 * (n / 4 + 1024) +
+  return n * (1 + 2 * sizeof(face) + 2 * sizeof(distinct_face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
          (std::uint64_t{1} << 20);
 }
 
 // The grid's bricks in items[first, end) that no view can see marked in `hidden`; returns how many, and
-// adds the steps it did to `steps`. It stops, leaving the rest drawn, past `allowed` steps.
+// adds the steps it did to `steps`. Its tasks may do `rate` steps a face.
 std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::uint32_t end,
-                            std::vector<bool>& hidden, kovel::worker_pool& pool, std::uint64_t allowed,
+                            std::vector<bool>& hidden, kovel::worker_pool& pool, std::uint64_t rate,
                             std::uint64_t& steps) {
   const std::uint32_t n = end - first;
   if (n < 7 || n > face::brick_mask) return 0;  // a box is shut in by six others at the least
@@ -424,15 +445,14 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
   std::ranges::stable_sort(axes, [&](unsigned a, unsigned b) {
     return std::int64_t{bounds.hi[a]} - bounds.lo[a] > std::int64_t{bounds.hi[b]} - bounds.lo[b];
   });
+  const auto faces = std::make_unique_for_overwrite<face[]>(2 * std::size_t{n});
+  kovel::prefer_huge_pages(faces.get(), 2 * std::size_t{n} * sizeof(face));
   bool first_axis = true;
   for (const unsigned axis : axes) {
-    // Each axis may take what is left of the grid's steps.
-    if (steps > allowed) return 0;
-    axis_test test(items, kinds, state, axis, bounds, pool);
+    axis_test test(items, kinds, state, axis, bounds, faces.get(), rate, pool);
     steps += test.run(std::exchange(first_axis, false));
     if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   }
-  if (steps > allowed) return 0;
   std::uint64_t found = 0;
   for (std::uint32_t i = 0; i < n; ++i) {
     if (state[i] != maybe_shut) continue;
@@ -442,8 +462,8 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
   return found;
 }
 
-// The work the test may take from the load: `steps_per_face` for each face of every box, a step taken as a
-// unit of the load's work; no more than half of what the load has left, so that it is never what refuses.
+// The work the test may take from the load: at most half of what the load has left, so that the test is
+// never what refuses it.
 std::uint64_t take_work(std::uint64_t wanted) {
   kovel::work_meter* meter = kovel::work_meter::current();
   if (meter == nullptr) return wanted;
@@ -462,19 +482,18 @@ void give_back_work(std::uint64_t units) {
 
 std::uint64_t leave_out_interior_bricks(walked_instances& walked, std::size_t workers) {
   std::vector<bool> hidden(walked.first_entity, false);
-  const std::uint64_t wanted = walked.first_entity * (6 * steps_per_face + 4) + 64 * steps_per_task;
+  // `steps_per_face` for each face of every brick, and a pass over them for each axis; fewer a face when
+  // the load has not that much left.
+  const std::uint64_t per_brick = 6 * steps_per_face + 3 * steps_per_task / faces_per_task + 16;
+  const std::uint64_t wanted = std::uint64_t{walked.first_entity} * per_brick + steps_per_task;
   const std::uint64_t taken = take_work(wanted);
+  const std::uint64_t rate = steps_per_face * taken / wanted;
   kovel::worker_pool pool(std::max<std::size_t>(workers, 1));
   std::uint64_t left_out = 0;
   std::uint64_t used = 0;
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
-    const std::uint32_t first = walked.groups[g].first;
-    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
-    // Each grid may take its share of what was taken, by its bricks, and what others left.
-    const std::uint64_t share = taken == wanted ? wanted : taken * (end - first) / std::max<std::uint64_t>(walked.first_entity, 1);
-    std::uint64_t steps = 0;
-    left_out += find_interior(walked, first, end, hidden, pool, share, steps);
-    used += std::min(steps, share);
+    if (rate == 0) break;
+    left_out += find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, pool, rate, used);
   }
   give_back_work(taken - std::min(used, taken));
   if (left_out > 0) walked.leave_out(hidden);
