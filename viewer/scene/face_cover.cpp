@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace zinta {
 
 bool face_cover::covers(const face_rect& face, std::span<const face_rect> parts, std::uint64_t& steps) {
   if (parts.empty()) return false;
   if (parts.size() == 1) return parts[0] == face;
+  // Parts each as tall as the face (bricks of one row against another row, staggered) join along u alone,
+  // and parts each as wide along v.
+  const bool full_v = std::ranges::all_of(parts, [&](const face_rect& p) { return p.v0 == face.v0 && p.v1 == face.v1; });
+  const bool full_u = std::ranges::all_of(parts, [&](const face_rect& p) { return p.u0 == face.u0 && p.u1 == face.u1; });
+  if (full_v || full_u) {
+    spans_.clear();
+    for (const face_rect& p : parts) spans_.push_back(full_v ? std::pair{p.u0, p.u1} : std::pair{p.v0, p.v1});
+    std::ranges::sort(spans_);
+    steps += spans_.size();
+    std::int32_t reach = full_v ? face.u0 : face.v0;
+    for (const auto& [from, to] : spans_) {
+      if (from > reach) return false;
+      reach = std::max(reach, to);
+    }
+    return reach >= (full_v ? face.u1 : face.v1);
+  }
   // A sweep along v over the parts' edges, with a segment tree counting how often each gap between the
   // parts' u edges is covered: the area of the union, summed slab by slab.
   edges_.clear();
@@ -27,8 +44,7 @@ bool face_cover::covers(const face_rect& face, std::span<const face_rect> parts,
   count_.assign(2 * nodes, 0);
   length_.assign(2 * nodes, 0);
   steps += edges_.size() * 4;
-  const auto width = [&](std::size_t node, std::size_t lo, std::size_t hi) -> std::int64_t {
-    (void)node;
+  const auto width = [&](std::size_t lo, std::size_t hi) -> std::int64_t {
     return std::int64_t{us_[std::min(hi, gaps)]} - us_[std::min(lo, gaps)];
   };
   // Adds `delta` to gaps [a, b) under `node`, which spans gaps [lo, hi).
@@ -44,7 +60,7 @@ bool face_cover::covers(const face_rect& face, std::span<const face_rect> parts,
       self(self, 2 * node + 1, mid, hi, a, b, delta);
     }
     if (count_[node] > 0) {
-      length_[node] = width(node, lo, hi);
+      length_[node] = width(lo, hi);
     } else if (hi - lo == 1) {
       length_[node] = 0;
     } else {

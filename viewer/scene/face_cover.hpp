@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace zinta {
@@ -25,6 +26,7 @@ class face_cover {
     std::int32_t delta;  // +1 where a part starts along v, -1 where it ends
     std::int32_t u0, u1;
   };
+  std::vector<std::pair<std::int32_t, std::int32_t>> spans_;
   std::vector<edge> edges_;
   std::vector<std::int32_t> us_;
   std::vector<std::int32_t> count_;  // per node of the segment tree over the gaps between us_

@@ -116,7 +116,10 @@ struct face {
             u0 + static_cast<std::int32_t>(rest >> (1 + brick_bits) & size_mask)};
   }
   // Equal rectangles on the same side of the same plane.
-  bool same_as(const face& other) const { return key == other.key && (rest ^ other.rest) >> (1 + brick_bits) == 0; }
+  bool same_as(const face& other) const { return key == other.key && size(*this) == size(other); }
+  // The face's plane and low corner, whatever its side; its size.
+  static std::uint64_t place(const face& f) { return f.key & ~(std::uint64_t{1} << side_bit); }
+  static std::uint64_t size(const face& f) { return f.rest >> (1 + brick_bits); }
 };
 static_assert(sizeof(face) == 16);
 static_assert(face::side_bit + 1 + plane_steps::max_shift <= 64);
@@ -133,14 +136,6 @@ class plane_bits {
 
  private:
   std::vector<std::uint64_t> words_;
-};
-
-// The faces of one plane and side with equal rectangles joined: each is tested once.
-struct distinct_face {
-  face_rect rect;
-  std::uint32_t first;  // its faces in the sorted run
-  std::uint32_t count;
-  bool tested;
 };
 
 // Work counted by steps, a step taken as a unit of the load's work: a face sorted and looked at, a row of a
@@ -282,7 +277,6 @@ class axis_test {
   }
 
   struct scratch {
-    std::vector<distinct_face> low, high;
     std::vector<face_rect> parts;
     face_cover cover;
   };
@@ -308,75 +302,73 @@ class axis_test {
     return steps;
   }
 
-  static void distinct(std::span<const face> run, std::vector<distinct_face>& out) {
-    out.clear();
-    for (std::uint32_t i = 0; i < run.size(); ++i) {
-      const face& f = run[i];
-      const bool tested = f.tested();
-      if (i > 0 && f.same_as(run[i - 1])) {
-        ++out.back().count;
-        out.back().tested = out.back().tested || tested;
-      } else {
-        out.push_back({f.rect(), i, 1, tested});
-      }
+  void mark_seen(std::span<const face> equal) {
+    for (const face& f : equal) {
+      if (f.tested()) std::atomic_ref<std::uint8_t>(state_[f.brick()]).store(seen, std::memory_order_relaxed);
     }
   }
 
-  void mark_seen(std::span<const face> run, const distinct_face& d) {
-    for (std::uint32_t i = d.first; i < d.first + d.count; ++i) {
-      if (run[i].tested())
-        std::atomic_ref<std::uint8_t>(state_[run[i].brick()]).store(seen, std::memory_order_relaxed);
-    }
-  }
-
+  // Tests the faces of one plane, each side against the other; equal faces (a brick listed again) once.
   void test_plane(std::span<const face> plane, scratch& room, std::uint64_t& steps, std::uint64_t allowed) {
     const auto split = std::ranges::partition_point(plane, [](const face& f) { return !f.high(); });
     const std::span<const face> lows(plane.begin(), split), highs(split, plane.end());
-    distinct(lows, room.low);
-    distinct(highs, room.high);
     steps += plane.size();
-    const auto test_side = [&](std::span<const face> run, const std::vector<distinct_face>& mine,
-                               const std::vector<distinct_face>& across) {
+    const auto test_side = [&](std::span<const face> mine, std::span<const face> across) {
       const extents reach = reach_of(across);
-      for (const distinct_face& d : mine) {
-        if (!d.tested) continue;
-        if (steps > allowed || !covered(d.rect, across, reach, room, steps)) mark_seen(run, d);
+      // Both sides are in the same order: the face across of the same rectangle, which covers it, is found
+      // by walking along them together.
+      std::size_t match = 0;
+      for (std::size_t first = 0; first < mine.size();) {
+        bool tested = mine[first].tested();
+        std::size_t end = first + 1;
+        for (; end < mine.size() && mine[end].same_as(mine[first]); ++end) tested = tested || mine[end].tested();
+        if (tested) {
+          const face& f = mine[first];
+          while (match < across.size() && face::place(across[match]) < face::place(f)) ++match;
+          const bool equal = match < across.size() && face::place(across[match]) == face::place(f) &&
+                             face::size(across[match]) == face::size(f);
+          ++steps;
+          if (!equal && (steps > allowed || !covered(f.rect(), across, reach, room, steps)))
+            mark_seen(mine.subspan(first, end - first));
+        }
+        first = end;
       }
     };
-    test_side(lows, room.low, room.high);
-    test_side(highs, room.high, room.low);
+    test_side(lows, highs);
+    test_side(highs, lows);
   }
 
   struct extents {
     std::int64_t height = 0, width = 0;
   };
 
-  static extents reach_of(const std::vector<distinct_face>& faces) {
+  static extents reach_of(std::span<const face> faces) {
     extents e;
-    for (const distinct_face& d : faces) {
-      e.height = std::max<std::int64_t>(e.height, std::int64_t{d.rect.v1} - d.rect.v0);
-      e.width = std::max<std::int64_t>(e.width, std::int64_t{d.rect.u1} - d.rect.u0);
+    for (const face& f : faces) {
+      const face_rect r = f.rect();
+      e.height = std::max<std::int64_t>(e.height, std::int64_t{r.v1} - r.v0);
+      e.width = std::max<std::int64_t>(e.width, std::int64_t{r.u1} - r.u0);
     }
     return e;
   }
 
   // Whether the faces `across` (sorted by rows) cover `r`: those overlapping it start less than the tallest
   // of them below it and less than the widest of them left of it, so each row is searched from there.
-  static bool covered(const face_rect& r, const std::vector<distinct_face>& across, const extents& reach,
-                      scratch& room, std::uint64_t& steps) {
+  static bool covered(const face_rect& r, std::span<const face> across, const extents& reach, scratch& room,
+                      std::uint64_t& steps) {
     room.parts.clear();
     std::int64_t area = 0;
     const std::int64_t v_from = r.v0 - reach.height + 1, u_from = r.u0 - reach.width + 1;
-    auto row = std::ranges::partition_point(across, [&](const distinct_face& d) { return d.rect.v0 < v_from; });
-    while (row != across.end() && row->rect.v0 < r.v1) {
-      const std::int32_t v0 = row->rect.v0;
-      const auto row_end =
-          std::partition_point(row, across.end(), [&](const distinct_face& d) { return d.rect.v0 == v0; });
-      auto at = std::partition_point(row, row_end, [&](const distinct_face& d) { return d.rect.u0 < u_from; });
+    auto row = std::ranges::partition_point(across, [&](const face& f) { return f.rect().v0 < v_from; });
+    while (row != across.end() && row->rect().v0 < r.v1) {
+      const std::int32_t v0 = row->rect().v0;
+      const auto row_end = std::partition_point(row, across.end(), [&](const face& f) { return f.rect().v0 == v0; });
+      auto at = std::partition_point(row, row_end, [&](const face& f) { return f.rect().u0 < u_from; });
       steps += 2;
-      for (; at != row_end && at->rect.u0 < r.u1; ++at) {
+      for (; at != row_end && at->rect().u0 < r.u1; ++at) {
         ++steps;
-        const face_rect& p = at->rect;
+        if (at != row && at->same_as(at[-1])) continue;
+        const face_rect p = at->rect();
         if (p.v1 <= r.v0 || p.u1 <= r.u0) continue;
         const face_rect clipped{std::max(p.v0, r.v0), std::max(p.u0, r.u0), std::min(p.v1, r.v1),
                                 std::min(p.u1, r.u1)};
@@ -402,10 +394,10 @@ class axis_test {
   std::vector<std::uint32_t> tasks_;       // the first plane step of each task, then the end
 };
 
-// The bytes the test of a grid of n bricks holds at most: a state a brick, two faces a brick with their
-// counts, the plane bits and the tasks' room.
+// The bytes the test of a grid of n bricks holds at most: a state and two faces a brick, the counts of faces
+// by plane step for each slice of bricks, the plane bits and the tasks' room.
 std::uint64_t room_needed(std::uint64_t n) {
-  return n * (1 + 2 * sizeof(face) + 2 * sizeof(distinct_face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
+  return n * (1 + 2 * sizeof(face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
          (std::uint64_t{1} << 20);
 }
 
