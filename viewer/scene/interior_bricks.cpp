@@ -169,8 +169,7 @@ class axis_test {
   // every box is still tested, and bricks with a face in a plane holding no face of the other side are
   // seen at once.
   std::uint64_t run(bool first) {
-    if (first) filter();
-    need();
+    need(first);
     gather();
     std::vector<std::uint64_t> done(tasks_.size() - 1, 0);
     pool_.run(tasks_.size() - 1, [&](std::size_t, std::size_t t) { done[t] = test_task(t); });
@@ -196,24 +195,18 @@ class axis_test {
     pool_.run(brick_slices, [&](std::size_t, std::size_t slice) { work(slice); });
   }
 
-  // A face can be covered only where faces of the other side lie in its plane.
-  void filter() {
-    plane_bits low_faces(steps_.count()), high_faces(steps_.count());
-    each_slice([&](std::size_t slice) {
-      for_each_box(slice, [&](std::size_t, const brick_box& b) {
-        low_faces.set(steps_.of(b.lo[axis_]));
-        high_faces.set(steps_.of(b.hi[axis_]));
+  // Only the faces across from tested ones are gathered. On the first axis a face can be covered only where
+  // faces of the other side lie in its plane, and a brick with a face in a plane holding none is seen.
+  void need(bool first) {
+    plane_bits low_faces(first ? steps_.count() : 0), high_faces(first ? steps_.count() : 0);
+    if (first) {
+      each_slice([&](std::size_t slice) {
+        for_each_box(slice, [&](std::size_t, const brick_box& b) {
+          low_faces.set(steps_.of(b.lo[axis_]));
+          high_faces.set(steps_.of(b.hi[axis_]));
+        });
       });
-    });
-    each_slice([&](std::size_t slice) {
-      for_each_box(slice, [&](std::size_t i, const brick_box& b) {
-        if (!high_faces.test(steps_.of(b.lo[axis_])) || !low_faces.test(steps_.of(b.hi[axis_]))) state_[i] = seen;
-      });
-    });
-  }
-
-  // Only the faces across from tested ones are gathered.
-  void need() {
+    }
     need_low_ = plane_bits(steps_.count());
     need_high_ = plane_bits(steps_.count());
     each_slice([&](std::size_t slice) {
@@ -221,8 +214,13 @@ class axis_test {
       for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
         if (state_[i] != maybe_shut) continue;
         const brick_box b = *drawn_box(items_[i], kinds_[i]);
-        need_high_.set(steps_.of(b.lo[axis_]));
-        need_low_.set(steps_.of(b.hi[axis_]));
+        const std::size_t low = steps_.of(b.lo[axis_]), high = steps_.of(b.hi[axis_]);
+        if (first && (!high_faces.test(low) || !low_faces.test(high))) {
+          state_[i] = seen;
+          continue;
+        }
+        need_high_.set(low);
+        need_low_.set(high);
       }
     });
   }
@@ -289,7 +287,8 @@ class axis_test {
     for (std::uint32_t s = tasks_[t]; s < tasks_[t + 1]; ++s) {
       const std::span<face> step(faces_.data() + step_first_[s], step_first_[s + 1] - step_first_[s]);
       if (step.empty()) continue;
-      std::ranges::sort(step, {}, &face::key);
+      // Bricks listed row by row, as builds mostly are, give faces in order already.
+      if (!std::ranges::is_sorted(step, {}, &face::key)) std::ranges::sort(step, {}, &face::key);
       steps += step.size() * static_cast<std::uint64_t>(std::bit_width(step.size()));
       for (std::size_t first = 0; first < step.size();) {
         const std::uint64_t plane = step[first].key & face::plane_mask;
