@@ -50,6 +50,28 @@ std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
   return box;
 }
 
+// The drawn boxes of one grid's bricks: worked out once and kept when there is room for them, otherwise
+// each time one is wanted. Asked only for box bricks.
+class grid_boxes {
+ public:
+  grid_boxes(std::span<const instance> items, std::span<const shape_kind> kinds, bool keep)
+      : items_(items), kinds_(kinds) {
+    if (keep) kept_ = std::make_unique_for_overwrite<brick_box[]>(items.size());
+  }
+  // The box of brick i, when it is a box brick drawn exactly; kept for later.
+  std::optional<brick_box> find(std::size_t i) {
+    const std::optional<brick_box> box = drawn_box(items_[i], kinds_[i]);
+    if (box && kept_) kept_[i] = *box;
+    return box;
+  }
+  brick_box operator[](std::size_t i) const { return kept_ ? kept_[i] : *drawn_box(items_[i], kinds_[i]); }
+
+ private:
+  std::span<const instance> items_;
+  std::span<const shape_kind> kinds_;
+  std::unique_ptr<brick_box[]> kept_;
+};
+
 // What the test knows of a brick of the grid.
 enum brick_state : std::uint8_t {
   not_a_box = 0,  // covers nothing and is drawn
@@ -151,17 +173,18 @@ constexpr std::size_t faces_per_task = 1 << 12;
 class axis_test {
  public:
   // `room` holds two faces a brick.
-  axis_test(std::span<const instance> items, std::span<const shape_kind> kinds, std::span<std::uint8_t> state,
-            unsigned axis, const brick_box& bounds, face* room, std::uint64_t rate, kovel::worker_pool& pool)
+  axis_test(const grid_boxes& boxes, std::span<std::uint8_t> state, unsigned axis, const brick_box& bounds,
+            face* room, std::uint64_t rate, kovel::worker_pool& pool)
       : room_(room),
         rate_(rate),
-        items_(items),
-        kinds_(kinds),
+        boxes_(boxes),
         state_(state),
         axis_(axis),
-        u_((axis + 1) % 3),
-        v_((axis + 2) % 3),
-        steps_(bounds.lo[axis], bounds.hi[axis], items.size() / 4 + 1024),
+        // Rows along the later axis: bricks listed layer by layer and row by row give the faces of a plane in
+        // order.
+        u_(axis == 0 ? 1 : 0),
+        v_(axis == 2 ? 1 : 2),
+        steps_(bounds.lo[axis], bounds.hi[axis], state.size() / 4 + 1024),
         pool_(pool) {}
 
   // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
@@ -184,10 +207,10 @@ class axis_test {
 
   template <typename Visit>
   void for_each_box(std::size_t slice, Visit&& visit) const {
-    const std::size_t n = items_.size();
+    const std::size_t n = state_.size();
     for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
       if (state_[i] == not_a_box) continue;
-      visit(i, *drawn_box(items_[i], kinds_[i]));
+      visit(i, boxes_[i]);
     }
   }
 
@@ -210,10 +233,10 @@ class axis_test {
     need_low_ = plane_bits(steps_.count());
     need_high_ = plane_bits(steps_.count());
     each_slice([&](std::size_t slice) {
-      const std::size_t n = items_.size();
+      const std::size_t n = state_.size();
       for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
         if (state_[i] != maybe_shut) continue;
-        const brick_box b = *drawn_box(items_[i], kinds_[i]);
+        const brick_box b = boxes_[i];
         const std::size_t low = steps_.of(b.lo[axis_]), high = steps_.of(b.hi[axis_]);
         if (first && (!high_faces.test(low) || !low_faces.test(high))) {
           state_[i] = seen;
@@ -287,8 +310,7 @@ class axis_test {
     for (std::uint32_t s = tasks_[t]; s < tasks_[t + 1]; ++s) {
       const std::span<face> step(faces_.data() + step_first_[s], step_first_[s + 1] - step_first_[s]);
       if (step.empty()) continue;
-      // Bricks listed row by row, as builds mostly are, give faces in order already.
-      if (!std::ranges::is_sorted(step, {}, &face::key)) std::ranges::sort(step, {}, &face::key);
+      sort_faces(step);
       steps += step.size() * static_cast<std::uint64_t>(std::bit_width(step.size()));
       for (std::size_t first = 0; first < step.size();) {
         const std::uint64_t plane = step[first].key & face::plane_mask;
@@ -299,6 +321,20 @@ class axis_test {
       }
     }
     return steps;
+  }
+
+  // Bricks listed row by row, as builds mostly are, give the faces of a plane in order but for their
+  // sides, which alternate: those of one plane are parted by side, keeping their order, before sorting.
+  void sort_faces(std::span<face> step) const {
+    if (std::ranges::is_sorted(step, {}, &face::key)) return;
+    if (steps_.shift() == 0) {
+      const auto highs = std::ranges::stable_partition(step, [](const face& f) { return !f.high(); }).begin();
+      const std::span<face> lows(step.begin(), highs), high_faces(highs, step.end());
+      if (!std::ranges::is_sorted(lows, {}, &face::key)) std::ranges::sort(lows, {}, &face::key);
+      if (!std::ranges::is_sorted(high_faces, {}, &face::key)) std::ranges::sort(high_faces, {}, &face::key);
+      return;
+    }
+    std::ranges::sort(step, {}, &face::key);
   }
 
   void mark_seen(std::span<const face> equal) {
@@ -314,6 +350,7 @@ class axis_test {
     steps += plane.size();
     const auto test_side = [&](std::span<const face> mine, std::span<const face> across) {
       const extents reach = reach_of(across);
+      std::size_t rows_from = 0;  // the first face across that may reach the face at hand, or any after it
       // Both sides are in the same order: the face across of the same rectangle, which covers it, is found
       // by walking along them together.
       std::size_t match = 0;
@@ -327,7 +364,7 @@ class axis_test {
           const bool equal = match < across.size() && face::place(across[match]) == face::place(f) &&
                              face::size(across[match]) == face::size(f);
           ++steps;
-          if (!equal && (steps > allowed || !covered(f.rect(), across, reach, room, steps)))
+          if (!equal && (steps > allowed || !covered(f.rect(), across, reach, rows_from, room, steps)))
             mark_seen(mine.subspan(first, end - first));
         }
         first = end;
@@ -353,12 +390,17 @@ class axis_test {
 
   // Whether the faces `across` (sorted by rows) cover `r`: those overlapping it start less than the tallest
   // of them below it and less than the widest of them left of it, so each row is searched from there.
-  static bool covered(const face_rect& r, std::span<const face> across, const extents& reach, scratch& room,
-                      std::uint64_t& steps) {
+  // The faces are tested in order, so the first row that may reach one only moves on: `rows_from`.
+  static bool covered(const face_rect& r, std::span<const face> across, const extents& reach,
+                      std::size_t& rows_from, scratch& room, std::uint64_t& steps) {
     room.parts.clear();
     std::int64_t area = 0;
     const std::int64_t v_from = r.v0 - reach.height + 1, u_from = r.u0 - reach.width + 1;
-    auto row = std::ranges::partition_point(across, [&](const face& f) { return f.rect().v0 < v_from; });
+    while (rows_from < across.size() && across[rows_from].rect().v0 < v_from) {
+      ++rows_from;
+      ++steps;
+    }
+    auto row = across.begin() + static_cast<std::ptrdiff_t>(rows_from);
     while (row != across.end() && row->rect().v0 < r.v1) {
       const std::int32_t v0 = row->rect().v0;
       const auto row_end = std::partition_point(row, across.end(), [&](const face& f) { return f.rect().v0 == v0; });
@@ -381,8 +423,7 @@ class axis_test {
     return area >= r.area() && room.cover.covers(r, room.parts, steps);
   }
 
-  std::span<const instance> items_;
-  std::span<const shape_kind> kinds_;
+  const grid_boxes& boxes_;
   std::span<std::uint8_t> state_;
   unsigned axis_, u_, v_;
   plane_steps steps_;
@@ -407,29 +448,46 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
                             std::uint64_t& steps) {
   const std::uint32_t n = end - first;
   if (n < 7 || n > face::brick_mask) return 0;  // a box is shut in by six others at the least
+  bool keep_boxes = true;
   if (const kovel::memory_account* account = kovel::current_memory_account()) {
     if (!account->check_room(room_needed(n), "shut-in bricks' tables")) return 0;
+    keep_boxes = account->check_room(room_needed(n) + n * sizeof(brick_box), "shut-in bricks' boxes").has_value();
   }
-  const std::span<const instance> items(walked.items.data() + first, n);
-  const std::span<const shape_kind> kinds(walked.kinds.data() + first, n);
+  grid_boxes boxes(std::span(walked.items.data() + first, n), std::span(walked.kinds.data() + first, n), keep_boxes);
   std::vector<std::uint8_t> state(n, not_a_box);
   brick_box bounds{{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
                     std::numeric_limits<std::int32_t>::max()},
                    {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
                     std::numeric_limits<std::int32_t>::min()}};
-  std::uint64_t boxes = 0;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const auto box = drawn_box(items[i], kinds[i]);
-    if (!box) continue;
-    state[i] = maybe_shut;
-    ++boxes;
+  // Slice by slice on the workers, the slices' bounds joined after.
+  struct slice_bounds {
+    brick_box bounds;
+    std::uint64_t boxes = 0;
+  };
+  std::vector<slice_bounds> slices(brick_slices, {bounds, 0});
+  pool.run(brick_slices, [&](std::size_t, std::size_t slice) {
+    slice_bounds& mine = slices[slice];
+    for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
+      const auto box = boxes.find(i);
+      if (!box) continue;
+      state[i] = maybe_shut;
+      ++mine.boxes;
+      for (unsigned a = 0; a < 3; ++a) {
+        mine.bounds.lo[a] = std::min(mine.bounds.lo[a], box->lo[a]);
+        mine.bounds.hi[a] = std::max(mine.bounds.hi[a], box->hi[a]);
+      }
+    }
+  });
+  std::uint64_t box_count = 0;
+  for (const slice_bounds& slice : slices) {
+    box_count += slice.boxes;
     for (unsigned a = 0; a < 3; ++a) {
-      bounds.lo[a] = std::min(bounds.lo[a], box->lo[a]);
-      bounds.hi[a] = std::max(bounds.hi[a], box->hi[a]);
+      bounds.lo[a] = std::min(bounds.lo[a], slice.bounds.lo[a]);
+      bounds.hi[a] = std::max(bounds.hi[a], slice.bounds.hi[a]);
     }
   }
   steps += n;
-  if (boxes < 7) return 0;
+  if (box_count < 7) return 0;
   // The axis along which the grid reaches furthest first: its planes hold the fewest faces each, and most
   // bricks of a scattered grid are seen there.
   std::array<unsigned, 3> axes{0, 1, 2};
@@ -440,7 +498,7 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
   kovel::prefer_huge_pages(faces.get(), 2 * std::size_t{n} * sizeof(face));
   bool first_axis = true;
   for (const unsigned axis : axes) {
-    axis_test test(items, kinds, state, axis, bounds, faces.get(), rate, pool);
+    axis_test test(boxes, state, axis, bounds, faces.get(), rate, pool);
     steps += test.run(std::exchange(first_axis, false));
     if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   }
