@@ -310,8 +310,7 @@ class axis_test {
     for (std::uint32_t s = tasks_[t]; s < tasks_[t + 1]; ++s) {
       const std::span<face> step(faces_.data() + step_first_[s], step_first_[s + 1] - step_first_[s]);
       if (step.empty()) continue;
-      sort_faces(step);
-      steps += step.size() * static_cast<std::uint64_t>(std::bit_width(step.size()));
+      steps += sort_faces(step, steps_.shift());
       for (std::size_t first = 0; first < step.size();) {
         const std::uint64_t plane = step[first].key & face::plane_mask;
         std::size_t end = first + 1;
@@ -325,16 +324,17 @@ class axis_test {
 
   // Bricks listed row by row, as builds mostly are, give the faces of a plane in order but for their
   // sides, which alternate: those of one plane are parted by side, keeping their order, before sorting.
-  void sort_faces(std::span<face> step) const {
-    if (std::ranges::is_sorted(step, {}, &face::key)) return;
-    if (steps_.shift() == 0) {
-      const auto highs = std::ranges::stable_partition(step, [](const face& f) { return !f.high(); }).begin();
-      const std::span<face> lows(step.begin(), highs), high_faces(highs, step.end());
-      if (!std::ranges::is_sorted(lows, {}, &face::key)) std::ranges::sort(lows, {}, &face::key);
-      if (!std::ranges::is_sorted(high_faces, {}, &face::key)) std::ranges::sort(high_faces, {}, &face::key);
-      return;
-    }
-    std::ranges::sort(step, {}, &face::key);
+  // Returns the steps it took.
+  static std::uint64_t sort_faces(std::span<face> step, unsigned shift) {
+    const auto sort = [](std::span<face> run) -> std::uint64_t {
+      if (std::ranges::is_sorted(run, {}, &face::key)) return run.size();
+      std::ranges::sort(run, {}, &face::key);
+      return run.size() * static_cast<std::uint64_t>(std::bit_width(run.size()));
+    };
+    if (std::ranges::is_sorted(step, {}, &face::key)) return step.size();
+    if (shift != 0) return sort(step);
+    const auto highs = std::ranges::stable_partition(step, [](const face& f) { return !f.high(); }).begin();
+    return step.size() + sort(std::span(step.begin(), highs)) + sort(std::span(highs, step.end()));
   }
 
   void mark_seen(std::span<const face> equal) {
@@ -511,13 +511,13 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
   return found;
 }
 
-// The work the test may take from the load: at most half of what the load has left, so that the test is
-// never what refuses it.
+// The work the test may take from the load: at most seven eighths of what the load has left (scene
+// building charges nothing else), so that the test is never what refuses it.
 std::uint64_t take_work(std::uint64_t wanted) {
   kovel::work_meter* meter = kovel::work_meter::current();
   if (meter == nullptr) return wanted;
   const std::uint64_t done = meter->done(), allowance = meter->allowance();
-  const std::uint64_t left = done < allowance ? (allowance - done) / 2 : 0;
+  const std::uint64_t left = done < allowance ? (allowance - done) / 8 * 7 : 0;
   const std::uint64_t taken = std::min(wanted, left);
   return taken == 0 ? 0 : meter->take(taken, taken);
 }
