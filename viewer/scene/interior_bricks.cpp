@@ -50,26 +50,24 @@ std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
   return box;
 }
 
-// The drawn boxes of one grid's bricks: worked out once and kept when there is room for them, otherwise
-// each time one is wanted. Asked only for box bricks.
+// The drawn boxes of one grid's bricks: worked out once and kept in `kept` when there is room for them,
+// otherwise each time one is wanted. Asked only for box bricks.
 class grid_boxes {
  public:
-  grid_boxes(std::span<const instance> items, std::span<const shape_kind> kinds, bool keep)
-      : items_(items), kinds_(kinds) {
-    if (keep) kept_ = std::make_unique_for_overwrite<brick_box[]>(items.size());
-  }
+  grid_boxes(std::span<const instance> items, std::span<const shape_kind> kinds, brick_box* kept)
+      : items_(items), kinds_(kinds), kept_(kept) {}
   // The box of brick i, when it is a box brick drawn exactly; kept for later.
-  std::optional<brick_box> find(std::size_t i) {
+  std::optional<brick_box> find(std::size_t i) const {
     const std::optional<brick_box> box = drawn_box(items_[i], kinds_[i]);
-    if (box && kept_) kept_[i] = *box;
+    if (box && kept_ != nullptr) kept_[i] = *box;
     return box;
   }
-  brick_box operator[](std::size_t i) const { return kept_ ? kept_[i] : *drawn_box(items_[i], kinds_[i]); }
+  brick_box operator[](std::size_t i) const { return kept_ != nullptr ? kept_[i] : *drawn_box(items_[i], kinds_[i]); }
 
  private:
   std::span<const instance> items_;
   std::span<const shape_kind> kinds_;
-  std::unique_ptr<brick_box[]> kept_;
+  brick_box* kept_;
 };
 
 // What the test knows of a brick of the grid.
@@ -165,6 +163,8 @@ class plane_bits {
 // make them takes some 10 to 30 a face; faces crossing many others in their plane take more.
 constexpr std::uint64_t steps_per_face = 256;
 constexpr std::uint64_t steps_per_task = 1 << 16;
+// A box is shut in by six others at the least.
+constexpr std::size_t smallest_tested = 7;
 // The slices of a grid's bricks and of its planes the work is cut into: the same on any number of workers.
 constexpr std::size_t brick_slices = 16;
 constexpr std::size_t faces_per_task = 1 << 12;
@@ -434,27 +434,64 @@ class axis_test {
   std::vector<std::uint32_t> tasks_;       // the first plane step of each task, then the end
 };
 
-// The bytes the test of a grid of n bricks holds at most: a state and two faces a brick, the counts of faces
-// by plane step for each slice of bricks, the plane bits and the tasks' room.
+// The bytes the test of a grid of n bricks holds at most, but for its boxes: a state and two faces a brick,
+// the counts of faces by plane step for each slice of bricks, the plane bits and the tasks' room.
 std::uint64_t room_needed(std::uint64_t n) {
   return n * (1 + 2 * sizeof(face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
          (std::uint64_t{1} << 20);
 }
 
+// The tables of the test, made once for the largest grid tested and used for each grid in turn, so that
+// their pages are touched once: two faces, a state and (when there is room) a box a brick.
+class test_room {
+ public:
+  explicit test_room(std::size_t largest) : largest_(largest) {}
+
+  // Room for a grid of n bricks; false when it would not fit beside what the load holds.
+  bool fit(std::size_t n) {
+    if (n <= capacity_) return true;
+    faces_.reset();
+    states_.reset();
+    boxes_.reset();
+    capacity_ = 0;
+    for (const std::size_t size : {largest_, n}) {
+      if (size < n || !fits(room_needed(size))) continue;
+      faces_ = std::make_unique_for_overwrite<face[]>(2 * size);
+      kovel::prefer_huge_pages(faces_.get(), 2 * size * sizeof(face));
+      states_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+      if (fits(size * sizeof(brick_box))) boxes_ = std::make_unique_for_overwrite<brick_box[]>(size);
+      capacity_ = size;
+      return true;
+    }
+    return false;
+  }
+  face* faces() const { return faces_.get(); }
+  std::uint8_t* states() const { return states_.get(); }
+  brick_box* boxes() const { return boxes_.get(); }
+
+ private:
+  static bool fits(std::uint64_t bytes) {
+    const kovel::memory_account* account = kovel::current_memory_account();
+    return account == nullptr || account->check_room(bytes, "shut-in bricks' tables").has_value();
+  }
+
+  std::size_t largest_;
+  std::size_t capacity_ = 0;
+  std::unique_ptr<face[]> faces_;
+  std::unique_ptr<std::uint8_t[]> states_;
+  std::unique_ptr<brick_box[]> boxes_;
+};
+
 // The grid's bricks in items[first, end) that no view can see marked in `hidden`; returns how many, and
 // adds the steps it did to `steps`. Its tasks may do `rate` steps a face.
 std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::uint32_t end,
-                            std::vector<bool>& hidden, kovel::worker_pool& pool, std::uint64_t rate,
-                            std::uint64_t& steps) {
+                            std::vector<bool>& hidden, test_room& room, kovel::worker_pool& pool,
+                            std::uint64_t rate, std::uint64_t& steps) {
   const std::uint32_t n = end - first;
-  if (n < 7 || n > face::brick_mask) return 0;  // a box is shut in by six others at the least
-  bool keep_boxes = true;
-  if (const kovel::memory_account* account = kovel::current_memory_account()) {
-    if (!account->check_room(room_needed(n), "shut-in bricks' tables")) return 0;
-    keep_boxes = account->check_room(room_needed(n) + n * sizeof(brick_box), "shut-in bricks' boxes").has_value();
-  }
-  grid_boxes boxes(std::span(walked.items.data() + first, n), std::span(walked.kinds.data() + first, n), keep_boxes);
-  std::vector<std::uint8_t> state(n, not_a_box);
+  if (n < smallest_tested || n > face::brick_mask || !room.fit(n)) return 0;
+  const grid_boxes boxes(std::span(walked.items.data() + first, n), std::span(walked.kinds.data() + first, n),
+                         room.boxes());
+  const std::span<std::uint8_t> state(room.states(), n);
   brick_box bounds{{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
                     std::numeric_limits<std::int32_t>::max()},
                    {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
@@ -469,8 +506,8 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
     slice_bounds& mine = slices[slice];
     for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
       const auto box = boxes.find(i);
+      state[i] = box ? maybe_shut : not_a_box;
       if (!box) continue;
-      state[i] = maybe_shut;
       ++mine.boxes;
       for (unsigned a = 0; a < 3; ++a) {
         mine.bounds.lo[a] = std::min(mine.bounds.lo[a], box->lo[a]);
@@ -487,18 +524,16 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
     }
   }
   steps += n;
-  if (box_count < 7) return 0;
+  if (box_count < smallest_tested) return 0;
   // The axis along which the grid reaches furthest first: its planes hold the fewest faces each, and most
   // bricks of a scattered grid are seen there.
   std::array<unsigned, 3> axes{0, 1, 2};
   std::ranges::stable_sort(axes, [&](unsigned a, unsigned b) {
     return std::int64_t{bounds.hi[a]} - bounds.lo[a] > std::int64_t{bounds.hi[b]} - bounds.lo[b];
   });
-  const auto faces = std::make_unique_for_overwrite<face[]>(2 * std::size_t{n});
-  kovel::prefer_huge_pages(faces.get(), 2 * std::size_t{n} * sizeof(face));
   bool first_axis = true;
   for (const unsigned axis : axes) {
-    axis_test test(boxes, state, axis, bounds, faces.get(), rate, pool);
+    axis_test test(boxes, state, axis, bounds, room.faces(), rate, pool);
     steps += test.run(std::exchange(first_axis, false));
     if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   }
@@ -538,11 +573,17 @@ std::uint64_t leave_out_interior_bricks(walked_instances& walked, std::size_t wo
   const std::uint64_t taken = take_work(wanted);
   const std::uint64_t rate = steps_per_face * taken / wanted;
   kovel::worker_pool pool(std::max<std::size_t>(workers, 1));
+  std::size_t largest = 0;
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const std::size_t n = walked.end_of(g) - walked.groups[g].first;
+    if (n <= face::brick_mask) largest = std::max(largest, n);
+  }
+  test_room room(largest);
   std::uint64_t left_out = 0;
   std::uint64_t used = 0;
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
     if (rate == 0) break;
-    left_out += find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, pool, rate, used);
+    left_out += find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, room, pool, rate, used);
   }
   give_back_work(taken - std::min(used, taken));
   if (left_out > 0) walked.leave_out(hidden);
