@@ -29,11 +29,13 @@ rgba colour_of(std::size_t i) {
 }
 
 placed_brick box(position at, size3 size, std::uint8_t orientation = 16) {
-  return {.position = at, .procedural_asset = box_asset, .size = size, .fields = {.orientation = orientation}};
+  return {
+      .position = at, .procedural_asset = box_asset, .size = size, .fields = {.orientation = orientation}};
 }
 
 // Bricks of `size` filling nx x ny x nz cells from the origin, but for the cells `missing`.
-std::vector<placed_brick> block(size3 size, int nx, int ny, int nz, const std::vector<position>& missing = {}) {
+std::vector<placed_brick> block(size3 size, int nx, int ny, int nz,
+                                const std::vector<position>& missing = {}) {
   std::vector<placed_brick> bricks;
   for (int z = 0; z < nz; ++z) {
     for (int y = 0; y < ny; ++y) {
@@ -87,7 +89,8 @@ std::vector<placed_brick> turned_bricks() {
   std::vector<placed_brick> bricks;
   for (int z = 0; z < 3; ++z)
     for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 4; ++x) bricks.push_back(box({5 + 10 * x, 10 + 20 * y, 6 + 12 * z}, {10, 5, 6}, quarter_turn));
+      for (int x = 0; x < 4; ++x)
+        bricks.push_back(box({5 + 10 * x, 10 + 20 * y, 6 + 12 * z}, {10, 5, 6}, quarter_turn));
   return bricks;
 }
 

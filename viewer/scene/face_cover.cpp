@@ -11,8 +11,10 @@ bool face_cover::covers(const face_rect& face, std::span<const face_rect> parts,
   if (parts.size() == 1) return parts[0] == face;
   // Parts each as tall as the face (bricks of one row against another row, staggered) join along u alone,
   // and parts each as wide along v.
-  const bool full_v = std::ranges::all_of(parts, [&](const face_rect& p) { return p.v0 == face.v0 && p.v1 == face.v1; });
-  const bool full_u = std::ranges::all_of(parts, [&](const face_rect& p) { return p.u0 == face.u0 && p.u1 == face.u1; });
+  const bool full_v =
+      std::ranges::all_of(parts, [&](const face_rect& p) { return p.v0 == face.v0 && p.v1 == face.v1; });
+  const bool full_u =
+      std::ranges::all_of(parts, [&](const face_rect& p) { return p.u0 == face.u0 && p.u1 == face.u1; });
   if (full_v || full_u) {
     spans_.clear();
     for (const face_rect& p : parts) spans_.push_back(full_v ? std::pair{p.u0, p.u1} : std::pair{p.v0, p.v1});
@@ -49,7 +51,7 @@ bool face_cover::covers(const face_rect& face, std::span<const face_rect> parts,
   };
   // Adds `delta` to gaps [a, b) under `node`, which spans gaps [lo, hi).
   const auto update = [&](auto& self, std::size_t node, std::size_t lo, std::size_t hi, std::size_t a,
-                           std::size_t b, std::int32_t delta) -> void {
+                          std::size_t b, std::int32_t delta) -> void {
     if (b <= lo || hi <= a) return;
     ++steps;
     if (a <= lo && hi <= b) {

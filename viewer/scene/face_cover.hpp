@@ -29,7 +29,7 @@ class face_cover {
   std::vector<std::pair<std::int32_t, std::int32_t>> spans_;
   std::vector<edge> edges_;
   std::vector<std::int32_t> us_;
-  std::vector<std::int32_t> count_;  // per node of the segment tree over the gaps between us_
+  std::vector<std::int32_t> count_;   // per node of the segment tree over the gaps between us_
   std::vector<std::int64_t> length_;  // covered length below the node
 };
 

@@ -106,7 +106,8 @@ namespace {
 constexpr std::uint32_t longest_period = 1 << 20;
 
 bool equal_at(const walked_instances& walked, std::uint32_t a, std::uint32_t b) {
-  return walked.kinds[a] == walked.kinds[b] && std::memcmp(&walked.items[a], &walked.items[b], sizeof(instance)) == 0;
+  return walked.kinds[a] == walked.kinds[b] &&
+         std::memcmp(&walked.items[a], &walked.items[b], sizeof(instance)) == 0;
 }
 
 }  // namespace

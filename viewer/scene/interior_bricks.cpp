@@ -62,7 +62,9 @@ class grid_boxes {
     if (box && kept_ != nullptr) kept_[i] = *box;
     return box;
   }
-  brick_box operator[](std::size_t i) const { return kept_ != nullptr ? kept_[i] : *drawn_box(items_[i], kinds_[i]); }
+  brick_box operator[](std::size_t i) const {
+    return kept_ != nullptr ? kept_[i] : *drawn_box(items_[i], kinds_[i]);
+  }
 
  private:
   std::span<const instance> items_;
@@ -72,7 +74,7 @@ class grid_boxes {
 
 // What the test knows of a brick of the grid.
 enum brick_state : std::uint8_t {
-  not_a_box = 0,  // covers nothing and is drawn
+  not_a_box = 0,   // covers nothing and is drawn
   maybe_shut = 1,  // every face tested so far is covered
   seen = 2,        // a box that covers, with a face that shows
 };
@@ -90,7 +92,9 @@ class plane_steps {
   }
   std::size_t count() const { return count_; }
   unsigned shift() const { return shift_; }
-  std::uint64_t offset(std::int32_t plane) const { return static_cast<std::uint64_t>(std::int64_t{plane} - low_); }
+  std::uint64_t offset(std::int32_t plane) const {
+    return static_cast<std::uint64_t>(std::int64_t{plane} - low_);
+  }
   std::size_t of(std::int32_t plane) const { return static_cast<std::size_t>(offset(plane) >> shift_); }
 
  private:
@@ -118,20 +122,23 @@ struct face {
   std::uint64_t key;
   std::uint64_t rest;  // v size, u size, tested, brick from the highest bits down
 
-  static face of(std::uint64_t plane_in_step, bool high, const face_rect& r, std::uint32_t brick, bool tested) {
+  static face of(std::uint64_t plane_in_step, bool high, const face_rect& r, std::uint32_t brick,
+                 bool tested) {
     return {plane_in_step << (side_bit + 1) | std::uint64_t{high} << side_bit |
                 static_cast<std::uint64_t>(r.v0 + coordinate_bias) << coordinate_bits |
                 static_cast<std::uint64_t>(r.u0 + coordinate_bias),
             static_cast<std::uint64_t>(r.v1 - r.v0) << (size_bits + 1 + brick_bits) |
-                static_cast<std::uint64_t>(r.u1 - r.u0) << (1 + brick_bits) | std::uint64_t{tested} << brick_bits |
-                brick};
+                static_cast<std::uint64_t>(r.u1 - r.u0) << (1 + brick_bits) |
+                std::uint64_t{tested} << brick_bits | brick};
   }
   bool high() const { return (key >> side_bit & 1u) != 0; }
   bool tested() const { return (rest >> brick_bits & 1u) != 0; }
   std::uint32_t brick() const { return static_cast<std::uint32_t>(rest) & brick_mask; }
   face_rect rect() const {
-    const auto v0 = static_cast<std::int32_t>(static_cast<std::int64_t>(key >> coordinate_bits & coordinate_mask) - coordinate_bias);
-    const auto u0 = static_cast<std::int32_t>(static_cast<std::int64_t>(key & coordinate_mask) - coordinate_bias);
+    const auto v0 = static_cast<std::int32_t>(
+        static_cast<std::int64_t>(key >> coordinate_bits & coordinate_mask) - coordinate_bias);
+    const auto u0 =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(key & coordinate_mask) - coordinate_bias);
     return {v0, u0, v0 + static_cast<std::int32_t>(rest >> (size_bits + 1 + brick_bits)),
             u0 + static_cast<std::int32_t>(rest >> (1 + brick_bits) & size_mask)};
   }
@@ -149,8 +156,8 @@ class plane_bits {
  public:
   explicit plane_bits(std::size_t count) : words_((count + 63) / 64) {}
   void set(std::size_t i) {
-    std::atomic_ref<std::uint64_t>(words_[i / 64]).fetch_or(std::uint64_t{1} << (i % 64),
-                                                            std::memory_order_relaxed);
+    std::atomic_ref<std::uint64_t>(words_[i / 64])
+        .fetch_or(std::uint64_t{1} << (i % 64), std::memory_order_relaxed);
   }
   bool test(std::size_t i) const { return (words_[i / 64] >> (i % 64) & 1u) != 0; }
 
@@ -188,9 +195,9 @@ class axis_test {
         pool_(pool) {}
 
   // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
-  // of faces may do `rate` steps a face; one that would do more gives the rest of its faces up as seen. `first`:
-  // every box is still tested, and bricks with a face in a plane holding no face of the other side are
-  // seen at once.
+  // of faces may do `rate` steps a face; one that would do more gives the rest of its faces up as seen.
+  // `first`: every box is still tested, and bricks with a face in a plane holding no face of the other side
+  // are seen at once.
   std::uint64_t run(bool first) {
     need(first);
     gather();
@@ -292,7 +299,8 @@ class axis_test {
     starts = {};
     tasks_.push_back(0);
     for (std::size_t s = 0; s < count; ++s) {
-      if (step_first_[s + 1] - step_first_[tasks_.back()] >= faces_per_task) tasks_.push_back(static_cast<std::uint32_t>(s + 1));
+      if (step_first_[s + 1] - step_first_[tasks_.back()] >= faces_per_task)
+        tasks_.push_back(static_cast<std::uint32_t>(s + 1));
     }
     if (tasks_.back() != count) tasks_.push_back(static_cast<std::uint32_t>(count));
   }
@@ -357,7 +365,8 @@ class axis_test {
       for (std::size_t first = 0; first < mine.size();) {
         bool tested = mine[first].tested();
         std::size_t end = first + 1;
-        for (; end < mine.size() && mine[end].same_as(mine[first]); ++end) tested = tested || mine[end].tested();
+        for (; end < mine.size() && mine[end].same_as(mine[first]); ++end)
+          tested = tested || mine[end].tested();
         if (tested) {
           const face& f = mine[first];
           while (match < across.size() && face::place(across[match]) < face::place(f)) ++match;
@@ -403,7 +412,8 @@ class axis_test {
     auto row = across.begin() + static_cast<std::ptrdiff_t>(rows_from);
     while (row != across.end() && row->rect().v0 < r.v1) {
       const std::int32_t v0 = row->rect().v0;
-      const auto row_end = std::partition_point(row, across.end(), [&](const face& f) { return f.rect().v0 == v0; });
+      const auto row_end =
+          std::partition_point(row, across.end(), [&](const face& f) { return f.rect().v0 == v0; });
       auto at = std::partition_point(row, row_end, [&](const face& f) { return f.rect().u0 < u_from; });
       steps += 2;
       for (; at != row_end && at->rect().u0 < r.u1; ++at) {
@@ -583,7 +593,8 @@ std::uint64_t leave_out_interior_bricks(walked_instances& walked, std::size_t wo
   std::uint64_t used = 0;
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
     if (rate == 0) break;
-    left_out += find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, room, pool, rate, used);
+    left_out +=
+        find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, room, pool, rate, used);
   }
   give_back_work(taken - std::min(used, taken));
   if (left_out > 0) walked.leave_out(hidden);

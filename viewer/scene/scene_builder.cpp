@@ -146,7 +146,8 @@ class rotation_matrix {
 // Where a placed grid's brick at `p` in the grid goes: turned, then moved to the location.
 [[gnu::always_inline]] inline position3 place(const rotation_matrix& rotation, const vec3& location,
                                               const position3& p) {
-  const vec3 r = rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+  const vec3 r =
+      rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
   return round_position({r[0] + location[0], r[1] + location[1], r[2] + location[2]});
 }
 
@@ -155,9 +156,8 @@ void turn_grids(walked_instances& walked) {
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
     const walked_instances::group_span& span = walked.groups[g];
     if (span.group != walked.turned_group) continue;
-    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
     const rotation_matrix rotation(span.rotation);
-    for (std::uint32_t i = span.first; i < end; ++i)
+    for (std::uint32_t i = span.first; i < walked.end_of(g); ++i)
       walked.items[i].position = place(rotation, span.location, walked.items[i].position);
   }
 }

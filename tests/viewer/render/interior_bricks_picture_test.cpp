@@ -30,10 +30,8 @@ struct view {
 };
 
 constexpr view views[] = {
-    {"framed", true, 0.0f, 0.0f, 1.0f},
-    {"from below, behind", false, 2.6f, 0.7f, 1.0f},
-    {"down along +x", false, 0.0f, -1.2f, 2.5f},
-    {"down along -y", false, -1.5708f, -0.6f, 2.0f},
+    {"framed", true, 0.0f, 0.0f, 1.0f},          {"from below, behind", false, 2.6f, 0.7f, 1.0f},
+    {"down along +x", false, 0.0f, -1.2f, 2.5f}, {"down along -y", false, -1.5708f, -0.6f, 2.0f},
     {"from above", false, 3.9f, -1.3f, 1.6f},
 };
 

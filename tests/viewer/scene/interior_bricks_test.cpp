@@ -32,7 +32,8 @@ struct unit_box {
 
 unit_box box_of(const instance& item) {
   const vec3 half = apply_orientation(
-      item.orientation, {float(item.half_extents[0]), float(item.half_extents[1]), float(item.half_extents[2])});
+      item.orientation,
+      {float(item.half_extents[0]), float(item.half_extents[1]), float(item.half_extents[2])});
   unit_box b{};
   for (std::size_t a = 0; a < 3; ++a) {
     b.lo[a] = item.position[a] - static_cast<int>(std::fabs(half[a]));
@@ -75,8 +76,8 @@ std::vector<instance> shut_in(const scene& s) {
     for (int z = b.lo[2] - 1; z <= b.hi[2] && shut; ++z)
       for (int y = b.lo[1] - 1; y <= b.hi[1] && shut; ++y)
         for (int x = b.lo[0] - 1; x <= b.hi[0] && shut; ++x) {
-          const int outside = (x < b.lo[0] || x >= b.hi[0]) + (y < b.lo[1] || y >= b.hi[1]) +
-                              (z < b.lo[2] || z >= b.hi[2]);
+          const int outside =
+              (x < b.lo[0] || x >= b.hi[0]) + (y < b.lo[1] || y >= b.hi[1]) + (z < b.lo[2] || z >= b.hi[2]);
           if (outside == 1 && !filled[cell(x, y, z)]) shut = false;  // touching a face
         }
     if (shut) hidden.push_back(candidates[i]);
@@ -259,7 +260,8 @@ TEST(interior_bricks, overlapping_boxes_lose_what_the_rule_says_on_any_number_of
       SCOPED_TRACE(workers);
       walked_instances tested = walked;
       EXPECT_EQ(leave_out_interior_bricks(tested, workers), expected_out);
-      EXPECT_TRUE(std::equal(tested.items.begin(), tested.items.end(), expected.begin(), expected.end(), same));
+      EXPECT_TRUE(
+          std::equal(tested.items.begin(), tested.items.end(), expected.begin(), expected.end(), same));
     }
   }
 }
@@ -269,11 +271,12 @@ TEST(interior_bricks, overlapping_boxes_lose_what_the_rule_says_on_any_number_of
 TEST(interior_bricks, scarce_work_leaves_the_inside_drawn_rather_than_refusing_the_load) {
   const kovel::world world = loaded(kovel::support::staggered_block(20, 20, 20, false, false));
   std::uint64_t before = 0;
-  for (const std::uint64_t work : {std::uint64_t{0}, std::uint64_t{200'000}, std::uint64_t{2'000'000},
-                                   std::uint64_t{1} << 40}) {
+  for (const std::uint64_t work :
+       {std::uint64_t{0}, std::uint64_t{200'000}, std::uint64_t{2'000'000}, std::uint64_t{1} << 40}) {
     SCOPED_TRACE(work);
     kovel::load_bound bound(1 << 20, std::uint64_t{1} << 32, work);
-    const auto built = bound.run("a scene", [&]() -> kovel::save_result<scene> { return build_scene(world); });
+    const auto built =
+        bound.run("a scene", [&]() -> kovel::save_result<scene> { return build_scene(world); });
     ASSERT_TRUE(built) << kovel::error_message(built.error());
     if (work == 0) EXPECT_EQ(built->interior, 0u);
     EXPECT_GE(built->interior, before);
