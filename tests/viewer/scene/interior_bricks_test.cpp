@@ -278,7 +278,9 @@ TEST(interior_bricks, scarce_work_leaves_the_inside_drawn_rather_than_refusing_t
     const auto built =
         bound.run("a scene", [&]() -> kovel::save_result<scene> { return build_scene(world); });
     ASSERT_TRUE(built) << kovel::error_message(built.error());
-    if (work == 0) EXPECT_EQ(built->interior, 0u);
+    if (work == 0) {
+      EXPECT_EQ(built->interior, 0u);
+    }
     EXPECT_GE(built->interior, before);
     before = built->interior;
     EXPECT_LE(bound.meter().done(), work);
