@@ -469,7 +469,11 @@ class test_room {
       faces_ = std::make_unique_for_overwrite<face[]>(2 * size);
       kovel::prefer_huge_pages(faces_.get(), 2 * size * sizeof(face));
       states_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-      if (fits(size * sizeof(brick_box))) boxes_ = std::make_unique_for_overwrite<brick_box[]>(size);
+      kovel::prefer_huge_pages(states_.get(), size);
+      if (fits(size * sizeof(brick_box))) {
+        boxes_ = std::make_unique_for_overwrite<brick_box[]>(size);
+        kovel::prefer_huge_pages(boxes_.get(), size * sizeof(brick_box));
+      }
       capacity_ = size;
       return true;
     }
