@@ -165,6 +165,58 @@ class plane_bits {
   std::vector<std::uint64_t> words_;
 };
 
+// A bit for each plane step and each coarse row along v of it, as many as `most` at the most (none when
+// `most` is 0): whether faces of one side of the step's planes reach into the row. A face reaching into
+// more than `widest` rows marks a bit of its own that stands for all the step's rows.
+class plane_rows {
+ public:
+  static constexpr std::uint64_t widest = 64;
+
+  plane_rows(const plane_steps& steps, std::int32_t v_low, std::int32_t v_high, std::uint64_t most)
+      : steps_(steps), v_low_(v_low) {
+    if (most == 0) return;
+    const auto range = static_cast<std::uint64_t>(std::int64_t{v_high} - v_low) + 1;
+    while ((range >> shift_) * steps.count() > most && shift_ < 31) ++shift_;
+    rows_ = static_cast<std::size_t>(((range - 1) >> shift_) + 2);  // the last row stands for the whole step
+  }
+
+  class bits {
+   public:
+    explicit bits(const plane_rows& rows) : words_((rows.steps_.count() * rows.rows_ + 63) / 64) {}
+
+   private:
+    friend class plane_rows;
+    std::vector<std::uint64_t> words_;
+  };
+
+  void mark(bits& b, std::int32_t plane, std::int32_t v0, std::int32_t v1) const {
+    const std::size_t first = row_of(v0), last = row_of(v1 - 1);
+    const std::size_t base = steps_.of(plane) * rows_;
+    if (last - first >= widest) return set(b, base + rows_ - 1);
+    for (std::size_t r = first; r <= last; ++r) set(b, base + r);
+  }
+  // Whether faces marked in `b` may cover the unit square of the plane at row v.
+  bool marked(const bits& b, std::int32_t plane, std::int32_t v) const {
+    const std::size_t base = steps_.of(plane) * rows_;
+    return test(b, base + row_of(v)) || test(b, base + rows_ - 1);
+  }
+
+ private:
+  std::size_t row_of(std::int32_t v) const {
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{v} - v_low_) >> shift_);
+  }
+  static void set(bits& b, std::size_t i) {
+    std::atomic_ref<std::uint64_t>(b.words_[i / 64]).fetch_or(std::uint64_t{1} << (i % 64),
+                                                              std::memory_order_relaxed);
+  }
+  static bool test(const bits& b, std::size_t i) { return (b.words_[i / 64] >> (i % 64) & 1u) != 0; }
+
+  const plane_steps& steps_;
+  std::int32_t v_low_;
+  unsigned shift_ = 0;
+  std::size_t rows_ = 0;
+};
+
 // Work counted by steps, a step taken as a unit of the load's work: a face sorted and looked at, a row of a
 // plane and a face met looking for the faces across from one, a step of the union test. A build as players
 // make them takes some 10 to 30 a face; faces crossing many others in their plane take more.
@@ -192,6 +244,8 @@ class axis_test {
         u_(axis == 0 ? 1 : 0),
         v_(axis == 2 ? 1 : 2),
         steps_(bounds.lo[axis], bounds.hi[axis], state.size() / 4 + 1024),
+        v_low_(bounds.lo[v_]),
+        v_high_(bounds.hi[v_]),
         pool_(pool) {}
 
   // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
@@ -226,31 +280,34 @@ class axis_test {
   }
 
   // Only the faces across from tested ones are gathered. On the first axis a face can be covered only where
-  // faces of the other side lie in its plane, and a brick with a face in a plane holding none is seen.
+  // faces of the other side reach its plane and row, and a brick with a face where none does is seen.
   void need(bool first) {
-    plane_bits low_faces(first ? steps_.count() : 0), high_faces(first ? steps_.count() : 0);
+    const std::size_t n = state_.size();
+    // On the first axis, where faces of each side lie: by plane step and by coarse rows along v, so that
+    // the faces of a scattered grid, whose planes each hold a few faces far apart, are mostly seen here.
+    const plane_rows rows(steps_, v_low_, v_high_, first ? 64 * std::uint64_t{n} + 4096 : 0);
+    plane_rows::bits low_faces(rows), high_faces(rows);
     if (first) {
       each_slice([&](std::size_t slice) {
         for_each_box(slice, [&](std::size_t, const brick_box& b) {
-          low_faces.set(steps_.of(b.lo[axis_]));
-          high_faces.set(steps_.of(b.hi[axis_]));
+          rows.mark(low_faces, b.lo[axis_], b.lo[v_], b.hi[v_]);
+          rows.mark(high_faces, b.hi[axis_], b.lo[v_], b.hi[v_]);
         });
       });
     }
     need_low_ = plane_bits(steps_.count());
     need_high_ = plane_bits(steps_.count());
     each_slice([&](std::size_t slice) {
-      const std::size_t n = state_.size();
       for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
         if (state_[i] != maybe_shut) continue;
         const brick_box b = boxes_[i];
-        const std::size_t low = steps_.of(b.lo[axis_]), high = steps_.of(b.hi[axis_]);
-        if (first && (!high_faces.test(low) || !low_faces.test(high))) {
+        if (first && (!rows.marked(high_faces, b.lo[axis_], b.lo[v_]) ||
+                      !rows.marked(low_faces, b.hi[axis_], b.lo[v_]))) {
           state_[i] = seen;
           continue;
         }
-        need_high_.set(low);
-        need_low_.set(high);
+        need_high_.set(steps_.of(b.lo[axis_]));
+        need_low_.set(steps_.of(b.hi[axis_]));
       }
     });
   }
@@ -437,6 +494,7 @@ class axis_test {
   std::span<std::uint8_t> state_;
   unsigned axis_, u_, v_;
   plane_steps steps_;
+  std::int32_t v_low_, v_high_;  // the grid's bounds along v
   kovel::worker_pool& pool_;
   plane_bits need_low_{0}, need_high_{0};
   std::span<face> faces_;
