@@ -21,8 +21,6 @@ namespace {
 // file itself may still be writable.
 bool folder_refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-std::unexpected<save_error> failed(save_error error) { return std::unexpected(std::move(error)); }
-
 // Writes the bytes to a new file beside the destination and renames it over the destination, so that
 // readers see the old file or the new one, never part of one. The names are taken relative to the folder,
 // so the path limit never falls on the longer temporary name. False, with nothing left behind, where the
@@ -33,18 +31,18 @@ save_result<bool> replace_atomically(const checked_destination& destination, con
   auto temporary = temporary_file::make(destination);
   if (!temporary) {
     if (folder_refuses(temporary.error())) return false;
-    return failed(open_failure(shown, temporary.error()));
+    return std::unexpected(open_failure(shown, temporary.error()));
   }
   if (destination.found_regular_file() &&
       !take_on_identity(temporary->descriptor(), destination.old_file(), owner_rule::required))
     return false;
   reach(write_step::temporary_file_made);
   if (const int error = write_and_close(temporary->release(), bytes); error != 0)
-    return failed(write_failure(shown, error));
+    return std::unexpected(write_failure(shown, error));
   reach(write_step::temporary_file_written);
   if (const int error = temporary->take_place(destination); error != 0) {
     if (folder_refuses(error)) return false;
-    return failed(write_failure(shown, error));
+    return std::unexpected(write_failure(shown, error));
   }
   return true;
 }
@@ -53,7 +51,7 @@ save_result<bool> replace_atomically(const checked_destination& destination, con
 
 save_result<std::filesystem::path> link_target(const std::filesystem::path& path) {
   auto destination = link_destination(path);
-  if (!destination) return failed(open_failure(destination.error().named, destination.error().error));
+  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
   return std::move(*destination);
 }
 
@@ -62,20 +60,20 @@ save_result<void> check_folder_exists(const std::filesystem::path& path) {
   const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
   struct stat status {};
   if (::stat(folder.c_str(), &status) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return failed(open_failure(path, errno));
+    if (errno == ENOENT || errno == ENOTDIR) return std::unexpected(open_failure(path, errno));
   } else if (!S_ISDIR(status.st_mode)) {
-    return failed(open_failure(path, ENOTDIR));
+    return std::unexpected(open_failure(path, ENOTDIR));
   }
   return {};
 }
 
 save_result<void> write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   auto destination = checked_destination::check(path);
-  if (!destination) return failed(open_failure(destination.error().named, destination.error().error));
+  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
   // As a write into the file would be: one this user may not write is refused, whatever its folder allows.
   if (destination->found_regular_file() &&
       ::faccessat(destination->folder(), destination->name().c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-    return failed(open_failure(path, errno));
+    return std::unexpected(open_failure(path, errno));
   reach(write_step::destination_checked);
   if (destination->found() && !destination->found_regular_file())
     return write_in_place(*destination, path, bytes);

@@ -30,8 +30,6 @@ int close_after(int file, int error) {
   return error != 0 ? error : closed;
 }
 
-std::unexpected<save_error> failed(save_error error) { return std::unexpected(std::move(error)); }
-
 // A step without which a file is not written in place, failed: the file is kept as it was, for want of a way
 // to write it safely.
 std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step,
@@ -54,7 +52,7 @@ std::unexpected<save_error> fail_unrestored(const std::filesystem::path& path, i
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
 std::unexpected<save_error> fail_to_reserve(const std::filesystem::path& path, int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return failed(write_failure(path, error));
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return std::unexpected(write_failure(path, error));
   return fail_in_place(path, "reserve its room", error);
 }
 
@@ -182,16 +180,16 @@ int write_and_close(int file, std::span<const std::uint8_t> bytes) {
 save_result<void> write_in_place(const checked_destination& destination, const std::filesystem::path& path,
                                  std::span<const std::uint8_t> bytes) {
   auto opened = destination.open_found(O_WRONLY);
-  if (!opened) return failed(open_failure(path, opened.error()));
+  if (!opened) return std::unexpected(open_failure(path, opened.error()));
   if (const int error = write_and_close(opened->release(), bytes); error != 0)
-    return failed(write_failure(path, error));
+    return std::unexpected(write_failure(path, error));
   return {};
 }
 
 save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   auto destination = checked_destination::check(path);
-  if (!destination) return failed(open_failure(destination.error().named, destination.error().error));
-  if (!destination->found()) return failed(open_failure(path, ENOENT));
+  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  if (!destination->found()) return std::unexpected(open_failure(path, ENOENT));
   return overwrite_in_place(*destination, path, bytes);
 }
 
@@ -205,7 +203,7 @@ save_result<void> overwrite_in_place(const checked_destination& destination, con
     old.unreadable = EACCES;
     opened = destination.open_found(O_WRONLY);
   }
-  if (!opened) return failed(open_failure(path, opened.error()));
+  if (!opened) return std::unexpected(open_failure(path, opened.error()));
   // Closed, and so unlocked, on every way out: a later write of the file by this process must not wait for
   // its own lock.
   const file_descriptor held_file(opened->release());
@@ -232,7 +230,7 @@ save_result<void> overwrite_in_place(const checked_destination& destination, con
     return fail_in_place(path, "keep its old bytes", error);
   reach(write_step::room_reserved);
   // The last look before a byte changes: the name must still name the file being written.
-  if (const int error = destination.unchanged(); error != 0) return failed(write_failure(path, error));
+  if (const int error = destination.unchanged(); error != 0) return std::unexpected(write_failure(path, error));
   // The file system's errors for the new bytes are heard while the old file's end beyond them is still there
   // to go back to, and those for cutting that end off are heard on their own. The last close, with nothing
   // left unflushed, has none to report.
@@ -247,7 +245,7 @@ save_result<void> overwrite_in_place(const checked_destination& destination, con
   if (end_cut) return fail_unrestored(path, error, "its end was already cut off");
   if (const int not_restored = put_back(file, old); not_restored != 0)
     return fail_unrestored(path, error, system_reason(not_restored));
-  return failed(write_failure(path, error));
+  return std::unexpected(write_failure(path, error));
 }
 
 }  // namespace kovel

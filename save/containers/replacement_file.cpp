@@ -17,7 +17,7 @@ namespace kovel {
 namespace {
 
 // `error_number` is errno as the failing call left it, or destination_changed.
-save_error write_failure(std::string_view target, int error_number) {
+save_error write_failed_for(std::string_view target, int error_number) {
   return make_error(error_code::io_failure,
                     fmt::format("write failed for {}: {}", target, write_reason(error_number)));
 }
@@ -34,7 +34,7 @@ save_result<replacement_file> replacement_file::create(const std::string& target
   if (!destination) return cannot_write(destination.error().named.string(), destination.error().error);
   // Refused before a whole file is written beside it: a rename never puts a file over a folder, and "."
   // or ".." would say no more than that they are busy.
-  if (destination->found_folder()) return std::unexpected(write_failure(target, EISDIR));
+  if (destination->found_folder()) return std::unexpected(write_failed_for(target, EISDIR));
   reach(write_step::destination_checked);
   auto temporary = temporary_file::make(*destination);
   if (!temporary) return cannot_write(target, temporary.error());
@@ -54,7 +54,7 @@ replacement_file::replacement_file(replacement_file&& other) noexcept
 replacement_file::~replacement_file() { close(); }
 
 save_result<void> replacement_file::write_and_close(byte_view bytes) {
-  if (!file_) return std::unexpected(write_failure(target_, EBADF));
+  if (!file_) return std::unexpected(write_failed_for(target_, EBADF));
   return write_all_and_close(std::exchange(file_, nullptr), bytes, target_);
 }
 
@@ -67,7 +67,7 @@ save_result<void> replacement_file::commit() {
   reach(write_step::temporary_file_written);
   KOVEL_CHECK(take_on_replaced_identity());
   if (const int error = temporary_.take_place(destination_); error != 0)
-    return std::unexpected(write_failure(target_, error));
+    return std::unexpected(write_failed_for(target_, error));
   return {};
 }
 
@@ -77,14 +77,14 @@ save_result<void> replacement_file::take_on_replaced_identity() const {
       ::openat(destination_.folder(), temporary_.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   struct stat status {};
   if (made.get() < 0 || ::fstat(made.get(), &status) != 0)
-    return std::unexpected(write_failure(target_, errno));
+    return std::unexpected(write_failed_for(target_, errno));
   // This writer's own file and no other's, never one linked to another name: the old file's identity is
   // given to nothing else.
   if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1)
-    return std::unexpected(write_failure(target_, destination_changed));
+    return std::unexpected(write_failed_for(target_, destination_changed));
   errno = 0;
   if (!take_on_identity(made.get(), destination_.old_file(), owner_rule::where_permitted))
-    return std::unexpected(write_failure(target_, errno != 0 ? errno : EIO));
+    return std::unexpected(write_failed_for(target_, errno != 0 ? errno : EIO));
   return {};
 }
 
@@ -98,7 +98,7 @@ save_result<void> write_all_and_close(std::FILE* file, byte_view bytes, std::str
   note(bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
   note(std::fflush(file) == 0);
   note(std::fclose(file) == 0);
-  if (reason != 0) return std::unexpected(write_failure(target, reason));
+  if (reason != 0) return std::unexpected(write_failed_for(target, reason));
   return {};
 }
 

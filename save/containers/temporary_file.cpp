@@ -13,7 +13,7 @@ namespace kovel {
 
 namespace {
 
-constexpr int name_attempts = 100;
+constexpr int names_tried = 100;
 
 // `name` cut short enough that the random suffix fits the folder's limit on names.
 std::string temporary_name(const std::string& name, long name_max) {
@@ -32,7 +32,7 @@ std::expected<temporary_file, int> temporary_file::make(const checked_destinatio
   if (name_max <= 0) name_max = NAME_MAX;
   // Open to this user alone until it has taken on the old file's identity; a new file as the umask says.
   const mode_t mode = destination.found_regular_file() ? 0600 : 0666;
-  for (int attempt = 0; attempt < name_attempts; ++attempt) {
+  for (int attempt = 0; attempt < names_tried; ++attempt) {
     std::string name = temporary_name(destination.name(), name_max);
     made.guard_.reset();
     save_result<removal_on_signal> held = removal_on_signal::hold_file(made.folder_.get(), name);

@@ -12,15 +12,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "save/containers/brdb_writer.hpp"
-#include "save/containers/brz_writer.hpp"
-#include "save/containers/file_replacement.hpp"
 #include "save/containers/file_write_seam.hpp"
+#include "tests/save/containers/file_writers.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/thrown_message.hpp"
@@ -37,33 +33,6 @@ using support::write_bytes;
 
 constexpr uid_t planter = 65534;  // the other user who puts things in the shared folder
 constexpr uid_t third_user = 1004;
-
-virtual_fs small_tree() {
-  virtual_fs fs;
-  fs.make_folders("World/0");
-  EXPECT_TRUE(fs.write_file("World/0/README", text_bytes("hello"), 0));
-  return fs;
-}
-
-// The library's replacing writers and the screenshot's, with the first words of their refusals.
-struct file_writer {
-  std::string_view name;
-  std::string extension;
-  std::string_view refusal;  // followed by the path and ": " and the reason
-  std::function<save_result<void>(const std::string&)> write;
-};
-
-const std::vector<file_writer>& file_writers() {
-  static const std::vector<file_writer> writers = {
-      {"write_brz", ".brz", "write failed for ",
-       [](const std::string& path) { return write_brz(path, small_tree(), {0, 0}); }},
-      {"write_brdb", ".brdb", "write failed for ",
-       [](const std::string& path) { return write_brdb(path, small_tree(), {}); }},
-      {"write_whole_file", ".png", "failed writing ",
-       [](const std::string& path) { return write_whole_file(path, std::vector<std::uint8_t>(5000, 9)); }},
-  };
-  return writers;
-}
 
 // What is at the destination when the writer checks it.
 enum class before { nothing, writers_file, third_users_file };
@@ -130,7 +99,7 @@ TEST(file_writers, refuse_a_destination_changed_after_their_check) {
   std::vector<bool> pause_reached(pauses.size(), false);
   const byte_vector notes = text_bytes("the writer's private notes");
   const byte_vector planted_bytes = text_bytes("the planter's file");
-  for (const file_writer& writer : file_writers()) {
+  for (const testing::file_writer& writer : testing::file_writers()) {
     for (const identity& who : writers_identities) {
       for (const bool folder_is_writers : {false, true}) {
         for (const before was : {before::nothing, before::writers_file, before::third_users_file}) {
