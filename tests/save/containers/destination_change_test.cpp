@@ -27,6 +27,7 @@ namespace {
 using support::failure_of;
 using support::read_bytes;
 using support::scratch_folder;
+using support::status_of;
 using support::text_bytes;
 using support::tree_of;
 using support::write_bytes;
@@ -61,13 +62,13 @@ void as_superuser(const identity& who, const Action& action) {
   if (who.uid != 0 && (::setegid(who.uid) != 0 || ::seteuid(who.uid) != 0)) ::_exit(103);
 }
 
-void check(bool done) {
+void must(bool done) {
   if (!done) ::_exit(104);
 }
 
 void give(const std::string& path, uid_t owner, mode_t mode) {
-  check(::lchown(path.c_str(), owner, owner) == 0);
-  if (mode != 0) check(::chmod(path.c_str(), mode) == 0);
+  must(::lchown(path.c_str(), owner, owner) == 0);
+  if (mode != 0) must(::chmod(path.c_str(), mode) == 0);
 }
 
 // The tree of `root` with the writers' temporary files left out.
@@ -82,12 +83,6 @@ std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
-}
-
-struct stat status_of(const std::string& path) {
-  struct stat status {};
-  ::lstat(path.c_str(), &status);
-  return status;
 }
 
 TEST(file_writers, refuse_a_destination_changed_after_their_check) {

@@ -24,15 +24,12 @@ namespace {
 using support::as_ordinary_user;
 using support::attribute_of;
 using support::failure_of;
+using support::file_bytes;
 using support::read_bytes;
 using support::scratch_folder;
+using support::status_of;
 using support::text_bytes;
 using support::tree_of;
-
-std::vector<std::uint8_t> file_bytes(const std::string& path) {
-  const byte_vector bytes = read_bytes(path);
-  return {bytes.begin(), bytes.end()};
-}
 
 constexpr id_t ordinary_id = 65534;  // the user and group an ordinary user's child becomes
 constexpr const char* access_acl = "system.posix_acl_access";
@@ -67,12 +64,6 @@ const std::string shared_acl =
 
 bool set_attribute(const std::string& path, const char* name, const std::string& value) {
   return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
-}
-
-struct stat status_of(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status;
 }
 
 class replaced_file_attributes : public ::testing::Test {

@@ -28,13 +28,13 @@ namespace {
 
 using support::as_ordinary_user;
 using support::failure_of;
+using support::file_bytes;
 using support::random_bytes;
 using support::scratch_folder;
 using support::write_bytes;
 
 std::vector<std::uint8_t> bytes_of(const byte_vector& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::vector<std::uint8_t> file_bytes(const std::string& path) { return bytes_of(support::read_bytes(path)); }
 
 // Puts `size` random bytes at `path`, the old file to write over, and gives them.
 std::vector<std::uint8_t> old_file(const std::string& path, std::size_t size) {

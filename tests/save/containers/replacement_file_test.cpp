@@ -24,17 +24,12 @@ namespace {
 using support::attribute_of;
 using support::read_bytes;
 using support::scratch_folder;
+using support::status_of;
 using support::text_bytes;
 using support::tree_of;
 using support::write_bytes;
 
 constexpr uid_t nobody = 65534;
-
-struct stat status_of(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status;
-}
 
 // A link in a sticky folder that others may write is followed only where the kernel's guard would follow
 // it, at every link of a chain, whatever the machine's setting: a refusal names the link and changes
