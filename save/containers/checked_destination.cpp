@@ -148,7 +148,8 @@ int checked_destination::replace_with(const std::string& temporary) const {
   return ::renameat(folder(), temporary.c_str(), folder(), name_.c_str()) == 0 ? 0 : errno;
 }
 
-std::expected<std::filesystem::path, destination_refusal> link_destination(const std::filesystem::path& target) {
+std::expected<std::filesystem::path, destination_refusal> link_destination(
+    const std::filesystem::path& target) {
   auto checked = checked_destination::resolve(target);
   if (checked) return checked->path();
   if (checked.error().at_link) return std::unexpected(std::move(checked.error()));

@@ -21,9 +21,9 @@ std::string write_reason(int error);
 // Why a destination is refused before anything is made: a link the writers will not follow, or a folder or
 // name that cannot be examined.
 struct destination_refusal {
-  std::filesystem::path named;  // the link refused; the path as given for a loop and for anything else
-  int error = 0;                // EACCES, ELOOP, or the system's reason
-  bool at_link = false;         // a link of the chain was refused (EACCES, ELOOP) or could not be read
+  std::filesystem::path named;    // the link refused; the path as given for a loop and for anything else
+  int error = 0;                  // EACCES, ELOOP, or the system's reason
+  bool at_link = false;           // a link of the chain was refused (EACCES, ELOOP) or could not be read
   std::filesystem::path reached;  // where the write would land, as far as the links were followed
 };
 
@@ -42,8 +42,8 @@ struct destination_refusal {
 // descriptor of its own, opened without following a link: its identity (owner, group, mode, ACL and
 // attributes) is read from that descriptor, and a write in place opens the file again only to find the same
 // device and inode. Before the file is replaced or written, the name must still name what was found, or still
-// nothing: a link, a file or a removal put there meanwhile is refused with destination_changed, leaving it and
-// whatever it leads to untouched.
+// nothing: a link, a file or a removal put there meanwhile is refused with destination_changed, leaving it
+// and whatever it leads to untouched.
 class checked_destination {
  public:
   static std::expected<checked_destination, destination_refusal> check(const std::filesystem::path& target);
@@ -71,8 +71,8 @@ class checked_destination {
   int unchanged() const;
   // Opens what was found, for a write in place, with `access` (O_WRONLY or O_RDWR); where nothing was found,
   // makes the file (O_CREAT | O_EXCL, with the umask's mode). Nothing is truncated: a file is proved the one
-  // checked before a byte of it changes. The descriptor, or destination_changed where the name names something
-  // else now, EISDIR for a folder, or the system's error number.
+  // checked before a byte of it changes. The descriptor, or destination_changed where the name names
+  // something else now, EISDIR for a folder, or the system's error number.
   std::expected<file_descriptor, int> open_found(int access) const;
   // Moves the file `temporary` of the same folder over the name, once it still names what was found; where
   // nothing was, no name put there meanwhile is replaced (renameat2 RENAME_NOREPLACE, where the file system
@@ -97,9 +97,10 @@ class checked_destination {
   bool old_readable_ = false;
 };
 
-// The file a write to `target` lands on, as checked_destination::check resolves it, as a path: for checks made
-// before anything is written. A folder or name that cannot be examined is left to the write, which names its
-// reason; only a refused link is an error.
-std::expected<std::filesystem::path, destination_refusal> link_destination(const std::filesystem::path& target);
+// The file a write to `target` lands on, as checked_destination::check resolves it, as a path: for checks
+// made before anything is written. A folder or name that cannot be examined is left to the write, which names
+// its reason; only a refused link is an error.
+std::expected<std::filesystem::path, destination_refusal> link_destination(
+    const std::filesystem::path& target);
 
 }  // namespace kovel

@@ -26,7 +26,8 @@ bool folder_refuses(int error) { return error == EACCES || error == EPERM || err
 // so the path limit never falls on the longer temporary name. False, with nothing left behind, where the
 // folder takes no new file from this user or the new file cannot be given the old one's owner, group, mode,
 // ACL and user attributes: the caller then writes the file in place.
-save_result<bool> replace_atomically(const checked_destination& destination, const std::filesystem::path& shown,
+save_result<bool> replace_atomically(const checked_destination& destination,
+                                     const std::filesystem::path& shown,
                                      std::span<const std::uint8_t> bytes) {
   auto temporary = temporary_file::make(destination);
   if (!temporary) {
@@ -51,7 +52,8 @@ save_result<bool> replace_atomically(const checked_destination& destination, con
 
 save_result<std::filesystem::path> link_target(const std::filesystem::path& path) {
   auto destination = link_destination(path);
-  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  if (!destination)
+    return std::unexpected(open_failure(destination.error().named, destination.error().error));
   return std::move(*destination);
 }
 
@@ -69,10 +71,11 @@ save_result<void> check_folder_exists(const std::filesystem::path& path) {
 
 save_result<void> write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   auto destination = checked_destination::check(path);
-  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  if (!destination)
+    return std::unexpected(open_failure(destination.error().named, destination.error().error));
   // As a write into the file would be: one this user may not write is refused, whatever its folder allows.
-  if (destination->found_regular_file() &&
-      ::faccessat(destination->folder(), destination->name().c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+  if (destination->found_regular_file() && ::faccessat(destination->folder(), destination->name().c_str(),
+                                                       W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
     return std::unexpected(open_failure(path, errno));
   reach(write_step::destination_checked);
   if (destination->found() && !destination->found_regular_file())

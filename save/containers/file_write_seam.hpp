@@ -14,12 +14,12 @@ namespace kovel {
 // wait), so that what it checks follows from the order of the steps and never from how threads or processes
 // happen to be scheduled. The program sets nothing here.
 enum class write_step {
-  destination_checked,     // the destination is resolved and examined; nothing is made yet
-  temporary_file_made,     // a replacement's temporary file exists and is guarded; none of its bytes is written
+  destination_checked,  // the destination is resolved and examined; nothing is made yet
+  temporary_file_made,  // a replacement's temporary file exists and is guarded; none of its bytes is written
   temporary_file_written,  // a replacement's bytes are all written; it has not taken the destination's place
   lock_held_elsewhere,     // a file to write in place is locked by another writer; tried again after a pause
-  file_locked,             // a file written in place is locked against other writers; nothing of it has changed
-  room_reserved,           // its room is reserved and its old bytes kept, under the signals' hold; none written
+  file_locked,    // a file written in place is locked against other writers; nothing of it has changed
+  room_reserved,  // its room is reserved and its old bytes kept, under the signals' hold; none written
 };
 
 struct file_write_seam {

@@ -34,25 +34,28 @@ int close_after(int file, int error) {
 // to write it safely.
 std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step,
                                           std::string_view reason) {
-  return fail(error_code::io_failure,
-              fmt::format("failed writing {}: cannot {} to write it in place: {}", path.string(), step, reason));
+  return fail(error_code::io_failure, fmt::format("failed writing {}: cannot {} to write it in place: {}",
+                                                  path.string(), step, reason));
 }
 
-std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step, int error) {
+std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step,
+                                          int error) {
   return fail_in_place(path, step, system_reason(error));
 }
 
 // The new bytes failed to be written whole and the old ones could not be put back, for `reason`.
 std::unexpected<save_error> fail_unrestored(const std::filesystem::path& path, int error,
                                             std::string_view reason) {
-  return fail(error_code::io_failure, fmt::format("failed writing {}: {}, and the old file could not be restored: {}",
-                                                  path.string(), system_reason(error), reason));
+  return fail(error_code::io_failure,
+              fmt::format("failed writing {}: {}, and the old file could not be restored: {}", path.string(),
+                          system_reason(error), reason));
 }
 
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
 std::unexpected<save_error> fail_to_reserve(const std::filesystem::path& path, int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) return std::unexpected(write_failure(path, error));
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+    return std::unexpected(write_failure(path, error));
   return fail_in_place(path, "reserve its room", error);
 }
 
@@ -68,14 +71,14 @@ bool beyond_size_limit(std::size_t length) {
 int lock_for_writing(int file) {
   int error = 0;
   const save_result<bool> taken = wait_for_lock(write_seam().lock_wait, [&]() -> save_result<bool> {
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EWOULDBLOCK) {
-          reach(write_step::lock_held_elsewhere);
-          return false;
-        }
-        error = errno;
-        return fail(error_code::io_failure, "");
-      });
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) {
+      reach(write_step::lock_held_elsewhere);
+      return false;
+    }
+    error = errno;
+    return fail(error_code::io_failure, "");
+  });
   if (!taken) return error;
   return *taken ? 0 : EWOULDBLOCK;
 }
@@ -170,7 +173,8 @@ save_error open_failure(const std::filesystem::path& path, int error) {
 }
 
 save_error write_failure(const std::filesystem::path& path, int error) {
-  return make_error(error_code::io_failure, fmt::format("failed writing {}: {}", path.string(), write_reason(error)));
+  return make_error(error_code::io_failure,
+                    fmt::format("failed writing {}: {}", path.string(), write_reason(error)));
 }
 
 int write_and_close(int file, std::span<const std::uint8_t> bytes) {
@@ -188,13 +192,14 @@ save_result<void> write_in_place(const checked_destination& destination, const s
 
 save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   auto destination = checked_destination::check(path);
-  if (!destination) return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  if (!destination)
+    return std::unexpected(open_failure(destination.error().named, destination.error().error));
   if (!destination->found()) return std::unexpected(open_failure(path, ENOENT));
   return overwrite_in_place(*destination, path, bytes);
 }
 
-save_result<void> overwrite_in_place(const checked_destination& destination, const std::filesystem::path& path,
-                                     std::span<const std::uint8_t> bytes) {
+save_result<void> overwrite_in_place(const checked_destination& destination,
+                                     const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   // Not truncated on opening: until its room is reserved, the file stays as it was. Read as well, for the
   // old bytes to be kept, unless this user may only write it.
   old_bytes old;
@@ -230,7 +235,8 @@ save_result<void> overwrite_in_place(const checked_destination& destination, con
     return fail_in_place(path, "keep its old bytes", error);
   reach(write_step::room_reserved);
   // The last look before a byte changes: the name must still name the file being written.
-  if (const int error = destination.unchanged(); error != 0) return std::unexpected(write_failure(path, error));
+  if (const int error = destination.unchanged(); error != 0)
+    return std::unexpected(write_failure(path, error));
   // The file system's errors for the new bytes are heard while the old file's end beyond them is still there
   // to go back to, and those for cutting that end off are heard on their own. The last close, with nothing
   // left unflushed, has none to report.

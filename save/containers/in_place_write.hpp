@@ -45,8 +45,8 @@ save_result<void> write_in_place(const checked_destination& destination, const s
 // program held it locked (flock) for 5 s" once the wait ran out), followed by ", and the old file could not
 // be restored: REASON" where the old bytes could not be put back (or, the file being one the user may write
 // but not read, were never kept).
-save_result<void> overwrite_in_place(const checked_destination& destination, const std::filesystem::path& path,
-                                     std::span<const std::uint8_t> bytes);
+save_result<void> overwrite_in_place(const checked_destination& destination,
+                                     const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 // The same for the regular file at `path`, checked here (checked_destination::check).
 save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 

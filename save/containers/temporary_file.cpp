@@ -38,8 +38,8 @@ std::expected<temporary_file, int> temporary_file::make(const checked_destinatio
     save_result<removal_on_signal> held = removal_on_signal::hold_file(made.folder_.get(), name);
     if (!held) return std::unexpected(EMFILE);
     made.guard_.emplace(std::move(*held));
-    made.file_ = file_descriptor(
-        ::openat(made.folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    made.file_ = file_descriptor(::openat(made.folder_.get(), name.c_str(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (made.file_.get() >= 0) {
       made.guard_->made();
       made.path_ = (destination.path().parent_path() / name).string();

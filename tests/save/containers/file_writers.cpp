@@ -26,11 +26,14 @@ virtual_fs small_tree() {
 std::span<const file_writer> file_writers() {
   static const std::vector<file_writer> writers = {
       {"write_brz", ".brz", "write failed for ",
-       [](const std::string& path) { return write_brz(path, small_tree(), {0, 0}); }},
+       [](const std::string& path) {
+         return write_brz(path, small_tree(), {0, 0});
+       }},
       {"write_brdb", ".brdb", "write failed for ",
        [](const std::string& path) { return write_brdb(path, small_tree(), {}); }},
       {"write_whole_file", ".png", "failed writing ",
-       [](const std::string& path) { return write_whole_file(path, std::vector<std::uint8_t>(5000, 9)); }},
+       [](const std::string& path) { return write_whole_file(path, std::vector<std::uint8_t>(5000, 9)); },
+       true},
   };
   return writers;
 }

@@ -16,6 +16,7 @@ struct file_writer {
   std::string extension;
   std::string_view refusal;  // followed by the path, ": " and the reason
   std::function<save_result<void>(const std::string&)> write;
+  bool writes_in_place = false;  // where the folder refuses it a replacement
 };
 
 // The library's writers that put a file in place of another (write_brz, write_brdb), then the screenshots'
