@@ -23,6 +23,8 @@ virtual_fs small_tree() {
 
 }  // namespace
 
+void PrintTo(const file_writer& writer, std::ostream* out) { *out << writer.name; }
+
 std::span<const file_writer> file_writers() {
   static const std::vector<file_writer> writers = {
       {"write_brz", ".brz", "write failed for ",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct file_writer {
   std::function<save_result<void>(const std::string&)> write;
   bool writes_in_place = false;  // where the folder refuses it a replacement
 };
+
+// Names the writer in a test's name and messages.
+void PrintTo(const file_writer& writer, std::ostream* out);
 
 // The library's writers that put a file in place of another (write_brz, write_brdb), then the screenshots'
 // (write_whole_file).
