@@ -70,9 +70,7 @@ save_result<void> check_folder_exists(const std::filesystem::path& path) {
 }
 
 save_result<void> write_whole_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  auto destination = checked_destination::check(path);
-  if (!destination)
-    return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  KOVEL_TRY(destination, check_for_writing(path));
   // As a write into the file would be: one this user may not write is refused, whatever its folder allows.
   if (destination->found_regular_file() && ::faccessat(destination->folder(), destination->name().c_str(),
                                                        W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "save/containers/file_descriptor.hpp"
@@ -190,10 +191,15 @@ save_result<void> write_in_place(const checked_destination& destination, const s
   return {};
 }
 
-save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+save_result<checked_destination> check_for_writing(const std::filesystem::path& path) {
   auto destination = checked_destination::check(path);
   if (!destination)
     return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  return std::move(*destination);
+}
+
+save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  KOVEL_TRY(destination, check_for_writing(path));
   if (!destination->found()) return std::unexpected(open_failure(path, ENOENT));
   return overwrite_in_place(*destination, path, bytes);
 }

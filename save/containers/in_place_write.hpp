@@ -15,6 +15,9 @@ save_error open_failure(const std::filesystem::path& path, int error);
 // io_failure "failed writing PATH: REASON", with write_reason(error).
 save_error write_failure(const std::filesystem::path& path, int error);
 
+// checked_destination::check of `path`, refused as open_failure says, naming the link refused or the path.
+save_result<checked_destination> check_for_writing(const std::filesystem::path& path);
+
 // Writes every byte and closes the file: 0, or the system's error number of the first step that failed.
 int write_and_close(int file, std::span<const std::uint8_t> bytes);
 
