@@ -4,7 +4,7 @@
 // piled on a few spots or a unit apart, small or as large as a size may make them (a floor of as many), and
 // one chunk of entities or bricks repeated into more than a world may hold.
 //
-//   after_load_saves FOLDER [NAME_PART]   (only the saves whose names hold NAME_PART)
+//   after_load_saves FOLDER [NAME...]   (a NAME with or without its extension; --help lists them)
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/program_options.hpp"
-#include "bench/written_save.hpp"
+#include "bench/named_saves.hpp"
 #include "tools/save_builder/repeated_saves.hpp"
 #include "tools/save_builder/save_placement.hpp"
 #include "tools/save_builder/test_save.hpp"
@@ -210,82 +209,70 @@ test_save plates_over_large_bricks(std::int16_t side, int large) {
   return save;
 }
 
-std::string name_part;  // the saves written are those whose names hold it
+// Rotations of every length a save may store: scaled, denormal, huge, negative, not finite, unit.
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr std::array<std::array<float, 4>, 9> every_rotation_length{{{0, 0, 224, 0},
+                                                                     {1e-40f, 0, 0, 0},
+                                                                     {3e38f, 3e38f, 0, 0},
+                                                                     {0, 0, 0, -5},
+                                                                     {nan, 0, 0, 1},
+                                                                     {infinity, 0, 0, 1},
+                                                                     {0, 0, 0, 0},
+                                                                     {0, 0, 0.38268343f, 0.92387953f},
+                                                                     {0, 0, 0, 1.0000001f}}};
 
-template <class Make>
-void write(const std::filesystem::path& folder, const std::string& name, Make&& make) {
-  if (name.find(name_part) == std::string::npos) return;
-  zinta_bench::write_brdb_reporting(folder, name, make());
-}
+using zinta_bench::save_file;
+
+const std::vector<zinta_bench::named_save> saves = {
+    {"turned_grids_1k.brdb", save_file([] { return turned_grids(1000, 1, true); })},
+    {"unturned_grids_1k.brdb", save_file([] { return turned_grids(1000, 1, false); })},
+    {"turned_grids_250.brdb", save_file([] { return turned_grids(250, 1, true); })},
+    {"unturned_grids_250.brdb", save_file([] { return turned_grids(250, 1, false); })},
+    {"turned_entities_200k.brdb", save_file([] { return turned_entities(200'000, true); })},
+    {"piled_100k.brdb", save_file([] { return piled_bricks(10, 0, 5); })},
+    {"floor_100k.brdb", save_file([] { return piled_bricks(10, 10, 5); })},
+    {"piled_100k_huge.brdb", save_file([] { return piled_bricks(10, 0, 30000); })},
+    {"piled_1M_huge.brdb", save_file([] { return piled_bricks(100, 0, 30000); })},
+    {"floor_1M.brdb", save_file([] { return piled_bricks(100, 10, 5); })},
+    // Piles a unit apart, whose bricks repeat none of the others: the large ones cover the picture each.
+    {"shifted_pile_100k_huge.brdb", save_file([] { return piled_bricks(10, 1, 30000); })},
+    {"shifted_pile_1M_huge.brdb", save_file([] { return piled_bricks(100, 1, 30000); })},
+    {"shifted_pile_5M_small.brdb", save_file([] { return piled_bricks(500, 1, 5); })},
+    // Just under the most pictures a scene may cover.
+    {"largest_pile_4000.brdb", save_file([] { return largest_brick_pile(4000, 1); })},
+    {"unturned_entities_200k.brdb", save_file([] { return turned_entities(200'000, false); })},
+    {"distinct_turned_entities_200k.brdb", save_file([] { return distinct_turned_entities(200'000); })},
+    // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.
+    {"listed_turned_balls_6M.brdb", save_file([] { return turned_entities(6'000'000, true, 1000); })},
+    {"listed_turned_balls_3M.brdb", save_file([] { return turned_entities(3'000'000, true, 1000); })},
+    {"listed_balls_6M.brdb", save_file([] { return turned_entities(6'000'000, false, 1000); })},
+    // One block of 4,096 plates, each in a cell of its own, at 5,776 chunks (2,500 for the 10.24 M a world
+    // may hold), and a floor of 72 x 72 chunks of one 64 x 64 block.
+    {"scattered_23M.brdb", save_file([] { return scattered_plates(5776); })},
+    {"scattered_10M.brdb", save_file([] { return scattered_plates(2500); })},
+    {"floor_72x72.brdb", save_file([] { return plate_floor(72, 64, false); })},
+    // What the frame fill measure may underestimate: ramps whose sloped face reaches past a box of no
+    // depth, and bars crossing the picture diagonally when zoomed into, both stepped toward the eye.
+    {"stretched_ramps_100k.brdb", save_file([] {
+       return stepped_toward_eye(100'000, "PB_DefaultRamp", {0, 65535, 0});
+     })},
+    {"diagonal_bars_100k.brdb", save_file([] {
+       return stepped_toward_eye(100'000, "PB_DefaultBrick", {65535, 1, 1});
+     })},
+    {"diagonal_bars_listed_10M.brdb", save_file([] {
+       return stepped_toward_eye_listed(10'000, 1000, "PB_DefaultBrick", {65535, 1, 1});
+     })},
+    {"nested_boxes_far_to_near_10k.brdb", save_file([] { return nested_boxes(10'000); })},
+    {"balls_of_every_rotation_20k.brdb",
+     save_file([] { return balls_turned_by(20'000, every_rotation_length); })},
+    {"grids_of_every_rotation_90.brdb", save_file([] { return grids_turned_by(90, every_rotation_length); })},
+    {"plates_over_large_bricks.brdb", save_file([] { return plates_over_large_bricks(18, 4000); })},
+    {"plates_over_12k_large_bricks.brdb", save_file([] { return plates_over_large_bricks(18, 12'000); })},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr const char* usage = "usage: after_load_saves FOLDER [NAME_PART]\n";
-  if (const std::optional<int> status = zinta_bench::answer_options(argc, argv, usage)) return *status;
-  if (argc != 2 && argc != 3) return zinta_bench::refuse_arguments(usage);
-  try {
-    const std::filesystem::path folder = argv[1];
-    if (argc == 3) name_part = argv[2];
-    std::filesystem::create_directories(folder);
-    write(folder, "turned_grids_1k.brdb", [&] { return turned_grids(1000, 1, true); });
-    write(folder, "unturned_grids_1k.brdb", [&] { return turned_grids(1000, 1, false); });
-    write(folder, "turned_grids_250.brdb", [&] { return turned_grids(250, 1, true); });
-    write(folder, "unturned_grids_250.brdb", [&] { return turned_grids(250, 1, false); });
-    write(folder, "turned_entities_200k.brdb", [&] { return turned_entities(200'000, true); });
-    write(folder, "piled_100k.brdb", [&] { return piled_bricks(10, 0, 5); });
-    write(folder, "floor_100k.brdb", [&] { return piled_bricks(10, 10, 5); });
-    write(folder, "piled_100k_huge.brdb", [&] { return piled_bricks(10, 0, 30000); });
-    write(folder, "piled_1M_huge.brdb", [&] { return piled_bricks(100, 0, 30000); });
-    write(folder, "floor_1M.brdb", [&] { return piled_bricks(100, 10, 5); });
-    // Piles a unit apart, whose bricks repeat none of the others: the large ones cover the picture each.
-    write(folder, "shifted_pile_100k_huge.brdb", [&] { return piled_bricks(10, 1, 30000); });
-    write(folder, "shifted_pile_1M_huge.brdb", [&] { return piled_bricks(100, 1, 30000); });
-    write(folder, "shifted_pile_5M_small.brdb", [&] { return piled_bricks(500, 1, 5); });
-    // Just under the most pictures a scene may cover.
-    write(folder, "largest_pile_4000.brdb", [&] { return largest_brick_pile(4000, 1); });
-    write(folder, "unturned_entities_200k.brdb", [&] { return turned_entities(200'000, false); });
-    write(folder, "distinct_turned_entities_200k.brdb", [&] { return distinct_turned_entities(200'000); });
-    // A chunk of 1,000 listed thousands of times: millions of entities from a few dozen kilobytes.
-    write(folder, "listed_turned_balls_6M.brdb", [&] { return turned_entities(6'000'000, true, 1000); });
-    write(folder, "listed_turned_balls_3M.brdb", [&] { return turned_entities(3'000'000, true, 1000); });
-    write(folder, "listed_balls_6M.brdb", [&] { return turned_entities(6'000'000, false, 1000); });
-    // One block of 4,096 plates, each in a cell of its own, at 5,776 chunks (2,500 for the 10.24 M a world
-    // may hold), and a floor of 72 x 72 chunks of one 64 x 64 block.
-    write(folder, "scattered_23M.brdb", [&] { return scattered_plates(5776); });
-    write(folder, "scattered_10M.brdb", [&] { return scattered_plates(2500); });
-    write(folder, "floor_72x72.brdb", [&] { return plate_floor(72, 64, false); });
-    // What the frame fill measure may underestimate: ramps whose sloped face reaches past a box of no
-    // depth, and bars crossing the picture diagonally when zoomed into, both stepped toward the eye.
-    write(folder, "stretched_ramps_100k.brdb", [&] {
-      return stepped_toward_eye(100'000, "PB_DefaultRamp", {0, 65535, 0});
-    });
-    write(folder, "diagonal_bars_100k.brdb", [&] {
-      return stepped_toward_eye(100'000, "PB_DefaultBrick", {65535, 1, 1});
-    });
-    write(folder, "diagonal_bars_listed_10M.brdb", [&] {
-      return stepped_toward_eye_listed(10'000, 1000, "PB_DefaultBrick", {65535, 1, 1});
-    });
-    write(folder, "nested_boxes_far_to_near_10k.brdb", [&] { return nested_boxes(10'000); });
-    // Rotations of every length a save may store: scaled, denormal, huge, negative, not finite, unit.
-    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    const std::array<std::array<float, 4>, 9> rotations{{{0, 0, 224, 0},
-                                                         {1e-40f, 0, 0, 0},
-                                                         {3e38f, 3e38f, 0, 0},
-                                                         {0, 0, 0, -5},
-                                                         {nan, 0, 0, 1},
-                                                         {infinity, 0, 0, 1},
-                                                         {0, 0, 0, 0},
-                                                         {0, 0, 0.38268343f, 0.92387953f},
-                                                         {0, 0, 0, 1.0000001f}}};
-    write(folder, "balls_of_every_rotation_20k.brdb", [&] { return balls_turned_by(20'000, rotations); });
-    write(folder, "grids_of_every_rotation_90.brdb", [&] { return grids_turned_by(90, rotations); });
-    write(folder, "plates_over_large_bricks.brdb", [&] { return plates_over_large_bricks(18, 4000); });
-    write(folder, "plates_over_12k_large_bricks.brdb", [&] { return plates_over_large_bricks(18, 12'000); });
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "after_load_saves: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return zinta_bench::write_named_saves(argc, argv, "after_load_saves", saves);
 }

@@ -144,7 +144,7 @@ struct brz_index {
 constexpr std::size_t brz_index_description_size = 1 + 4 + 4 + brz_hash_size;
 
 save_error index_too_large(std::uint64_t plain_size, std::uint64_t stored) {
-  return too_large_to_load("the plain bytes of the index", plain_size, stored, load_allowance(stored));
+  return too_large_to_load("the plain bytes of the index", plain_size, 0, stored, load_allowance(stored));
 }
 
 // The index after the header; `archive_size` (the bytes the archive occupies) bounds its plain bytes.

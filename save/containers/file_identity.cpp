@@ -1,5 +1,8 @@
 #include "save/containers/file_identity.hpp"
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -38,18 +41,38 @@ std::optional<std::vector<char>> read_sized(const Read& read) {
   return std::nullopt;
 }
 
-std::optional<std::vector<char>> attribute_names(const char* path) {
-  return read_sized([&](char* to, std::size_t size) { return ::listxattr(path, to, size); });
-}
+// The extended attributes of an open file. One opened by path only (O_PATH) takes no f*xattr call: its
+// attributes are read through its entry in /proc, which names that very file, never a path's.
+class attribute_source {
+ public:
+  explicit attribute_source(int file) : file_(file) {
+    const int flags = ::fcntl(file, F_GETFL);
+    if (flags >= 0 && (flags & O_PATH) != 0) proc_path_ = fmt::format("/proc/self/fd/{}", file);
+  }
 
-std::optional<std::vector<char>> attribute_value(const char* path, const char* name) {
-  return read_sized([&](char* to, std::size_t size) { return ::getxattr(path, name, to, size); });
-}
+  std::optional<std::vector<char>> names() const {
+    return read_sized([&](char* to, std::size_t size) {
+      return proc_path_.empty() ? ::flistxattr(file_, to, size) : ::listxattr(proc_path_.c_str(), to, size);
+    });
+  }
+
+  std::optional<std::vector<char>> value(const char* name) const {
+    return read_sized([&](char* to, std::size_t size) {
+      return proc_path_.empty() ? ::fgetxattr(file_, name, to, size)
+                                : ::getxattr(proc_path_.c_str(), name, to, size);
+    });
+  }
+
+ private:
+  int file_;
+  std::string proc_path_;  // empty for a descriptor the f*xattr calls take
+};
 
 }  // namespace
 
-bool copy_access_attributes(const std::filesystem::path& source, int file) {
-  const std::optional<std::vector<char>> names = attribute_names(source.c_str());
+bool copy_access_attributes(int source, int file) {
+  const attribute_source from(source);
+  const std::optional<std::vector<char>> names = from.names();
   if (!names) return none_kept(errno);
   bool has_acl = false;
   for (std::size_t at = 0; at < names->size();) {
@@ -57,7 +80,7 @@ bool copy_access_attributes(const std::filesystem::path& source, int file) {
     at += name.size() + 1;
     if (name != access_acl && !name.starts_with(user_prefix)) continue;
     has_acl = has_acl || name == access_acl;
-    const std::optional<std::vector<char>> value = attribute_value(source.c_str(), name.c_str());
+    const std::optional<std::vector<char>> value = from.value(name.c_str());
     if (!value) {
       if (errno == ENODATA) continue;  // removed meanwhile
       return false;
@@ -69,10 +92,9 @@ bool copy_access_attributes(const std::filesystem::path& source, int file) {
   return true;
 }
 
-bool take_on_identity(int file, const std::filesystem::path& source, const struct stat& old,
-                      owner_rule rule) {
-  struct stat made {};
-  if (::fstat(file, &made) != 0) return false;
+bool take_on_identity(int file, int old_file, owner_rule rule) {
+  struct stat made {}, old {};
+  if (::fstat(file, &made) != 0 || ::fstat(old_file, &old) != 0) return false;
   // The owner and group go first, since a change of them may clear the mode's set-id bits, and the mode
   // last, so that it is the old one whatever the ACL set.
   mode_t mode = old.st_mode & 07777;
@@ -84,7 +106,7 @@ bool take_on_identity(int file, const std::filesystem::path& source, const struc
   if (!give(made.st_uid != old.st_uid, old.st_uid, static_cast<gid_t>(-1), S_ISUID) ||
       !give(made.st_gid != old.st_gid, static_cast<uid_t>(-1), old.st_gid, S_ISGID | S_IRWXG))
     return false;
-  return copy_access_attributes(source, file) && ::fchmod(file, mode) == 0;
+  return copy_access_attributes(old_file, file) && ::fchmod(file, mode) == 0;
 }
 
 }  // namespace kovel

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 
 #include "save/containers/saturating.hpp"
 
@@ -46,13 +47,14 @@ std::uint64_t work_allowance(std::uint64_t stored) {
   return std::max(saturating_product(stored, work_per_stored_byte), work_allowance_floor);
 }
 
-save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t stored,
-                             std::uint64_t allowance) {
+save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t held,
+                             std::uint64_t stored, std::uint64_t allowance) {
   const bool at_ceiling = allowance == allowance_ceiling() && allowance < allowance_by_stored_bytes(stored);
+  const std::string beside = held == 0 ? "" : fmt::format(" beside the {} the load holds", held);
   return make_error(
       error_code::too_large_to_load,
-      fmt::format("{} need {} bytes; a save of {} stored bytes may build at most {}{}", what, bytes, stored,
-                  allowance, at_ceiling ? " (half of the machine's memory)" : ""));
+      fmt::format("{} need {} bytes{}; a save of {} stored bytes may build at most {}{}", what, bytes, beside,
+                  stored, allowance, at_ceiling ? " (half of the machine's memory)" : ""));
 }
 
 }  // namespace kovel

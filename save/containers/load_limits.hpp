@@ -131,11 +131,13 @@ class machine_memory_for_testing {
 // What a save storing `stored` bytes may do in all: max(work_allowance_floor, work_per_stored_byte x stored).
 std::uint64_t work_allowance(std::uint64_t stored);
 
-// too_large_to_load "<what> need <bytes> bytes; a save of <stored> stored bytes may build at most
-// <allowance>": the refusal of a load by its bound, which says nothing of damage. An allowance that is the
-// machine's ceiling, below what the stored bytes would give, is named: "... may build at most <allowance>
+// too_large_to_load "<what> need <bytes> bytes beside the <held> the load holds; a save of <stored> stored
+// bytes may build at most <allowance>": the refusal of a load by its bound, which says nothing of damage.
+// What the load holds already is named, so that the part refused is not read as the whole; none held, or
+// <bytes> that are already the whole, leave it out ("<what> need <bytes> bytes; ..."). An allowance that is
+// the machine's ceiling, below what the stored bytes would give, is named: "... may build at most <allowance>
 // (half of the machine's memory)".
-save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t stored,
-                             std::uint64_t allowance);
+save_error too_large_to_load(std::string_view what, std::uint64_t bytes, std::uint64_t held,
+                             std::uint64_t stored, std::uint64_t allowance);
 
 }  // namespace kovel

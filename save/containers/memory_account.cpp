@@ -177,7 +177,7 @@ save_result<void> memory_account::check_room(std::uint64_t bytes, std::string_vi
   const std::int64_t credit = heap.account == this ? std::max<std::int64_t>(heap.credit, 0) : 0;
   const std::uint64_t now = static_cast<std::uint64_t>(std::max<std::int64_t>(held() - credit, 0));
   if (now <= allowance_ && bytes <= allowance_ - now) return {};
-  return std::unexpected(too_large_to_load(what, bytes, stored_, allowance_));
+  return std::unexpected(too_large_to_load(what, bytes, now, stored_, allowance_));
 }
 
 void memory_account::narrow(std::uint64_t stored, std::uint64_t allowance) {
@@ -188,7 +188,9 @@ void memory_account::narrow(std::uint64_t stored, std::uint64_t allowance) {
 }
 
 save_error memory_account::refusal(std::string_view what) const {
-  return too_large_to_load(what, refused_need_.load(std::memory_order_relaxed), stored_, allowance_);
+  // The whole need, never split into what was held and what was asked: the threads' unused credit moves
+  // that line with how they interleave, and a refusal reads the same on any number of them.
+  return too_large_to_load(what, refused_need_.load(std::memory_order_relaxed), 0, stored_, allowance_);
 }
 
 memory_account_scope::memory_account_scope(memory_account* account)

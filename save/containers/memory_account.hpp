@@ -42,7 +42,8 @@ class memory_account {
   save_error refusal(std::string_view what) const;
 
   // too_large_to_load for `bytes` of `what` (a plural) when they would not fit beside what the load holds
-  // now, the calling thread's unused credit not counted. Nothing is taken: the allocations that follow are
+  // now, the calling thread's unused credit not counted: "<what> need <bytes> bytes beside the <held> the
+  // load holds; ...". Nothing is taken: the allocations that follow are
   // charged as they are made.
   save_result<void> check_room(std::uint64_t bytes, std::string_view what) const;
 

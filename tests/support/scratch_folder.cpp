@@ -63,6 +63,17 @@ std::string make_deep_folder(const std::string& root, std::size_t length) {
   return path;
 }
 
+std::vector<std::uint8_t> file_bytes(const std::string& path) {
+  const byte_vector bytes = read_bytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+struct stat status_of(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status;
+}
+
 byte_vector read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

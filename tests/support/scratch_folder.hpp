@@ -1,9 +1,13 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "save/containers/bytes.hpp"
 
@@ -37,6 +41,10 @@ std::vector<std::string> tree_of(const std::string& root);
 std::optional<std::string> attribute_of(const std::string& path, const char* name);
 
 byte_vector read_bytes(const std::string& path);
+// read_bytes, as the file writers' tests compare them with the bytes they wrote.
+std::vector<std::uint8_t> file_bytes(const std::string& path);
+// The status of the file at `path`, links followed; all zero where there is none.
+struct stat status_of(const std::string& path);
 void write_bytes(const std::string& path, byte_view bytes);
 byte_vector text_bytes(std::string_view text);
 // `size` bytes of noise, the same on every run: data that does not compress.

@@ -13,4 +13,8 @@ std::string thrown_by(const std::function<void()>& action) {
   return "nothing thrown";
 }
 
+std::string failure_of(const save_result<void>& result) {
+  return result ? "no failure" : result.error().detail;
+}
+
 }  // namespace kovel::support

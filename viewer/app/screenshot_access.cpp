@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 
-#include "viewer/render/file_replacement.hpp"
-#include "viewer/render/in_place_write.hpp"
+#include "save/containers/in_place_write.hpp"
+#include "viewer/render/png_writer.hpp"
 
 namespace zinta {
 namespace {
@@ -20,7 +21,7 @@ int access_error(const std::filesystem::path& path, int mode) {
 }  // namespace
 
 void check_screenshot_writable(const std::filesystem::path& path) {
-  const std::filesystem::path target = link_target(path);
+  const std::filesystem::path target = png_target(path);
   struct stat status {};
   int error = 0;
   if (::stat(target.c_str(), &status) == 0) {
@@ -29,7 +30,7 @@ void check_screenshot_writable(const std::filesystem::path& path) {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     error = access_error(folder, W_OK | X_OK);
   }
-  if (error == EACCES || error == EPERM || error == EROFS) fail_to_open(path, error);
+  if (error == EACCES || error == EPERM || error == EROFS) throw std::runtime_error(kovel::open_failure(path, error).detail);
 }
 
 }  // namespace zinta

@@ -17,7 +17,7 @@
 #include "save/containers/sqlite_long_paths.hpp"
 #include "viewer/app/heap_tuning.hpp"
 #include "viewer/app/standard_error.hpp"
-#include "viewer/render/file_replacement.hpp"
+#include "viewer/render/png_writer.hpp"
 #include "viewer/render/renderer.hpp"
 #include "viewer/scene/load_report.hpp"
 #include "viewer/scene/open_save.hpp"
@@ -122,7 +122,7 @@ bool update_frame_with_loads(renderer& renderer, input_state& input, const mouse
 void check_screenshot_spares_save(const std::filesystem::path& screenshot,
                                   const std::optional<std::filesystem::path>& save) {
   if (!save) return;
-  const std::filesystem::path target = link_target(screenshot);
+  const std::filesystem::path target = png_target(screenshot);
   const std::filesystem::path written = resolved(target);
   const std::optional<file_place> written_place = place_of(target);
   for (const std::filesystem::path& file : files_of_world(*save)) {

@@ -7,10 +7,12 @@
 #include <array>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include "save/containers/bytes.hpp"
+#include "save/containers/file_replacement.hpp"
 #include "save/containers/printable_text.hpp"
-#include "viewer/render/file_replacement.hpp"
 #include "viewer/scene/open_save.hpp"
 
 namespace zinta {
@@ -58,6 +60,13 @@ class deflate_stream {
  private:
   z_stream stream_{};
 };
+
+// The file writers' errors carry the whole message in their detail.
+template <typename T>
+T value_or_throw(kovel::save_result<T> result) {
+  if (!result) throw std::runtime_error(result.error().detail);
+  if constexpr (!std::is_void_v<T>) return std::move(*result);
+}
 
 std::vector<std::uint8_t> header_chunk(std::uint32_t width, std::uint32_t height) {
   std::vector<std::uint8_t> header;
@@ -124,7 +133,11 @@ void check_png_path(const std::filesystem::path& path) {
   if (path.native().find('\0') != std::string::npos)
     throw std::runtime_error(
         fmt::format("cannot write {}: the path holds a NUL byte", kovel::printable_text(utf8_text(path))));
-  check_folder_exists(path);
+  value_or_throw(kovel::check_folder_exists(path));
+}
+
+std::filesystem::path png_target(const std::filesystem::path& path) {
+  return value_or_throw(kovel::link_target(path));
 }
 
 void append_be32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
@@ -153,7 +166,7 @@ void write_png(const std::filesystem::path& path, std::span<const std::uint8_t> 
   if (expected + height > std::numeric_limits<std::uint32_t>::max())
     throw std::runtime_error(fmt::format("png: {}x{} is too large to compress", width, height));
 
-  write_whole_file(path, encode_png(pixels, width, height));
+  value_or_throw(kovel::write_whole_file(path, encode_png(pixels, width, height)));
 }
 
 }  // namespace zinta

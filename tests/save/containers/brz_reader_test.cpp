@@ -248,9 +248,14 @@ TEST(parse_brz, an_index_of_many_folders_is_held_to_the_load_bound) {
   const byte_vector million = archive_of_empty_folders(1'000'000);
   ASSERT_LT(million.size(), 64u << 10);
   load_bound bound(million.size(), 16 << 20, std::uint64_t{4} << 30);
-  EXPECT_EQ(bound.run("the tables of the save", [&] { return parse_brz(million); }).error(),
-            too_large_to_load("the 1000000 folders, 0 files and 0 blobs of the index", 40'000'000,
-                              million.size(), 16 << 20));
+  const save_error refused = bound.run("the tables of the save", [&] { return parse_brz(million); }).error();
+  EXPECT_EQ(refused.code, error_code::too_large_to_load);
+  EXPECT_TRUE(refused.detail.starts_with(
+      "the 1000000 folders, 0 files and 0 blobs of the index need 40000000 bytes beside the "))
+      << refused.detail;
+  EXPECT_TRUE(refused.detail.ends_with(
+      fmt::format(" the load holds; a save of {} stored bytes may build at most 16777216", million.size())))
+      << refused.detail;
 
   const byte_vector fewer = archive_of_empty_folders(300'000);
   load_bound fewer_bound(fewer.size(), 16 << 20, std::uint64_t{4} << 30);

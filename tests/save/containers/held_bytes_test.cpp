@@ -102,17 +102,21 @@ TEST(load_allowance, is_never_more_than_half_of_the_machine_s_memory) {
     EXPECT_EQ(load_allowance(c.stored), c.allowance) << c.memory << " " << c.stored;
   }
   const machine_memory_for_testing machine(4 * gib);
-  EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, gib, 2 * gib)),
+  EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, 0, gib, 2 * gib)),
             "too large to load: bricks need 3221225472 bytes; a save of 1073741824 stored bytes may build at "
             "most 2147483648 (half of the machine's memory)");
   // An allowance the stored bytes give, or a lower one a test gives, is not the ceiling.
   EXPECT_EQ(
-      error_message(too_large_to_load("bricks", 3 * gib, 1 << 20, 2 * gib)),
+      error_message(too_large_to_load("bricks", 3 * gib, 0, 1 << 20, 2 * gib)),
       "too large to load: bricks need 3221225472 bytes; a save of 1048576 stored bytes may build at most "
       "2147483648");
-  EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, gib, gib)),
+  EXPECT_EQ(error_message(too_large_to_load("bricks", 3 * gib, 0, gib, gib)),
             "too large to load: bricks need 3221225472 bytes; a save of 1073741824 stored bytes may build at "
             "most 1073741824");
+  // A part refused beside what the load holds names both, so that it is not read as the whole.
+  EXPECT_EQ(error_message(too_large_to_load("the instances", 80 * mib, 1000 * mib, 1 << 20, gib)),
+            "too large to load: the instances need 83886080 bytes beside the 1048576000 the load holds; a save "
+            "of 1048576 stored bytes may build at most 1073741824");
 }
 
 }  // namespace

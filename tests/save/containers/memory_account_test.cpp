@@ -34,7 +34,9 @@ TEST(memory_account, refuses_any_allocation_past_the_allowance_and_counts_only_w
   ASSERT_TRUE(account.refused());
   const save_error why = account.refusal("the bricks");
   EXPECT_EQ(why.code, error_code::too_large_to_load);
-  EXPECT_TRUE(why.detail.starts_with("the bricks need ")) << why.detail;
+  // The whole need: what the load held (10 MiB with the heap's bookkeeping, in whole pages, and the vector
+  // holding it) and the allocation refused.
+  EXPECT_TRUE(why.detail.starts_with("the bricks need 20979760 bytes;")) << why.detail;
   EXPECT_TRUE(why.detail.ends_with("; a save of 1000 stored bytes may build at most 16777216")) << why.detail;
   EXPECT_EQ(failed_allocation("the bricks"), why);
 
@@ -127,8 +129,9 @@ TEST(load_budget, checks_room_beside_what_the_load_holds) {
   const auto refused = budget.check_room(12 * mib, "12582912 bricks of grid 1");
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), make_error(error_code::too_large_to_load,
-                                        "12582912 bricks of grid 1 need 12582912 bytes; a save of "
-                                        "1000 stored bytes may build at most 16777216"));
+                                        "12582912 bricks of grid 1 need 12582912 bytes beside the 8392704 "
+                                        "the load holds; a save of 1000 stored bytes may build at most "
+                                        "16777216"));
   EXPECT_TRUE(budget.check_room(4 * mib, "the rest"));
 }
 

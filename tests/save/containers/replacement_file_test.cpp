@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "save/containers/brdb_writer.hpp"
-#include "save/containers/brz_writer.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/planted_link.hpp"
 #include "tests/support/scratch_folder.hpp"
+#include "tests/save/containers/file_writers.hpp"
 
 namespace kovel {
 namespace {
@@ -25,42 +24,12 @@ namespace {
 using support::attribute_of;
 using support::read_bytes;
 using support::scratch_folder;
+using support::status_of;
 using support::text_bytes;
 using support::tree_of;
 using support::write_bytes;
 
 constexpr uid_t nobody = 65534;
-
-virtual_fs small_tree() {
-  virtual_fs fs;
-  fs.make_folders("World/0");
-  EXPECT_TRUE(fs.write_file("World/0/README", text_bytes("hello"), 0));
-  return fs;
-}
-
-// Both of the library's writers that put a file in place of another.
-struct replacing_writer {
-  std::string_view name;
-  std::string extension;
-  std::function<save_result<void>(const std::string&)> write;
-};
-
-const std::vector<replacing_writer>& replacing_writers() {
-  static const std::vector<replacing_writer> writers = {
-      {"write_brz", ".brz",
-       [](const std::string& path) {
-         return write_brz(path, small_tree(), {0, 0});
-       }},
-      {"write_brdb", ".brdb", [](const std::string& path) { return write_brdb(path, small_tree(), {}); }},
-  };
-  return writers;
-}
-
-struct stat status_of(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status;
-}
 
 // A link in a sticky folder that others may write is followed only where the kernel's guard would follow
 // it, at every link of a chain, whatever the machine's setting: a refusal names the link and changes
@@ -68,7 +37,7 @@ struct stat status_of(const std::string& path) {
 TEST(replacement_file, follows_a_link_in_a_shared_folder_only_as_the_kernel_would) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a link or folder another owner needs the superuser";
   const byte_vector victim = text_bytes("another user's notes");
-  for (const replacing_writer& writer : replacing_writers()) {
+  for (const testing::file_writer& writer : testing::replacing_writers()) {
     for (const support::planted_link_case& c : support::planted_link_cases()) {
       SCOPED_TRACE(std::string(writer.name) + ": " + std::string(c.name));
       scratch_folder folder;
@@ -92,7 +61,7 @@ TEST(replacement_file, follows_a_link_in_a_shared_folder_only_as_the_kernel_woul
 
 // A loop of links leads to no file: it is refused as the system refuses it, and stays as it was.
 TEST(replacement_file, a_loop_of_links_is_refused_and_left_as_it_was) {
-  for (const replacing_writer& writer : replacing_writers()) {
+  for (const testing::file_writer& writer : testing::replacing_writers()) {
     scratch_folder folder;
     const std::string self = folder.file("self" + writer.extension), a = folder.file("a" + writer.extension),
                       b = folder.file("b" + writer.extension);
@@ -115,7 +84,7 @@ TEST(replacement_file, a_loop_of_links_is_refused_and_left_as_it_was) {
 // them (the superuser may).
 TEST(replacement_file, a_replaced_file_keeps_its_mode_owner_and_attributes) {
   const mode_t umask_before = ::umask(022);
-  for (const replacing_writer& writer : replacing_writers()) {
+  for (const testing::file_writer& writer : testing::replacing_writers()) {
     for (const mode_t mode : {0600, 0640, 0444}) {
       for (const bool through_link : {false, true}) {
         SCOPED_TRACE(fmt::format("{}: {:o}{}", writer.name, mode, through_link ? " through a link" : ""));
@@ -151,7 +120,7 @@ TEST(replacement_file, a_replaced_file_keeps_its_mode_owner_and_attributes) {
 // cleared, so that the writer's own group is given nothing the old file did not give it.
 TEST(replacement_file, a_group_the_writer_may_not_give_gets_no_access) {
   if (::geteuid() != 0) GTEST_SKIP() << "a file of another user needs the superuser";
-  for (const replacing_writer& writer : replacing_writers()) {
+  for (const testing::file_writer& writer : testing::replacing_writers()) {
     scratch_folder folder;
     const std::string path = folder.file("p" + writer.extension);
     write_bytes(path, text_bytes("the old save"));

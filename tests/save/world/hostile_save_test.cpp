@@ -131,10 +131,11 @@ TEST(hostile_save, bricks_beyond_the_allowance_are_refused_before_they_are_made)
   const auto loaded = load_world(fs, 1, 16 << 20);
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().code, error_code::too_large_to_load);
-  EXPECT_EQ(message_of(loaded),
-            fmt::format("too large to load: 400000 bricks of grid 1 need 17600000 bytes; a save of {} stored "
-                        "bytes may build at most 16777216",
-                        fs.stored_total()));
+  EXPECT_EQ(
+      message_of(loaded),
+      fmt::format("too large to load: 400000 bricks of grid 1 need 17600000 bytes beside the 206816 the "
+                  "load holds; a save of {} stored bytes may build at most 16777216",
+                  fs.stored_total()));
   EXPECT_LT(probe.largest(), std::size_t{1} << 20);
 }
 

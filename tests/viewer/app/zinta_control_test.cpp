@@ -386,6 +386,7 @@ TEST_F(control_test, a_reply_that_cannot_be_written_ends_the_run) {
 TEST_F(control_test, a_missing_save_is_fatal_before_any_device_is_made) {
   zinta_run run;
   run.arguments = {"--save", file("missing.brdb")};
+  run.ends_before_device = true;
   run.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
   const zinta_result r = testing::run_zinta(run);
   EXPECT_EQ(r.status, 1);
@@ -643,6 +644,7 @@ TEST_F(control_test, a_screenshot_over_the_shown_save_is_refused) {
   for (const std::string& path : refused) {
     zinta_run command_line;
     command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+    command_line.ends_before_device = true;
     const zinta_result fatal = testing::run_zinta(command_line);
     EXPECT_EQ(fatal.status, 1);
     EXPECT_EQ(fatal.out, "");
@@ -707,6 +709,7 @@ TEST_F(control_test, a_screenshot_over_a_file_sqlite_keeps_beside_the_world_is_r
     for (const std::string& path : refused) {
       zinta_run command_line;
       command_line.arguments = {"--headless", "--save", world, "--size", "16x16", "--screenshot", path};
+      command_line.ends_before_device = true;
       const zinta_result fatal = testing::run_zinta(command_line);
       EXPECT_EQ(fatal.status, 1);
       EXPECT_EQ(fatal.out, "");
@@ -732,6 +735,7 @@ TEST_F(control_test, a_screenshot_over_the_world_is_refused_however_the_save_is_
   for (const std::string& save : spellings) {
     zinta_run command_line;
     command_line.arguments = {"--headless", "--save", save, "--size", "16x16", "--screenshot", "w.brdb"};
+    command_line.ends_before_device = true;
     command_line.working_folder = file("");
     const zinta_result fatal = testing::run_zinta(command_line);
     EXPECT_EQ(fatal.status, 1) << save;
@@ -862,6 +866,7 @@ TEST_F(control_test, a_screenshot_the_user_may_not_write_is_refused_before_the_l
       const std::string message = "cannot open " + path + " for writing: Permission denied";
       zinta_run command_line;
       command_line.arguments = {"--headless", "--save", save_path(), "--size", "16x16", "--screenshot", path};
+      command_line.ends_before_device = true;
       const zinta_result fatal = testing::run_zinta(command_line);
       if (fatal.status != 1 || !fatal.out.empty() || fatal.err != "fatal: " + message + "\n")
         throw std::runtime_error(path + ": status " + std::to_string(fatal.status) + ", " + fatal.out +
@@ -966,6 +971,7 @@ TEST_F(control_test, a_window_without_a_display_is_one_fatal_line) {
   zinta_run run;
   run.arguments = {"--save", save_path(), "--frames", "1"};
   run.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+  run.ends_before_device = true;
   const zinta_result r = testing::run_zinta(run);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.signal, 0);

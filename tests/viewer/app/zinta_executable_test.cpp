@@ -26,11 +26,12 @@ namespace {
 
 using namespace kovel::support;
 
-// The program with these arguments, no standard input and no GPU.
+// The program with these arguments and no standard input, in a run that ends before any device is made.
 testing::zinta_result run_zinta(const std::vector<std::string>& arguments,
                                 std::chrono::seconds time_limit = testing::zinta_run{}.time_limit) {
   testing::zinta_run run;
   run.arguments = arguments;
+  run.ends_before_device = true;
   run.time_limit = time_limit;
   return testing::run_zinta(run);
 }
@@ -174,6 +175,7 @@ TEST(zinta, a_fatal_line_that_cannot_be_written_still_ends_the_run_with_status_1
       SCOPED_TRACE(arguments[0] + (closed ? ", standard error closed" : ", standard error on a full disk"));
       testing::zinta_run run;
       run.arguments = arguments;
+      run.ends_before_device = true;
       run.error_closed = closed;
       if (!closed) run.error_to = "/dev/full";
       const testing::zinta_result r = testing::run_zinta(run);

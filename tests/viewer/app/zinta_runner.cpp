@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -29,6 +30,15 @@ std::string text_of(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// Whether the run may make a Vulkan device: any but one its test says ends before (a refusal of its options
+// or its save) and one its options answer at once (the usage text, the brick dump).
+bool may_make_device(const zinta_run& run) {
+  if (run.ends_before_device) return false;
+  return std::ranges::none_of(run.arguments, [](const std::string& argument) {
+    return argument == "-h" || argument == "--help" || argument == "--dump-bricks";
+  });
+}
+
 std::vector<std::string> environment_for(const zinta_run& run) {
   std::map<std::string, std::string> variables;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -44,14 +54,16 @@ std::vector<std::string> environment_for(const zinta_run& run) {
     else
       variables.erase(name);
   }
-  // A sanitizer build's leak check is off in every run of the program. The Vulkan driver (and the layer) set
-  // up state of their own when a device is made, in amounts that depend on the processor (lavapipe's CPU
-  // detection allocates on some and not on others), and are unloaded at exit with it still held, so the
-  // check's verdict would depend on the machine and on whether the run got as far as a device. Address and
-  // undefined-behaviour errors are still caught; the program's own code is leak-checked by the in-process
+  // A sanitizer build's leak check is off in a run that may make a device. The Vulkan driver (and the layer)
+  // set up state of their own when a device is made, in amounts that depend on the processor (lavapipe's
+  // CPU detection allocates on some and not on others), and are unloaded at exit with it still held, so the
+  // check's verdict would depend on the machine. Address and undefined-behaviour errors are still caught;
+  // the program's own code is leak-checked in the runs that end before any device and by the in-process
   // tests.
-  std::string& asan = variables["ASAN_OPTIONS"];
-  asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+  if (may_make_device(run)) {
+    std::string& asan = variables["ASAN_OPTIONS"];
+    asan += asan.empty() ? "detect_leaks=0" : ":detect_leaks=0";
+  }
   std::vector<std::string> result;
   for (const auto& [name, value] : variables) result.push_back(name + "=" + value);
   return result;

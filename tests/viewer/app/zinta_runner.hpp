@@ -37,6 +37,10 @@ struct zinta_run {
   // Runs the Khronos validation layer in the program, its messages into a log file. For runs that make a
   // Vulkan device.
   bool validate = false;
+  // The run ends before any Vulkan device is made (its options or its save are refused), and so is
+  // leak-checked in a sanitizer build as the help and the brick dump are, which the runner tells by their
+  // options; the others may make one (environment_for in zinta_runner.cpp says why that matters).
+  bool ends_before_device = false;
   // A run still going after this long is killed and fails; a run that may hang keeps its guard short.
   std::chrono::seconds time_limit{120};
   // The folder the program starts in; the test's own without one.

@@ -4,8 +4,8 @@
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/thrown_message.hpp"
 #include "tests/viewer/support/png_reading.hpp"
-#include "viewer/render/file_replacement.hpp"
-#include "viewer/render/file_write_seam.hpp"
+#include "save/containers/file_replacement.hpp"
+#include "save/containers/file_write_seam.hpp"
 
 #include <fmt/format.h>
 #include <grp.h>
@@ -35,6 +35,8 @@ using kovel::support::in_child;
 using kovel::support::make_deep_folder;
 using kovel::support::scratch_folder;
 using kovel::support::thrown_by;
+using kovel::write_seam;
+using kovel::write_step;
 using testing::file_bytes;
 using testing::read_png;
 
@@ -388,7 +390,7 @@ TEST(png_writer, a_signal_during_the_write_removes_the_temporary_file) {
       without_core_files();
       // The signal comes the moment the temporary file is made, before any of its bytes is written.
       signal_at(write_step::temporary_file_made, signal);
-      write_whole_file(path, bytes);
+      (void)kovel::write_whole_file(path, bytes);
       return 0;
     });
     EXPECT_EQ(ending.signal, signal);
@@ -416,7 +418,7 @@ TEST(png_writer, a_signal_during_a_write_in_place_waits_until_the_file_is_whole)
           (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         return 101;
       signal_at(write_step::room_reserved, signal);
-      write_whole_file(path, bytes);
+      (void)kovel::write_whole_file(path, bytes);
       return 0;
     });
     EXPECT_EQ(ending.signal, signal);

@@ -57,7 +57,8 @@ TEST(saved_scene, the_sample_world_s_carried_tower_stands_on_its_carrier) {
   ASSERT_NE(carried, world.grids.end());
   const kovel::entity* carrier = world.find_entity(carried->name);
   ASSERT_NE(carrier, nullptr);
-  const quaternion turn{carrier->rotation[0], carrier->rotation[1], carrier->rotation[2], carrier->rotation[3]};
+  const quaternion turn{carrier->rotation[0], carrier->rotation[1], carrier->rotation[2],
+                        carrier->rotation[3]};
   ASSERT_NE(turn, quaternion{}) << "the tower's carrier is turned";
 
   const scene s = build_scene(path);
@@ -135,9 +136,14 @@ TEST(open_save, no_save_builds_more_than_half_of_the_machine_s_memory) {
   write_save_brdb(brick_chunk_listed(64, 400).files(), path);  // 1.6 million bricks, 72 MB
   EXPECT_EQ(failure_of(path), "loaded");
   const kovel::machine_memory_for_testing machine(128 << 20);
-  EXPECT_EQ(failure_of(path), "too large to load: 1638400 bricks of grid 1 need 72089600 bytes; a save of " +
-                                  std::to_string(std::filesystem::file_size(path)) +
-                                  " stored bytes may build at most 67108864 (half of the machine's memory)");
+  const std::string refused = failure_of(path);
+  EXPECT_TRUE(
+      refused.starts_with("too large to load: 1638400 bricks of grid 1 need 72089600 bytes beside the "))
+      << refused;
+  EXPECT_TRUE(refused.ends_with(" the load holds; a save of " +
+                                std::to_string(std::filesystem::file_size(path)) +
+                                " stored bytes may build at most 67108864 (half of the machine's memory)"))
+      << refused;
 }
 
 // Paths of no file: ".brz" in any case is a prefab, since only a database's header makes another case a

@@ -1,4 +1,4 @@
-#include "viewer/render/file_write_seam.hpp"
+#include "save/containers/file_write_seam.hpp"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 
 #include "save/containers/regular_file.hpp"
 
-namespace zinta {
+namespace kovel {
 
 file_write_seam& write_seam() {
   static file_write_seam seam;
@@ -19,7 +19,7 @@ void reach(write_step step) {
 
 int write_file_bytes(int file, std::span<const std::uint8_t> bytes) {
   const file_write_seam& seam = write_seam();
-  return seam.write_bytes ? seam.write_bytes(file, bytes) : kovel::write_all_bytes(file, bytes);
+  return seam.write_bytes ? seam.write_bytes(file, bytes) : write_all_bytes(file, bytes);
 }
 
 int sync_file(int file) {
@@ -32,4 +32,4 @@ int close_file(int file) {
   return ::close(file) == 0 || errno == EINTR ? 0 : errno;
 }
 
-}  // namespace zinta
+}  // namespace kovel

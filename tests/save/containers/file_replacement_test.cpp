@@ -1,10 +1,9 @@
-#include "viewer/render/file_replacement.hpp"
+#include "save/containers/file_replacement.hpp"
 
 #include "tests/support/child_process.hpp"
 #include "tests/support/planted_link.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/thrown_message.hpp"
-#include "tests/viewer/support/png_reading.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,17 +18,18 @@
 #include <string>
 #include <vector>
 
-namespace zinta {
+namespace kovel {
 namespace {
 
-using kovel::support::as_ordinary_user;
-using kovel::support::attribute_of;
-using kovel::support::read_bytes;
-using kovel::support::scratch_folder;
-using kovel::support::text_bytes;
-using kovel::support::thrown_by;
-using kovel::support::tree_of;
-using testing::file_bytes;
+using support::as_ordinary_user;
+using support::attribute_of;
+using support::failure_of;
+using support::file_bytes;
+using support::read_bytes;
+using support::scratch_folder;
+using support::status_of;
+using support::text_bytes;
+using support::tree_of;
 
 constexpr id_t ordinary_id = 65534;  // the user and group an ordinary user's child becomes
 constexpr const char* access_acl = "system.posix_acl_access";
@@ -66,12 +66,6 @@ bool set_attribute(const std::string& path, const char* name, const std::string&
   return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
 }
 
-struct stat status_of(const std::string& path) {
-  struct stat status {};
-  ::stat(path.c_str(), &status);
-  return status;
-}
-
 class replaced_file_attributes : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,7 +91,7 @@ TEST_F(replaced_file_attributes, a_replaced_file_keeps_its_acl_and_user_attribut
   ASSERT_TRUE(set_attribute(path, "user.empty", ""));
   const ino_t old_inode = status_of(path).st_ino;
 
-  write_whole_file(path, picture);
+  EXPECT_EQ(failure_of(write_whole_file(path, picture)), "no failure");
   EXPECT_NE(status_of(path).st_ino, old_inode) << "the file was not replaced";
   EXPECT_TRUE(file_bytes(path) == picture);
   EXPECT_EQ(attribute_of(path, access_acl), shared_acl);
@@ -113,7 +107,7 @@ TEST_F(replaced_file_attributes, a_replaced_file_without_an_acl_takes_none_from_
   ASSERT_TRUE(set_attribute(folder.file(""), default_acl,
                             acl_bytes({{owner_tag, 7}, {user_tag, 7, 1003}, {group_tag, 7}, {mask_tag, 7},
                                        {other_tag, 7}})));
-  write_whole_file(path, picture);
+  EXPECT_EQ(failure_of(write_whole_file(path, picture)), "no failure");
   EXPECT_TRUE(file_bytes(path) == picture);
   EXPECT_EQ(attribute_of(path, access_acl), std::nullopt);
   EXPECT_EQ(status_of(path).st_mode & 07777, 0644u);
@@ -129,10 +123,7 @@ TEST_F(replaced_file_attributes, attributes_that_cannot_be_copied_keep_the_file_
     ASSERT_EQ(::chown(path.c_str(), ordinary_id, ordinary_id), 0);
   }
   const ino_t old_inode = status_of(path).st_ino;
-  const int status = as_ordinary_user([&] {
-    write_whole_file(path, picture);
-    return 0;
-  });
+  const int status = as_ordinary_user([&] { return write_whole_file(path, picture) ? 0 : 1; });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(status_of(path).st_ino, old_inode) << "the file was replaced";
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);  // for the superuser's reading, were the tests not run as one
@@ -146,20 +137,20 @@ TEST_F(replaced_file_attributes, attributes_that_cannot_be_copied_keep_the_file_
 // the write refuse it, naming the link, and change nothing, the file it leads to included.
 TEST(write_whole_file, follows_a_link_in_a_shared_folder_only_as_the_kernel_would) {
   if (::geteuid() != 0) GTEST_SKIP() << "giving a link or folder another owner needs the superuser";
-  const kovel::byte_vector victim = text_bytes("another user's notes");
+  const byte_vector victim = text_bytes("another user's notes");
   const std::vector<std::uint8_t> picture(5000, 9);
-  for (const kovel::support::planted_link_case& c : kovel::support::planted_link_cases()) {
+  for (const support::planted_link_case& c : support::planted_link_cases()) {
     SCOPED_TRACE(c.name);
     scratch_folder folder;
-    const kovel::support::planted_link planted = plant_link(folder.file(""), c, "notes.txt", victim);
+    const support::planted_link planted = plant_link(folder.file(""), c, "notes.txt", victim);
     const std::vector<std::string> before = tree_of(folder.file(""));
     if (c.followed) {
-      write_whole_file(planted.written, picture);
+      EXPECT_EQ(failure_of(write_whole_file(planted.written, picture)), "no failure");
       EXPECT_TRUE(file_bytes(planted.victim) == picture);
     } else {
       const std::string refusal = "cannot open " + planted.link + " for writing: Permission denied";
-      EXPECT_EQ(thrown_by([&] { check_folder_exists(planted.written); }), refusal);
-      EXPECT_EQ(thrown_by([&] { write_whole_file(planted.written, picture); }), refusal);
+      EXPECT_EQ(failure_of(check_folder_exists(planted.written)), refusal);
+      EXPECT_EQ(failure_of(write_whole_file(planted.written, picture)), refusal);
       EXPECT_EQ(read_bytes(planted.victim), victim);
     }
     EXPECT_EQ(tree_of(folder.file("")), before);
@@ -176,11 +167,11 @@ TEST(write_whole_file, a_loop_of_links_is_refused_and_left_as_it_was) {
   const std::vector<std::string> before = tree_of(folder.file(""));
   for (const std::string& path : {folder.file("shot.png"), folder.file("a.png")}) {
     const std::string refusal = "cannot open " + path + " for writing: Too many levels of symbolic links";
-    EXPECT_EQ(thrown_by([&] { check_folder_exists(path); }), refusal);
-    EXPECT_EQ(thrown_by([&] { write_whole_file(path, std::vector<std::uint8_t>(100, 1)); }), refusal);
+    EXPECT_EQ(failure_of(check_folder_exists(path)), refusal);
+    EXPECT_EQ(failure_of(write_whole_file(path, std::vector<std::uint8_t>(100, 1))), refusal);
   }
   EXPECT_EQ(tree_of(folder.file("")), before);
 }
 
 }  // namespace
-}  // namespace zinta
+}  // namespace kovel

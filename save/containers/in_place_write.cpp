@@ -1,4 +1,4 @@
-#include "viewer/render/in_place_write.hpp"
+#include "save/containers/in_place_write.hpp"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,19 +10,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "save/containers/error.hpp"
 #include "save/containers/file_descriptor.hpp"
+#include "save/containers/file_write_seam.hpp"
 #include "save/containers/lock_wait.hpp"
 #include "save/containers/regular_file.hpp"
 #include "save/containers/removal_on_signal.hpp"
-#include "viewer/render/file_write_seam.hpp"
-#include "viewer/scene/open_save.hpp"
 
-namespace zinta {
+namespace kovel {
 
 namespace {
 
@@ -35,27 +33,31 @@ int close_after(int file, int error) {
 
 // A step without which a file is not written in place, failed: the file is kept as it was, for want of a way
 // to write it safely.
-[[noreturn]] void fail_in_place(const std::filesystem::path& path, std::string_view step,
-                                std::string_view reason) {
-  throw std::runtime_error(
-      fmt::format("failed writing {}: cannot {} to write it in place: {}", utf8_text(path), step, reason));
+std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step,
+                                          std::string_view reason) {
+  return fail(error_code::io_failure, fmt::format("failed writing {}: cannot {} to write it in place: {}",
+                                                  path.string(), step, reason));
 }
 
-[[noreturn]] void fail_in_place(const std::filesystem::path& path, std::string_view step, int error) {
-  fail_in_place(path, step, kovel::system_reason(error));
+std::unexpected<save_error> fail_in_place(const std::filesystem::path& path, std::string_view step,
+                                          int error) {
+  return fail_in_place(path, step, system_reason(error));
 }
 
 // The new bytes failed to be written whole and the old ones could not be put back, for `reason`.
-[[noreturn]] void fail_unrestored(const std::filesystem::path& path, int error, std::string_view reason) {
-  throw std::runtime_error(fmt::format("failed writing {}: {}, and the old file could not be restored: {}",
-                                       utf8_text(path), kovel::system_reason(error), reason));
+std::unexpected<save_error> fail_unrestored(const std::filesystem::path& path, int error,
+                                            std::string_view reason) {
+  return fail(error_code::io_failure,
+              fmt::format("failed writing {}: {}, and the old file could not be restored: {}", path.string(),
+                          system_reason(error), reason));
 }
 
 // A reason of its own for a file system that reserves no room: the file is kept for want of a way to write it
 // safely, not for want of room.
-[[noreturn]] void fail_to_reserve(const std::filesystem::path& path, int error) {
-  if (error == ENOSPC || error == EDQUOT || error == EFBIG) fail_to_write(path, error);
-  fail_in_place(path, "reserve its room", error);
+std::unexpected<save_error> fail_to_reserve(const std::filesystem::path& path, int error) {
+  if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+    return std::unexpected(write_failure(path, error));
+  return fail_in_place(path, "reserve its room", error);
 }
 
 // The reservation does not check the process's file-size limit, which would stop the write part-way.
@@ -69,26 +71,25 @@ bool beyond_size_limit(std::size_t length) {
 // number.
 int lock_for_writing(int file) {
   int error = 0;
-  const kovel::save_result<bool> taken =
-      kovel::wait_for_lock(write_seam().lock_wait, [&]() -> kovel::save_result<bool> {
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EWOULDBLOCK) {
-          reach(write_step::lock_held_elsewhere);
-          return false;
-        }
-        error = errno;
-        return kovel::fail(kovel::error_code::io_failure, "");
-      });
+  const save_result<bool> taken = wait_for_lock(write_seam().lock_wait, [&]() -> save_result<bool> {
+    if (::flock(file, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EWOULDBLOCK) {
+      reach(write_step::lock_held_elsewhere);
+      return false;
+    }
+    error = errno;
+    return fail(error_code::io_failure, "");
+  });
   if (!taken) return error;
   return *taken ? 0 : EWOULDBLOCK;
 }
 
 // The file is refused where it cannot be locked: another writer kept it past the wait, or the lock failed.
-[[noreturn]] void fail_to_lock(const std::filesystem::path& path, int error) {
-  if (error != EWOULDBLOCK) fail_in_place(path, "lock it", error);
+std::unexpected<save_error> fail_to_lock(const std::filesystem::path& path, int error) {
+  if (error != EWOULDBLOCK) return fail_in_place(path, "lock it", error);
   const std::chrono::duration<double> waited = write_seam().lock_wait;
-  fail_in_place(path, "lock it",
-                fmt::format("another program held it locked (flock) for {:g} s", waited.count()));
+  return fail_in_place(path, "lock it",
+                       fmt::format("another program held it locked (flock) for {:g} s", waited.count()));
 }
 
 // Makes the file's bytes reach the disk while it is still open, locked and restorable: 0 or the system's
@@ -166,61 +167,82 @@ int put_back(int file, const old_bytes& old) {
 
 }  // namespace
 
-void fail_to_open(const std::filesystem::path& path, int error) {
-  throw std::runtime_error(
-      fmt::format("cannot open {} for writing: {}", utf8_text(path), kovel::system_reason(error)));
+save_error open_failure(const std::filesystem::path& path, int error) {
+  if (error == destination_changed) return write_failure(path, error);
+  return make_error(error_code::io_failure,
+                    fmt::format("cannot open {} for writing: {}", path.string(), write_reason(error)));
 }
 
-void fail_to_write(const std::filesystem::path& path, int error) {
-  throw std::runtime_error(
-      fmt::format("failed writing {}: {}", utf8_text(path), kovel::system_reason(error)));
+save_error write_failure(const std::filesystem::path& path, int error) {
+  return make_error(error_code::io_failure,
+                    fmt::format("failed writing {}: {}", path.string(), write_reason(error)));
 }
 
 int write_and_close(int file, std::span<const std::uint8_t> bytes) {
-  return close_after(file, kovel::write_all_bytes(file, bytes));
+  return close_after(file, write_all_bytes(file, bytes));
 }
 
-void write_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (file < 0) fail_to_open(path, errno);
-  if (const int error = write_and_close(file, bytes); error != 0) fail_to_write(path, error);
+save_result<void> write_in_place(const checked_destination& destination, const std::filesystem::path& path,
+                                 std::span<const std::uint8_t> bytes) {
+  auto opened = destination.open_found(O_WRONLY);
+  if (!opened) return std::unexpected(open_failure(path, opened.error()));
+  if (const int error = write_and_close(opened->release(), bytes); error != 0)
+    return std::unexpected(write_failure(path, error));
+  return {};
 }
 
-void overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+save_result<checked_destination> check_for_writing(const std::filesystem::path& path) {
+  auto destination = checked_destination::check(path);
+  if (!destination)
+    return std::unexpected(open_failure(destination.error().named, destination.error().error));
+  return std::move(*destination);
+}
+
+save_result<void> overwrite_in_place(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  KOVEL_TRY(destination, check_for_writing(path));
+  if (!destination->found()) return std::unexpected(open_failure(path, ENOENT));
+  return overwrite_in_place(*destination, path, bytes);
+}
+
+save_result<void> overwrite_in_place(const checked_destination& destination,
+                                     const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   // Not truncated on opening: until its room is reserved, the file stays as it was. Read as well, for the
   // old bytes to be kept, unless this user may only write it.
   old_bytes old;
-  int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (opened < 0 && errno == EACCES) {
-    old.unreadable = errno;
-    opened = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  auto opened = destination.open_found(O_RDWR);
+  if (!opened && opened.error() == EACCES) {
+    old.unreadable = EACCES;
+    opened = destination.open_found(O_WRONLY);
   }
-  if (opened < 0) fail_to_open(path, errno);
-  // Closed, and so unlocked, on every way out, a throw included: a later write of the file by this process
-  // must not wait for its own lock.
-  const kovel::file_descriptor held_file(opened);
+  if (!opened) return std::unexpected(open_failure(path, opened.error()));
+  // Closed, and so unlocked, on every way out: a later write of the file by this process must not wait for
+  // its own lock.
+  const file_descriptor held_file(opened->release());
   const int file = held_file.get();
   // Another writer in place (another viewer's screenshot) would cut the file to its own length and pad it
   // under this one: each waits for the one before to close the file. The lock is taken before the signals
   // are put off, so that a writer kept waiting can still be stopped.
-  if (const int error = lock_for_writing(file); error != 0) fail_to_lock(path, error);
+  if (const int error = lock_for_writing(file); error != 0) return fail_to_lock(path, error);
   reach(write_step::file_locked);
   // Every thread of the program may take a signal, so the signals are put off by their handler, not
   // blocked in this thread alone; from before the room is reserved, so that a signal never ends the program
   // between a reservation and its write.
-  kovel::save_result<kovel::removal_on_signal> held = kovel::removal_on_signal::put_off_signals();
-  if (!held) throw std::runtime_error(kovel::error_message(held.error()));
+  save_result<removal_on_signal> held = removal_on_signal::put_off_signals();
+  if (!held) return pass(held);
   const auto length = static_cast<off_t>(bytes.size());
   int reserve_error = 0;
   if (beyond_size_limit(bytes.size()))
     reserve_error = EFBIG;
   else if (length > 0 && ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, length) != 0)
     reserve_error = errno;
-  if (reserve_error != 0) fail_to_reserve(path, reserve_error);
+  if (reserve_error != 0) return fail_to_reserve(path, reserve_error);
   const reserved_room room(file, length);
   if (const int error = keep_old_bytes(file, bytes.size(), old); error != 0)
-    fail_in_place(path, "keep its old bytes", error);
+    return fail_in_place(path, "keep its old bytes", error);
   reach(write_step::room_reserved);
+  // The last look before a byte changes: the name must still name the file being written.
+  if (const int error = destination.unchanged(); error != 0)
+    return std::unexpected(write_failure(path, error));
   // The file system's errors for the new bytes are heard while the old file's end beyond them is still there
   // to go back to, and those for cutting that end off are heard on their own. The last close, with nothing
   // left unflushed, has none to report.
@@ -231,11 +253,11 @@ void overwrite_in_place(const std::filesystem::path& path, std::span<const std::
     end_cut = ::ftruncate(file, length) == 0;
     error = end_cut ? flush_to_disk(file) : errno;
   }
-  if (error == 0) return;
-  if (end_cut) fail_unrestored(path, error, "its end was already cut off");
+  if (error == 0) return {};
+  if (end_cut) return fail_unrestored(path, error, "its end was already cut off");
   if (const int not_restored = put_back(file, old); not_restored != 0)
-    fail_unrestored(path, error, kovel::system_reason(not_restored));
-  fail_to_write(path, error);
+    return fail_unrestored(path, error, system_reason(not_restored));
+  return std::unexpected(write_failure(path, error));
 }
 
-}  // namespace zinta
+}  // namespace kovel

@@ -1,11 +1,10 @@
-#include "viewer/render/in_place_write.hpp"
+#include "save/containers/in_place_write.hpp"
 
+#include "save/containers/file_write_seam.hpp"
 #include "save/containers/regular_file.hpp"
 #include "tests/support/child_process.hpp"
 #include "tests/support/scratch_folder.hpp"
 #include "tests/support/thrown_message.hpp"
-#include "tests/viewer/support/png_reading.hpp"
-#include "viewer/render/file_write_seam.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -24,17 +23,18 @@
 #include <utility>
 #include <vector>
 
-namespace zinta {
+namespace kovel {
 namespace {
 
-using kovel::support::as_ordinary_user;
-using kovel::support::random_bytes;
-using kovel::support::scratch_folder;
-using kovel::support::thrown_by;
-using kovel::support::write_bytes;
-using testing::file_bytes;
+using support::as_ordinary_user;
+using support::failure_of;
+using support::file_bytes;
+using support::random_bytes;
+using support::scratch_folder;
+using support::write_bytes;
 
-std::vector<std::uint8_t> bytes_of(const kovel::byte_vector& bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<std::uint8_t> bytes_of(const byte_vector& bytes) { return {bytes.begin(), bytes.end()}; }
+
 
 // Puts `size` random bytes at `path`, the old file to write over, and gives them.
 std::vector<std::uint8_t> old_file(const std::string& path, std::size_t size) {
@@ -98,11 +98,7 @@ TEST(overwrite_in_place, two_writers_take_turns) {
         if (::write(reached[1], "r", 1) != 1) ::_exit(4);
       }
     };
-    try {
-      overwrite_in_place(path, second);
-    } catch (...) {
-      ::_exit(2);
-    }
+    if (!overwrite_in_place(path, second)) ::_exit(2);
     ::_exit(found_first ? 0 : 1);
   }
   ASSERT_GT(other, 0);
@@ -117,7 +113,7 @@ TEST(overwrite_in_place, two_writers_take_turns) {
     ASSERT_EQ(::read(reached[0], &byte, 1), 1);
     EXPECT_EQ(byte, 'w') << "the second writer was let in while the first held the file";
   };
-  overwrite_in_place(path, first);
+  EXPECT_EQ(failure_of(overwrite_in_place(path, first)), "no failure");
   int status = 0;
   ASSERT_EQ(::waitpid(other, &status, 0), other);
   ::close(go[1]);
@@ -138,7 +134,7 @@ TEST(overwrite_in_place, a_file_locked_by_another_program_is_waited_for_then_ref
   {
     lock_holder holder(path);
     write_seam().lock_wait = std::chrono::milliseconds(0);
-    EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }),
+    EXPECT_EQ(failure_of(overwrite_in_place(path, picture)),
               "failed writing " + path +
                   ": cannot lock it to write it in place: another program held it locked (flock) for 0 s");
     EXPECT_TRUE(file_bytes(path) == old) << "the old file is not kept";
@@ -151,7 +147,7 @@ TEST(overwrite_in_place, a_file_locked_by_another_program_is_waited_for_then_ref
     ++retries;
     holder.let_go();
   };
-  overwrite_in_place(path, picture);
+  EXPECT_EQ(failure_of(overwrite_in_place(path, picture)), "no failure");
   EXPECT_EQ(retries, 1);
   EXPECT_TRUE(file_bytes(path) == picture);
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
@@ -161,8 +157,8 @@ TEST(overwrite_in_place, a_file_locked_by_another_program_is_waited_for_then_ref
 // bytes written, then an I/O error. `failing_writes` of the seam's writes fail so.
 std::function<int(int, std::span<const std::uint8_t>)> failing_writes(int count) {
   return [count, calls = 0](int file, std::span<const std::uint8_t> bytes) mutable {
-    if (calls++ >= count) return kovel::write_all_bytes(file, bytes);
-    (void)kovel::write_all_bytes(file, bytes.first(bytes.size() / 2));
+    if (calls++ >= count) return write_all_bytes(file, bytes);
+    (void)write_all_bytes(file, bytes.first(bytes.size() / 2));
     return EIO;
   };
 }
@@ -178,7 +174,7 @@ TEST(overwrite_in_place, a_write_that_fails_part_way_puts_the_old_file_back) {
     SCOPED_TRACE(old_size);
     const std::vector<std::uint8_t> old = old_file(path, old_size);
     write_seam().write_bytes = failing_writes(1);
-    EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }),
+    EXPECT_EQ(failure_of(overwrite_in_place(path, picture)),
               "failed writing " + path + ": Input/output error");
     EXPECT_TRUE(file_bytes(path) == old) << "the old file is not back";
   }
@@ -195,14 +191,14 @@ TEST(overwrite_in_place, an_old_file_that_cannot_be_put_back_is_reported) {
   {
     const seam_in_use seam;
     write_seam().write_bytes = failing_writes(2);
-    EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }),
+    EXPECT_EQ(failure_of(overwrite_in_place(path, picture)),
               "failed writing " + path +
                   ": Input/output error, and the old file could not be restored: Input/output error");
   }
   ASSERT_EQ(::chmod(path.c_str(), 0222), 0);
   const int status = as_ordinary_user([&] {
     write_seam().write_bytes = failing_writes(1);
-    return thrown_by([&] { overwrite_in_place(path, picture); }) ==
+    return failure_of(overwrite_in_place(path, picture)) ==
                    "failed writing " + path +
                        ": Input/output error, and the old file could not be restored: Permission denied"
                ? 0
@@ -210,10 +206,7 @@ TEST(overwrite_in_place, an_old_file_that_cannot_be_put_back_is_reported) {
   });
   EXPECT_EQ(status, 0);
   // Written whole once the write goes through.
-  const int written = as_ordinary_user([&] {
-    overwrite_in_place(path, picture);
-    return 0;
-  });
+  const int written = as_ordinary_user([&] { return overwrite_in_place(path, picture) ? 0 : 1; });
   EXPECT_EQ(written, 0);
   EXPECT_TRUE(file_bytes(path) == picture);
 }
@@ -263,7 +256,7 @@ TEST(overwrite_in_place, new_bytes_reported_lost_on_sync_or_close_put_the_old_fi
     const std::vector<std::uint8_t> old = old_file(path, old_size);
     write_seam() = {};
     (on_close ? write_seam().close_file : write_seam().sync_file) = failing_at(failing, on_close);
-    EXPECT_EQ(thrown_by([&] { overwrite_in_place(path, picture); }), message);
+    EXPECT_EQ(failure_of(overwrite_in_place(path, picture)), message);
     if (restored) {
       EXPECT_TRUE(file_bytes(path) == old) << "the old file is not back";
     } else if (message.ends_with("cut off")) {
@@ -271,7 +264,7 @@ TEST(overwrite_in_place, new_bytes_reported_lost_on_sync_or_close_put_the_old_fi
     }
     write_seam() = {};
     write_seam().lock_wait = std::chrono::milliseconds(0);
-    overwrite_in_place(path, picture);
+    EXPECT_EQ(failure_of(overwrite_in_place(path, picture)), "no failure");
     EXPECT_TRUE(file_bytes(path) == picture);
   }
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"shot.png"});
@@ -305,9 +298,9 @@ TEST(overwrite_in_place, a_throw_part_way_lets_the_file_go) {
     EXPECT_EQ(blocks_of(path), old_blocks) << "the reserved room was kept";
   }
   write_seam().at_step = {};
-  overwrite_in_place(path, picture);
+  EXPECT_EQ(failure_of(overwrite_in_place(path, picture)), "no failure");
   EXPECT_TRUE(file_bytes(path) == picture);
 }
 
 }  // namespace
-}  // namespace zinta
+}  // namespace kovel
