@@ -49,6 +49,16 @@ const std::vector<zinta_bench::named_save> saves = {
     // thick.
     {"plate_cube_8M.brdb", save_file([] { return plate_cube(160, 160, 320); })},
     {"plate_slab_4M.brdb", save_file([] { return plate_cube(1024, 1024, 4); })},
+    // Solid builds whose inside is shut in by staggered rows and layers, one in a grid turned 34 degrees;
+    // a town whose bricks are nearly all seen; a chunk of scattered bricks listed again and again.
+    {"staggered_plates_20.brdb", save_file([] { return staggered_block(20, 20, 20, false, false); })},
+    {"staggered_wall_40x40x4.brdb", save_file([] { return staggered_block(40, 4, 40, true, true); })},
+    {"staggered_plates_8M.brdb", save_file([] { return staggered_block(80, 80, 1280, false, false); })},
+    {"turned_plate_block_10M.brdb", save_file([] {
+       return carried_plate_cube(256, 256, 160, {0, 0, 0.29237170f, 0.95630476f});
+     })},
+    {"town_4900.brdb", save_file([] { return town(70); })},
+    {"random_chunk_listed_10M.brdb", save_file([] { return random_chunk_listed(1000, 10'000); })},
     // Past the budget: what lies beside a pile keeps its pixels.
     {"pile_beside_marker_8000.brdb", save_file([] { return pile_beside_marker(8000, 300, 40, 1200); })},
     {"lattice_beside_pile_32k.brdb", save_file([] { return lattice_beside_pile(32, 600, 20'000, 30'000); })},

@@ -29,11 +29,13 @@ rgba colour_of(std::size_t i) {
 }
 
 placed_brick box(position at, size3 size, std::uint8_t orientation = 16) {
-  return {.position = at, .procedural_asset = box_asset, .size = size, .fields = {.orientation = orientation}};
+  return {
+      .position = at, .procedural_asset = box_asset, .size = size, .fields = {.orientation = orientation}};
 }
 
 // Bricks of `size` filling nx x ny x nz cells from the origin, but for the cells `missing`.
-std::vector<placed_brick> block(size3 size, int nx, int ny, int nz, const std::vector<position>& missing = {}) {
+std::vector<placed_brick> block(size3 size, int nx, int ny, int nz,
+                                const std::vector<position>& missing = {}) {
   std::vector<placed_brick> bricks;
   for (int z = 0; z < nz; ++z) {
     for (int y = 0; y < ny; ++y) {
@@ -87,7 +89,8 @@ std::vector<placed_brick> turned_bricks() {
   std::vector<placed_brick> bricks;
   for (int z = 0; z < 3; ++z)
     for (int y = 0; y < 3; ++y)
-      for (int x = 0; x < 4; ++x) bricks.push_back(box({5 + 10 * x, 10 + 20 * y, 6 + 12 * z}, {10, 5, 6}, quarter_turn));
+      for (int x = 0; x < 4; ++x)
+        bricks.push_back(box({5 + 10 * x, 10 + 20 * y, 6 + 12 * z}, {10, 5, 6}, quarter_turn));
   return bricks;
 }
 
@@ -99,6 +102,22 @@ std::vector<placed_brick> ramp_in_a_pit() {
   ramp.procedural_asset = ramp_asset;
   bricks.push_back(ramp);
   return bricks;
+}
+
+// Rows of 1x1 plates or bricks along x, every other row shifted half of one along x with one more; every
+// other layer shifting the other rows when `layers_staggered`.
+std::vector<placed_brick> staggered(int across, int rows, int layers, bool bricks, bool layers_staggered) {
+  const size3 size = bricks ? brick : plate;
+  std::vector<placed_brick> placed;
+  for (int z = 0; z < layers; ++z) {
+    for (int y = 0; y < rows; ++y) {
+      const bool shifted = (y + (layers_staggered ? z : 0)) % 2 != 0;
+      for (int x = 0; x < across + shifted; ++x) {
+        placed.push_back(box({10 * x + (shifted ? 0 : 5), 10 * y + 5, size[2] * (2 * z + 1)}, size));
+      }
+    }
+  }
+  return placed;
 }
 
 std::vector<placed_brick> coloured(std::vector<placed_brick> bricks) {
@@ -121,6 +140,8 @@ std::vector<solid_build> solid_builds() {
   add("mixed sizes", mixed_sizes(), 1);
   add("turned bricks", turned_bricks(), 2);
   add("ramp in a pit", ramp_in_a_pit(), 9);
+  add("staggered block of plates", staggered(6, 6, 5, false, false), 54);
+  add("staggered wall of bricks", staggered(8, 4, 6, true, true), 52);
   std::vector<placed_brick> floor = block(plate, 6, 6, 1);
   for (placed_brick& b : floor) b.position[2] += 4;
   floor.push_back(box({30, 30, 2}, {30, 30, 2}));
@@ -142,5 +163,69 @@ test_save carried_block(xyz<float> location, std::array<float, 4> rotation) {
 }
 
 test_save plate_cube(int across, int rows, int layers) { return save_of(block(plate, across, rows, layers)); }
+
+test_save staggered_block(int across, int rows, int layers, bool bricks, bool layers_staggered) {
+  return save_of(staggered(across, rows, layers, bricks, layers_staggered));
+}
+
+test_save carried_plate_cube(int across, int rows, int layers, std::array<float, 4> rotation) {
+  test_save save;
+  save.set_tables({.entity_type_names = {"Entity_Ball"},
+                   .entity_data_class_names = {"None"},
+                   .basic_brick_asset_names = {"B_1x1F"},
+                   .procedural_brick_asset_names = {"PB_DefaultBrick"}});
+  save.grid("2").add_bricks_at(block(plate, across, rows, layers), 1);
+  entity_chunk carrier;
+  carrier.add({.persistent_index = 2, .location = {0, 0, 0}, .rotation = rotation});
+  save.add_entity_chunk({0, 0, 0}, carrier);
+  return save;
+}
+
+test_save town(int houses) {
+  constexpr int side = 8, storeys = 10, spacing = 120;
+  std::vector<placed_brick> placed;
+  for (int hy = 0; hy < houses; ++hy) {
+    for (int hx = 0; hx < houses; ++hx) {
+      const int ox = spacing * hx, oy = spacing * hy;
+      for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) placed.push_back(box({ox + 10 * x + 5, oy + 10 * y + 5, 2}, plate));
+      for (int z = 0; z < storeys; ++z) {
+        for (int y = 0; y < side; ++y) {
+          for (int x = 0; x < side; ++x) {
+            const bool wall = x == 0 || y == 0 || x == side - 1 || y == side - 1;
+            const bool door = y == 0 && (x == 3 || x == 4) && z < 3;
+            if (wall && !door) placed.push_back(box({ox + 10 * x + 5, oy + 10 * y + 5, 10 + 12 * z}, brick));
+          }
+        }
+      }
+      for (int y = 1; y < side - 1; ++y)
+        for (int x = 1; x < side - 1; ++x)
+          placed.push_back(box({ox + 10 * x + 5, oy + 10 * y + 5, 4 + 12 * storeys + 2}, plate));
+    }
+  }
+  return save_of(coloured(std::move(placed)));
+}
+
+test_save random_chunk_listed(int count, int listings) {
+  std::vector<placed_brick> placed;
+  std::vector<position> taken;
+  std::uint64_t state = 1;
+  const auto below = [&](std::uint32_t bound) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<std::int32_t>((z ^ (z >> 31)) % bound);
+  };
+  while (static_cast<int>(placed.size()) < count) {
+    const position at{below(2038) + 5, below(2038) + 5, below(2036) + 6};
+    if (std::find(taken.begin(), taken.end(), at) != taken.end()) continue;
+    taken.push_back(at);
+    placed.push_back(box(at, brick));
+  }
+  test_save save = save_of(coloured(std::move(placed)));
+  std::vector<grid_index_entry>& index = save.grid("1").index;
+  index.resize(static_cast<std::size_t>(listings), index.front());
+  return save;
+}
 
 }  // namespace kovel::support

@@ -100,4 +100,40 @@ std::uint64_t drop_repeats(scene& out) {
   return left_out;
 }
 
+namespace {
+
+// How far after a brick its next listing is looked for: further than any chunk of bricks a save lists.
+constexpr std::uint32_t longest_period = 1 << 20;
+
+bool equal_at(const walked_instances& walked, std::uint32_t a, std::uint32_t b) {
+  return walked.kinds[a] == walked.kinds[b] &&
+         std::memcmp(&walked.items[a], &walked.items[b], sizeof(instance)) == 0;
+}
+
+}  // namespace
+
+std::uint64_t drop_listed_repeats(walked_instances& walked) {
+  std::vector<bool> repeated;
+  std::uint64_t left_out = 0;
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const std::uint32_t end = walked.end_of(g);
+    // Each look for a period of p bricks is paid for by the p or more bricks it moves past; the first brick
+    // with no period within reach ends the look at this grid.
+    for (std::uint32_t start = walked.groups[g].first; start + 1 < end;) {
+      const std::uint32_t reach = std::min(end - start - 1, longest_period);
+      std::uint32_t period = 1;
+      while (period <= reach && !equal_at(walked, start, start + period)) ++period;
+      if (period > reach) break;
+      std::uint32_t i = start + period;
+      while (i < end && equal_at(walked, i, i - period)) ++i;
+      if (repeated.empty()) repeated.assign(walked.first_entity, false);
+      for (std::uint32_t k = start + period; k < i; ++k) repeated[k] = true;
+      left_out += i - start - period;
+      start = i;
+    }
+  }
+  if (left_out > 0) walked.leave_out(repeated);
+  return left_out;
+}
+
 }  // namespace zinta

@@ -2,22 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
-#include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "save/containers/huge_pages.hpp"
-#include "save/containers/keyed_hash.hpp"
 #include "save/containers/memory_account.hpp"
 #include "save/containers/work_meter.hpp"
+#include "save/world/worker_pool.hpp"
+#include "viewer/scene/face_cover.hpp"
 #include "viewer/scene/orientation.hpp"
 
 namespace zinta {
@@ -29,16 +28,9 @@ using coords = std::array<std::int32_t, 3>;
 // faces that meet in whole numbers meet on the screen.
 constexpr std::int64_t exact_float_limit = std::int64_t{1} << 24;
 
-// Faces are numbered 2 * axis + side, side 0 the low face and 1 the high one.
-constexpr unsigned face_count = 6;
-constexpr unsigned axis_of(unsigned face) { return face / 2; }
-constexpr bool high_side(unsigned face) { return face % 2 != 0; }
-constexpr unsigned opposite(unsigned face) { return face ^ 1u; }
-
 struct brick_box {
   coords lo;
   coords hi;
-  std::int32_t plane(unsigned face) const { return high_side(face) ? hi[axis_of(face)] : lo[axis_of(face)]; }
 };
 
 // The box an instance draws, when it draws just that box exactly: none for other shapes, for a box empty
@@ -58,555 +50,616 @@ std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
   return box;
 }
 
-std::int64_t floor_mod(std::int64_t value, std::int64_t step) { return ((value % step) + step) % step; }
-
-// Bricks of one size whose corners lie on one lattice, within one 4096-unit region: a brick's neighbour of
-// the same size one step along an axis covers its face exactly, and is found by one bit. A lattice whose
-// bricks are spread thinly has no bits; its bricks' faces are left to the face index.
-struct lattice_key {
-  coords size;
-  coords phase;   // the corners' remainder by the size
-  coords region;  // corner >> region_bits
-  bool operator==(const lattice_key&) const = default;
-};
-static_assert(std::has_unique_object_representations_v<lattice_key>);
-
-struct lattice_key_hash {
-  std::size_t operator()(const lattice_key& key) const noexcept {
-    return kovel::keyed_hash_bytes(&key, sizeof key);
-  }
-};
-
-constexpr unsigned region_bits = 12;
-constexpr std::uint32_t no_lattice = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint64_t no_bits = std::numeric_limits<std::uint64_t>::max();
-// A lattice gets bits when the box of its steps holds at most this many cells a brick.
-constexpr std::uint64_t cells_per_brick = 64;
-
-// A brick's lattice and its place on it, in steps of its size.
-struct lattice_place {
-  lattice_key key;
-  coords at;
-};
-
-// The places of bricks met one after another: a brick one step or none from the one before along each
-// axis, as the bricks of a build mostly are, is placed without a division.
-class lattice_places {
+// The drawn boxes of one grid's bricks: worked out once and kept in `kept` when there is room for them,
+// otherwise each time one is wanted. Asked only for box bricks.
+class grid_boxes {
  public:
-  const lattice_place& next(const brick_box& box) {
-    for (unsigned a = 0; a < 3; ++a) {
-      const std::int32_t size = box.hi[a] - box.lo[a];
-      const std::int64_t moved = std::int64_t{box.lo[a]} - last_lo_[a];
-      lattice_key& key = last_.key;
-      if (size == key.size[a] && (moved == 0 || moved == size || moved == -size)) {
-        last_.at[a] += (moved > 0) - (moved < 0);
-      } else {
-        key.size[a] = size;
-        key.phase[a] = static_cast<std::int32_t>(floor_mod(box.lo[a], size));
-        last_.at[a] = static_cast<std::int32_t>((std::int64_t{box.lo[a]} - key.phase[a]) / size);
-      }
-      key.region[a] = box.lo[a] >> region_bits;
-      last_lo_[a] = box.lo[a];
-    }
-    return last_;
+  grid_boxes(std::span<const instance> items, std::span<const shape_kind> kinds, brick_box* kept)
+      : items_(items), kinds_(kinds), kept_(kept) {}
+  // The box of brick i, when it is a box brick drawn exactly; kept for later.
+  std::optional<brick_box> find(std::size_t i) const {
+    const std::optional<brick_box> box = drawn_box(items_[i], kinds_[i]);
+    if (box && kept_ != nullptr) kept_[i] = *box;
+    return box;
+  }
+  brick_box operator[](std::size_t i) const {
+    return kept_ != nullptr ? kept_[i] : *drawn_box(items_[i], kinds_[i]);
   }
 
  private:
-  lattice_place last_{};  // sizes 0 until the first brick
-  coords last_lo_{};
+  std::span<const instance> items_;
+  std::span<const shape_kind> kinds_;
+  brick_box* kept_;
 };
 
-class lattice_index {
- public:
-  explicit lattice_index(std::size_t capacity) : capacity_(capacity) {}
+// What the test knows of a brick of the grid.
+enum brick_state : std::uint8_t {
+  not_a_box = 0,   // covers nothing and is drawn
+  maybe_shut = 1,  // every face tested so far is covered
+  seen = 2,        // a box that covers, with a face that shows
+};
 
-  // The first pass: notes the brick and returns its lattice; none once `capacity` lattices are made.
-  std::uint32_t add(const lattice_place& place) {
-    std::uint32_t id = last_id_;
-    if (id == no_lattice || !(place.key == last_key_)) {
-      const auto found = ids_.find(place.key);
-      if (found != ids_.end()) {
-        id = found->second;
-      } else {
-        if (lattices_.size() == capacity_) return no_lattice;
-        id = static_cast<std::uint32_t>(lattices_.size());
-        ids_.emplace(place.key, id);
-        lattices_.push_back({place.key});
-      }
-      last_key_ = place.key;
-      last_id_ = id;
-    }
-    lattice& l = lattices_[id];
-    for (unsigned a = 0; a < 3; ++a) {
-      l.low[a] = std::min(l.low[a], place.at[a]);
-      l.high[a] = std::max(l.high[a], place.at[a]);
-    }
-    ++l.count;
-    return id;
+// Planes along one axis from `low` up, in coarse steps of 2^shift (at most 2^11) so that there are at most
+// `most` of them (and 2^14 more at the most).
+class plane_steps {
+ public:
+  static constexpr unsigned max_shift = 11;
+
+  plane_steps(std::int32_t low, std::int32_t high, std::uint64_t most) : low_(low) {
+    const auto range = static_cast<std::uint64_t>(std::int64_t{high} - low) + 1;
+    while ((range >> shift_) > most && shift_ < max_shift) ++shift_;
+    count_ = static_cast<std::size_t>(((range - 1) >> shift_) + 1);
+  }
+  std::size_t count() const { return count_; }
+  unsigned shift() const { return shift_; }
+  std::uint64_t offset(std::int32_t plane) const {
+    return static_cast<std::uint64_t>(std::int64_t{plane} - low_);
+  }
+  std::size_t of(std::int32_t plane) const { return static_cast<std::size_t>(offset(plane) >> shift_); }
+
+ private:
+  std::int32_t low_;
+  unsigned shift_ = 0;
+  std::size_t count_ = 0;
+};
+
+// One face of a brick on the axis being tested, in the plane step it lies in: a key ordering the faces by
+// plane within the step, side (the brick's low face first), then along the plane by rows (v) and within
+// them (u); then its size, its brick and whether the brick may still be shut in (it is tested). Faces of a
+// plane and side lie together, a face's equals next to it, and the faces across from it are found row by
+// row.
+struct face {
+  static constexpr unsigned coordinate_bits = 26;  // an exact coordinate, moved to be positive
+  static constexpr std::int64_t coordinate_bias = std::int64_t{1} << 25;
+  static constexpr unsigned side_bit = 2 * coordinate_bits;
+  static constexpr std::uint64_t coordinate_mask = (std::uint64_t{1} << coordinate_bits) - 1;
+  static constexpr std::uint64_t plane_mask = ~std::uint64_t{0} << (side_bit + 1);
+  static constexpr unsigned size_bits = 17;  // an exact box is at most 2 x 65535 units wide
+  static constexpr std::uint64_t size_mask = (std::uint64_t{1} << size_bits) - 1;
+  static constexpr unsigned brick_bits = 64 - 2 * size_bits - 1;
+  static constexpr std::uint32_t brick_mask = (std::uint32_t{1} << brick_bits) - 1;
+
+  std::uint64_t key;
+  std::uint64_t rest;  // v size, u size, tested, brick from the highest bits down
+
+  static face of(std::uint64_t plane_in_step, bool high, const face_rect& r, std::uint32_t brick,
+                 bool tested) {
+    return {plane_in_step << (side_bit + 1) | std::uint64_t{high} << side_bit |
+                static_cast<std::uint64_t>(r.v0 + coordinate_bias) << coordinate_bits |
+                static_cast<std::uint64_t>(r.u0 + coordinate_bias),
+            static_cast<std::uint64_t>(r.v1 - r.v0) << (size_bits + 1 + brick_bits) |
+                static_cast<std::uint64_t>(r.u1 - r.u0) << (1 + brick_bits) |
+                std::uint64_t{tested} << brick_bits | brick};
+  }
+  bool high() const { return (key >> side_bit & 1u) != 0; }
+  bool tested() const { return (rest >> brick_bits & 1u) != 0; }
+  std::uint32_t brick() const { return static_cast<std::uint32_t>(rest) & brick_mask; }
+  face_rect rect() const {
+    const auto v0 = static_cast<std::int32_t>(
+        static_cast<std::int64_t>(key >> coordinate_bits & coordinate_mask) - coordinate_bias);
+    const auto u0 =
+        static_cast<std::int32_t>(static_cast<std::int64_t>(key & coordinate_mask) - coordinate_bias);
+    return {v0, u0, v0 + static_cast<std::int32_t>(rest >> (size_bits + 1 + brick_bits)),
+            u0 + static_cast<std::int32_t>(rest >> (1 + brick_bits) & size_mask)};
+  }
+  // Equal rectangles on the same side of the same plane.
+  bool same_as(const face& other) const { return key == other.key && size(*this) == size(other); }
+  // The face's plane and low corner, whatever its side; its size.
+  static std::uint64_t place(const face& f) { return f.key & ~(std::uint64_t{1} << side_bit); }
+  static std::uint64_t size(const face& f) { return f.rest >> (1 + brick_bits); }
+};
+static_assert(sizeof(face) == 16);
+static_assert(face::side_bit + 1 + plane_steps::max_shift <= 64);
+
+// A bit for each coarse step of planes, set from any thread.
+class plane_bits {
+ public:
+  explicit plane_bits(std::size_t count) : words_((count + 63) / 64) {}
+  void set(std::size_t i) {
+    std::atomic_ref<std::uint64_t>(words_[i / 64])
+        .fetch_or(std::uint64_t{1} << (i % 64), std::memory_order_relaxed);
+  }
+  bool test(std::size_t i) const { return (words_[i / 64] >> (i % 64) & 1u) != 0; }
+
+ private:
+  std::vector<std::uint64_t> words_;
+};
+
+// A bit for each plane step and each coarse row along v of it, as many as `most` at the most (none when
+// `most` is 0): whether faces of one side of the step's planes reach into the row. A face reaching into
+// more than `widest` rows marks a bit of its own that stands for all the step's rows.
+class plane_rows {
+ public:
+  static constexpr std::uint64_t widest = 64;
+
+  plane_rows(const plane_steps& steps, std::int32_t v_low, std::int32_t v_high, std::uint64_t most)
+      : steps_(steps), v_low_(v_low) {
+    if (most == 0) return;
+    const auto range = static_cast<std::uint64_t>(std::int64_t{v_high} - v_low) + 1;
+    while ((range >> shift_) * steps.count() > most && shift_ < 31) ++shift_;
+    rows_ = static_cast<std::size_t>(((range - 1) >> shift_) + 2);  // the last row stands for the whole step
   }
 
-  // Whether every lattice is one brick thick along one axis and no lattice's faces across it lie in the
-  // plane of another's from the other side, as in a floor of plates: no brick on any of them is shut in.
-  bool one_layer_apart() const {
-    for (unsigned a = 0; a < 3; ++a) {
-      const bool flat = std::ranges::all_of(lattices_, [&](const lattice& l) { return l.low[a] == l.high[a]; });
-      if (!flat) continue;
-      std::vector<std::int64_t> lows, highs;
-      for (const lattice& l : lattices_) {
-        const std::int64_t low = std::int64_t{l.low[a]} * l.key.size[a] + l.key.phase[a];
-        lows.push_back(low);
-        highs.push_back(low + l.key.size[a]);
+  class bits {
+   public:
+    explicit bits(const plane_rows& rows) : words_((rows.steps_.count() * rows.rows_ + 63) / 64) {}
+
+   private:
+    friend class plane_rows;
+    std::vector<std::uint64_t> words_;
+  };
+
+  void mark(bits& b, std::int32_t plane, std::int32_t v0, std::int32_t v1) const {
+    const std::size_t first = row_of(v0), last = row_of(v1 - 1);
+    const std::size_t base = steps_.of(plane) * rows_;
+    if (last - first >= widest) return set(b, base + rows_ - 1);
+    for (std::size_t r = first; r <= last; ++r) set(b, base + r);
+  }
+  // Whether faces marked in `b` may cover the unit square of the plane at row v.
+  bool marked(const bits& b, std::int32_t plane, std::int32_t v) const {
+    const std::size_t base = steps_.of(plane) * rows_;
+    return test(b, base + row_of(v)) || test(b, base + rows_ - 1);
+  }
+
+ private:
+  std::size_t row_of(std::int32_t v) const {
+    return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{v} - v_low_) >> shift_);
+  }
+  static void set(bits& b, std::size_t i) {
+    std::atomic_ref<std::uint64_t>(b.words_[i / 64]).fetch_or(std::uint64_t{1} << (i % 64),
+                                                              std::memory_order_relaxed);
+  }
+  static bool test(const bits& b, std::size_t i) { return (b.words_[i / 64] >> (i % 64) & 1u) != 0; }
+
+  const plane_steps& steps_;
+  std::int32_t v_low_;
+  unsigned shift_ = 0;
+  std::size_t rows_ = 0;
+};
+
+// Work counted by steps, a step taken as a unit of the load's work: a face sorted and looked at, a row of a
+// plane and a face met looking for the faces across from one, a step of the union test. A build as players
+// make them takes some 10 to 30 a face; faces crossing many others in their plane take more.
+constexpr std::uint64_t steps_per_face = 256;
+constexpr std::uint64_t steps_per_task = 1 << 16;
+// A box is shut in by six others at the least.
+constexpr std::size_t smallest_tested = 7;
+// The slices of a grid's bricks and of its planes the work is cut into: the same on any number of workers.
+constexpr std::size_t brick_slices = 16;
+constexpr std::size_t faces_per_task = 1 << 12;
+
+// The faces of one grid on one axis, gathered plane step by plane step, and tested.
+class axis_test {
+ public:
+  // `room` holds two faces a brick.
+  axis_test(const grid_boxes& boxes, std::span<std::uint8_t> state, unsigned axis, const brick_box& bounds,
+            face* room, std::uint64_t rate, kovel::worker_pool& pool)
+      : room_(room),
+        rate_(rate),
+        boxes_(boxes),
+        state_(state),
+        axis_(axis),
+        // Rows along the later axis: bricks listed layer by layer and row by row give the faces of a plane in
+        // order.
+        u_(axis == 0 ? 1 : 0),
+        v_(axis == 2 ? 1 : 2),
+        steps_(bounds.lo[axis], bounds.hi[axis], state.size() / 4 + 1024),
+        v_low_(bounds.lo[v_]),
+        v_high_(bounds.hi[v_]),
+        pool_(pool) {}
+
+  // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
+  // of faces may do `rate` steps a face; one that would do more gives the rest of its faces up as seen.
+  // `first`: every box is still tested, and bricks with a face in a plane holding no face of the other side
+  // are seen at once.
+  std::uint64_t run(bool first) {
+    need(first);
+    gather();
+    std::vector<std::uint64_t> done(tasks_.size() - 1, 0);
+    pool_.run(tasks_.size() - 1, [&](std::size_t, std::size_t t) { done[t] = test_task(t); });
+    std::uint64_t total = 0;
+    for (const std::uint64_t d : done) total += d;
+    return total + faces_.size() + state_.size() / 4;
+  }
+
+ private:
+  face* room_;
+  std::uint64_t rate_;  // the steps a task may do for each of its faces
+
+  template <typename Visit>
+  void for_each_box(std::size_t slice, Visit&& visit) const {
+    const std::size_t n = state_.size();
+    for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
+      if (state_[i] == not_a_box) continue;
+      visit(i, boxes_[i]);
+    }
+  }
+
+  void each_slice(const auto& work) {
+    pool_.run(brick_slices, [&](std::size_t, std::size_t slice) { work(slice); });
+  }
+
+  // Only the faces across from tested ones are gathered. On the first axis a face can be covered only where
+  // faces of the other side reach its plane and row, and a brick with a face where none does is seen.
+  void need(bool first) {
+    const std::size_t n = state_.size();
+    // On the first axis, where faces of each side lie: by plane step and by coarse rows along v, so that
+    // the faces of a scattered grid, whose planes each hold a few faces far apart, are mostly seen here.
+    const plane_rows rows(steps_, v_low_, v_high_, first ? 64 * std::uint64_t{n} + 4096 : 0);
+    plane_rows::bits low_faces(rows), high_faces(rows);
+    if (first) {
+      each_slice([&](std::size_t slice) {
+        for_each_box(slice, [&](std::size_t, const brick_box& b) {
+          rows.mark(low_faces, b.lo[axis_], b.lo[v_], b.hi[v_]);
+          rows.mark(high_faces, b.hi[axis_], b.lo[v_], b.hi[v_]);
+        });
+      });
+    }
+    need_low_ = plane_bits(steps_.count());
+    need_high_ = plane_bits(steps_.count());
+    each_slice([&](std::size_t slice) {
+      for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
+        if (state_[i] != maybe_shut) continue;
+        const brick_box b = boxes_[i];
+        if (first && (!rows.marked(high_faces, b.lo[axis_], b.lo[v_]) ||
+                      !rows.marked(low_faces, b.hi[axis_], b.lo[v_]))) {
+          state_[i] = seen;
+          continue;
+        }
+        need_high_.set(steps_.of(b.lo[axis_]));
+        need_low_.set(steps_.of(b.hi[axis_]));
       }
-      std::ranges::sort(lows);
-      std::ranges::sort(highs);
-      std::vector<std::int64_t> shared;
-      std::ranges::set_intersection(lows, highs, std::back_inserter(shared));
-      return shared.empty();
+    });
+  }
+
+  // Calls add(step, face) for each face gathered of the slice's bricks.
+  template <typename Add>
+  void faces_of(std::size_t slice, Add&& add) const {
+    const std::uint64_t in_step = (std::uint64_t{1} << steps_.shift()) - 1;
+    for_each_box(slice, [&](std::size_t i, const brick_box& b) {
+      const bool tested = state_[i] == maybe_shut;
+      const face_rect rect{b.lo[v_], b.lo[u_], b.hi[v_], b.hi[u_]};
+      const auto brick = static_cast<std::uint32_t>(i);
+      const std::size_t low = steps_.of(b.lo[axis_]), high = steps_.of(b.hi[axis_]);
+      if (tested || need_low_.test(low))
+        add(low, face::of(steps_.offset(b.lo[axis_]) & in_step, false, rect, brick, tested));
+      if (tested || need_high_.test(high))
+        add(high, face::of(steps_.offset(b.hi[axis_]) & in_step, true, rect, brick, tested));
+    });
+  }
+
+  // A counting sort of the faces by plane step, slice by slice so that their order is the same on any
+  // number of workers; then tasks of whole steps, of about `faces_per_task` faces each.
+  void gather() {
+    const std::size_t count = steps_.count();
+    std::vector<std::uint32_t> starts(brick_slices * count, 0);
+    each_slice([&](std::size_t slice) {
+      std::uint32_t* mine = starts.data() + slice * count;
+      faces_of(slice, [&](std::size_t step, const face&) { ++mine[step]; });
+    });
+    // Step by step, slice by slice within the step.
+    std::uint32_t total = 0;
+    step_first_.assign(count + 1, 0);
+    for (std::size_t s = 0; s < count; ++s) {
+      step_first_[s] = total;
+      for (std::size_t slice = 0; slice < brick_slices; ++slice) {
+        std::uint32_t& c = starts[slice * count + s];
+        total += std::exchange(c, total);
+      }
+    }
+    step_first_[count] = total;
+    faces_ = std::span(room_, total);
+    each_slice([&](std::size_t slice) {
+      std::uint32_t* mine = starts.data() + slice * count;
+      faces_of(slice, [&](std::size_t step, const face& f) { faces_[mine[step]++] = f; });
+    });
+    starts = {};
+    tasks_.push_back(0);
+    for (std::size_t s = 0; s < count; ++s) {
+      if (step_first_[s + 1] - step_first_[tasks_.back()] >= faces_per_task)
+        tasks_.push_back(static_cast<std::uint32_t>(s + 1));
+    }
+    if (tasks_.back() != count) tasks_.push_back(static_cast<std::uint32_t>(count));
+  }
+
+  struct scratch {
+    std::vector<face_rect> parts;
+    face_cover cover;
+  };
+
+  std::uint64_t test_task(std::size_t t) {
+    std::uint64_t steps = 0;
+    const std::uint64_t faces = step_first_[tasks_[t + 1]] - step_first_[tasks_[t]];
+    const std::uint64_t allowed = rate_ * faces + (rate_ > 0 ? steps_per_task : 0);
+    scratch room;
+    for (std::uint32_t s = tasks_[t]; s < tasks_[t + 1]; ++s) {
+      const std::span<face> step(faces_.data() + step_first_[s], step_first_[s + 1] - step_first_[s]);
+      if (step.empty()) continue;
+      steps += sort_faces(step, steps_.shift());
+      for (std::size_t first = 0; first < step.size();) {
+        const std::uint64_t plane = step[first].key & face::plane_mask;
+        std::size_t end = first + 1;
+        while (end < step.size() && (step[end].key & face::plane_mask) == plane) ++end;
+        test_plane(step.subspan(first, end - first), room, steps, allowed);
+        first = end;
+      }
+    }
+    return steps;
+  }
+
+  // Bricks listed row by row, as builds mostly are, give the faces of a plane in order but for their
+  // sides, which alternate: those of one plane are parted by side, keeping their order, before sorting.
+  // Returns the steps it took.
+  static std::uint64_t sort_faces(std::span<face> step, unsigned shift) {
+    const auto sort = [](std::span<face> run) -> std::uint64_t {
+      if (std::ranges::is_sorted(run, {}, &face::key)) return run.size();
+      std::ranges::sort(run, {}, &face::key);
+      return run.size() * static_cast<std::uint64_t>(std::bit_width(run.size()));
+    };
+    if (std::ranges::is_sorted(step, {}, &face::key)) return step.size();
+    if (shift != 0) return sort(step);
+    const auto highs = std::ranges::stable_partition(step, [](const face& f) { return !f.high(); }).begin();
+    return step.size() + sort(std::span(step.begin(), highs)) + sort(std::span(highs, step.end()));
+  }
+
+  void mark_seen(std::span<const face> equal) {
+    for (const face& f : equal) {
+      if (f.tested()) std::atomic_ref<std::uint8_t>(state_[f.brick()]).store(seen, std::memory_order_relaxed);
+    }
+  }
+
+  // Tests the faces of one plane, each side against the other; equal faces (a brick listed again) once.
+  void test_plane(std::span<const face> plane, scratch& room, std::uint64_t& steps, std::uint64_t allowed) {
+    const auto split = std::ranges::partition_point(plane, [](const face& f) { return !f.high(); });
+    const std::span<const face> lows(plane.begin(), split), highs(split, plane.end());
+    steps += plane.size();
+    const auto test_side = [&](std::span<const face> mine, std::span<const face> across) {
+      const extents reach = reach_of(across);
+      std::size_t rows_from = 0;  // the first face across that may reach the face at hand, or any after it
+      // Both sides are in the same order: the face across of the same rectangle, which covers it, is found
+      // by walking along them together.
+      std::size_t match = 0;
+      for (std::size_t first = 0; first < mine.size();) {
+        bool tested = mine[first].tested();
+        std::size_t end = first + 1;
+        for (; end < mine.size() && mine[end].same_as(mine[first]); ++end)
+          tested = tested || mine[end].tested();
+        if (tested) {
+          const face& f = mine[first];
+          while (match < across.size() && face::place(across[match]) < face::place(f)) ++match;
+          const bool equal = match < across.size() && face::place(across[match]) == face::place(f) &&
+                             face::size(across[match]) == face::size(f);
+          ++steps;
+          if (!equal && (steps > allowed || !covered(f.rect(), across, reach, rows_from, room, steps)))
+            mark_seen(mine.subspan(first, end - first));
+        }
+        first = end;
+      }
+    };
+    test_side(lows, highs);
+    test_side(highs, lows);
+  }
+
+  struct extents {
+    std::int64_t height = 0, width = 0;
+  };
+
+  static extents reach_of(std::span<const face> faces) {
+    extents e;
+    for (const face& f : faces) {
+      const face_rect r = f.rect();
+      e.height = std::max<std::int64_t>(e.height, std::int64_t{r.v1} - r.v0);
+      e.width = std::max<std::int64_t>(e.width, std::int64_t{r.u1} - r.u0);
+    }
+    return e;
+  }
+
+  // Whether the faces `across` (sorted by rows) cover `r`: those overlapping it start less than the tallest
+  // of them below it and less than the widest of them left of it, so each row is searched from there.
+  // The faces are tested in order, so the first row that may reach one only moves on: `rows_from`.
+  static bool covered(const face_rect& r, std::span<const face> across, const extents& reach,
+                      std::size_t& rows_from, scratch& room, std::uint64_t& steps) {
+    room.parts.clear();
+    std::int64_t area = 0;
+    const std::int64_t v_from = r.v0 - reach.height + 1, u_from = r.u0 - reach.width + 1;
+    while (rows_from < across.size() && across[rows_from].rect().v0 < v_from) {
+      ++rows_from;
+      ++steps;
+    }
+    auto row = across.begin() + static_cast<std::ptrdiff_t>(rows_from);
+    while (row != across.end() && row->rect().v0 < r.v1) {
+      const std::int32_t v0 = row->rect().v0;
+      const auto row_end =
+          std::partition_point(row, across.end(), [&](const face& f) { return f.rect().v0 == v0; });
+      auto at = std::partition_point(row, row_end, [&](const face& f) { return f.rect().u0 < u_from; });
+      steps += 2;
+      for (; at != row_end && at->rect().u0 < r.u1; ++at) {
+        ++steps;
+        if (at != row && at->same_as(at[-1])) continue;
+        const face_rect p = at->rect();
+        if (p.v1 <= r.v0 || p.u1 <= r.u0) continue;
+        const face_rect clipped{std::max(p.v0, r.v0), std::max(p.u0, r.u0), std::min(p.v1, r.v1),
+                                std::min(p.u1, r.u1)};
+        if (clipped == r) return true;
+        room.parts.push_back(clipped);
+        area += clipped.area();
+      }
+      row = row_end;
+    }
+    // Parts overlapping each other may add up to the face's area and yet leave a gap.
+    return area >= r.area() && room.cover.covers(r, room.parts, steps);
+  }
+
+  const grid_boxes& boxes_;
+  std::span<std::uint8_t> state_;
+  unsigned axis_, u_, v_;
+  plane_steps steps_;
+  std::int32_t v_low_, v_high_;  // the grid's bounds along v
+  kovel::worker_pool& pool_;
+  plane_bits need_low_{0}, need_high_{0};
+  std::span<face> faces_;
+  std::vector<std::uint32_t> step_first_;  // the first face of each plane step, then the end
+  std::vector<std::uint32_t> tasks_;       // the first plane step of each task, then the end
+};
+
+// The bytes the test of a grid of n bricks holds at most, but for its boxes: a state and two faces a brick,
+// the counts of faces by plane step for each slice of bricks, the plane bits and the tasks' room.
+std::uint64_t room_needed(std::uint64_t n) {
+  return n * (1 + 2 * sizeof(face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
+         (std::uint64_t{1} << 20);
+}
+
+// The tables of the test, made once for the largest grid tested and used for each grid in turn, so that
+// their pages are touched once: two faces, a state and (when there is room) a box a brick.
+class test_room {
+ public:
+  explicit test_room(std::size_t largest) : largest_(largest) {}
+
+  // Room for a grid of n bricks; false when it would not fit beside what the load holds.
+  bool fit(std::size_t n) {
+    if (n <= capacity_) return true;
+    faces_.reset();
+    states_.reset();
+    boxes_.reset();
+    capacity_ = 0;
+    for (const std::size_t size : {largest_, n}) {
+      if (size < n || !fits(room_needed(size))) continue;
+      faces_ = std::make_unique_for_overwrite<face[]>(2 * size);
+      kovel::prefer_huge_pages(faces_.get(), 2 * size * sizeof(face));
+      states_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+      kovel::prefer_huge_pages(states_.get(), size);
+      if (fits(size * sizeof(brick_box))) {
+        boxes_ = std::make_unique_for_overwrite<brick_box[]>(size);
+        kovel::prefer_huge_pages(boxes_.get(), size * sizeof(brick_box));
+      }
+      capacity_ = size;
+      return true;
     }
     return false;
   }
-
-  // After the first pass: bits for every lattice dense enough.
-  void make_bits() {
-    std::uint64_t total = 0;
-    for (lattice& l : lattices_) {
-      std::uint64_t cells = 1;
-      for (unsigned a = 0; a < 3; ++a) cells *= static_cast<std::uint64_t>(l.high[a] - l.low[a]) + 1;
-      if (cells > cells_per_brick * l.count) continue;
-      l.first_bit = total;
-      total += cells;
-    }
-    bits_.assign((total + 63) / 64, 0);
-  }
-
-  // The second pass: the brick in cell `at`.
-  void mark(std::uint32_t id, const coords& at) {
-    const std::uint64_t bit = bit_of(lattices_[id], at);
-    if (bit != no_bits) bits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-  }
-
-  // The faces of the brick in cell `cell` (whose low corner is `corner`) beyond which no brick of its size
-  // lies one step along the lattice, as a mask of bits 1 << face.
-  std::uint8_t open_faces(std::uint32_t id, const coords& cell, const coords& corner) const {
-    const lattice& own = lattices_[id];
-    const std::uint64_t bit = bit_of(own, cell);
-    if (bit == no_bits) return all_faces;
-    std::uint8_t open = 0;
-    std::uint64_t stride = 1;
-    for (unsigned a = 3; a-- > 0;) {
-      for (const bool high : {false, true}) {
-        const unsigned face = 2 * a + high;
-        const std::int32_t at = cell[a] + (high ? 1 : -1);
-        bool present;
-        if (at >= own.low[a] && at <= own.high[a]) {
-          const std::uint64_t next = high ? bit + stride : bit - stride;
-          present = (bits_[next / 64] >> (next % 64) & 1u) != 0;
-        } else {
-          present = in_next_region(own, cell, corner, face);
-        }
-        if (!present) open |= static_cast<std::uint8_t>(1u << face);
-      }
-      stride *= static_cast<std::uint64_t>(own.high[a] - own.low[a]) + 1;
-    }
-    return open;
-  }
-
-  static constexpr std::uint8_t all_faces = 0x3f;
+  face* faces() const { return faces_.get(); }
+  std::uint8_t* states() const { return states_.get(); }
+  brick_box* boxes() const { return boxes_.get(); }
 
  private:
-  struct lattice {
-    lattice_key key;
-    coords low{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
-               std::numeric_limits<std::int32_t>::max()};
-    coords high{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
-                std::numeric_limits<std::int32_t>::min()};
-    std::uint64_t count = 0;
-    std::uint64_t first_bit = no_bits;
-  };
-
-  // The bit of the lattice's cell `at`; none outside the lattice's box or for a lattice without bits.
-  static std::uint64_t bit_of(const lattice& l, const coords& at) {
-    if (l.first_bit == no_bits) return no_bits;
-    std::uint64_t bit = 0;
-    for (unsigned a = 0; a < 3; ++a) {
-      if (at[a] < l.low[a] || at[a] > l.high[a]) return no_bits;
-      bit = bit * (static_cast<std::uint64_t>(l.high[a] - l.low[a]) + 1) +
-            static_cast<std::uint64_t>(at[a] - l.low[a]);
-    }
-    return l.first_bit + bit;
+  static bool fits(std::uint64_t bytes) {
+    const kovel::memory_account* account = kovel::current_memory_account();
+    return account == nullptr || account->check_room(bytes, "shut-in bricks' tables").has_value();
   }
 
-  // Whether a brick of the size of `own`'s lies one step beyond `face` in the lattice of the next region.
-  bool in_next_region(const lattice& own, coords at, const coords& corner, unsigned face) const {
-    const unsigned a = axis_of(face);
-    const std::int64_t moved = std::int64_t{corner[a]} + (high_side(face) ? own.key.size[a] : -own.key.size[a]);
-    if ((moved >> region_bits) == own.key.region[a]) return false;
-    if (moved < -exact_float_limit || moved > exact_float_limit) return false;
-    lattice_key key = own.key;
-    key.region[a] = static_cast<std::int32_t>(moved >> region_bits);
-    const auto found = ids_.find(key);
-    if (found == ids_.end()) return false;
-    at[a] += high_side(face) ? 1 : -1;
-    const std::uint64_t bit = bit_of(lattices_[found->second], at);
-    return bit != no_bits && (bits_[bit / 64] >> (bit % 64) & 1u) != 0;
-  }
-
-  std::size_t capacity_;
-  std::unordered_map<lattice_key, std::uint32_t, lattice_key_hash> ids_;
-  std::vector<lattice> lattices_;
-  std::vector<std::uint64_t> bits_;
-  lattice_key last_key_{};
-  std::uint32_t last_id_ = no_lattice;
+  std::size_t largest_;
+  std::size_t capacity_ = 0;
+  std::unique_ptr<face[]> faces_;
+  std::unique_ptr<std::uint8_t[]> states_;
+  std::unique_ptr<brick_box[]> boxes_;
 };
 
-// The planes holding faces not covered by the lattice, by side: a face can be covered only where faces of
-// the other side lie in its plane.
-class face_planes {
- public:
-  explicit face_planes(std::size_t capacity) : capacity_(capacity) { last_noted_.fill(no_key); }
-
-  void note(const brick_box& box, unsigned face) {
-    const std::uint64_t key = key_of(box, face);
-    std::uint64_t& last = last_noted_[face];
-    if (last == key) return;  // most faces lie in the plane of the face before
-    last = key;
-    if (sides_.size() == capacity_ && !sides_.contains(key)) {
-      overflowed_ = true;  // an unknown plane may then hold anything
-      return;
-    }
-    std::uint8_t& sides = sides_[key];
-    sides |= side_bit(face);
-    contested_ = contested_ || sides == 3;
-  }
-
-  // Whether any plane may hold open faces of both sides.
-  bool any_contested() const { return contested_ || overflowed_; }
-
-  bool has_other_side(const brick_box& box, unsigned face) {
-    const std::uint64_t key = key_of(box, face);
-    cached& last = last_[face];
-    if (!last.valid || last.key != key) {
-      const auto found = sides_.find(key);
-      const std::uint8_t unknown = overflowed_ ? 3 : 0;
-      last = {key, found == sides_.end() ? unknown : found->second, true};
-    }
-    return (last.sides & side_bit(opposite(face))) != 0;
-  }
-
- private:
-  struct cached {
-    std::uint64_t key = 0;
-    std::uint8_t sides = 0;
-    bool valid = false;
-  };
-  static constexpr std::uint64_t no_key = std::numeric_limits<std::uint64_t>::max();
-
-  static std::uint64_t key_of(const brick_box& box, unsigned face) {
-    return std::uint64_t{axis_of(face)} << 32 | static_cast<std::uint32_t>(box.plane(face));
-  }
-  static std::uint8_t side_bit(unsigned face) { return high_side(face) ? 2 : 1; }
-
-  std::size_t capacity_;
-  bool overflowed_ = false;
-  bool contested_ = false;
-  std::unordered_map<std::uint64_t, std::uint8_t, kovel::keyed_hash> sides_;
-  std::array<cached, face_count> last_{};
-  std::array<std::uint64_t, face_count> last_noted_;
-};
-
-// A face's rectangle in its plane: [u0, u1) x [v0, v1) along the two other axes in turn.
-struct rect {
-  std::int32_t u0, v0, u1, v1;
-};
-
-rect face_rect(const brick_box& box, unsigned face) {
-  const unsigned u = (axis_of(face) + 1) % 3, v = (axis_of(face) + 2) % 3;
-  return {box.lo[u], box.lo[v], box.hi[u], box.hi[v]};
-}
-
-// The most bricks that may cover one face beyond its lattice neighbour, and the most tiles looked in for
-// them: a face needing more counts as seen.
-constexpr std::size_t max_parts = 16;
-constexpr std::size_t max_probes = 32;
-constexpr std::size_t max_matches = 64;  // faces of the tiles looked in, overlapping the face or not
-
-// Whether `parts`, each within `face`, cover all of it: in each slab between the parts' edges along v, the
-// parts spanning the slab must join across u.
-bool covered_by(const rect& face, std::span<rect> parts) {
-  std::array<std::int32_t, 2 * max_parts + 2> edges{};
-  std::size_t edge_count = 0;
-  edges[edge_count++] = face.v0;
-  edges[edge_count++] = face.v1;
-  for (const rect& p : parts) {
-    edges[edge_count++] = p.v0;
-    edges[edge_count++] = p.v1;
-  }
-  std::sort(edges.begin(), edges.begin() + edge_count);
-  edge_count = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + edge_count) - edges.begin());
-  std::sort(parts.begin(), parts.end(), [](const rect& a, const rect& b) { return a.u0 < b.u0; });
-  for (std::size_t e = 0; e + 1 < edge_count; ++e) {
-    std::int32_t reach = face.u0;
-    for (const rect& p : parts) {
-      if (p.v0 > edges[e] || p.v1 < edges[e + 1]) continue;
-      if (p.u0 > reach) break;
-      reach = std::max(reach, p.u1);
-    }
-    if (reach < face.u1) return false;
-  }
-  return true;
-}
-
-// The faces not covered by their lattice neighbour, filed by plane, side and a square tile of the plane as
-// large as the face (its level: a power of two), each in the tile of its low corner: a face's coverers of
-// each level present lie in the tiles around it.
-class face_index {
- public:
-  explicit face_index(std::size_t capacity)
-      : capacity_(capacity), heads_(std::bit_ceil(std::max<std::size_t>(2 * capacity, 4)), no_entry) {
-    entries_.reserve(capacity);
-  }
-
-  bool full() const { return entries_.size() == capacity_; }
-
-  void file(std::uint32_t brick, const brick_box& box, unsigned face) {
-    if (full()) return;
-    const rect r = face_rect(box, face);
-    const unsigned level = level_of(r);
-    levels_[face] |= 1u << level;
-    const tile_key key{box.plane(face), r.u0 >> level, r.v0 >> level, static_cast<std::uint8_t>(face),
-                       static_cast<std::uint8_t>(level)};
-    std::uint32_t& head = heads_[slot_of(key)];
-    entries_.push_back({key, brick, head});
-    head = static_cast<std::uint32_t>(entries_.size() - 1);
-  }
-
-  // Whether the faces filed on the other side of `face`'s plane cover it; `steps` counts the tiles and
-  // candidates looked at. `box_of(brick)` gives a filed brick's box.
-  template <typename BoxOf>
-  bool covers(const brick_box& box, unsigned face, BoxOf&& box_of, std::uint64_t& steps) const {
-    const unsigned other = opposite(face);
-    const rect r = face_rect(box, face);
-    std::array<rect, max_parts> parts{};
-    std::size_t part_count = 0;
-    std::size_t probes = 0;
-    std::size_t matches = 0;
-    for (std::uint32_t levels = levels_[other]; levels != 0; levels &= levels - 1) {
-      const auto level = static_cast<unsigned>(std::countr_zero(levels));
-      const std::int64_t tile = std::int64_t{1} << level;
-      const std::int64_t u_first = (r.u0 - tile + 1) >> level, u_last = (std::int64_t{r.u1} - 1) >> level;
-      const std::int64_t v_first = (r.v0 - tile + 1) >> level, v_last = (std::int64_t{r.v1} - 1) >> level;
-      probes += static_cast<std::size_t>((u_last - u_first + 1) * (v_last - v_first + 1));
-      if (probes > max_probes) return false;
-      steps += static_cast<std::uint64_t>((u_last - u_first + 1) * (v_last - v_first + 1));
-      for (std::int64_t tu = u_first; tu <= u_last; ++tu) {
-        for (std::int64_t tv = v_first; tv <= v_last; ++tv) {
-          const tile_key key{box.plane(face), static_cast<std::int32_t>(tu), static_cast<std::int32_t>(tv),
-                             static_cast<std::uint8_t>(other), static_cast<std::uint8_t>(level)};
-          for (std::uint32_t e = heads_[slot_of(key)]; e != no_entry; e = entries_[e].next) {
-            if (!(entries_[e].key == key)) continue;
-            ++steps;
-            if (++matches > max_matches) return false;
-            const rect p = face_rect(box_of(entries_[e].brick), other);
-            const rect clipped{std::max(p.u0, r.u0), std::max(p.v0, r.v0), std::min(p.u1, r.u1),
-                               std::min(p.v1, r.v1)};
-            if (clipped.u0 >= clipped.u1 || clipped.v0 >= clipped.v1) continue;
-            if (part_count == max_parts) return false;
-            parts[part_count++] = clipped;
-          }
-        }
-      }
-    }
-    return part_count > 0 && covered_by(r, std::span(parts.data(), part_count));
-  }
-
- private:
-  static constexpr std::uint32_t no_entry = std::numeric_limits<std::uint32_t>::max();
-
-  struct tile_key {
-    std::int32_t plane;
-    std::int32_t u;
-    std::int32_t v;
-    std::uint8_t face;
-    std::uint8_t level;
-    std::uint16_t zero = 0;
-    bool operator==(const tile_key&) const = default;
-  };
-  static_assert(std::has_unique_object_representations_v<tile_key>);
-
-  struct entry {
-    tile_key key;
-    std::uint32_t brick;
-    std::uint32_t next;  // the next entry of the same slot, whatever its key
-  };
-
-  // The smallest power of two at least as wide as the face along both axes.
-  static unsigned level_of(const rect& r) {
-    const auto wide = static_cast<std::uint32_t>(std::max(r.u1 - r.u0, r.v1 - r.v0));
-    return static_cast<unsigned>(std::bit_width(wide - 1));
-  }
-
-  std::size_t slot_of(const tile_key& key) const {
-    return kovel::keyed_hash_bytes(&key, sizeof key) & (heads_.size() - 1);
-  }
-
-  std::size_t capacity_;
-  std::vector<entry> entries_;
-  std::vector<std::uint32_t> heads_;
-  std::array<std::uint32_t, face_count> levels_{};
-};
-
-// Work charged to the load: a unit a brick of the lattice pass, one for each tile and candidate the face
-// index looks at, which each grid may do at most `steps_per_brick` times a brick.
-constexpr std::uint64_t work_per_brick = 4;
-constexpr std::uint64_t steps_per_brick = 32;
-constexpr std::uint64_t steps_per_grid = 4096;
-
-// What the tables may hold for a grid of n bricks: at most n / 32 lattices, n / 8 planes and n / 2 filed
-// faces, a fixed few more; with the per-brick arrays and the lattices' bits (64 a brick at most) the test
-// holds less than `bytes_per_brick` a brick. A grid whose test would not fit beside what the load holds is
-// not tested: its bricks are all drawn.
-constexpr std::size_t spare = 4096;
-constexpr std::size_t lattices_for(std::size_t n) { return n / 32 + spare; }
-constexpr std::size_t planes_for(std::size_t n) { return n / 8 + spare; }
-constexpr std::size_t faces_for(std::size_t n) { return n / 2 + spare; }
-constexpr std::uint64_t bytes_per_brick = 64;
-constexpr std::uint64_t bytes_per_grid = std::uint64_t{2} << 20;
-
-bool room_for_test(std::size_t n) {
-  const kovel::memory_account* account = kovel::current_memory_account();
-  return account == nullptr ||
-         account->check_room(bytes_per_brick * n + bytes_per_grid, "shut-in bricks' tables").has_value();
-}
-
-constexpr std::uint8_t not_drawn_exactly = 0x80;
-
-// Marks in `hidden` the bricks of items[first, end) (one grid's) that no view can see; returns how many.
-std::uint64_t find_interior(const walked_instances& walked, std::uint32_t first, std::uint32_t end,
-                   std::vector<bool>& hidden) {
+// The grid's bricks in items[first, end) that no view can see marked in `hidden`; returns how many, and
+// adds the steps it did to `steps`. Its tasks may do `rate` steps a face.
+std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::uint32_t end,
+                            std::vector<bool>& hidden, test_room& room, kovel::worker_pool& pool,
+                            std::uint64_t rate, std::uint64_t& steps) {
   const std::uint32_t n = end - first;
-  if (n == 0 || !room_for_test(n)) return 0;
-  const auto box_at = [&](std::uint32_t i) {
-    return drawn_box(walked.items[first + i], walked.kinds[first + i]);
+  if (n < smallest_tested || n > face::brick_mask || !room.fit(n)) return 0;
+  const grid_boxes boxes(std::span(walked.items.data() + first, n), std::span(walked.kinds.data() + first, n),
+                         room.boxes());
+  const std::span<std::uint8_t> state(room.states(), n);
+  brick_box bounds{{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max(),
+                    std::numeric_limits<std::int32_t>::max()},
+                   {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
+                    std::numeric_limits<std::int32_t>::min()}};
+  // Slice by slice on the workers, the slices' bounds joined after.
+  struct slice_bounds {
+    brick_box bounds;
+    std::uint64_t boxes = 0;
   };
-  // Per brick, written whole by the first pass (so made without filling): its lattice and cell, if any, and
-  // the faces its lattice leaves open, or not_drawn_exactly.
-  struct brick_state {
-    coords cell;
-    std::uint32_t lattice;
-    std::uint8_t open;
-  };
-  const auto state = std::make_unique_for_overwrite<brick_state[]>(n);
-  kovel::prefer_huge_pages(state.get(), n * sizeof(brick_state));
-  lattice_index lattices(lattices_for(n));
-  std::uint64_t drawn_exactly = 0;
-  std::uint64_t on_lattices = 0;
-  {
-    lattice_places places;
-    for (std::uint32_t i = 0; i < n; ++i) {
-      if (const auto box = box_at(i)) {
-        const lattice_place& place = places.next(*box);
-        state[i] = {place.at, lattices.add(place), 0};
-        on_lattices += state[i].lattice != no_lattice;
-        ++drawn_exactly;
-      } else {
-        state[i] = {{}, no_lattice, not_drawn_exactly};
+  std::vector<slice_bounds> slices(brick_slices, {bounds, 0});
+  pool.run(brick_slices, [&](std::size_t, std::size_t slice) {
+    slice_bounds& mine = slices[slice];
+    for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
+      const auto box = boxes.find(i);
+      state[i] = box ? maybe_shut : not_a_box;
+      if (!box) continue;
+      ++mine.boxes;
+      for (unsigned a = 0; a < 3; ++a) {
+        mine.bounds.lo[a] = std::min(mine.bounds.lo[a], box->lo[a]);
+        mine.bounds.hi[a] = std::max(mine.bounds.hi[a], box->hi[a]);
       }
     }
+  });
+  std::uint64_t box_count = 0;
+  for (const slice_bounds& slice : slices) {
+    box_count += slice.boxes;
+    for (unsigned a = 0; a < 3; ++a) {
+      bounds.lo[a] = std::min(bounds.lo[a], slice.bounds.lo[a]);
+      bounds.hi[a] = std::max(bounds.hi[a], slice.bounds.hi[a]);
+    }
   }
-  if (drawn_exactly == 0 || (on_lattices == drawn_exactly && lattices.one_layer_apart())) return 0;
-  kovel::charge_work(work_per_brick * drawn_exactly);
-  lattices.make_bits();
-  for (std::uint32_t i = 0; i < n; ++i) {
-    if (state[i].lattice != no_lattice) lattices.mark(state[i].lattice, state[i].cell);
+  steps += n;
+  if (box_count < smallest_tested) return 0;
+  // The axis along which the grid reaches furthest first: its planes hold the fewest faces each, and most
+  // bricks of a scattered grid are seen there.
+  std::array<unsigned, 3> axes{0, 1, 2};
+  std::ranges::stable_sort(axes, [&](unsigned a, unsigned b) {
+    return std::int64_t{bounds.hi[a]} - bounds.lo[a] > std::int64_t{bounds.hi[b]} - bounds.lo[b];
+  });
+  bool first_axis = true;
+  for (const unsigned axis : axes) {
+    axis_test test(boxes, state, axis, bounds, room.faces(), rate, pool);
+    steps += test.run(std::exchange(first_axis, false));
+    if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   }
-  face_planes planes(planes_for(n));
-  std::uint64_t open_faces = 0;
   std::uint64_t found = 0;
-  {
-    for (std::uint32_t i = 0; i < n; ++i) {
-      if (state[i].open == not_drawn_exactly) continue;
-      const brick_box box = *box_at(i);
-      const bool placed = state[i].lattice != no_lattice;
-      const std::uint8_t faces =
-          placed ? lattices.open_faces(state[i].lattice, state[i].cell, box.lo) : lattice_index::all_faces;
-      for (unsigned face = 0; face < face_count; ++face) {
-        if ((faces >> face & 1u) == 0) continue;
-        planes.note(box, face);
-        ++open_faces;
-      }
-      state[i].open = faces;
-      if (faces == 0) {
-        hidden[first + i] = true;
-        ++found;
-      }
-    }
-  }
-  // The rest needs faces of other bricks than its lattice neighbours across its open faces.
-  if (!planes.any_contested()) return found;
-  // Only faces across from other open faces are filed.
-  face_index faces(static_cast<std::size_t>(std::min<std::uint64_t>(open_faces, faces_for(n))));
-  for (std::uint32_t i = 0; i < n && !faces.full(); ++i) {
-    const std::uint8_t open = state[i].open;
-    if (open == not_drawn_exactly || open == 0) continue;
-    const brick_box box = *box_at(i);
-    for (unsigned face = 0; face < face_count; ++face) {
-      if ((open >> face & 1u) != 0 && planes.has_other_side(box, face)) faces.file(i, box, face);
-    }
-  }
-  const std::uint64_t step_limit = steps_per_brick * drawn_exactly + steps_per_grid;
-  std::uint64_t steps = 0;
-  const auto filed_box = [&](std::uint32_t i) { return *box_at(i); };
   for (std::uint32_t i = 0; i < n; ++i) {
-    const std::uint8_t open = state[i].open;
-    if (open == not_drawn_exactly || open == 0) continue;
-    const brick_box box = *box_at(i);
-    bool covered = true;
-    for (unsigned face = 0; face < face_count && covered; ++face) {
-      if ((open >> face & 1u) == 0) continue;
-      covered = planes.has_other_side(box, face) && steps < step_limit &&
-                faces.covers(box, face, filed_box, steps);
-    }
-    if (covered) {
-      hidden[first + i] = true;
-      ++found;
-    }
+    if (state[i] != maybe_shut) continue;
+    hidden[first + i] = true;
+    ++found;
   }
-  kovel::charge_work(steps);
   return found;
+}
+
+// The work the test may take from the load: at most seven eighths of what the load has left (scene
+// building charges nothing else), so that the test is never what refuses it.
+std::uint64_t take_work(std::uint64_t wanted) {
+  kovel::work_meter* meter = kovel::work_meter::current();
+  if (meter == nullptr) return wanted;
+  const std::uint64_t done = meter->done(), allowance = meter->allowance();
+  const std::uint64_t left = done < allowance ? (allowance - done) / 8 * 7 : 0;
+  const std::uint64_t taken = std::min(wanted, left);
+  return taken == 0 ? 0 : meter->take(taken, taken);
+}
+
+void give_back_work(std::uint64_t units) {
+  if (kovel::work_meter* meter = kovel::work_meter::current(); meter != nullptr && units > 0)
+    meter->give_back(units);
 }
 
 }  // namespace
 
-std::uint64_t leave_out_interior_bricks(walked_instances& walked) {
+std::uint64_t leave_out_interior_bricks(walked_instances& walked, std::size_t workers) {
   std::vector<bool> hidden(walked.first_entity, false);
+  // `steps_per_face` for each face of every brick, and a pass over them for each axis; fewer a face when
+  // the load has not that much left.
+  const std::uint64_t per_brick = 6 * steps_per_face + 3 * steps_per_task / faces_per_task + 16;
+  const std::uint64_t wanted = std::uint64_t{walked.first_entity} * per_brick + steps_per_task;
+  const std::uint64_t taken = take_work(wanted);
+  const std::uint64_t rate = steps_per_face * taken / wanted;
+  kovel::worker_pool pool(std::max<std::size_t>(workers, 1));
+  std::size_t largest = 0;
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const std::size_t n = walked.end_of(g) - walked.groups[g].first;
+    if (n <= face::brick_mask) largest = std::max(largest, n);
+  }
+  test_room room(largest);
   std::uint64_t left_out = 0;
+  std::uint64_t used = 0;
   for (std::size_t g = 0; g < walked.groups.size(); ++g) {
-    const walked_instances::group_span& span = walked.groups[g];
-    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
-    // A turned grid's positions are rounded after its rotation, which may open cracks between its bricks.
-    if (span.group != walked.turned_group && span.rotation == quaternion{})
-      left_out += find_interior(walked, span.first, end, hidden);
+    if (rate == 0) break;
+    left_out +=
+        find_interior(walked, walked.groups[g].first, walked.end_of(g), hidden, room, pool, rate, used);
   }
-  if (left_out == 0) return 0;
-  // The kept instances move down in place; each grid's span starts where its first kept one lands.
-  std::uint32_t write = 0;
-  const auto keep = [&](std::uint32_t i) {
-    walked.items[write] = walked.items[i];
-    walked.kinds[write] = walked.kinds[i];
-    ++write;
-  };
-  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
-    const std::uint32_t first = walked.groups[g].first;
-    const std::uint32_t end = g + 1 < walked.groups.size() ? walked.groups[g + 1].first : walked.first_entity;
-    walked.groups[g].first = write;
-    for (std::uint32_t i = first; i < end; ++i) {
-      if (!hidden[i]) keep(i);
-    }
-  }
-  const auto entities = static_cast<std::uint32_t>(walked.items.size());
-  for (std::uint32_t i = std::exchange(walked.first_entity, write); i < entities; ++i) keep(i);
-  walked.items.resize(write);
-  walked.kinds.resize(write);
+  give_back_work(taken - std::min(used, taken));
+  if (left_out > 0) walked.leave_out(hidden);
   return left_out;
 }
 

@@ -14,6 +14,7 @@
 
 #include "save/world/entity_lookup.hpp"
 #include "save/world/srgb.hpp"
+#include "save/world/worker_pool.hpp"
 #include "viewer/scene/batch_collector.hpp"
 #include "viewer/scene/brick_assets.hpp"
 #include "viewer/scene/instance_repeats.hpp"
@@ -142,6 +143,25 @@ class rotation_matrix {
   matrix3 m_{};
 };
 
+// Where a placed grid's brick at `p` in the grid goes: turned, then moved to the location.
+[[gnu::always_inline]] inline position3 place(const rotation_matrix& rotation, const vec3& location,
+                                              const position3& p) {
+  const vec3 r =
+      rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+  return round_position({r[0] + location[0], r[1] + location[1], r[2] + location[2]});
+}
+
+// Moves each turned grid's instances from their places in the grid to the world.
+void turn_grids(walked_instances& walked) {
+  for (std::size_t g = 0; g < walked.groups.size(); ++g) {
+    const walked_instances::group_span& span = walked.groups[g];
+    if (span.group != walked.turned_group) continue;
+    const rotation_matrix rotation(span.rotation);
+    for (std::uint32_t i = span.first; i < walked.end_of(g); ++i)
+      walked.items[i].position = place(rotation, span.location, walked.items[i].position);
+  }
+}
+
 // Shape and size of each brick asset without a size of its own, looked up once per asset of the world.
 class asset_cache {
  public:
@@ -227,8 +247,8 @@ class instance_walk {
     out.turned_group = placed_.turned_group;
     for (std::size_t g = 0; g < world_.grids.size(); ++g) {
       if (const grid_placement* placement = placement_of(g)) {
-        out.groups.push_back(
-            {static_cast<std::uint32_t>(out.items.size()), placement->group, placement->rotation});
+        out.groups.push_back({static_cast<std::uint32_t>(out.items.size()), placement->group,
+                              placement->rotation, placement->location});
         out.hidden += add_bricks(world_.grids[g], *placement, !world_.grids[g].is_main_grid(), out);
       }
       done_with_grid(g);
@@ -271,6 +291,7 @@ class instance_walk {
                            walked_instances& out) {
     const auto& srgb = srgb_table();
     const rotation_matrix rotation(placement.rotation);
+    const bool turned = placement.group == placed_.turned_group;
     std::uint64_t hidden = 0;
     for (const kovel::brick& b : grid.bricks) {
       if (b.visible == 0) {
@@ -287,14 +308,8 @@ class instance_walk {
       const position3 p{wrapping_add(b.position[0], placement.pivot[0]),
                         wrapping_add(b.position[1], placement.pivot[1]),
                         wrapping_add(b.position[2], placement.pivot[2])};
-      if (placed) {
-        const vec3 r =
-            rotation.apply({static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-        item.position = round_position(
-            {r[0] + placement.location[0], r[1] + placement.location[1], r[2] + placement.location[2]});
-      } else {
-        item.position = p;
-      }
+      // A turned grid is turned once its inside is known (turn_grids), which is tested where it is whole.
+      item.position = placed && !turned ? place(rotation, placement.location, p) : p;
       item.orientation = b.orientation;
       item.material = static_cast<std::uint8_t>(std::min(static_cast<std::uint32_t>(b.material_index), 255u));
       out.items.push_back(item);
@@ -334,7 +349,10 @@ scene batch_instances(walked_instances walked, interior_bricks interior) {
   scene out;
   out.hidden = walked.hidden;
   out.standalone_entities = walked.items.size() - walked.first_entity;
-  if (interior == interior_bricks::left_out) out.interior = leave_out_interior_bricks(walked);
+  out.repeats = drop_listed_repeats(walked);
+  if (interior == interior_bricks::left_out)
+    out.interior = leave_out_interior_bricks(walked, std::max(1u, kovel::usable_cores()));
+  turn_grids(walked);
   batch_collector batches;
   instance_counter counter{batches};
   walked.replay(counter);
@@ -342,7 +360,7 @@ scene batch_instances(walked_instances walked, interior_bricks interior) {
   instance_placer placer{batches, out};
   walked.replay(placer);
   walked = walked_instances{};  // before the boxes, which need no more room
-  out.repeats = drop_repeats(out);
+  out.repeats += drop_repeats(out);
   batches.finish(out);
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "viewer/scene/instance.hpp"
@@ -20,6 +21,9 @@ struct walked_instances {
     // its own, beside the standalone entities.
     std::uint32_t group;
     quaternion rotation;
+    // A turned grid's items hold their positions in the grid until turn_grids() moves them to `location`
+    // turned by `rotation`.
+    vec3 location{};
   };
   std::vector<instance> items;
   std::vector<shape_kind> kinds;
@@ -50,9 +54,32 @@ struct walked_instances {
       sink.add_turned(kinds[i], items[i], entity_rotations[i - first_entity]);
   }
 
- private:
+  // The end of grid g's instances.
   std::uint32_t end_of(std::size_t g) const {
     return g + 1 < groups.size() ? groups[g + 1].first : first_entity;
+  }
+
+  // Leaves out the grids' instances marked in `dropped` (one flag each up to first_entity), keeping the
+  // others in order.
+  void leave_out(const std::vector<bool>& dropped) {
+    // The kept instances move down in place; each grid's span starts where its first kept one lands.
+    std::uint32_t write = 0;
+    const auto keep = [&](std::uint32_t i) {
+      items[write] = items[i];
+      kinds[write] = kinds[i];
+      ++write;
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const std::uint32_t first = groups[g].first, end = end_of(g);
+      groups[g].first = write;
+      for (std::uint32_t i = first; i < end; ++i) {
+        if (!dropped[i]) keep(i);
+      }
+    }
+    const auto entities = static_cast<std::uint32_t>(items.size());
+    for (std::uint32_t i = std::exchange(first_entity, write); i < entities; ++i) keep(i);
+    items.resize(write);
+    kinds.resize(write);
   }
 };
 
