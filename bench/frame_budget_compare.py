@@ -48,6 +48,21 @@ VIEWS = {
                  ["speed 60", "key s down", "frame 1", "key s up", "speed 140", "key - down", "frame 1",
                   "key - up"]),
 }
+
+
+def view_commands(view):
+    """The commands of a named view, or of `through:S`: the target moved along the framed line of sight (`w`
+    at speed S * sqrt(2), then `ctrl` at S), so that the eye's near plane cuts into the scene."""
+    if view.startswith("through:"):
+        down = float(view.split(":", 1)[1])
+        forward = round(down * 2 ** 0.5, 3)
+        return ([f"speed {forward}", "key w down", "frame 1", "key w up", f"speed {down}", "key ctrl down",
+                 "frame 1", "key ctrl up"],
+                [f"speed {down}", "key space down", "frame 1", "key space up", f"speed {forward}", "key s down",
+                 "frame 1", "key s up"])
+    return VIEWS[view]
+
+
 DEFAULT_VIEWS = "framed,half,quarter,quarter_left,pitch_down,half_pitch,zoom,zoom_far,pan"
 DEFAULT_SIZES = "640x360,1280x720,1920x1080,2560x1440"
 
@@ -103,7 +118,7 @@ def draw(zinta, save, size, views, folder, cpus):
         if failure:
             found[view] = (None, None, None, failure)
             continue
-        there, back = VIEWS[view]
+        there, back = view_commands(view)
         frame_seconds = 0.0
         commands = there + (["frame 1"] if not there else [])
         for line in commands:
@@ -159,11 +174,13 @@ def main():
     parser.add_argument("--views", default=DEFAULT_VIEWS)
     parser.add_argument("--cpus", help="cores of the runs under test, for taskset -c (e.g. 0,1)")
     parser.add_argument("--everything-cpus", help="cores of the runs that draw everything")
+    parser.add_argument("--everything-only", action="store_true",
+                        help="only draw the missing pictures with everything (to draw them ahead)")
     parser.add_argument("saves_chosen", nargs="+", metavar="SAVE")
     options = parser.parse_args()
     views = options.views.split(",")
     for view in views:
-        if view not in VIEWS:
+        if view not in VIEWS and not view.startswith("through:"):
             sys.exit(f"frame_budget_compare: unknown view {view} (views: {', '.join(VIEWS)})")
     zinta = os.path.abspath(options.zinta)
     build = os.path.dirname(os.path.dirname(os.path.dirname(zinta)))
@@ -182,6 +199,10 @@ def main():
             missing = [v for v in views if not os.path.exists(os.path.join(reference, f"{v}.png"))]
             if missing:
                 draw(options.everything, path, size, missing, reference, options.everything_cpus)
+            if options.everything_only:
+                print(f"| {name} | {size} | drawn with everything: {', '.join(missing) or 'none missing'} |",
+                      flush=True)
+                continue
             tried = os.path.join(options.out, label, name, size)
             found = draw(zinta, path, size, views, tried, options.cpus)
             for view in views:

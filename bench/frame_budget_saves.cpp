@@ -82,7 +82,7 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
      [] {
        return piles_with_marker({{0, 0, 300}}, 8000, 300, {5, 5, 640}, {1200, 30, 30});
      }},
-    {"wedge_stack_before_marker_10k.brdb", [] { return wedge_stack_before_marker(10'000, 4000, 800); }},
+    {"wedge_stack_before_marker_10k.brdb", [] { return wedge_stack_before_marker(10'000, 30'000, 3000); }},
     {"holed_stack_10k.brdb", [] { return holed_stack(10'000, 2000, 240, 240); }},
     {"lattice_before_pile_32k.brdb", [] { return lattice_before_pile(32, 600, 20'000, 30'000, 1000); }},
     // Past the budget: solid blocks of cubes each reaching over its neighbours, which no interior test

@@ -349,14 +349,15 @@ test_save wedge_stack_before_marker(int layers, std::uint16_t half, std::uint16_
   std::vector<placed_brick> placed;
   placed.reserve(static_cast<std::size_t>(layers) + 1);
   // A wedge is a box whose top slopes down from its low x face to two units over its bottom at its high x
-  // face: seen down (1, 1, -1), the box's part above and beyond x = 0 is empty.
+  // face: seen down (1, 1, -1) the slope lies edge on, and where the box would show its top face the
+  // wedge shows nothing. The marker lies there, under the top face's middle, behind it.
   for (int i = 0; i < layers; ++i) {
     placed_brick wedge = cube({-i, -i, i}, half);
     wedge.procedural_asset = 1;
     placed.push_back(wedge);
   }
-  const std::int32_t behind = half + marker_half + 10;
-  placed.push_back(cube({half + behind, behind, half - behind}, marker_half, marker_red));
+  const std::int32_t behind = marker_half + 10;
+  placed.push_back(cube({behind, behind, half - behind}, marker_half, marker_red));
   save.grid("1").add_bricks_at(placed, 1);
   return save;
 }
