@@ -90,6 +90,9 @@ const std::vector<std::pair<std::string, std::function<test_save()>>> saves = {
     {"overlapping_cubes_2M.brdb", [] { return overlapping_cube_block(12, 16, 1, 1); }},
     {"overlapping_cubes_8M.brdb", [] { return overlapping_cube_block(12, 16, 2, 1); }},
     {"overlapping_cubes_8M_turned.brdb", [] { return overlapping_cube_block(12, 16, 2, 1, 34); }},
+    {"deep_overlapping_cubes_2M.brdb", [] { return overlapping_cube_block(41, 16, 1, 1); }},
+    {"deep_overlapping_cubes_8M.brdb", [] { return overlapping_cube_block(41, 16, 2, 1); }},
+    {"deep_overlapping_cubes_8M_turned.brdb", [] { return overlapping_cube_block(41, 16, 2, 1, 34); }},
     {"staggered_plates_8M.brdb", [] { return staggered_plate_block(80, 80, 1280); }},
     // For comparison: the packed floor of 10 million plates, 50 x 50 chunks of their own.
     {"floor_10M.brdb", [] { return plate_floor(50, 64, true); }},
