@@ -20,47 +20,42 @@ import subprocess
 import sys
 import time
 
-# name: (the commands that move the framed view there, the commands that move it back)
+# name: the moves from the framed view there, each a key held for one frame at a speed.
 VIEWS = {
-    "framed": ([], []),
-    "half": (["speed 471.2", "key q down", "frame 1", "key q up"],
-             ["speed 471.2", "key e down", "frame 1", "key e up"]),
-    "quarter": (["speed 235.6", "key e down", "frame 1", "key e up"],
-                ["speed 235.6", "key q down", "frame 1", "key q up"]),
-    "quarter_left": (["speed 235.6", "key q down", "frame 1", "key q up"],
-                     ["speed 235.6", "key e down", "frame 1", "key e up"]),
-    "pitch_down": (["speed 90", "key f down", "frame 1", "key f up"],
-                   ["speed 90", "key r down", "frame 1", "key r up"]),
-    "pitch_up": (["speed 60", "key r down", "frame 1", "key r up"],
-                 ["speed 60", "key f down", "frame 1", "key f up"]),
-    "half_pitch": (["speed 471.2", "key q down", "frame 1", "key q up", "speed 60", "key f down", "frame 1",
-                    "key f up"],
-                   ["speed 60", "key r down", "frame 1", "key r up", "speed 471.2", "key e down", "frame 1",
-                    "key e up"]),
-    "zoom": (["speed 70", "key = down", "frame 1", "key = up"],
-             ["speed 70", "key - down", "frame 1", "key - up"]),
-    "zoom_far": (["speed 200", "key = down", "frame 1", "key = up"],
-                 ["speed 200", "key - down", "frame 1", "key - up"]),
-    "pan": (["speed 60", "key d down", "frame 1", "key d up"],
-            ["speed 60", "key a down", "frame 1", "key a up"]),
-    "zoom_pan": (["speed 140", "key = down", "frame 1", "key = up", "speed 60", "key w down", "frame 1",
-                  "key w up"],
-                 ["speed 60", "key s down", "frame 1", "key s up", "speed 140", "key - down", "frame 1",
-                  "key - up"]),
+    "framed": [],
+    "half": [("q", 471.2)],
+    "quarter": [("e", 235.6)],
+    "quarter_left": [("q", 235.6)],
+    "pitch_down": [("f", 90)],
+    "pitch_up": [("r", 60)],
+    "half_pitch": [("q", 471.2), ("f", 60)],
+    "zoom": [("=", 70)],
+    "zoom_far": [("=", 200)],
+    "pan": [("d", 60)],
+    "zoom_pan": [("=", 140), ("w", 60)],
 }
+# The key that undoes each key's move.
+OPPOSITE = {"q": "e", "e": "q", "r": "f", "f": "r", "=": "-", "-": "=", "w": "s", "s": "w", "a": "d", "d": "a",
+            "ctrl": "space", "space": "ctrl"}
+
+
+def view_moves(view):
+    """The moves of a named view, or of `through:S`: the target moved along the framed line of sight (`w` at
+    speed S * sqrt(2), then `ctrl` at S), so that the eye's near plane cuts into the scene."""
+    if view.startswith("through:"):
+        down = float(view.split(":", 1)[1])
+        return [("w", round(down * 2 ** 0.5, 3)), ("ctrl", down)]
+    return VIEWS[view]
 
 
 def view_commands(view):
-    """The commands of a named view, or of `through:S`: the target moved along the framed line of sight (`w`
-    at speed S * sqrt(2), then `ctrl` at S), so that the eye's near plane cuts into the scene."""
-    if view.startswith("through:"):
-        down = float(view.split(":", 1)[1])
-        forward = round(down * 2 ** 0.5, 3)
-        return ([f"speed {forward}", "key w down", "frame 1", "key w up", f"speed {down}", "key ctrl down",
-                 "frame 1", "key ctrl up"],
-                [f"speed {down}", "key space down", "frame 1", "key space up", f"speed {forward}", "key s down",
-                 "frame 1", "key s up"])
-    return VIEWS[view]
+    """The commands that move the framed view to `view`, and those that move it back."""
+    def held(key, speed):
+        return [f"speed {speed}", f"key {key} down", "frame 1", f"key {key} up"]
+    moves = view_moves(view)
+    there = [line for key, speed in moves for line in held(key, speed)]
+    back = [line for key, speed in reversed(moves) for line in held(OPPOSITE[key], speed)]
+    return there, back
 
 
 DEFAULT_VIEWS = "framed,half,quarter,quarter_left,pitch_down,half_pitch,zoom,zoom_far,pan"
