@@ -62,6 +62,35 @@ const std::vector<zinta_bench::named_save> saves = {
     // Past the budget: what lies beside a pile keeps its pixels.
     {"pile_beside_marker_8000.brdb", save_file([] { return pile_beside_marker(8000, 300, 40, 1200); })},
     {"lattice_beside_pile_32k.brdb", save_file([] { return lattice_beside_pile(32, 600, 20'000, 30'000); })},
+    {"turned_pile_beside_marker_8000.brdb",
+     save_file([] { return turned_pile_beside_marker(8000, 300, 40, 1200, 34); })},
+    {"pile_beside_large_marker_8000.brdb", save_file([] { return pile_beside_marker(8000, 300, 60, 900); })},
+    // A marker half hidden behind a pile as the framed view sees it, one among four piles, and a bar
+    // through a pile.
+    {"pile_before_marker_8000.brdb", save_file([] {
+       return piles_with_marker({{0, 0, 300}}, 8000, 300, {725, 115, -75}, {60, 60, 60});
+     })},
+    {"piles_around_marker_8000.brdb", save_file([] {
+       return piles_with_marker({{900, 0, 300}, {-900, 0, 300}, {0, 900, 300}, {0, -900, 300}}, 2000, 300,
+                                {0, 0, 60}, {60, 60, 60});
+     })},
+    {"marker_through_pile_8000.brdb", save_file([] {
+       return piles_with_marker({{0, 0, 300}}, 8000, 300, {5, 5, 640}, {1200, 30, 30});
+     })},
+    {"wedge_stack_before_marker_10k.brdb",
+     save_file([] { return wedge_stack_before_marker(10'000, 30'000, 3000); })},
+    {"holed_stack_10k.brdb", save_file([] { return holed_stack(10'000, 2000, 240, 240); })},
+    {"lattice_before_pile_32k.brdb",
+     save_file([] { return lattice_before_pile(32, 600, 20'000, 30'000, 1000); })},
+    // Past the budget: solid blocks of cubes each reaching over its neighbours; the deep ones reach so far
+    // that no face lies in a neighbour's plane, so that no interior test leaves them out.
+    {"overlapping_cubes_2M.brdb", save_file([] { return overlapping_cube_block(12, 16, 1, 1); })},
+    {"overlapping_cubes_8M.brdb", save_file([] { return overlapping_cube_block(12, 16, 2, 1); })},
+    {"overlapping_cubes_8M_turned.brdb", save_file([] { return overlapping_cube_block(12, 16, 2, 1, 34); })},
+    {"deep_overlapping_cubes_2M.brdb", save_file([] { return overlapping_cube_block(41, 16, 1, 1); })},
+    {"deep_overlapping_cubes_8M.brdb", save_file([] { return overlapping_cube_block(41, 16, 2, 1); })},
+    {"deep_overlapping_cubes_8M_turned.brdb",
+     save_file([] { return overlapping_cube_block(41, 16, 2, 1, 34); })},
     // For comparison: the packed floor of 10 million plates, 50 x 50 chunks of their own.
     {"floor_10M.brdb", save_file([] { return plate_floor(50, 64, true); })},
 };

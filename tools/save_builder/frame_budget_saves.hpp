@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "tools/save_builder/test_save.hpp"
 
@@ -49,5 +50,36 @@ test_save pile_beside_marker(int count, std::uint16_t half, std::uint16_t marker
 // `per_side`^3 cubes of `half` units, each in a 4096-unit cell of its own (and so a batch of its own), and
 // `piled` cubes of `pile_half` units piled a unit apart at the lattice's middle.
 test_save lattice_beside_pile(int per_side, std::uint16_t half, int piled, std::uint16_t pile_half);
+
+// `pile_beside_marker(count, half, marker_half, apart)` with the pile in grid "2", carried by an entity at
+// the origin turned `degrees` about z; the marker stays in the main grid.
+test_save turned_pile_beside_marker(int count, std::uint16_t half, std::uint16_t marker_half, int apart,
+                                    float degrees);
+
+// A solid block of cubes of `half` units `spacing` units apart, each reaching over its neighbours: one
+// chunk of them, `spacing` x `spacing` cubes to the chunk's width, listed at `side` x `side` x `layers`
+// chunks (one file for all). Turned by `degrees` about z, the block is grid "2" on a carrier turned so.
+test_save overlapping_cube_block(std::uint16_t half, int spacing, std::int16_t side, std::int16_t layers,
+                                 float degrees = 0);
+
+// Four cubes of `half` units around a hole `hole` units wide, as the framed view sees them, stacked
+// `layers` deep a unit apart toward the framed view's eye, and a marker cube of `marker_half` units
+// behind the hole: every layer covers the same part of the picture, and only the marker shows through.
+test_save holed_stack(int layers, std::uint16_t half, int hole, std::uint16_t marker_half);
+
+// `lattice_beside_pile` with the pile behind the lattice as the framed view sees it, `behind` units
+// further along the view than the lattice's far corner.
+test_save lattice_before_pile(int per_side, std::uint16_t half, int piled, std::uint16_t pile_half,
+                              int behind);
+
+// Piles of `per_pile` cubes of `half` units a unit apart (10 x 10 a layer), one on each of `piles`, and a
+// marker box of `marker_size` half sizes at `marker_at`: beside, behind, among or through the piles.
+test_save piles_with_marker(const std::vector<xyz<std::int32_t>>& piles, int per_pile, std::uint16_t half,
+                            xyz<std::int32_t> marker_at, xyz<std::uint16_t> marker_size);
+
+// `layers` wedges of `half` units stepped a unit apart toward the framed view's eye, so that each covers
+// the same part of the picture, and a marker cube of `marker_half` units behind them where the wedges'
+// slope leaves their box empty: only the marker shows there.
+test_save wedge_stack_before_marker(int layers, std::uint16_t half, std::uint16_t marker_half);
 
 }  // namespace kovel::support
