@@ -9,6 +9,9 @@ namespace zinta {
 namespace {
 
 constexpr float empty = std::numeric_limits<float>::infinity();
+// The rasteriser places corners to a 256th of a pixel: a box is written only where a pixel centre lies
+// that far inside its outline, and something tested is taken to reach that far beyond its own.
+constexpr double edge_slack = 1.0 / 256;
 
 // A depth as a float no nearer than it.
 float rounded_farther(double depth) {
@@ -91,7 +94,7 @@ bool occlusion_cells::block_hides(std::uint32_t index, const item& thing) {
 
 template <class Visit>
 bool occlusion_cells::each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
-                                     const screen_rect& rect, Visit&& visit) {
+                                     const screen_rect& rect, bool inset, Visit&& visit) {
   const double side = cells_.side();
   const double step = side / per_side_;
   const double left = column * side + 0.5 * step;
@@ -102,6 +105,15 @@ bool occlusion_cells::each_sample_in(std::uint32_t column, std::uint32_t row, co
     screen_outline::extent across{rect[0], rect[2]};
     if (outline) {
       across = outline->across(y);
+      const screen_outline::extent above = outline->across(y - edge_slack), below = outline->across(y + edge_slack);
+      if (inset) {
+        if (!(above.from <= above.to && below.from <= below.to)) continue;
+        across = {std::max({across.from, above.from, below.from}) + edge_slack,
+                  std::min({across.to, above.to, below.to}) - edge_slack};
+      } else {
+        across = {std::min({across.from, above.from, below.from}) - edge_slack,
+                  std::max({across.to, above.to, below.to}) + edge_slack};
+      }
     } else if (y < rect[1] || y > rect[3]) {
       continue;
     }
@@ -120,7 +132,7 @@ bool occlusion_cells::cell_hides(std::uint32_t column, std::uint32_t row, const 
   if (c.far <= thing.nearest) return true;
   if (c.owner != 0 && behind(thing, c.owner, cells_.cell_rect(column, row))) return true;
   const near_faces& faces = faces_of(thing);
-  return each_sample_in(column, row, thing.outline, thing.rect, [&](double x, double y, float held) {
+  return each_sample_in(column, row, thing.outline, thing.rect, false, [&](double x, double y, float held) {
     return at_or_behind(deepest(faces.planes, faces.count, x, y, thing.nearest), held);
   });
 }
@@ -161,7 +173,8 @@ bool occlusion_cells::reaches_empty(const item& thing) {
         continue;
       }
       if (grid_[row * cells_.columns() + column].far == empty &&
-          !each_sample_in(column, row, thing.outline, thing.rect, [](double, double, float held) { return held != empty; }))
+          !each_sample_in(column, row, thing.outline, thing.rect, false,
+                          [](double, double, float held) { return held != empty; }))
         return true;
       ++column;
     }
@@ -188,7 +201,7 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
   std::uint32_t taken = 0;
   std::uint32_t over = 0;
   float* held = &depths_[(static_cast<std::size_t>(row) * cells_.columns() + column) * samples_];
-  each_sample_in(column, row, &box, {}, [&](double x, double y, float& depth) {
+  each_sample_in(column, row, &box, {}, true, [&](double x, double y, float& depth) {
     if (depth == -empty) return true;
     ++over;
     const double own_depth = deepest(box.planes, box.plane_count, x, y, box.nearest);

@@ -69,10 +69,11 @@ class occlusion_cells {
   bool block_hides(std::uint32_t index, const item& thing);
   bool cell_hides(std::uint32_t column, std::uint32_t row, const item& thing);
   // Calls `visit(x, y, depth)` for each sample of the cell whose point `outline` (or `rect`) holds, until it
-  // returns false: whether none did.
+  // returns false: whether none did. With `inset`, only points a little inside the outline are held (what
+  // is written); without, points a little beyond it too (what is tested).
   template <class Visit>
   bool each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
-                      const screen_rect& rect, Visit&& visit);
+                      const screen_rect& rect, bool inset, Visit&& visit);
   void write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box, std::uint32_t& owner);
   void own(cell& c, std::uint32_t owner);
   void settle(std::uint32_t index);
