@@ -386,13 +386,14 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         thing.box = &box;
         for (std::size_t c = 0; c < 4; ++c) thing.rect[c] = cover.rect[c];
         // What spans more than a few cells is followed by its outline, and written when it is a box kept.
-        const bool spread = cells.columns_touched(thing.rect[0], thing.rect[2]).size() *
-                                cells.rows_touched(thing.rect[1], thing.rect[3]).size() > 4;
+        const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
+        const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);
+        const bool spread = across.size() * down.size() > 4;
         if (spread) {
           outline = outline_of_shape(draws, record, draws.instances[i], rows, box, view);
           thing.outline = &outline;
         }
-        cells.spans_of(thing.outline, thing.rect, spans);
+        cells.spans_of(thing.outline, down, across, spans);
         thing.spans = &spans;
         if (occlusion.hidden(thing)) continue;
         ++out.shown;

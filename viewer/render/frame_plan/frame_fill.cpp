@@ -147,7 +147,8 @@ namespace {
 // The half sizes along the world axes of the box an instance's shape points reach: drawn_half_extents
 // turned by the orientation, which only names the shape axis each world axis takes.
 vec3 reached_half(const instance& item, const shape_reach& points) {
-  const unsigned code = orientation_axes[item.orientation % orientation_count];
+  const unsigned code = orientation_axes[item.orientation < orientation_count ? item.orientation
+                                                                              : item.orientation % orientation_count];
   vec3 half{};
   for (unsigned axis = 0; axis < 3; ++axis) {
     const unsigned from = (code >> (3 * axis)) & 3u;

@@ -13,13 +13,6 @@ picture_cells::picture_cells(std::uint32_t width, std::uint32_t height)
       columns_((width_ + side_ - 1) / side_),
       rows_((height_ + side_ - 1) / side_) {}
 
-picture_cells::range picture_cells::touched(double from, double to, std::uint32_t size, std::uint32_t cells) const {
-  if (!(to >= 0.0 && from <= size && from <= to)) return {};
-  const double first = std::floor(std::max(from, 0.0) / side_);
-  const double last = std::floor(std::min(to, static_cast<double>(size)) / side_);
-  return {static_cast<std::uint32_t>(first), std::min(static_cast<std::uint32_t>(last) + 1, cells)};
-}
-
 picture_cells::row_span picture_cells::span(const screen_outline& outline, std::uint32_t row) const {
   const double top = static_cast<double>(row) * side_;
   const double bottom = std::min(top + side_, static_cast<double>(height_));
@@ -49,11 +42,10 @@ picture_cells::row_span picture_cells::span(const screen_outline& outline, std::
   return out;
 }
 
-void picture_cells::spans_of(const screen_outline* outline, const screen_rect& rect, spans& out) const {
-  out.rows = rows_touched(rect[1], rect[3]);
-  const range across = columns_touched(rect[0], rect[2]);
-  for (std::uint32_t row = out.rows.first; row < out.rows.end; ++row)
-    out.columns[row] = outline ? span(*outline, row).touched : across;
+void picture_cells::spans_of(const screen_outline* outline, range rows, range columns, spans& out) const {
+  out.rows = rows;
+  for (std::uint32_t row = rows.first; row < rows.end; ++row)
+    out.columns[row] = outline ? span(*outline, row).touched : columns;
 }
 
 screen_rect picture_cells::cell_rect(std::uint32_t column, std::uint32_t row) const {

@@ -39,7 +39,11 @@ class picture_cells {
     range rows;
     std::array<range, most_rows> columns{};
   };
-  void spans_of(const screen_outline* outline, const screen_rect& rect, spans& out) const;
+  void spans_of(const screen_outline* outline, const screen_rect& rect, spans& out) const {
+    spans_of(outline, rows_touched(rect[1], rect[3]), columns_touched(rect[0], rect[2]), out);
+  }
+  // The same, given the rows and columns its rectangle touches.
+  void spans_of(const screen_outline* outline, range rows, range columns, spans& out) const;
   // The columns and rows a rectangle touches.
   range columns_touched(double from, double to) const { return touched(from, to, width_, columns_); }
   range rows_touched(double from, double to) const { return touched(from, to, height_, rows_); }
@@ -63,7 +67,12 @@ class picture_cells {
   screen_rect block_rect(std::uint32_t block) const;
 
  private:
-  range touched(double from, double to, std::uint32_t size, std::uint32_t cells) const;
+  range touched(double from, double to, std::uint32_t size, std::uint32_t cells) const {
+    if (!(to >= 0.0 && from <= size && from <= to)) return {};
+    const auto first = static_cast<std::uint32_t>(std::max(from, 0.0) / side_);
+    const auto last = static_cast<std::uint32_t>(std::min(to, static_cast<double>(size)) / side_);
+    return {first, std::min(last + 1, cells)};
+  }
 
   std::uint32_t width_;
   std::uint32_t height_;
