@@ -1,6 +1,6 @@
 #include "viewer/render/frame_selection.hpp"
 
-#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_plan/fill_budget.hpp"
 
 #include "viewer/scene/instance.hpp"
 #include "viewer/scene/vector_math.hpp"

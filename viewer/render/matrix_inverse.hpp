@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/render/draw_culling.hpp"
+#include "viewer/render/frame_plan/draw_culling.hpp"
 
 namespace zinta {
 

@@ -1,7 +1,7 @@
 #include "viewer/render/renderer.hpp"
 
-#include "viewer/render/draw_culling.hpp"
-#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_plan/draw_culling.hpp"
+#include "viewer/render/frame_plan/fill_budget.hpp"
 #include "viewer/render/frame_objects.hpp"
 #include "viewer/render/gpu_context.hpp"
 #include "viewer/render/pipeline_descs.hpp"
@@ -121,6 +121,7 @@ void renderer::upload_scene(scene& shown) {
   taken.rotations = std::move(shown.rotations);
   taken.shapes = catalogue.ranges;
   taken.reaches = shape_reaches(catalogue);
+  taken.points = shape_points(catalogue);
   taken.first_turned = shown.first_turned();
   // Every frame records at most this many draws, in each of its command buffers.
   taken.draw_cap =

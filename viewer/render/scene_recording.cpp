@@ -1,4 +1,4 @@
-#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_plan/fill_budget.hpp"
 #include "viewer/render/push_constants.hpp"
 #include "viewer/render/renderer.hpp"
 

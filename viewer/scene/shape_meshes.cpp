@@ -239,6 +239,20 @@ std::array<shape_reach, shape_kind_count> shape_reaches(const shape_catalogue& c
   return reaches;
 }
 
+std::array<std::vector<mesh_vertex>, shape_kind_count> shape_points(const shape_catalogue& catalogue) {
+  std::array<std::vector<mesh_vertex>, shape_kind_count> points{};
+  for (std::uint8_t kind = 0; kind < shape_kind_count; ++kind) {
+    const shape_range& range = catalogue.ranges[kind];
+    std::uint32_t most = 0;
+    for (std::uint32_t i = range.first_index; i < range.first_index + range.index_count; ++i)
+      most = std::max<std::uint32_t>(most, catalogue.indices[i] + 1u);
+    // Equal points were merged as the shape was built: its vertices are its distinct points.
+    points[kind].assign(catalogue.vertices.begin() + range.vertex_offset,
+                        catalogue.vertices.begin() + range.vertex_offset + most);
+  }
+  return points;
+}
+
 vec3 drawn_half_extents(const shape_reach& reach, const std::array<std::uint16_t, 3>& half) {
   vec3 drawn{};
   for (std::size_t a = 0; a < 3; ++a) {

@@ -61,6 +61,9 @@ struct shape_reach {
 // The reach of each shape kind's points.
 std::array<shape_reach, shape_kind_count> shape_reaches(const shape_catalogue& catalogue);
 
+// The distinct points of each shape kind's mesh: what its outline on the screen is the hull of.
+std::array<std::vector<mesh_vertex>, shape_kind_count> shape_points(const shape_catalogue& catalogue);
+
 // The half size along each shape axis within which the shape's points lie, for half extents `half`.
 vec3 drawn_half_extents(const shape_reach& reach, const std::array<std::uint16_t, 3>& half);
 

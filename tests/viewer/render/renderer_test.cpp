@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -357,9 +359,10 @@ scene nested_boxes(int count) {
   return s;
 }
 
-// A frame whose instances would fill more pixels than its budget draws the nearest of them up to it, and
-// says how many it left out: what it leaves out lies behind what it drew, so the picture is the same.
-TEST_F(headless_renderer, a_frame_past_its_fill_budget_draws_the_nearest_instances) {
+// A frame whose instances would fill more pixels than its budget leaves out what the boxes it keeps nearer
+// hide: of boxes nested around one point only the outermost is drawn, none is counted as left out (none
+// that shows is), and the picture is the same.
+TEST_F(headless_renderer, a_frame_past_its_fill_budget_leaves_out_what_is_hidden) {
   const auto r = make(nested_boxes(20));
   const rgba_image whole = screenshot(*r);
   EXPECT_EQ(r->drawn_instances, 20u);
@@ -368,8 +371,8 @@ TEST_F(headless_renderer, a_frame_past_its_fill_budget_draws_the_nearest_instanc
   r->fill_budget = 3.0 * 64 * 64;
   r->draw_frame();
   const rgba_image budgeted = screenshot(*r);
-  EXPECT_GT(r->left_out_instances, 10u);
-  EXPECT_EQ(r->drawn_instances + r->left_out_instances, 20u);
+  EXPECT_EQ(r->drawn_instances, 1u);
+  EXPECT_EQ(r->left_out_instances, 0u);
   EXPECT_EQ(budgeted.pixels, whole.pixels);
   EXPECT_GT(budgeted.at(32, 32)[0], budgeted.at(32, 32)[1] + 50);  // the outermost box's red
 }
@@ -399,24 +402,104 @@ void add_box(scene& s, std::array<std::int32_t, 3> at, std::array<std::uint16_t,
   if (s.rotations.empty()) s.rotations.push_back({});
 }
 
-// Past its budget a frame gives up only what lies behind what it drew in the same part of the picture: a
-// pile over the left half, hundreds of layers deep, leaves the marker beside it (farther than all of it)
-// drawn, and the picture is the one drawn with no budget.
-TEST_F(headless_renderer, a_marker_beside_a_pile_keeps_its_pixels_past_the_budget) {
-  scene s;
-  for (std::int32_t k = 0; k < 300; ++k) add_box(s, {25, -300 + k, 0}, {25, 1, 50}, white);
-  add_box(s, {-25, 100, 0}, {6, 6, 6}, red);
-  const auto r = make(s);
-  r->camera = along_y();
-  r->fill_budget = 1e12;
-  const rgba_image whole = screenshot(*r);
-  EXPECT_EQ(r->left_out_instances, 0u);
-  r->fill_budget = 20.0 * 64 * 64;
-  r->draw_frame();
-  const rgba_image budgeted = screenshot(*r);
-  EXPECT_GT(r->left_out_instances, 200u);
-  EXPECT_EQ(budgeted.pixels, whole.pixels);
-  EXPECT_GT(budgeted.at(48, 32)[0], budgeted.at(48, 32)[1] + 50);  // the marker's red
+// Past its budget a frame draws what shows, from every side: a marker beside a pile of cubes a unit apart,
+// one behind a hole through hundreds of layers, a lattice beside a pile, a block of cubes each reaching
+// over its neighbours and a pile turned 34 degrees, orbited a quarter turn at a time and seen from above,
+// each draw the picture drawn with no budget, and the marker keeps its red.
+TEST_F(headless_renderer, past_its_budget_a_frame_draws_what_shows_from_every_side) {
+  const float turn = std::sin(0.2967060f), keep = std::cos(0.2967060f);  // 34 degrees about z
+  const auto pile = [](scene& s, std::array<std::int32_t, 3> at, std::uint16_t half, int count) {
+    for (int k = 0; k < count; ++k) add_box(s, {at[0] + k % 10, at[1] + k / 10 % 10, at[2] + k / 100}, {half, half, half}, white);
+  };
+  struct layout {
+    const char* name;
+    scene s;
+    double budget = 20;  // pictures: less than all of it fills, more than what shows
+    bool marker = true;
+  };
+  std::vector<layout> layouts;
+  {
+    scene s;
+    pile(s, {0, 0, 0}, 20, 800);
+    add_box(s, {45, 0, 0}, {5, 5, 5}, red);
+    layouts.push_back({"a marker beside a pile", std::move(s)});
+  }
+  {
+    scene s;
+    // Layers stepping toward the framed view's eye, along (-1, -1, 1): each covers what the one behind it
+    // does but the hole in the middle, where the marker shows.
+    for (int k = 0; k < 300; ++k) {
+      for (const auto& [x, y, z] : {std::array{28, -28, 0}, std::array{-28, 28, 0}, std::array{16, 16, 32},
+                                    std::array{-16, -16, -32}})
+        add_box(s, {x - k, y - k, z + k}, {10, 10, 10}, white);
+    }
+    add_box(s, {20, 20, -20}, {4, 4, 4}, red);
+    layouts.push_back({"a marker behind a hole through a stack", std::move(s), 1});
+  }
+  {
+    scene s;
+    for (int k = 0; k < 125; ++k) add_box(s, {-48 + 24 * (k % 5), -48 + 24 * (k / 5 % 5), -48 + 24 * (k / 25)}, {3, 3, 3}, red);
+    pile(s, {0, 0, 0}, 14, 600);
+    layouts.push_back({"a lattice beside a pile", std::move(s), 3});
+  }
+  {
+    scene s;
+    for (int k = 0; k < 4096; ++k) add_box(s, {-32 + 4 * (k % 16), -32 + 4 * (k / 16 % 16), -32 + 4 * (k / 256)}, {5, 5, 5}, white);
+    layouts.push_back({"a block of overlapping cubes", std::move(s), 5, false});
+  }
+  {
+    scene s;
+    pile(s, {0, 0, 0}, 20, 800);
+    for (batch& b : s.batches) b.rotation = 1;
+    s.rotations.push_back({0, 0, turn, keep});
+    for (batch& b : s.batches) {
+      b.bounds_min = {-60, -60, -60};
+      b.bounds_max = {60, 60, 60};
+    }
+    add_box(s, {50, 0, 0}, {5, 5, 5}, red);
+    layouts.push_back({"a marker beside a turned pile", std::move(s), 40});
+  }
+  for (layout& l : layouts) {
+    SCOPED_TRACE(l.name);
+    const auto r = make(l.s, {96, 64});
+    const camera framed = r->camera;
+    std::size_t seen_red = 0;
+    int planned = 0;  // views past the budget
+    for (const auto& [yaw, pitch] : {std::pair{0.0f, 0.0f}, std::pair{1.5708f, 0.0f}, std::pair{3.1416f, 0.0f},
+                                     std::pair{4.7124f, 0.0f}, std::pair{0.0f, -1.0f}}) {
+      SCOPED_TRACE(yaw);
+      SCOPED_TRACE(pitch);
+      r->camera = framed;
+      r->camera.yaw += yaw;
+      r->camera.pitch += pitch;
+      r->fill_budget = 1e12;
+      r->draw_frame();
+      const rgba_image whole = screenshot(*r);
+      r->fill_budget = l.budget * 96 * 64;
+      r->draw_frame();
+      const rgba_image budgeted = screenshot(*r);
+      planned += r->drawn_instances < l.s.instances.size();
+      std::size_t differ = 0, opened = 0, red_whole = 0, red_kept = 0;
+      for (std::uint32_t y = 0; y < whole.height; ++y) {
+        for (std::uint32_t x = 0; x < whole.width; ++x) {
+          const auto a = whole.at(x, y), b = budgeted.at(x, y);
+          differ += std::memcmp(a, b, 4) != 0;
+          opened += is_background(budgeted, x, y) && !is_background(whole, x, y);
+          const bool was_red = a[0] > a[1] + 50;
+          red_whole += was_red;
+          red_kept += was_red && b[0] > b[1] + 50;
+        }
+      }
+      EXPECT_LE(differ, whole.width * whole.height / 200);
+      EXPECT_EQ(opened, 0u) << r->left_out_instances << " left out of " << r->drawn_instances;
+      EXPECT_EQ(red_kept, red_whole);
+      seen_red += red_whole;
+    }
+    if (l.marker) {
+      EXPECT_GT(seen_red, 0u);
+    }
+    EXPECT_GE(planned, 4);
+  }
 }
 
 // Boxes nested around the eye draw nothing (their near faces lie before it, their sides edge on), so they
@@ -457,7 +540,7 @@ TEST_F(headless_renderer, an_unchanged_frame_reuses_its_plan) {
   r->fill_budget = 3.0 * 64 * 64;
   const rgba_image first = screenshot(*r);
   const std::uint64_t made = r->planner.plans_made();
-  ASSERT_GT(r->left_out_instances, 0u);
+  ASSERT_EQ(r->drawn_instances, 1u);  // the plan's copy
   for (int frame = 0; frame < 3; ++frame) r->draw_frame();
   EXPECT_EQ(r->planner.plans_made(), made);
   EXPECT_EQ(screenshot(*r).pixels, first.pixels);

@@ -19,6 +19,8 @@ struct draw_list {
   std::array<shape_range, shape_kind_count> shapes{};
   // How far each shape kind's points reach past its instances' boxes: what measuring their fill needs.
   std::array<shape_reach, shape_kind_count> reaches{};
+  // The distinct points of each shape kind: what an instance's outline on the screen spans.
+  std::array<std::vector<mesh_vertex>, shape_kind_count> points{};
   // The instances as uploaded, and the rotations of the turned ones: what each frame measures of them.
   std::vector<instance> instances{};
   std::vector<quaternion> instance_rotations{};

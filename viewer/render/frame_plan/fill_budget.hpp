@@ -6,10 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "viewer/render/draw_culling.hpp"
-#include "viewer/render/draw_list.hpp"
-#include "viewer/render/fill_regions.hpp"
-#include "viewer/render/frame_fill.hpp"
+#include "viewer/render/frame_plan/draw_culling.hpp"
+#include "viewer/render/frame_plan/draw_list.hpp"
+#include "viewer/render/frame_plan/frame_fill.hpp"
 
 namespace kovel {
 class worker_pool;
@@ -51,10 +50,19 @@ struct fill_scratch {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
   struct window_cover {
     float fill;
-    pixel_rect rect;
+    float nearest;
+    std::array<float, 4> rect;
   };
   std::vector<window_cover> window_covers;  // beside the window: what each of its instances fills, and where
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
+  // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
+  // at most the copy's room of them.
+  struct waiting_entry {
+    std::uint32_t index;
+    std::uint16_t depth;
+    float fill;
+  };
+  std::vector<waiting_entry> waiting;
 };
 
 // The most bytes planning a frame allocates (its plan and scratch), whatever the view, for a scene of

@@ -1,4 +1,4 @@
-#include "viewer/render/fill_planner.hpp"
+#include "viewer/render/frame_plan/fill_planner.hpp"
 
 #include <algorithm>
 

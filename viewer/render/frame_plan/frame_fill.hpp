@@ -39,6 +39,17 @@ class fill_view {
   };
   cover instance_cover(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
 
+  // The same box as the screen sees it: its centre and its half edges along its own three axes, each as
+  // pixels across, pixels down and depth.
+  struct screen_box {
+    std::array<double, 3> centre{};
+    std::array<std::array<double, 3>, 3> edges{};
+  };
+  screen_box box_on_screen(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
+  // A point of an instance's shape (a corner weight of its half extents and an offset, along its own axes)
+  // as the screen sees it from the instance's centre: pixels across, pixels down and depth.
+  std::array<double, 3> shape_point(const instance& item, const turned_rows& rows, const mesh_vertex& point) const;
+
   // A batch's box, grown by how far its shape reaches past its instances' boxes, in the view: how many
   // pixels of the picture its screen rectangle covers, and the depth of its nearest point (clip depth, 0 at
   // the eye, 1 at the far plane).

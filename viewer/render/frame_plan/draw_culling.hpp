@@ -1,7 +1,7 @@
 #pragma once
 
 #include "viewer/camera/camera.hpp"
-#include "viewer/render/draw_list.hpp"
+#include "viewer/render/frame_plan/draw_list.hpp"
 
 #include <array>
 #include <cstdint>

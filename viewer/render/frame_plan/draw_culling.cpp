@@ -1,4 +1,4 @@
-#include "viewer/render/draw_culling.hpp"
+#include "viewer/render/frame_plan/draw_culling.hpp"
 
 namespace zinta {
 

@@ -1,9 +1,9 @@
-#include "viewer/render/frame_fill.hpp"
+#include "viewer/render/frame_plan/frame_fill.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "viewer/render/draw_culling.hpp"
+#include "viewer/render/frame_plan/draw_culling.hpp"
 #include "viewer/scene/orientation.hpp"
 
 namespace zinta {
@@ -142,19 +142,57 @@ double fill_view::fill_bound(const vec3& half, const turned_rows& rows) const {
   return std::isfinite(bound) ? std::min(bound, picture_) : picture_;
 }
 
-fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
-                                           const shape_reach& points) const {
-  // The half sizes along the world axes of the box the shape's points reach: drawn_half_extents turned by
-  // the orientation, which only names the shape axis each world axis takes.
-  const unsigned code = orientation_axes[item.orientation % orientation_count];
+namespace {
+
+// The half sizes along the world axes of the box an instance's shape points reach: drawn_half_extents
+// turned by the orientation, which only names the shape axis each world axis takes.
+vec3 reached_half(const instance& item, const shape_reach& points) {
+  const unsigned code = orientation_axes[item.orientation < orientation_count ? item.orientation
+                                                                              : item.orientation % orientation_count];
   vec3 half{};
   for (unsigned axis = 0; axis < 3; ++axis) {
     const unsigned from = (code >> (3 * axis)) & 3u;
     const auto h = static_cast<float>(item.half_extents[from]);
     half[axis] = std::max(h + points.outward[from], points.inward[from] - h);
   }
-  const vec3 centre{static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
-                    static_cast<float>(item.position[2])};
+  return half;
+}
+
+vec3 centre_of(const instance& item) {
+  return {static_cast<float>(item.position[0]), static_cast<float>(item.position[1]),
+          static_cast<float>(item.position[2])};
+}
+
+}  // namespace
+
+fill_view::screen_box fill_view::box_on_screen(const instance& item, const turned_rows& rows,
+                                               const shape_reach& points) const {
+  const vec3 half = reached_half(item, points);
+  const vec3 centre = centre_of(item);
+  screen_box box{{half_width_ * (dot(row_x_, centre) + 1.0), half_height_ * (dot(row_y_, centre) + 1.0),
+                  dot(row_z_, centre)}};
+  for (std::size_t a = 0; a < 3; ++a) {
+    box.edges[a] = {half_width_ * rows.x[a] * half[a], half_height_ * rows.y[a] * half[a],
+                    static_cast<double>(rows.z[a]) * half[a]};
+  }
+  return box;
+}
+
+std::array<double, 3> fill_view::shape_point(const instance& item, const turned_rows& rows,
+                                             const mesh_vertex& point) const {
+  vec3 own{};
+  for (std::size_t a = 0; a < 3; ++a) own[a] = point.corner[a] * static_cast<float>(item.half_extents[a]) + point.offset[a];
+  const vec3 p = apply_orientation(item.orientation, own);
+  const auto along = [&](const vec3& row) {
+    return static_cast<double>(row[0]) * p[0] + static_cast<double>(row[1]) * p[1] + static_cast<double>(row[2]) * p[2];
+  };
+  return {half_width_ * along(rows.x), half_height_ * along(rows.y), along(rows.z)};
+}
+
+fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
+                                           const shape_reach& points) const {
+  const vec3 half = reached_half(item, points);
+  const vec3 centre = centre_of(item);
   const double depth = dot(row_z_, centre);
   const double depth_reach = reach(rows.z, half);
   if (!(depth + depth_reach >= 0.0 && depth - depth_reach <= 1.0)) return {};  // NaN draws nothing too

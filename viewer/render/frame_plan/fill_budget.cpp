@@ -1,4 +1,4 @@
-#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_plan/fill_budget.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,11 @@
 #include <utility>
 
 #include "save/world/worker_pool.hpp"
+#include "viewer/render/frame_plan/fill_cells.hpp"
+#include "viewer/render/frame_plan/occlusion_cells.hpp"
+#include "viewer/render/frame_plan/picture_cells.hpp"
+#include "viewer/render/frame_plan/screen_outline.hpp"
+#include "viewer/scene/shape_kind.hpp"
 #include "viewer/scene/orientation.hpp"
 
 namespace zinta {
@@ -48,31 +53,6 @@ std::uint16_t depth_step(float nearest) {
   return static_cast<std::uint16_t>(std::min(scaled, double{depth_steps - 1}));
 }
 
-// Where an instance's regions are charged: its screen rectangle shrunk about its centre to the area it
-// fills (a cube's hexagon leaves its rectangle's corners to what lies beside it), in the pixels whose
-// centres that holds, at least one along each side. Rounding outward instead would let an instance whose
-// edge lies on a region's border take the room of the region past it. A shape filling less than half its
-// rectangle (a thin bar across the diagonal) keeps the whole of it: shrunk about its middle it would give
-// up the room of its ends, which may reach far beside what hides the middle.
-pixel_rect footprint(const fill_view::cover& cover, const fill_view& view) {
-  const std::array<float, 4>& rect = cover.rect;
-  const double spanned = static_cast<double>(rect[2] - rect[0]) * static_cast<double>(rect[3] - rect[1]);
-  const bool shrunk = spanned > cover.fill && 2.0 * cover.fill >= spanned;
-  const double scale = shrunk ? std::sqrt(cover.fill / spanned) : 1.0;
-  const auto along = [scale](float low, float high, double side) {
-    const double middle = 0.5 * (static_cast<double>(low) + high), half = 0.5 * scale * (static_cast<double>(high) - low);
-    const double from = middle - half, to = middle + half;
-    const double limit = std::min(side, 65535.0);
-    // Clamped first, so that adding a half and cutting off the fraction rounds to the nearest.
-    const auto first = static_cast<std::uint32_t>(std::clamp(from, 0.0, limit - 1.0) + 0.5);
-    const auto end = static_cast<std::uint32_t>(std::clamp(to, 0.0, limit) + 0.5);
-    return std::pair{static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(std::max(end, first + 1))};
-  };
-  const auto [x0, x1] = along(rect[0], rect[2], view.width());
-  const auto [y0, y1] = along(rect[1], rect[3], view.height());
-  return {x0, y0, x1, y1};
-}
-
 // The largest half size of a batch's instances along each axis, as their orientations turn them.
 std::array<std::uint16_t, 3> largest_half_sizes(const draw_list& draws, const batch& record) {
   std::array<std::uint16_t, 3> most{};
@@ -85,13 +65,25 @@ std::array<std::uint16_t, 3> largest_half_sizes(const draw_list& draws, const ba
   return most;
 }
 
+// What an instance of `record` covers of the picture: a box's outline, or the hull of a shape's points
+// (a shape of more points than an outline holds, a wheel, is followed by its box).
+screen_outline outline_of_shape(const draw_list& draws, const batch& record, const instance& item,
+                                const fill_view::turned_rows& rows, const fill_view::screen_box& box,
+                                const fill_view& view) {
+  const std::vector<mesh_vertex>& points = draws.points[static_cast<std::uint8_t>(record.shape_kind)];
+  if (record.shape_kind == shape_kind::box || points.empty() || points.size() > screen_outline::most_corners)
+    return outline_of(box);
+  std::array<std::array<double, 3>, screen_outline::most_corners> placed{};
+  for (std::size_t k = 0; k < points.size(); ++k) placed[k] = view.shape_point(item, rows, points[k]);
+  return outline_of(box, std::span(placed.data(), points.size()));
+}
+
 // A contiguous range of the batches, measured by one worker into its own range of the scratch.
 struct part {
   std::size_t first_batch = 0;
   std::size_t end_batch = 0;
   std::size_t measured = 0;
   double fill = 0.0;
-  fill_regions::region_set touched{};  // the regions its instances cover
 };
 
 // Splits the visible batches into parts of about equal instance counts.
@@ -226,18 +218,19 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
   // The depth step of each instance and the count of each step; the window ranked, with what each of its
   // instances fills; of each instance kept, its index and depth (and again while its batch's are ordered)
   // and its index in the plan; of each draw, its run in the plan and twice while the runs are ordered; of
-  // each batch and group rotation what a frame works out of it; a mebibyte for the parts, the regions and
-  // the counts of a window's steps.
+  // each batch and group rotation what a frame works out of it; the cells of the picture (what each hides
+  // and what it has spent); a mebibyte for the parts and the counts of a window's steps.
   // Each instance fills at most the picture and a budget holds 192 pictures: so few never pass it.
   if (instances <= 192) return 0;
   using kept_entry = std::pair<std::uint32_t, std::uint16_t>;
-  const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t);
+  const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t) + sizeof(fill_scratch::waiting_entry);
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
          std::min<std::uint64_t>(window_room, instances) *
              (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::window_cover)) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
-         rotations * (sizeof(fill_view::turned_rows) + 1) + (1 << 20);
+         rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() + fill_cells::most_bytes() +
+         (1 << 20);
 }
 
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
@@ -292,14 +285,10 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   }
   if (bound <= budget) return;
 
-  fill_regions regions(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()),
-                       budget, capacity);
   scratch.depths.resize(draws.instances.size());
-  const auto cover_of = [&](const batch& record, std::uint32_t i) {
-    const fill_view::turned_rows rows =
-        draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])
-                                  : turned_rows[record.rotation];
-    return view.instance_cover(draws.instances[i], rows, draws.reach(record));
+  const auto rows_of = [&](const batch& record, std::uint32_t i) {
+    return draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])
+                                     : turned_rows[record.rotation];
   };
   run_parts(pool, parts.size(), [&](std::size_t p) {
     part& own = parts[p];
@@ -310,7 +299,6 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
           scratch.depths[i] = 0;
           return;
         }
-        regions.mark(footprint(cover, view), own.touched);
         scratch.depths[i] = static_cast<std::uint16_t>(depth_step(cover.nearest) + 1);
         own.fill += cover.fill;
         ++own.measured;
@@ -335,73 +323,131 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   }
   scratch.kept.clear();
   scratch.kept.reserve(capacity);
-  fill_regions::region_set touched{};
-  for (const part& own : parts) fill_regions::merge(own.touched, touched);
-  regions.only(touched);
   // The instances are ranked nearest first a window of depth steps at a time, each window holding at most
   // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
-  // with the scene.
+  // with the scene. Each is tested against the boxes kept before it, nearer; what still shows is kept
+  // while its part of the picture has room. A first pass keeps all that shows; only when that passes the
+  // budget or the copy's room does a second share them among the cells by what the first found there.
+  const picture_cells cells(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()));
+  fill_cells room_left(cells);
   const std::uint32_t room = window_room;
   scratch.window.reserve(std::min<std::uint64_t>(room, measured));
   scratch.window_covers.reserve(std::min<std::uint64_t>(room, measured));
-  double used = 0.0;
-  std::uint32_t counted = 0;
-  std::uint32_t step = 0;
-  std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
-  bool done = false;
-  while (step < depth_steps && !done) {
-    std::uint32_t end = step;
-    std::uint64_t held = 0;
-    if (skip == 0)
-      while (end < depth_steps && held + scratch.per_step[end] <= room) held += scratch.per_step[end++];
-    const bool piece = end == step;
-    if (!piece && held == 0) {
-      step = end;
-      continue;
-    }
-    if (piece) {
-      collect_window(draws, visible, step, step + 1, skip, room, scratch);
-    } else {
-      collect_window(draws, visible, step, end, std::nullopt, room, scratch);
-    }
-    // The window's instances are measured again on the workers, each into its own place.
-    const std::size_t count = scratch.window.size();
-    scratch.window_covers.resize(count);
-    const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
-    run_parts(pool, pieces, [&](std::size_t p) {
-      for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
+  picture_cells::spans spans;
+  screen_outline outline;
+  struct totals {
+    double used = 0.0;
+    std::uint64_t counted = 0;
+    std::uint64_t shown = 0;
+  };
+  const auto rank = [&](bool asking, double most) {
+    occlusion_cells occlusion(cells);
+    scratch.kept.clear();
+    scratch.waiting.clear();
+    totals out;
+    std::uint32_t step = 0;
+    std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
+    while (step < depth_steps) {
+      std::uint32_t end = step;
+      std::uint64_t held = 0;
+      if (skip == 0)
+        while (end < depth_steps && held + scratch.per_step[end] <= room) held += scratch.per_step[end++];
+      const bool piece = end == step;
+      if (!piece && held == 0) {
+        step = end;
+        continue;
+      }
+      if (piece) {
+        collect_window(draws, visible, step, step + 1, skip, room, scratch);
+      } else {
+        collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+      }
+      // The window's instances are measured again on the workers, each into its own place.
+      const std::size_t count = scratch.window.size();
+      scratch.window_covers.resize(count);
+      const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
+      run_parts(pool, pieces, [&](std::size_t p) {
+        for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
+          const auto [i, b] = scratch.window[k];
+          const batch& record = draws.batches[b];
+          const fill_view::cover cover = view.instance_cover(draws.instances[i], rows_of(record, i), draws.reach(record));
+          // In single precision, as a picture's worth of fill sums to whole pictures.
+          scratch.window_covers[k] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
+        }
+      });
+      for (std::size_t k = 0; k < count; ++k) {
         const auto [i, b] = scratch.window[k];
-        const fill_view::cover cover = cover_of(draws.batches[b], i);
-        // In single precision, as a picture's worth of fill sums to whole pictures.
-        scratch.window_covers[k] = {static_cast<float>(cover.fill), footprint(cover, view)};
+        const fill_scratch::window_cover& cover = scratch.window_covers[k];
+        const batch& record = draws.batches[b];
+        const fill_view::turned_rows rows = rows_of(record, i);
+        const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
+        occlusion_cells::item thing;
+        thing.nearest = cover.nearest;
+        thing.box = &box;
+        for (std::size_t c = 0; c < 4; ++c) thing.rect[c] = cover.rect[c];
+        // What spans more than a few cells is followed by its outline, and written when it is a box kept.
+        const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
+        const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);
+        const bool spread = across.size() * down.size() > 4;
+        if (spread) {
+          outline = outline_of_shape(draws, record, draws.instances[i], rows, box, view);
+          thing.outline = &outline;
+        }
+        cells.spans_of(thing.outline, down, across, spans);
+        thing.spans = &spans;
+        if (occlusion.hidden(thing)) continue;
+        ++out.shown;
+        const double fill = cover.fill;
+        const bool fits = out.counted < capacity && out.used + fill <= most;
+        if (asking) {
+          room_left.take(spans, fill);  // each cell has room for all: this only counts what it asks
+        } else if (fits && !room_left.take(spans, fill)) {
+          // A box left out where its cells are spent would leave the background showing: it waits for
+          // what the budget has left once all are ranked. (Other shapes write nothing, so where they
+          // reach tells nothing.)
+          if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
+              occlusion.reaches_empty(thing))
+            scratch.waiting.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u), cover.fill);
+          continue;
+        }
+        if (!fits) continue;
+        out.used += fill;
+        ++out.counted;
+        scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+        // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
+        // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
+        // hide nothing.
+        const double side = cells.side();
+        const bool worth = spread || (thing.rect[2] - thing.rect[0]) * (thing.rect[3] - thing.rect[1]) >= 0.25 * side * side;
+        if (record.shape_kind != shape_kind::box || !worth) continue;
+        if (!spread) outline = outline_of(box);
+        if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
       }
-    });
-    for (std::size_t k = 0; k < count; ++k) {
-      if (used >= budget || counted >= capacity || regions.all_full()) {
-        done = true;
-        break;
+      if (!piece) {
+        step = end;
+      } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
+        ++step;
+        skip = 0;
       }
-      const fill_scratch::window_cover& cover = scratch.window_covers[k];
-      // A pile whose every layer reaches a little further than the nearer ones finds room at that edge
-      // each time, though the rest of each layer lies where regions are full: past three quarters of the
-      // budget, only what lies mostly where there is room is kept, so that such a pile leaves what lies
-      // beside it its share.
-      if (!regions.room_in(cover.rect, 4.0 * used >= 3.0 * budget)) continue;
-      regions.charge(cover.rect, cover.fill);
-      used += cover.fill;
-      ++counted;
-      const std::uint32_t i = scratch.window[k].first;
-      scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     }
-    if (!piece) {
-      step = end;
-    } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
-      ++step;
-      skip = 0;
+    return out;
+  };
+  // The first pass keeps as much as the copy holds of what shows, whatever it fills.
+  const totals first = rank(true, std::numeric_limits<double>::infinity());
+  totals kept = first;
+  if (first.used > budget || first.shown > capacity) {
+    room_left.share(budget, first.shown > capacity ? capacity : 0.0);
+    const double most = budget + 2.0 * view.picture();
+    kept = rank(false, most);
+    for (const fill_scratch::waiting_entry& w : scratch.waiting) {
+      if (kept.counted >= capacity || kept.used + w.fill > most) continue;
+      kept.used += w.fill;
+      ++kept.counted;
+      scratch.kept.emplace_back(w.index, w.depth);
     }
   }
-  plan.left_out = measured - counted;
-  plan.kept.reserve(counted);
+  plan.left_out = kept.shown - kept.counted;
+  plan.kept.reserve(kept.counted);
   lay_out_kept(draws, visible, scratch, plan);
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "viewer/camera/camera.hpp"
-#include "viewer/render/fill_budget.hpp"
+#include "viewer/render/frame_plan/fill_budget.hpp"
 
 namespace kovel {
 class worker_pool;
