@@ -151,14 +151,19 @@ struct face {
 static_assert(sizeof(face) == 16);
 static_assert(face::side_bit + 1 + plane_steps::max_shift <= 64);
 
+// Sets bit i of `words` from any thread. Most bits are set many times over: one already set is only read,
+// so that the threads share its cache line rather than take it from each other at every brick.
+void set_shared_bit(std::vector<std::uint64_t>& words, std::size_t i) {
+  const std::atomic_ref<std::uint64_t> word(words[i / 64]);
+  const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if ((word.load(std::memory_order_relaxed) & bit) == 0) word.fetch_or(bit, std::memory_order_relaxed);
+}
+
 // A bit for each coarse step of planes, set from any thread.
 class plane_bits {
  public:
   explicit plane_bits(std::size_t count) : words_((count + 63) / 64) {}
-  void set(std::size_t i) {
-    std::atomic_ref<std::uint64_t>(words_[i / 64])
-        .fetch_or(std::uint64_t{1} << (i % 64), std::memory_order_relaxed);
-  }
+  void set(std::size_t i) { set_shared_bit(words_, i); }
   bool test(std::size_t i) const { return (words_[i / 64] >> (i % 64) & 1u) != 0; }
 
  private:
@@ -205,10 +210,7 @@ class plane_rows {
   std::size_t row_of(std::int32_t v) const {
     return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{v} - v_low_) >> shift_);
   }
-  static void set(bits& b, std::size_t i) {
-    std::atomic_ref<std::uint64_t>(b.words_[i / 64]).fetch_or(std::uint64_t{1} << (i % 64),
-                                                              std::memory_order_relaxed);
-  }
+  static void set(bits& b, std::size_t i) { set_shared_bit(b.words_, i); }
   static bool test(const bits& b, std::size_t i) { return (b.words_[i / 64] >> (i % 64) & 1u) != 0; }
 
   const plane_steps& steps_;
