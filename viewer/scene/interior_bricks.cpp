@@ -545,7 +545,7 @@ class axis_test {
 // and the tasks' room.
 std::uint64_t room_needed(std::uint64_t n) {
   return n * (1 + 2 * sizeof(face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
-         2 * (face_mark_bits * n + (1u << 14)) / 8 + (std::uint64_t{1} << 20);
+         2 * ((face_mark_bits + 1) * n + (1u << 16)) / 8 + (std::uint64_t{1} << 20);
 }
 
 // The tables of the test, made once for the largest grid tested and used for each grid in turn, so that
