@@ -35,7 +35,7 @@ struct brick_box {
 
 // The box an instance draws, when it draws just that box exactly: none for other shapes, for a box empty
 // along an axis (its faces meet others edge on) and for one past the exact range.
-std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
+[[gnu::always_inline]] inline std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
   if (kind != shape_kind::box) return std::nullopt;
   const unsigned code = orientation_axes[item.orientation % orientation_count];
   brick_box box{};
