@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         build_once(world, zinta::interior_bricks::left_out, culled);
       }
       fmt::print("| {} | {} | {} / {} | {:.3f} / {:.3f} | {:.3f} / {:.3f} | {} / {} |\n", argv[i],
-                 world.brick_count(), kept.instances, culled.instances, kept.seconds, culled.seconds, kept.wall,
-                 culled.wall, kept.peak >> 20, culled.peak >> 20);
+                 world.brick_count(), kept.instances, culled.instances, kept.seconds, culled.seconds,
+                 kept.wall, culled.wall, kept.peak >> 20, culled.peak >> 20);
       std::fflush(stdout);
     }
   } catch (const std::exception& e) {

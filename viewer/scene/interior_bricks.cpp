@@ -281,7 +281,8 @@ void see_faces_met_by_none(const grid_boxes& boxes, std::span<std::uint8_t> stat
       if (first || need_high.test(steps.of(b.hi[a]))) rows.mark(high_faces, b.hi[a], b.lo[v], b.hi[v]);
     });
     each_slice(true, [&](std::size_t i, const brick_box& b) {
-      if (!rows.marked(high_faces, b.lo[a], b.lo[v]) || !rows.marked(low_faces, b.hi[a], b.lo[v])) state[i] = seen;
+      if (!rows.marked(high_faces, b.lo[a], b.lo[v]) || !rows.marked(low_faces, b.hi[a], b.lo[v]))
+        state[i] = seen;
     });
     first = false;
     // Once few are left, the faces across from them are few too: gathering them costs less than marking.
@@ -643,7 +644,7 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
     return std::int64_t{bounds.hi[a]} - bounds.lo[a] > std::int64_t{bounds.hi[b]} - bounds.lo[b];
   });
   see_faces_met_by_none(boxes, state, bounds, axes, pool);
-  steps += n;
+  steps += 3 * std::uint64_t{n};  // a few passes over the bricks on each axis it looks at
   if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   for (const unsigned axis : axes) {
     axis_test test(boxes, state, axis, bounds, room.faces(), rate, pool);
