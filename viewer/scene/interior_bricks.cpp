@@ -35,7 +35,7 @@ struct brick_box {
 
 // The box an instance draws, when it draws just that box exactly: none for other shapes, for a box empty
 // along an axis (its faces meet others edge on) and for one past the exact range.
-std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
+[[gnu::always_inline]] inline std::optional<brick_box> drawn_box(const instance& item, shape_kind kind) {
   if (kind != shape_kind::box) return std::nullopt;
   const unsigned code = orientation_axes[item.orientation % orientation_count];
   brick_box box{};
@@ -151,14 +151,23 @@ struct face {
 static_assert(sizeof(face) == 16);
 static_assert(face::side_bit + 1 + plane_steps::max_shift <= 64);
 
+// Sets bits [first, last] of `words` from any thread, a word at a time. Most bits are set many times over:
+// a word already holding them is only read, so that the threads share its cache line rather than take it
+// from each other at every brick.
+void set_shared_bits(std::vector<std::uint64_t>& words, std::size_t first, std::size_t last) {
+  for (std::size_t w = first / 64; w <= last / 64; ++w) {
+    const std::size_t from = w == first / 64 ? first % 64 : 0, to = w == last / 64 ? last % 64 : 63;
+    const std::uint64_t bits = (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+    const std::atomic_ref<std::uint64_t> word(words[w]);
+    if ((word.load(std::memory_order_relaxed) & bits) != bits) word.fetch_or(bits, std::memory_order_relaxed);
+  }
+}
+
 // A bit for each coarse step of planes, set from any thread.
 class plane_bits {
  public:
   explicit plane_bits(std::size_t count) : words_((count + 63) / 64) {}
-  void set(std::size_t i) {
-    std::atomic_ref<std::uint64_t>(words_[i / 64])
-        .fetch_or(std::uint64_t{1} << (i % 64), std::memory_order_relaxed);
-  }
+  void set(std::size_t i) { set_shared_bits(words_, i, i); }
   bool test(std::size_t i) const { return (words_[i / 64] >> (i % 64) & 1u) != 0; }
 
  private:
@@ -174,7 +183,6 @@ class plane_rows {
 
   plane_rows(const plane_steps& steps, std::int32_t v_low, std::int32_t v_high, std::uint64_t most)
       : steps_(steps), v_low_(v_low) {
-    if (most == 0) return;
     const auto range = static_cast<std::uint64_t>(std::int64_t{v_high} - v_low) + 1;
     while ((range >> shift_) * steps.count() > most && shift_ < 31) ++shift_;
     rows_ = static_cast<std::size_t>(((range - 1) >> shift_) + 2);  // the last row stands for the whole step
@@ -192,8 +200,8 @@ class plane_rows {
   void mark(bits& b, std::int32_t plane, std::int32_t v0, std::int32_t v1) const {
     const std::size_t first = row_of(v0), last = row_of(v1 - 1);
     const std::size_t base = steps_.of(plane) * rows_;
-    if (last - first >= widest) return set(b, base + rows_ - 1);
-    for (std::size_t r = first; r <= last; ++r) set(b, base + r);
+    if (last - first >= widest) return set_shared_bits(b.words_, base + rows_ - 1, base + rows_ - 1);
+    set_shared_bits(b.words_, base + first, base + last);
   }
   // Whether faces marked in `b` may cover the unit square of the plane at row v.
   bool marked(const bits& b, std::int32_t plane, std::int32_t v) const {
@@ -205,13 +213,9 @@ class plane_rows {
   std::size_t row_of(std::int32_t v) const {
     return static_cast<std::size_t>(static_cast<std::uint64_t>(std::int64_t{v} - v_low_) >> shift_);
   }
-  static void set(bits& b, std::size_t i) {
-    std::atomic_ref<std::uint64_t>(b.words_[i / 64]).fetch_or(std::uint64_t{1} << (i % 64),
-                                                              std::memory_order_relaxed);
-  }
   static bool test(const bits& b, std::size_t i) { return (b.words_[i / 64] >> (i % 64) & 1u) != 0; }
 
-  const plane_steps& steps_;
+  plane_steps steps_;
   std::int32_t v_low_;
   unsigned shift_ = 0;
   std::size_t rows_ = 0;
@@ -222,11 +226,69 @@ class plane_rows {
 // make them takes some 10 to 30 a face; faces crossing many others in their plane take more.
 constexpr std::uint64_t steps_per_face = 256;
 constexpr std::uint64_t steps_per_task = 1 << 16;
+// The bits of each axis and side a brick that mark where faces lie, before any is gathered.
+constexpr std::uint64_t face_mark_bits = 16;
+// The share of a grid's bricks still tested below which the filter stops.
+constexpr std::size_t few_left = 16;
 // A box is shut in by six others at the least.
 constexpr std::size_t smallest_tested = 7;
 // The slices of a grid's bricks and of its planes the work is cut into: the same on any number of workers.
 constexpr std::size_t brick_slices = 16;
 constexpr std::size_t faces_per_task = 1 << 12;
+
+// The axis along which a plane's faces are ordered by rows, for faces on `axis`: the later of the other two,
+// so that bricks listed layer by layer and row by row give the faces of a plane in order.
+constexpr unsigned row_axis(unsigned axis) { return axis == 2 ? 1 : 2; }
+
+// The planes of a grid of n bricks along `axis`, in at most n / 4 + 1024 steps.
+plane_steps plane_steps_of(const brick_box& bounds, unsigned axis, std::size_t n) {
+  return {bounds.lo[axis], bounds.hi[axis], n / 4 + 1024};
+}
+
+// Marks seen, before any face is gathered, each tested brick with a face where no face of the other side
+// may meet it: whose plane step holds none reaching the coarse row along v of the face's low corner. Axis by
+// axis in the order given: on the first, where the faces of every box lie is marked; on the others, only
+// those in plane steps where a brick still tested has a face. Most bricks of a scattered grid are seen on
+// the first axis, and bricks of walls one brick thick on the axis across the wall.
+void see_faces_met_by_none(const grid_boxes& boxes, std::span<std::uint8_t> state, const brick_box& bounds,
+                           const std::array<unsigned, 3>& axes, kovel::worker_pool& pool) {
+  const std::size_t n = state.size();
+  // A few bits a face, so that the planes of a scattered grid, each holding a few faces far apart, are
+  // marked where their faces lie.
+  const std::uint64_t bits = face_mark_bits * std::uint64_t{n} + 4096;
+  const auto each_slice = [&](bool tested_only, const auto& work) {
+    pool.run(brick_slices, [&](std::size_t, std::size_t slice) {
+      for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
+        if (state[i] == maybe_shut || (!tested_only && state[i] != not_a_box)) work(i, boxes[i]);
+      }
+    });
+  };
+  bool first = true;
+  for (const unsigned a : axes) {
+    const unsigned v = row_axis(a);
+    const plane_steps steps = plane_steps_of(bounds, a, n);
+    plane_bits need_low(first ? 0 : steps.count()), need_high(first ? 0 : steps.count());
+    if (!first) {
+      each_slice(true, [&](std::size_t, const brick_box& b) {
+        need_high.set(steps.of(b.lo[a]));
+        need_low.set(steps.of(b.hi[a]));
+      });
+    }
+    const plane_rows rows(steps, bounds.lo[v], bounds.hi[v], bits);
+    plane_rows::bits low_faces(rows), high_faces(rows);
+    each_slice(false, [&](std::size_t, const brick_box& b) {
+      if (first || need_low.test(steps.of(b.lo[a]))) rows.mark(low_faces, b.lo[a], b.lo[v], b.hi[v]);
+      if (first || need_high.test(steps.of(b.hi[a]))) rows.mark(high_faces, b.hi[a], b.lo[v], b.hi[v]);
+    });
+    each_slice(true, [&](std::size_t i, const brick_box& b) {
+      if (!rows.marked(high_faces, b.lo[a], b.lo[v]) || !rows.marked(low_faces, b.hi[a], b.lo[v]))
+        state[i] = seen;
+    });
+    first = false;
+    // Once few are left, the faces across from them are few too: gathering them costs less than marking.
+    if (static_cast<std::size_t>(std::ranges::count(state, maybe_shut)) < n / few_left) return;
+  }
+}
 
 // The faces of one grid on one axis, gathered plane step by plane step, and tested.
 class axis_test {
@@ -242,18 +304,14 @@ class axis_test {
         // Rows along the later axis: bricks listed layer by layer and row by row give the faces of a plane in
         // order.
         u_(axis == 0 ? 1 : 0),
-        v_(axis == 2 ? 1 : 2),
-        steps_(bounds.lo[axis], bounds.hi[axis], state.size() / 4 + 1024),
-        v_low_(bounds.lo[v_]),
-        v_high_(bounds.hi[v_]),
+        v_(row_axis(axis)),
+        steps_(plane_steps_of(bounds, axis, state.size())),
         pool_(pool) {}
 
   // Marks seen every tested brick with a face on this axis not covered; returns the steps done. Each task
   // of faces may do `rate` steps a face; one that would do more gives the rest of its faces up as seen.
-  // `first`: every box is still tested, and bricks with a face in a plane holding no face of the other side
-  // are seen at once.
-  std::uint64_t run(bool first) {
-    need(first);
+  std::uint64_t run() {
+    need();
     gather();
     std::vector<std::uint64_t> done(tasks_.size() - 1, 0);
     pool_.run(tasks_.size() - 1, [&](std::size_t, std::size_t t) { done[t] = test_task(t); });
@@ -279,33 +337,15 @@ class axis_test {
     pool_.run(brick_slices, [&](std::size_t, std::size_t slice) { work(slice); });
   }
 
-  // Only the faces across from tested ones are gathered. On the first axis a face can be covered only where
-  // faces of the other side reach its plane and row, and a brick with a face where none does is seen.
-  void need(bool first) {
+  // Only the faces across from tested ones are gathered.
+  void need() {
     const std::size_t n = state_.size();
-    // On the first axis, where faces of each side lie: by plane step and by coarse rows along v, so that
-    // the faces of a scattered grid, whose planes each hold a few faces far apart, are mostly seen here.
-    const plane_rows rows(steps_, v_low_, v_high_, first ? 64 * std::uint64_t{n} + 4096 : 0);
-    plane_rows::bits low_faces(rows), high_faces(rows);
-    if (first) {
-      each_slice([&](std::size_t slice) {
-        for_each_box(slice, [&](std::size_t, const brick_box& b) {
-          rows.mark(low_faces, b.lo[axis_], b.lo[v_], b.hi[v_]);
-          rows.mark(high_faces, b.hi[axis_], b.lo[v_], b.hi[v_]);
-        });
-      });
-    }
     need_low_ = plane_bits(steps_.count());
     need_high_ = plane_bits(steps_.count());
     each_slice([&](std::size_t slice) {
       for (std::size_t i = n * slice / brick_slices; i < n * (slice + 1) / brick_slices; ++i) {
         if (state_[i] != maybe_shut) continue;
         const brick_box b = boxes_[i];
-        if (first && (!rows.marked(high_faces, b.lo[axis_], b.lo[v_]) ||
-                      !rows.marked(low_faces, b.hi[axis_], b.lo[v_]))) {
-          state_[i] = seen;
-          continue;
-        }
         need_high_.set(steps_.of(b.lo[axis_]));
         need_low_.set(steps_.of(b.hi[axis_]));
       }
@@ -494,7 +534,6 @@ class axis_test {
   std::span<std::uint8_t> state_;
   unsigned axis_, u_, v_;
   plane_steps steps_;
-  std::int32_t v_low_, v_high_;  // the grid's bounds along v
   kovel::worker_pool& pool_;
   plane_bits need_low_{0}, need_high_{0};
   std::span<face> faces_;
@@ -503,10 +542,11 @@ class axis_test {
 };
 
 // The bytes the test of a grid of n bricks holds at most, but for its boxes: a state and two faces a brick,
-// the counts of faces by plane step for each slice of bricks, the plane bits and the tasks' room.
+// the counts of faces by plane step for each slice of bricks, the filter's marks of one axis, the plane bits
+// and the tasks' room.
 std::uint64_t room_needed(std::uint64_t n) {
   return n * (1 + 2 * sizeof(face)) + (brick_slices + 1) * 4 * (n / 4 + 1024 + (1u << 14)) +
-         (std::uint64_t{1} << 20);
+         2 * ((face_mark_bits + 1) * n + (1u << 16)) / 8 + (std::uint64_t{1} << 20);
 }
 
 // The tables of the test, made once for the largest grid tested and used for each grid in turn, so that
@@ -603,10 +643,12 @@ std::uint64_t find_interior(walked_instances& walked, std::uint32_t first, std::
   std::ranges::stable_sort(axes, [&](unsigned a, unsigned b) {
     return std::int64_t{bounds.hi[a]} - bounds.lo[a] > std::int64_t{bounds.hi[b]} - bounds.lo[b];
   });
-  bool first_axis = true;
+  see_faces_met_by_none(boxes, state, bounds, axes, pool);
+  steps += 3 * std::uint64_t{n};  // a few passes over the bricks on each axis it looks at
+  if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   for (const unsigned axis : axes) {
     axis_test test(boxes, state, axis, bounds, room.faces(), rate, pool);
-    steps += test.run(std::exchange(first_axis, false));
+    steps += test.run();
     if (std::ranges::find(state, maybe_shut) == state.end()) return 0;
   }
   std::uint64_t found = 0;

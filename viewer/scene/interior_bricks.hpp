@@ -15,8 +15,10 @@ namespace zinta {
 // exactly is tested: box bricks of positive size whose coordinates are whole numbers a float holds exactly,
 // so that faces meeting in the test meet on the screen; other shapes and hidden bricks cover nothing.
 //
-// The faces are sorted by axis, plane and side into runs, and a face is tested against the faces across
-// from it in its plane, row by row: a brick is seen as soon as one face is. The work is cut into slices of
+// A first filter sees a brick with a face where no face of the other side lies in its plane and coarse
+// row, before any face is gathered. The faces of the rest are sorted by axis, plane and side into runs, and
+// a face is tested against the faces across from it in its plane, row by row: a brick is seen as soon as one
+// face is. The work is cut into slices of
 // bricks and of planes run on `workers` threads, with the same outcome on any number of them; it is charged
 // to the load running on this thread, and a grid whose test would not fit its memory or its share of the
 // work is drawn whole rather than refused.
