@@ -39,7 +39,7 @@ std::vector<double> shares(const std::vector<double>& asked, const std::vector<d
 
 fill_cells::fill_cells(const picture_cells& cells)
     : cells_(cells),
-      grid_(cells.count(), cell{0.0, 0.0, unlimited, unlimited}),
+      grid_(cells.count(), cell{0.0, 0.0, unlimited, unlimited, 0.0, 0.0, 0.0, 0.0}),
       area_(cells.count()),
       full_in_block_(cells.block_columns() * cells.block_rows()),
       block_cells_(full_in_block_.size()) {
@@ -67,7 +67,9 @@ void fill_cells::share(double budget, double capacity) {
     for (std::size_t c = 0; c < grid_.size(); ++c) asked[c] = grid_[c].counted;
     count_rooms = shares(asked, area_, capacity);
   }
-  for (std::size_t c = 0; c < grid_.size(); ++c) grid_[c] = {0.0, 0.0, fill_rooms[c], count_rooms[c]};
+  for (std::size_t c = 0; c < grid_.size(); ++c) {
+    grid_[c] = {0.0, 0.0, fill_rooms[c], count_rooms[c], grid_[c].filled, grid_[c].counted, 0.0, 0.0};
+  }
   std::fill(full_in_block_.begin(), full_in_block_.end(), 0u);
 }
 
@@ -93,16 +95,19 @@ void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
 
 bool fill_cells::take(const picture_cells::spans& spans, double fill) {
   std::uint32_t touched = 0;
+  each_cell(spans, [&](const cell*, std::uint32_t count, std::uint32_t) { touched += count; });
   std::uint32_t with_room = 0;
-  each_cell(spans, [&](const cell* c, std::uint32_t count, std::uint32_t) {
-    touched += count;
-    if (c && !c->full()) ++with_room;
+  each_cell(spans, [&](cell* c, std::uint32_t, std::uint32_t) {
+    if (!c) return;
+    c->seen += fill / touched;
+    c->seen_count += 1.0 / touched;
+    if (c->room()) ++with_room;
   });
   if (with_room == 0 || 2 * with_room < touched) return false;
   const double fill_share = fill / with_room;
   const double count_share = 1.0 / with_room;
   each_cell(spans, [&](cell* c, std::uint32_t, std::uint32_t block) {
-    if (!c || c->full()) return;
+    if (!c || !c->room()) return;
     c->filled += fill_share;
     c->counted += count_share;
     if (c->full()) ++full_in_block_[block];

@@ -10,8 +10,10 @@ namespace zinta {
 // Where a frame past its fill budget spends it. A first pass takes everything that still shows, each
 // charged to the cells it touches, which then tells what each cell asks for; `share` gives each cell what
 // it asked while that is no more than an even level, and the level to the rest, so that the cells sum to
-// the budget (and, when the copy's room binds, to that room). Something is kept while the cells with room
-// hold at least half of those it touches, and is charged to them alone: a pile showing a sliver of each
+// the budget (and, when the copy's room binds, to that room), given out to each cell in step with what
+// asks for it, so that what a cell cannot afford is left out evenly along the ranking (a stack's every
+// other sliver, the next one behind showing through) rather than all of its farthest part. Something is
+// kept while the cells with room hold at least half of those it touches, and is charged to them alone: a pile showing a sliver of each
 // of thousands of layers spends no more than its part, never what lies beside it, and the frame's total
 // stays within the budget and two pictures.
 class fill_cells {
@@ -33,7 +35,17 @@ class fill_cells {
     double counted = 0.0;
     double fill_room;
     double count_room;
+    // What the first pass asked of it, and what has asked so far on this one: its room is given out as
+    // the asking comes, so that what it cannot afford is left out evenly, not all at the far end.
+    double asked = 0.0;
+    double asked_count = 0.0;
+    double seen = 0.0;
+    double seen_count = 0.0;
     bool full() const { return filled >= fill_room || counted >= count_room; }
+    bool room() const {
+      return filled < fill_room * (asked > seen ? seen / asked : 1.0) &&
+             counted < count_room * (asked_count > seen_count ? seen_count / asked_count : 1.0);
+    }
   };
 
   template <class Visit>

@@ -147,10 +147,11 @@ framed frame_within(const draw_list& list, double budget, std::uint32_t capacity
 }
 
 // Each wedge fills the picture. Within the budget a frame draws as it would without one; past it, or past
-// the room for the instances it copies, the nearest are drawn, as many as the budget affords (within two
-// pictures), never a farther one while a nearer is left out. The batches kept are copied in list order,
-// and join into one draw as they would within the budget.
-TEST(fill_budget, a_frame_draws_the_nearest_instances_up_to_its_budget) {
+// the room for the instances it copies, it draws as many as the budget affords (within two pictures),
+// taken evenly along the ranking where the picture cannot afford them all, near and far alike, so that
+// what it leaves out of a deep stack shows what lies behind rather than the background. The batches kept
+// are copied in list order, and join into one draw as they would within the budget.
+TEST(fill_budget, a_frame_draws_what_its_budget_affords) {
   const draw_list far_first = list_of({{200, 10}, {-200, 10}});
   const struct {
     double pictures;
@@ -170,7 +171,10 @@ TEST(fill_budget, a_frame_draws_the_nearest_instances_up_to_its_budget) {
     EXPECT_EQ(frame.left_out, 20u - drawn) << c.pictures;
     const auto far = std::count_if(frame.selected.begin(), frame.selected.end(),
                                    [](const instance& i) { return i.position[2] == 200; });
-    EXPECT_EQ(far, std::max(0, static_cast<int>(drawn) - 10)) << c.pictures;
+    if (drawn >= 4) {
+      EXPECT_GT(far, 0) << c.pictures;
+      EXPECT_LT(far, static_cast<long>(drawn)) << c.pictures;
+    }
   }
 }
 
@@ -193,8 +197,9 @@ TEST(fill_budget, a_batch_draws_its_kept_instances_nearest_first) {
   const framed frame = frame_within(list, 2.5 * picture);
   ASSERT_EQ(frame.draws.size(), 1u);
   ASSERT_LT(frame.draws[0].count, 6u);
-  for (std::uint32_t i = 0; i < frame.draws[0].count; ++i)
-    EXPECT_EQ(frame.selected[i].position[2], 30 * static_cast<std::int32_t>(i));
+  ASSERT_GT(frame.draws[0].count, 1u);
+  for (std::uint32_t i = 1; i < frame.draws[0].count; ++i)
+    EXPECT_LT(frame.selected[i - 1].position[2], frame.selected[i].position[2]);
 }
 
 // Boxes hide what lies behind them, whether or not the frame is past its budget: of boxes stacked face on,
@@ -229,14 +234,14 @@ TEST(fill_budget, turned_instances_keep_their_rotations) {
     list.instance_rotations[i] = {0, 0, 0, static_cast<float>(i + 1)};
   const framed frame = frame_within(list, 5.5 * picture);
   ASSERT_EQ(frame.draws.size(), 2u);
-  EXPECT_EQ(frame.draws[0], (issued_draw{0, 3}));
-  EXPECT_EQ(frame.first_turned, 3u);
+  EXPECT_EQ(frame.first_turned, frame.draws[0].count);
+  for (std::uint32_t i = 0; i < frame.first_turned; ++i) EXPECT_EQ(frame.selected[i].position[2], -200);
   const std::uint32_t turned_kept = frame.draws[1].count;
-  EXPECT_GE(turned_kept, 2u);
-  EXPECT_EQ(frame.left_out, 6u - turned_kept);
+  EXPECT_GE(turned_kept, 1u);
+  EXPECT_EQ(frame.left_out, 9u - frame.first_turned - turned_kept);
   // Rotations 1 to 3 are those of the farther turned batch.
   for (std::uint32_t i = 0; i < turned_kept; ++i)
-    EXPECT_EQ(frame.selected[3 + i].position[2] == 200, frame.rotations[i].w <= 3.0f) << i;
+    EXPECT_EQ(frame.selected[frame.first_turned + i].position[2] == 200, frame.rotations[i].w <= 3.0f) << i;
 }
 
 // One batch of one face-on box for each of `boxes`, in their order, drawn as `shape`.
