@@ -206,6 +206,53 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
   }
 }
 
+// Calls `visit(index, batch, cover)` for each measured instance, nearest first (by the depth step of what
+// it draws, in list order within a step), a window of depth steps at a time: each window holds at most
+// window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
+// with the scene, and its instances are measured again on the workers, each into its own place.
+template <class RowsOf, class Visit>
+void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible, const fill_view& view,
+                        const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch, Visit&& visit) {
+  const std::uint32_t room = window_room;
+  std::uint32_t step = 0;
+  std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
+  while (step < depth_steps) {
+    std::uint32_t end = step;
+    std::uint64_t held = 0;
+    if (skip == 0)
+      while (end < depth_steps && held + scratch.per_step[end] <= room) held += scratch.per_step[end++];
+    const bool piece = end == step;
+    if (!piece && held == 0) {
+      step = end;
+      continue;
+    }
+    if (piece) {
+      collect_window(draws, visible, step, step + 1, skip, room, scratch);
+    } else {
+      collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+    }
+    const std::size_t count = scratch.window.size();
+    scratch.window_covers.resize(count);
+    const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
+    run_parts(pool, pieces, [&](std::size_t p) {
+      for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
+        const auto [i, b] = scratch.window[k];
+        const batch& record = draws.batches[b];
+        const fill_view::cover cover = view.instance_cover(draws.instances[i], rows_of(record, i), draws.reach(record));
+        // In single precision, as a picture's worth of fill sums to whole pictures.
+        scratch.window_covers[k] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
+      }
+    });
+    for (std::size_t k = 0; k < count; ++k) visit(scratch.window[k].first, scratch.window[k].second, scratch.window_covers[k]);
+    if (!piece) {
+      step = end;
+    } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
+      ++step;
+      skip = 0;
+    }
+  }
+}
+
 }  // namespace
 
 double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
@@ -323,16 +370,13 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   }
   scratch.kept.clear();
   scratch.kept.reserve(capacity);
-  // The instances are ranked nearest first a window of depth steps at a time, each window holding at most
-  // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
-  // with the scene. Each is tested against the boxes kept before it, nearer; what still shows is kept
-  // while its part of the picture has room. A first pass keeps all that shows; only when that passes the
+  // The instances are ranked nearest first, each tested against the boxes kept before it, nearer; what
+  // still shows is kept while its part of the picture has room. A first pass keeps all that shows; only when that passes the
   // budget or the copy's room does a second share them among the cells by what the first found there.
   const picture_cells cells(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()));
   fill_cells room_left(cells);
-  const std::uint32_t room = window_room;
-  scratch.window.reserve(std::min<std::uint64_t>(room, measured));
-  scratch.window_covers.reserve(std::min<std::uint64_t>(room, measured));
+  scratch.window.reserve(std::min<std::uint64_t>(window_room, measured));
+  scratch.window_covers.reserve(std::min<std::uint64_t>(window_room, measured));
   picture_cells::spans spans;
   screen_outline outline;
   struct totals {
@@ -345,91 +389,54 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     scratch.kept.clear();
     scratch.waiting.clear();
     totals out;
-    std::uint32_t step = 0;
-    std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
-    while (step < depth_steps) {
-      std::uint32_t end = step;
-      std::uint64_t held = 0;
-      if (skip == 0)
-        while (end < depth_steps && held + scratch.per_step[end] <= room) held += scratch.per_step[end++];
-      const bool piece = end == step;
-      if (!piece && held == 0) {
-        step = end;
-        continue;
+    each_nearest_first(draws, visible, view, rows_of, pool, scratch, [&](std::uint32_t i, std::uint32_t b,
+                                                                         const fill_scratch::window_cover& cover) {
+      const batch& record = draws.batches[b];
+      const fill_view::turned_rows rows = rows_of(record, i);
+      const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
+      occlusion_cells::item thing;
+      thing.nearest = cover.nearest;
+      thing.box = &box;
+      for (std::size_t c = 0; c < 4; ++c) thing.rect[c] = cover.rect[c];
+      // What spans more than a few cells is followed by its outline, and written when it is a box kept.
+      const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
+      const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);
+      const bool spread = across.size() * down.size() > 4;
+      if (spread) {
+        outline = outline_of_shape(draws, record, draws.instances[i], rows, box, view);
+        thing.outline = &outline;
       }
-      if (piece) {
-        collect_window(draws, visible, step, step + 1, skip, room, scratch);
-      } else {
-        collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+      cells.spans_of(thing.outline, down, across, spans);
+      thing.spans = &spans;
+      if (occlusion.hidden(thing)) return;
+      ++out.shown;
+      const double fill = cover.fill;
+      const bool fits = out.counted < capacity && out.used + fill <= most;
+      if (asking) {
+        room_left.take(spans, fill);  // each cell has room for all: this only counts what it asks
+      } else if (fits && !room_left.take(spans, fill)) {
+        // A box left out where its cells are spent would leave the background showing: it waits for
+        // what the budget has left once all are ranked. (Other shapes write nothing, so where they
+        // reach tells nothing.)
+        if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
+            occlusion.reaches_empty(thing))
+          scratch.waiting.push_back({i, static_cast<std::uint16_t>(scratch.depths[i] - 1u), cover.fill});
+        return;
       }
-      // The window's instances are measured again on the workers, each into its own place.
-      const std::size_t count = scratch.window.size();
-      scratch.window_covers.resize(count);
-      const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
-      run_parts(pool, pieces, [&](std::size_t p) {
-        for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
-          const auto [i, b] = scratch.window[k];
-          const batch& record = draws.batches[b];
-          const fill_view::cover cover = view.instance_cover(draws.instances[i], rows_of(record, i), draws.reach(record));
-          // In single precision, as a picture's worth of fill sums to whole pictures.
-          scratch.window_covers[k] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
-        }
-      });
-      for (std::size_t k = 0; k < count; ++k) {
-        const auto [i, b] = scratch.window[k];
-        const fill_scratch::window_cover& cover = scratch.window_covers[k];
-        const batch& record = draws.batches[b];
-        const fill_view::turned_rows rows = rows_of(record, i);
-        const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
-        occlusion_cells::item thing;
-        thing.nearest = cover.nearest;
-        thing.box = &box;
-        for (std::size_t c = 0; c < 4; ++c) thing.rect[c] = cover.rect[c];
-        // What spans more than a few cells is followed by its outline, and written when it is a box kept.
-        const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
-        const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);
-        const bool spread = across.size() * down.size() > 4;
-        if (spread) {
-          outline = outline_of_shape(draws, record, draws.instances[i], rows, box, view);
-          thing.outline = &outline;
-        }
-        cells.spans_of(thing.outline, down, across, spans);
-        thing.spans = &spans;
-        if (occlusion.hidden(thing)) continue;
-        ++out.shown;
-        const double fill = cover.fill;
-        const bool fits = out.counted < capacity && out.used + fill <= most;
-        if (asking) {
-          room_left.take(spans, fill);  // each cell has room for all: this only counts what it asks
-        } else if (fits && !room_left.take(spans, fill)) {
-          // A box left out where its cells are spent would leave the background showing: it waits for
-          // what the budget has left once all are ranked. (Other shapes write nothing, so where they
-          // reach tells nothing.)
-          if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
-              occlusion.reaches_empty(thing))
-            scratch.waiting.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u), cover.fill);
-          continue;
-        }
-        if (!fits) continue;
-        out.used += fill;
-        ++out.counted;
-        scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
-        // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
-        // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
-        // hide nothing.
-        const double side = cells.side();
-        const bool worth = spread || (thing.rect[2] - thing.rect[0]) * (thing.rect[3] - thing.rect[1]) >= 0.25 * side * side;
-        if (record.shape_kind != shape_kind::box || !worth) continue;
-        if (!spread) outline = outline_of(box);
-        if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
-      }
-      if (!piece) {
-        step = end;
-      } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
-        ++step;
-        skip = 0;
-      }
-    }
+      if (!fits) return;
+      out.used += fill;
+      ++out.counted;
+      scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+      // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
+      // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
+      // hide nothing.
+      const double side = cells.side();
+      const bool worth =
+          spread || (thing.rect[2] - thing.rect[0]) * (thing.rect[3] - thing.rect[1]) >= 0.25 * side * side;
+      if (record.shape_kind != shape_kind::box || !worth) return;
+      if (!spread) outline = outline_of(box);
+      if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
+    });
     return out;
   };
   // The first pass keeps as much as the copy holds of what shows, whatever it fills.
