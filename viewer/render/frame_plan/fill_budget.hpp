@@ -74,12 +74,12 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
 // What a frame of `draws` draws in `view` within `budget` pixels and `capacity` copied instances. A bound
 // from each batch (its instances count, each at most the silhouette of a box of its largest half sizes or
 // its screen rectangle) settles most views; only when that passes the budget is every instance of the
-// visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel
-// are taken nearest first (by the depth of what each draws), each kept while any region of the picture it
-// covers has room (fill_regions; past three quarters of the budget, while those with room hold half of
-// it), and the frame's totals have not passed the budget and the capacity: what the frame draws stays
-// within the budget and one picture, and a part of the picture is given up only where what was drawn there
-// in front filled its share. The plan is the same on any number of workers.
+// visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel are
+// taken nearest first (by the depth of what each draws) and tested against the boxes kept before them
+// (occlusion_cells): what they hide is left out and costs nothing. What still shows is kept whole when it
+// fits the budget and the capacity; else the budget is shared among the picture's cells (fill_cells), and
+// what the frame draws stays within the budget and two pictures. The plan is the same on any number of
+// workers.
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
                std::uint32_t capacity, kovel::worker_pool* pool, fill_scratch& scratch, fill_plan& plan);
 

@@ -8,14 +8,14 @@
 namespace zinta {
 
 // Where a frame past its fill budget spends it. A first pass takes everything that still shows, each
-// charged to the cells it touches, which then tells what each cell asks for; `share` gives each cell what
+// charged to the cells it touches, which tells what each cell asks for. `share` then gives each cell what
 // it asked while that is no more than an even level, and the level to the rest, so that the cells sum to
-// the budget (and, when the copy's room binds, to that room), given out to each cell in step with what
-// asks for it, so that what a cell cannot afford is left out evenly along the ranking (a stack's every
+// the budget (and, when the copy's room binds, to that room); each cell's share is given out in step with
+// what asks for it, so that what it cannot afford is left out evenly along the ranking (a stack's every
 // other sliver, the next one behind showing through) rather than all of its farthest part. Something is
-// kept while the cells with room hold at least half of those it touches, and is charged to them alone: a pile showing a sliver of each
-// of thousands of layers spends no more than its part, never what lies beside it, and the frame's total
-// stays within the budget and two pictures.
+// kept while the cells with room hold at least half of those it touches, and is charged to them alone: a
+// pile showing a sliver of each of thousands of layers spends no more than its part, never what lies
+// beside it, and the frame's total stays within the budget and two pictures.
 class fill_cells {
  public:
   // Every cell with room for all it is asked.
