@@ -397,7 +397,9 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       occlusion_cells::item thing;
       thing.nearest = cover.nearest;
       thing.box = &box;
-      for (std::size_t c = 0; c < 4; ++c) thing.rect[c] = cover.rect[c];
+      // Grown by what the rasteriser may round, as an outline is where it is tested.
+      thing.rect = {cover.rect[0] - edge_slack, cover.rect[1] - edge_slack, cover.rect[2] + edge_slack,
+                    cover.rect[3] + edge_slack};
       // What spans more than a few cells is followed by its outline, and written when it is a box kept.
       const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
       const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);

@@ -9,9 +9,8 @@ namespace zinta {
 namespace {
 
 constexpr float empty = std::numeric_limits<float>::infinity();
-// The rasteriser places corners to a 256th of a pixel: a box is written only where a pixel centre lies
-// that far inside its outline, and something tested is taken to reach that far beyond its own.
-constexpr double edge_slack = 1.0 / 256;
+// A box is written only where a pixel centre lies edge_slack inside its outline, and something tested is
+// taken to reach that far beyond its own (its rectangle, for one that has no outline, was grown so).
 
 // A depth as a float no nearer than it.
 float rounded_farther(double depth) {

@@ -16,20 +16,23 @@ picture_cells::picture_cells(std::uint32_t width, std::uint32_t height)
 picture_cells::row_span picture_cells::span(const screen_outline& outline, std::uint32_t row) const {
   const double top = static_cast<double>(row) * side_;
   const double bottom = std::min(top + side_, static_cast<double>(height_));
-  const screen_outline::extent high = outline.across(top);
-  const screen_outline::extent low = outline.across(bottom);
-  double reach_from = std::min(high.from, low.from);
-  double reach_to = std::max(high.to, low.to);
+  // What it touches, as the rasteriser may round its edges: the band widened by that much each way.
+  const screen_outline::extent above = outline.across(top - edge_slack);
+  const screen_outline::extent below = outline.across(bottom + edge_slack);
+  double reach_from = std::min(above.from, below.from);
+  double reach_to = std::max(above.to, below.to);
   for (std::uint8_t i = 0; i < outline.count; ++i) {
     const screen_point& p = outline.corners[i];
-    if (p.y > top && p.y < bottom) {
+    if (p.y > top - edge_slack && p.y < bottom + edge_slack) {
       reach_from = std::min(reach_from, p.x);
       reach_to = std::max(reach_to, p.x);
     }
   }
   row_span out;
   if (!(reach_from <= reach_to)) return out;
-  out.touched = columns_touched(reach_from, reach_to);
+  out.touched = columns_touched(reach_from - edge_slack, reach_to + edge_slack);
+  const screen_outline::extent high = outline.across(top);
+  const screen_outline::extent low = outline.across(bottom);
   // A convex outline's left edge bulges out between two heights and its right edge too: what it covers
   // at both covers the band between.
   const double from = std::max(high.from, low.from);

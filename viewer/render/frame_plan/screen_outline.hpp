@@ -21,6 +21,10 @@ struct depth_plane {
   double at(double x, double y) const { return a * x + b * y + c; }
 };
 
+// The rasteriser places corners to a 256th of a pixel: a pixel centre nearer an outline's edge than that
+// may be drawn by either side.
+inline constexpr double edge_slack = 1.0 / 256;
+
 // A pixel rectangle: x from, y from, x to, y to.
 using screen_rect = std::array<double, 4>;
 

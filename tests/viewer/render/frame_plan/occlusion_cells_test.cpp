@@ -94,7 +94,8 @@ TEST(occlusion_cells, what_it_hides_lies_behind_what_was_written_at_every_sample
       occlusion_cells::item thing;
       thing.nearest = b.cover.nearest;
       thing.box = &b.box;
-      thing.rect = {b.cover.rect[0], b.cover.rect[1], b.cover.rect[2], b.cover.rect[3]};
+      thing.rect = {b.cover.rect[0] - edge_slack, b.cover.rect[1] - edge_slack, b.cover.rect[2] + edge_slack,
+                    b.cover.rect[3] + edge_slack};
       const bool spread = cells.columns_touched(thing.rect[0], thing.rect[2]).size() *
                               cells.rows_touched(thing.rect[1], thing.rect[3]).size() > 4;
       if (spread) thing.outline = &b.outline;
