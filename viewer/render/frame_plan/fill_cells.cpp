@@ -75,22 +75,18 @@ void fill_cells::share(double budget, double capacity) {
 
 template <class Visit>
 void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
-  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row) {
-    const picture_cells::range& columns = spans.columns[row];
-    for (std::uint32_t column = columns.first; column < columns.end;) {
-      const std::uint32_t block = cells_.block_of(column, row);
-      if (full_in_block_[block] == block_cells_[block]) {
+  cells_.walk(
+      spans,
+      [&](std::uint32_t block, std::uint32_t count) {
         // A full block has no room for anything: its cells count all at once.
-        const std::uint32_t end =
-            std::min((column / picture_cells::block_side + 1) * picture_cells::block_side, columns.end);
-        visit(nullptr, end - column, block);
-        column = end;
-        continue;
-      }
-      visit(&grid_[row * cells_.columns() + column], 1u, block);
-      ++column;
-    }
-  }
+        if (full_in_block_[block] != block_cells_[block]) return false;
+        visit(nullptr, count, block);
+        return true;
+      },
+      [&](std::uint32_t column, std::uint32_t row, std::uint32_t block) {
+        visit(&grid_[row * cells_.columns() + column], 1u, block);
+        return true;
+      });
 }
 
 bool fill_cells::take(const picture_cells::spans& spans, double fill) {

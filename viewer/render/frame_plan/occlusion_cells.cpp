@@ -139,46 +139,29 @@ bool occlusion_cells::cell_hides(std::uint32_t column, std::uint32_t row, const 
 bool occlusion_cells::hidden(const item& thing) {
   ++test_;
   faces_.known = false;
-  const picture_cells::spans& spans = *thing.spans;
-  if (spans.rows.empty()) return false;
-  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row) {
-    const picture_cells::range& columns = spans.columns[row];
-    for (std::uint32_t column = columns.first; column < columns.end;) {
-      const std::uint32_t index = cells_.block_of(column, row);
-      block& b = blocks_[index];
-      if (b.seen != test_) {
-        b.seen = test_;
-        b.hides = block_hides(index, thing);
-      }
-      if (b.hides) {
-        column = (column / picture_cells::block_side + 1) * picture_cells::block_side;
-        continue;
-      }
-      if (!cell_hides(column, row, thing)) return false;
-      ++column;
-    }
-  }
-  return true;
+  if (thing.spans->rows.empty()) return false;
+  return cells_.walk(
+      *thing.spans,
+      [&](std::uint32_t index, std::uint32_t) {
+        block& b = blocks_[index];
+        if (b.seen != test_) {
+          b.seen = test_;
+          b.hides = block_hides(index, thing);
+        }
+        return b.hides;
+      },
+      [&](std::uint32_t column, std::uint32_t row, std::uint32_t) { return cell_hides(column, row, thing); });
 }
 
 bool occlusion_cells::reaches_empty(const item& thing) {
-  const picture_cells::spans& spans = *thing.spans;
-  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row) {
-    const picture_cells::range& columns = spans.columns[row];
-    for (std::uint32_t column = columns.first; column < columns.end;) {
-      const std::uint32_t index = cells_.block_of(column, row);
-      if (blocks_[index].far != empty) {
-        column = (column / picture_cells::block_side + 1) * picture_cells::block_side;
-        continue;
-      }
-      if (grid_[row * cells_.columns() + column].far == empty &&
-          !each_sample_in(column, row, thing.outline, thing.rect, false,
-                          [](double, double, float held) { return held != empty; }))
-        return true;
-      ++column;
-    }
-  }
-  return false;
+  // A block whose every sample was written holds none empty.
+  return !cells_.walk(
+      *thing.spans, [&](std::uint32_t index, std::uint32_t) { return blocks_[index].far != empty; },
+      [&](std::uint32_t column, std::uint32_t row, std::uint32_t) {
+        return grid_[row * cells_.columns() + column].far != empty ||
+               each_sample_in(column, row, thing.outline, thing.rect, false,
+                              [](double, double, float held) { return held != empty; });
+      });
 }
 
 void occlusion_cells::own(cell& c, std::uint32_t owner) {
