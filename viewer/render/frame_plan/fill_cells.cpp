@@ -77,7 +77,7 @@ template <class Visit>
 void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
   cells_.walk(
       spans,
-      [&](std::uint32_t block, std::uint32_t count) {
+      [&](std::uint32_t block, std::uint32_t, std::uint32_t, std::uint32_t count) {
         // A full block has no room for anything: its cells count all at once.
         if (full_in_block_[block] != block_cells_[block]) return false;
         visit(nullptr, count, block);

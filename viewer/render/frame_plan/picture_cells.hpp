@@ -44,9 +44,9 @@ class picture_cells {
   }
   // The same, given the rows and columns its rectangle touches.
   void spans_of(const screen_outline* outline, range rows, range columns, spans& out) const;
-  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, count)` may answer
-  // for the `count` cells of the row that lie in it (true: they are passed over); each other cell goes to
-  // `cell(column, row, index)`, until that returns false: whether none did.
+  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, column, row, count)`
+  // may answer for the `count` cells of the row that lie in it from `column` on (true: they are passed
+  // over); each other cell goes to `cell(column, row, index)`, until that returns false: whether none did.
   template <class Block, class Cell>
   bool walk(const spans& touched, Block&& block, Cell&& cell) const {
     for (std::uint32_t row = touched.rows.first; row < touched.rows.end; ++row) {
@@ -54,7 +54,7 @@ class picture_cells {
       for (std::uint32_t column = columns.first; column < columns.end;) {
         const std::uint32_t index = block_of(column, row);
         const std::uint32_t block_end = std::min((column / block_side + 1) * block_side, columns.end);
-        if (block(index, block_end - column)) {
+        if (block(index, column, row, block_end - column)) {
           column = block_end;
           continue;
         }
