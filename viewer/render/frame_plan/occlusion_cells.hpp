@@ -12,13 +12,13 @@
 namespace zinta {
 
 // What the boxes a frame keeps hide: a conservative occlusion test in an orthographic view, exact at the
-// sample points of each cell of the picture (the centres of its pixels, where the depth test is made). Each sample holds the depth of the nearest box written over
-// it. Something lies hidden when, at every sample its outline holds, the farthest plane of the faces it
-// turns toward the eye (which lies at or before what it draws) lies at or behind that depth. Faces that lie
-// in one plane tie, as the depth test has them hide each other, and a box nearer by any amount shows.
-// Where one box was written over all of a cell's samples the cell keeps it (the nearest such), and the
-// planes of its faces answer for the whole cell at once; where one box is kept by all of a block of 8 x 8
-// cells, for the block; so too where every cell of a block keeps one of a few boxes.
+// sample points of each cell of the picture (the centres of its pixels, where the depth test is made).
+// Each sample holds the depth of the nearest box written over it. Something lies hidden when, at every
+// sample its outline holds, the farthest plane of the faces it turns toward the eye (which lies at or
+// before what it draws) lies at or behind that depth. Faces that lie in one plane tie, as the depth test
+// has them hide each other, and a box nearer by any amount shows.
+// Each cell keeps the few boxes that wrote it since one was written over all its samples, and each block
+// of 8 x 8 cells those of its cells: the planes of their faces answer for the whole cell or block at once.
 class occlusion_cells {
  public:
   explicit occlusion_cells(const picture_cells& cells);
