@@ -79,9 +79,9 @@ void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
       spans,
       [&](std::uint32_t block, std::uint32_t, std::uint32_t, std::uint32_t count) {
         // A full block has no room for anything: its cells count all at once.
-        if (full_in_block_[block] != block_cells_[block]) return false;
+        if (full_in_block_[block] != block_cells_[block]) return 0u;
         visit(nullptr, count, block);
-        return true;
+        return picture_cells::all_of(count);
       },
       [&](std::uint32_t column, std::uint32_t row, std::uint32_t block) {
         visit(&grid_[row * cells_.columns() + column], 1u, block);

@@ -112,8 +112,8 @@ bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, st
   return true;
 }
 
-bool occlusion_cells::block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
-                                  const item& thing) {
+std::uint32_t occlusion_cells::block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row,
+                                           std::uint32_t count, const item& thing) {
   block& b = blocks_[index];
   if (b.seen != test_) {
     b.seen = test_;
@@ -123,11 +123,10 @@ bool occlusion_cells::block_hides(std::uint32_t index, std::uint32_t column, std
     b.behind_owners = !b.hides && behind_owners(faces.planes, faces.count, index);
     b.hides = b.hides || (b.all_owned && b.behind_owners);
   }
-  if (b.hides) return true;
-  if (!b.behind_owners) return false;
+  if (b.hides) return picture_cells::all_of(count);
+  if (!b.behind_owners) return 0u;
   const std::uint32_t shift = row % picture_cells::block_side * picture_cells::block_side + column % picture_cells::block_side;
-  const std::uint64_t segment = ((std::uint64_t{1} << count) - 1) << shift;
-  return (b.owned & segment) == segment;
+  return static_cast<std::uint32_t>(b.owned >> shift) & picture_cells::all_of(count);
 }
 
 bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count,
@@ -241,7 +240,9 @@ bool occlusion_cells::reaches_empty(const item& thing) {
   // A block whose every sample was written holds none empty.
   return !cells_.walk(
       *thing.spans,
-      [&](std::uint32_t index, std::uint32_t, std::uint32_t, std::uint32_t) { return blocks_[index].far != empty; },
+      [&](std::uint32_t index, std::uint32_t, std::uint32_t, std::uint32_t count) {
+        return blocks_[index].far != empty ? picture_cells::all_of(count) : 0u;
+      },
       [&](std::uint32_t column, std::uint32_t row, std::uint32_t) {
         return grid_[row * cells_.columns() + column].far != empty ||
                each_sample_in(column, row, thing.outline, thing.rect, false,

@@ -87,8 +87,9 @@ class occlusion_cells {
   const near_faces& faces_of(const item& thing);
   // Whether what lies behind the planes of `planes` lies behind every owner of the block, all over it.
   bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::uint32_t block_index) const;
-  // Whether `thing` lies hidden at the `count` cells of the block `index` from `column` on in `row`.
-  bool block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
+  // Of the `count` cells of the block `index` from `column` on in `row`, those where `thing` lies hidden,
+  // a bit each (as picture_cells::walk takes them): all, or those whose owners answer for them.
+  std::uint32_t block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
                    const item& thing);
   bool cell_hides(std::uint32_t column, std::uint32_t row, const item& thing);
   // Calls `visit(x, y, depth)` for each sample of the cell whose point `outline` (or `rect`) holds, until it
