@@ -1,6 +1,7 @@
 #include "viewer/render/frame_plan/occlusion_cells.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -285,23 +286,38 @@ void occlusion_cells::add_owner(cell& c, std::uint32_t owner) {
 void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box,
                                  std::uint32_t& owner) {
   cell& c = grid_[row * cells_.columns() + column];
-  if (c.far <= box.nearest ||
-      (c.full() && behind_owners(box.planes, box.plane_count, c, cells_.cell_rect(column, row))))
-    return;
+  if (c.far <= box.nearest) return;
+  // Behind every box that wrote the cell, it can only be written where nothing was.
+  const bool behind_writers = behind_owners(box.planes, box.plane_count, c, cells_.cell_rect(column, row));
+  if (behind_writers && c.full()) return;
   std::uint32_t taken = 0;
   std::uint32_t over = 0;
   float* held = &depths_[(static_cast<std::size_t>(row) * cells_.columns() + column) * samples_];
   std::uint16_t* empties = &empty_rows_[(static_cast<std::size_t>(row) * cells_.columns() + column) * per_side_];
-  each_sample_in(column, row, &box, {}, true, [&](double x, double y, float& depth) {
-    if (depth == -empty) return true;
-    ++over;
-    const double own_depth = deepest(box.planes, box.plane_count, x, y, box.nearest);
-    // A face in the plane of the one written there ties with it and adds nothing.
-    if (!at_or_behind(own_depth, depth)) {
-      if (depth == empty) {
-        const auto k = static_cast<std::uint32_t>(&depth - held);
-        empties[k / per_side_] &= static_cast<std::uint16_t>(~(1u << (k % per_side_)));
+  // Only a cell on the picture's right or bottom edge holds samples past it.
+  const bool inside = (column + 1) * cells_.side() <= cells_.width() && (row + 1) * cells_.side() <= cells_.height();
+  each_sample_row_in(column, row, &box, {}, true, [&](const sample_row& samples) {
+    const auto count = static_cast<std::uint32_t>(samples.held.size());
+    std::uint32_t open = picture_cells::all_of(count);
+    if (behind_writers) open &= static_cast<std::uint32_t>(empties[samples.index] >> samples.first);
+    if (inside) {
+      over += count;
+    } else {
+      for (std::uint32_t i = 0; i < count; ++i) {
+        if (samples.held[i] != -empty) {
+          ++over;
+        } else {
+          open &= ~(1u << i);
+        }
       }
+    }
+    for (; open != 0; open &= open - 1) {
+      const auto i = static_cast<std::uint32_t>(std::countr_zero(open));
+      float& depth = samples.held[i];
+      const double own_depth = deepest(box.planes, box.plane_count, samples.x + i * samples.step, samples.y, box.nearest);
+      // A face in the plane of the one written there ties with it and adds nothing.
+      if (at_or_behind(own_depth, depth)) continue;
+      if (depth == empty) empties[samples.index] &= static_cast<std::uint16_t>(~(1u << (samples.first + i)));
       depth = rounded_farther(std::min(own_depth, box.farthest));
       ++taken;
     }
