@@ -38,20 +38,38 @@ struct fill_plan {
 };
 
 // What measuring a frame's instances keeps between frames, so that it allocates nothing in a steady view.
-// It grows with the scene by two bytes an instance; everything else it holds is bounded by the copy's room
+// It grows with the scene by two bytes an instance, two more for each run of instances and four a batch; everything else it holds is bounded by the copy's room
 // and the draw cap, so that a frame of any view fits what the load's bound was charged for it.
 struct fill_scratch {
   // Of each instance of the visible batches, one more than the depth step of what it draws (in 2^-16 steps
   // of clip depth), 0 when it fills no pixel.
   std::vector<std::uint16_t> depths;
   std::vector<std::uint32_t> per_step;  // measured instances in each depth step
+  // Each visible batch cut into runs of a few neighbouring instances, with what its measured instances
+  // reach: the rectangle holding them, the nearest depth and the depth steps of what they draw. Ranking
+  // passes over a run found hidden whole when it reaches the run, and a window of depth steps over the
+  // runs that hold none of its steps.
+  struct instance_run {
+    std::uint32_t batch;
+    std::array<float, 4> rect;
+    float nearest;
+    std::uint16_t first_step;
+    std::uint16_t last_step;
+    std::uint16_t next_test;  // the depth step from which ranking tests it again
+    std::uint8_t measured;    // how many of its instances fill a pixel
+    bool whole;               // whether each of those lies whole in the picture and the depth range
+    std::uint8_t state;       // hidden whole or not
+  };
+  std::vector<instance_run> runs;
+  std::vector<std::uint32_t> first_run;  // of each visible batch
   // The instances of the depth steps being ranked, nearest first, list order within a step, each with its
-  // batch: at most the copy's room at a time.
+  // run: at most the copy's room at a time.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
   struct window_cover {
     float fill;
     float nearest;
     std::array<float, 4> rect;
+    std::uint16_t step;
   };
   std::vector<window_cover> window_covers;  // beside the window: what each of its instances fills, and where
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
