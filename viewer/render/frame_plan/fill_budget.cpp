@@ -162,10 +162,12 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
 
 // Collects into the scratch's window the measured instances of depth steps [first, end), nearest first and
 // in list order within a step, each with its run, passing over the runs that hold none of those steps
-// and those hidden whole; with `skip`, the window is the one step `first` alone, from its instance after
-// the `skip` taken before (counted over every run, hidden or not), as many as the window's room holds.
+// and those `collected(run, first)` turns down; with `skip`, the window is the one step `first` alone, from
+// its instance after the `skip` taken before (counted over every run), as many as the window's room holds.
+template <class Collected>
 void collect_window(const draw_list& draws, const std::vector<bool>& visible, std::uint32_t first,
-                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch) {
+                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch,
+                    const Collected& collected) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>>& window = scratch.window;
   window.clear();
   std::vector<std::uint32_t> starts;  // where each step's instances begin
@@ -189,7 +191,7 @@ void collect_window(const draw_list& draws, const std::vector<bool>& visible, st
     for (std::uint32_t from = record.first_instance; from < batch_end; from += run_length, ++r) {
       const instance_run& run = scratch.runs[r];
       if (run.measured == 0 || run.first_step >= end || run.last_step < first) continue;
-      if (!skip && run.state == run_hidden) continue;
+      if (!skip && !collected(r, first)) continue;
       for (std::uint32_t i = from; i < std::min(from + run_length, batch_end); ++i) {
         const std::uint32_t depth = scratch.depths[i];
         if (depth <= first || depth > end) continue;
@@ -275,10 +277,10 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
 // with the scene, and its instances are measured again on the workers, each into its own place, a chunk
 // at a time; those `passed(index, run)` passes over when their chunk is gathered are neither measured
 // nor visited, and `ranked(run)` is called for each of the others once their chunk is.
-template <class RowsOf, class Passed, class Ranked, class Visit>
+template <class RowsOf, class Collected, class Passed, class Ranked, class Visit>
 void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible, const fill_view& view,
-                        const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch, const Passed& passed,
-                        const Ranked& ranked, Visit&& visit) {
+                        const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch,
+                        const Collected& collected, const Passed& passed, const Ranked& ranked, Visit&& visit) {
   const std::uint32_t room = window_room;
   std::uint32_t step = 0;
   std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
@@ -293,12 +295,11 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
       continue;
     }
     if (piece) {
-      collect_window(draws, visible, step, step + 1, skip, room, scratch);
+      collect_window(draws, visible, step, step + 1, skip, room, scratch, collected);
     } else {
-      collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+      collect_window(draws, visible, step, end, std::nullopt, room, scratch, collected);
     }
     const std::size_t count = scratch.window.size();
-    scratch.window_covers.resize(count);
     // A chunk at a time, gathered to the window's front, so that what ranking has found hidden whole by
     // then is not measured.
     std::size_t k = 0;
@@ -313,6 +314,7 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
         if (!passed(scratch.window[k].first, scratch.window[k].second)) scratch.window[gathered++] = scratch.window[k];
       }
       const std::size_t size = gathered - chunk;
+      scratch.window_covers.resize(size);
       const std::size_t pieces = std::clamp<std::size_t>(size / 4096, 1, most_parts);
       run_parts(pool, pieces, [&](std::size_t p) {
         extent_cache extents;
@@ -332,12 +334,13 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
           // In single precision, as a picture's worth of fill sums to whole pictures; its depth step as the
           // first measure found it.
-          scratch.window_covers[j] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, depth_step(cover.nearest)};
+          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect,
+                                              depth_step(cover.nearest)};
         }
       });
       for (std::size_t j = chunk; j < gathered; ++j) {
         if (j + ahead < gathered) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
-        visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j]);
+        visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j - chunk]);
       }
       for (std::size_t j = chunk; j < gathered; ++j) ranked(scratch.window[j].second);
     }
@@ -376,8 +379,9 @@ double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
 
 std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
                                  std::uint32_t capacity, std::uint32_t draw_cap) {
-  // The depth step of each instance and the count of each step; the window ranked, with what each of its
-  // instances fills; of each instance kept, its index and depth (and again while its batch's are ordered)
+  // The depth step of each instance and the count of each step; the window ranked, and what each instance
+  // of the chunk of it being ranked fills; what each run of instances reaches, and each batch's first run
+  // (each batch may end in a run shorter than the rest); of each instance kept, its index and depth (and again while its batch's are ordered)
   // and its index in the plan; of each draw, its run in the plan and twice while the runs are ordered; of
   // each batch and group rotation what a frame works out of it; the cells of the picture (what each hides
   // and what it has spent); a mebibyte for the parts and the counts of a window's steps.
@@ -387,8 +391,8 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
   const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t) + sizeof(fill_scratch::waiting_entry);
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
-         std::min<std::uint64_t>(window_room, instances) *
-             (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::window_cover)) +
+         std::min<std::uint64_t>(window_room, instances) * sizeof(std::pair<std::uint32_t, std::uint32_t>) +
+         std::min<std::uint64_t>(chunk_room, instances) * sizeof(fill_scratch::window_cover) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
          (instances / run_length + batches) * sizeof(instance_run) + batches * sizeof(std::uint32_t) +
          rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() + fill_cells::most_bytes() +
@@ -515,7 +519,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   const picture_cells cells(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()));
   fill_cells room_left(cells);
   scratch.window.reserve(std::min<std::uint64_t>(window_room, measured));
-  scratch.window_covers.reserve(std::min<std::uint64_t>(window_room, measured));
+  scratch.window_covers.reserve(std::min<std::uint64_t>(chunk_room, measured));
   picture_cells::spans spans;
   screen_outline outline;
   struct totals {
@@ -532,17 +536,13 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       run.next_test = 0;
     }
     totals out;
-    // A run is tested when its first instance is gathered and again as ranking goes deeper, as a flat
-    // surface over its rectangle at the nearest depth its instances not yet ranked may have: each lies
-    // within that rectangle and no nearer, and what is written only comes nearer, so each would be found
-    // hidden in its turn. While an instance of it waits in the chunk gathered, what remains of it may lie
-    // nearer than the one at hand: it is not tested again until the chunk is ranked.
-    const auto passed = [&](std::uint32_t i, std::uint32_t r) {
-      instance_run& run = scratch.runs[r];
-      if (run.state == run_hidden) return true;
-      if (run.state == run_waiting) return false;
-      run.state = run_waiting;
-      const auto step = static_cast<std::uint16_t>(scratch.depths[i] - 1u);
+    // A run is tested as a flat surface over its rectangle at the nearest depth its instances not yet
+    // ranked may have (those of depth step `step` on): each lies within that rectangle and no nearer, and
+    // what is written only comes nearer, so each would be found hidden in its turn. It is tested when a
+    // window holding its steps is collected, and as ranking goes deeper, when an instance of it is
+    // gathered into a chunk; while one waits in the chunk gathered, what remains of it may lie nearer than
+    // the one at hand, so it is not tested again until the chunk is ranked.
+    const auto hide = [&](instance_run& run, std::uint16_t step) {
       if (!run.whole || run.measured < 2 || step < run.next_test) return false;
       if (hidden_whole(occlusion, cells, run, step, spans)) {
         run.state = run_hidden;
@@ -553,8 +553,19 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
           std::min<std::uint32_t>(step + std::max<std::uint32_t>(1, span / retests), depth_steps));
       return false;
     };
+    const auto collected = [&](std::uint32_t r, std::uint32_t first) {
+      instance_run& run = scratch.runs[r];
+      return run.state != run_hidden && !hide(run, static_cast<std::uint16_t>(first));
+    };
+    const auto passed = [&](std::uint32_t i, std::uint32_t r) {
+      instance_run& run = scratch.runs[r];
+      if (run.state == run_hidden) return true;
+      if (run.state == run_waiting) return false;
+      run.state = run_waiting;
+      return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+    };
     const auto ranked = [&](std::uint32_t r) { scratch.runs[r].state = run_open; };
-    each_nearest_first(draws, visible, view, rows_of, pool, scratch, passed, ranked,
+    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed, ranked,
                        [&](std::uint32_t i, std::uint32_t r, const fill_scratch::window_cover& cover) {
       const batch& record = draws.batches[scratch.runs[r].batch];
       const std::uint16_t step = cover.step;

@@ -71,7 +71,8 @@ struct fill_scratch {
     std::array<float, 4> rect;
     std::uint16_t step;
   };
-  std::vector<window_cover> window_covers;  // beside the window: what each of its instances fills, and where
+  // Beside the chunk of the window being ranked: what each of its instances fills, where, and its depth step.
+  std::vector<window_cover> window_covers;
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
   // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
   // at most the copy's room of them.
