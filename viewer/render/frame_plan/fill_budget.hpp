@@ -38,8 +38,9 @@ struct fill_plan {
 };
 
 // What measuring a frame's instances keeps between frames, so that it allocates nothing in a steady view.
-// It grows with the scene by two bytes an instance, two more for each run of instances and four a batch; everything else it holds is bounded by the copy's room
-// and the draw cap, so that a frame of any view fits what the load's bound was charged for it.
+// It grows with the scene by two bytes an instance, a run's reach for every few instances and four bytes a
+// batch; everything else it holds is bounded by the copy's room and the draw cap, so that a frame of any
+// view fits what the load's bound was charged for it.
 struct fill_scratch {
   // Of each instance of the visible batches, one more than the depth step of what it draws (in 2^-16 steps
   // of clip depth), 0 when it fills no pixel.
@@ -47,8 +48,8 @@ struct fill_scratch {
   std::vector<std::uint32_t> per_step;  // measured instances in each depth step
   // Each visible batch cut into runs of a few neighbouring instances, with what its measured instances
   // reach: the rectangle holding them, the nearest depth and the depth steps of what they draw. Ranking
-  // passes over a run found hidden whole when it reaches the run, and a window of depth steps over the
-  // runs that hold none of its steps.
+  // passes over a run once it finds it hidden whole, and a window of depth steps over the runs that hold
+  // none of its steps.
   struct instance_run {
     std::uint32_t batch;
     std::array<float, 4> rect;
@@ -95,10 +96,11 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
 // its screen rectangle) settles most views; only when that passes the budget is every instance of the
 // visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel are
 // taken nearest first (by the depth of what each draws) and tested against the boxes kept before them
-// (occlusion_cells): what they hide is left out and costs nothing. What still shows is kept whole when it
-// fits the budget and the capacity; else the budget is shared among the picture's cells (fill_cells), and
-// what the frame draws stays within the budget and two pictures. The plan is the same on any number of
-// workers.
+// (occlusion_cells): what they hide is left out and costs nothing, and a run of neighbours in a batch found
+// hidden whole is passed over, neither measured again nor tested one by one (the plan is the same as if
+// each were). What still shows is kept whole when it fits the budget and the capacity; else the budget is
+// shared among the picture's cells (fill_cells), and what the frame draws stays within the budget and two
+// pictures. The plan is the same on any number of workers.
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
                std::uint32_t capacity, kovel::worker_pool* pool, fill_scratch& scratch, fill_plan& plan);
 
