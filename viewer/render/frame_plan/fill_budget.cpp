@@ -38,7 +38,6 @@ constexpr std::size_t ahead = 8;
 constexpr std::uint32_t run_length = 16;
 constexpr double run_slack = edge_slack + 1.0 / 64;
 using instance_run = fill_scratch::instance_run;
-enum run_state : std::uint8_t { run_open, run_waiting, run_hidden };
 // How many times a run not hidden whole is tested again as ranking passes through its depth steps.
 constexpr std::uint32_t retests = 4;
 
@@ -275,13 +274,14 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
 // it draws, in list order within a step), a window of depth steps at a time: each window holds at most
 // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
 // with the scene, and its instances are measured again on the workers, each into its own place, a chunk
-// at a time; those `passed(index, run)` passes over when their chunk is gathered are neither measured
-// nor visited, and `ranked(run)` is called for each of the others once their chunk is.
-template <class RowsOf, class Collected, class Passed, class Ranked, class Visit>
+// at a time; those `passed(index, run, chunk)` passes over when chunk number `chunk` is gathered (counted
+// from 1, 0 after 65535) are neither measured nor visited.
+template <class RowsOf, class Collected, class Passed, class Visit>
 void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible, const fill_view& view,
                         const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch,
-                        const Collected& collected, const Passed& passed, const Ranked& ranked, Visit&& visit) {
+                        const Collected& collected, const Passed& passed, Visit&& visit) {
   const std::uint32_t room = window_room;
+  std::uint16_t chunks = 0;
   std::uint32_t step = 0;
   std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
   while (step < depth_steps) {
@@ -306,12 +306,14 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
     std::size_t gathered = 0;
     while (k < count) {
       const std::size_t chunk = gathered;
+      ++chunks;
       for (; k < count && gathered - chunk < chunk_room; ++k) {
         if (k + ahead < count) {
           __builtin_prefetch(&scratch.runs[scratch.window[k + ahead].second]);
           __builtin_prefetch(&scratch.depths[scratch.window[k + ahead].first]);
         }
-        if (!passed(scratch.window[k].first, scratch.window[k].second)) scratch.window[gathered++] = scratch.window[k];
+        if (!passed(scratch.window[k].first, scratch.window[k].second, chunks))
+          scratch.window[gathered++] = scratch.window[k];
       }
       const std::size_t size = gathered - chunk;
       scratch.window_covers.resize(size);
@@ -321,9 +323,13 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
         const batch* last = nullptr;
         const std::size_t piece_end = chunk + size * (p + 1) / pieces;
         for (std::size_t j = chunk + size * p / pieces; j < piece_end; ++j) {
-          if (j + ahead < piece_end) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
+          if (j + ahead < piece_end) {
+            __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
+            __builtin_prefetch(&scratch.runs[scratch.window[j + ahead].second]);
+          }
           const auto [i, r] = scratch.window[j];
-          const batch& record = draws.batches[scratch.runs[r].batch];
+          const std::uint32_t b = scratch.runs[r].batch;
+          const batch& record = draws.batches[b];
           // Batches of one shape kind and rotation share extents; a turned instance has rows of its own.
           if (draw_list::turned(record) || !last || record.shape_kind != last->shape_kind ||
               record.rotation != last->rotation)
@@ -334,7 +340,7 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
           // In single precision, as a picture's worth of fill sums to whole pictures; its depth step as the
           // first measure found it.
-          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect,
+          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, b,
                                               depth_step(cover.nearest)};
         }
       });
@@ -342,7 +348,6 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
         if (j + ahead < gathered) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
         visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j - chunk]);
       }
-      for (std::size_t j = chunk; j < gathered; ++j) ranked(scratch.window[j].second);
     }
     if (!piece) {
       step = end;
@@ -460,7 +465,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     run_count += (draws.batches[b].instance_count + run_length - 1) / run_length;
   }
   constexpr float far_off = std::numeric_limits<float>::infinity();
-  scratch.runs.assign(run_count, {0, {far_off, far_off, -far_off, -far_off}, far_off, depth_steps, 0, 0, 0, true, run_open});
+  scratch.runs.assign(run_count, {0, {far_off, far_off, -far_off, -far_off}, far_off, depth_steps, 0, 0, 0, 0, true, false});
   for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
     if (!visible[b]) continue;
     const std::uint32_t end = scratch.first_run[b] + (draws.batches[b].instance_count + run_length - 1) / run_length;
@@ -532,8 +537,9 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     scratch.kept.clear();
     scratch.waiting.clear();
     for (instance_run& run : scratch.runs) {
-      run.state = run_open;
+      run.hidden = false;
       run.next_test = 0;
+      run.gathered_in = 0;
     }
     totals out;
     // A run is tested as a flat surface over its rectangle at the nearest depth its instances not yet
@@ -545,7 +551,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     const auto hide = [&](instance_run& run, std::uint16_t step) {
       if (!run.whole || run.measured < 2 || step < run.next_test) return false;
       if (hidden_whole(occlusion, cells, run, step, spans)) {
-        run.state = run_hidden;
+        run.hidden = true;
         return true;
       }
       const std::uint32_t span = run.last_step - run.first_step;
@@ -555,19 +561,19 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     };
     const auto collected = [&](std::uint32_t r, std::uint32_t first) {
       instance_run& run = scratch.runs[r];
-      return run.state != run_hidden && !hide(run, static_cast<std::uint16_t>(first));
+      return !run.hidden && !hide(run, static_cast<std::uint16_t>(first));
     };
-    const auto passed = [&](std::uint32_t i, std::uint32_t r) {
+    const auto passed = [&](std::uint32_t i, std::uint32_t r, std::uint16_t chunk) {
       instance_run& run = scratch.runs[r];
-      if (run.state == run_hidden) return true;
-      if (run.state == run_waiting) return false;
-      run.state = run_waiting;
+      if (run.hidden) return true;
+      // (A run last gathered 65536 chunks before counts as waiting: it is only tested later.)
+      if (run.gathered_in == chunk) return false;
+      run.gathered_in = chunk;
       return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     };
-    const auto ranked = [&](std::uint32_t r) { scratch.runs[r].state = run_open; };
-    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed, ranked,
-                       [&](std::uint32_t i, std::uint32_t r, const fill_scratch::window_cover& cover) {
-      const batch& record = draws.batches[scratch.runs[r].batch];
+    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed,
+                       [&](std::uint32_t i, std::uint32_t, const fill_scratch::window_cover& cover) {
+      const batch& record = draws.batches[cover.batch];
       const std::uint16_t step = cover.step;
       const fill_view::turned_rows rows = rows_of(record, i);
       const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));

@@ -56,10 +56,11 @@ struct fill_scratch {
     float nearest;
     std::uint16_t first_step;
     std::uint16_t last_step;
-    std::uint16_t next_test;  // the depth step from which ranking tests it again
-    std::uint8_t measured;    // how many of its instances fill a pixel
-    bool whole;               // whether each of those lies whole in the picture and the depth range
-    std::uint8_t state;       // hidden whole or not
+    std::uint16_t next_test;    // the depth step from which ranking tests it again
+    std::uint16_t gathered_in;  // the chunk ranked that last took an instance of it
+    std::uint8_t measured;      // how many of its instances fill a pixel
+    bool whole;                 // whether each of those lies whole in the picture and the depth range
+    bool hidden;                // found hidden whole
   };
   std::vector<instance_run> runs;
   std::vector<std::uint32_t> first_run;  // of each visible batch
@@ -70,9 +71,11 @@ struct fill_scratch {
     float fill;
     float nearest;
     std::array<float, 4> rect;
+    std::uint32_t batch;
     std::uint16_t step;
   };
-  // Beside the chunk of the window being ranked: what each of its instances fills, where, and its depth step.
+  // Beside the chunk of the window being ranked: what each of its instances fills, where, its batch and
+  // its depth step.
   std::vector<window_cover> window_covers;
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
   // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
