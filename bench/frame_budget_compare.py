@@ -8,9 +8,10 @@ the view's frame and of its screenshot.
   bench/frame_budget_compare.py --zinta BUILD/viewer/app/zinta --everything OTHER/viewer/app/zinta \
       [--saves DIR] [--out DIR] [--sizes 640x360,1280x720] [--views framed,half] [--cpus 0,1] SAVE...
 
-Each save is opened once a render size by each build (`--headless --control --fixed-step 60`); each view is
-moved to from the framed view and back (the keys held for one frame at a speed, then the opposite keys), and
-its screenshot taken. The pictures drawn with everything are kept under OUT/everything and drawn again only
+Each view is drawn by a process of its own (`--headless --control --fixed-step 60`), moved to from the framed
+view (the keys held for one frame at a speed) and its screenshot taken: moving back by the opposite keys does
+not return the camera exactly, and an edge passing a hair from a pixel centre would then be drawn by views
+taken in another order. The pictures drawn with everything are kept under OUT/everything and drawn again only
 when missing, so that one set serves every build tried. picture_difference (bench/) compares the pictures;
 a build dir's bench/picture_difference is found beside --zinta unless --compare names it.
 """
@@ -34,9 +35,6 @@ VIEWS = {
     "pan": [("d", 60)],
     "zoom_pan": [("=", 140), ("w", 60)],
 }
-# The key that undoes each key's move.
-OPPOSITE = {"q": "e", "e": "q", "r": "f", "f": "r", "=": "-", "-": "=", "w": "s", "s": "w", "a": "d", "d": "a",
-            "ctrl": "space", "space": "ctrl"}
 
 
 def view_moves(view):
@@ -49,13 +47,9 @@ def view_moves(view):
 
 
 def view_commands(view):
-    """The commands that move the framed view to `view`, and those that move it back."""
-    def held(key, speed):
-        return [f"speed {speed}", f"key {key} down", "frame 1", f"key {key} up"]
-    moves = view_moves(view)
-    there = [line for key, speed in moves for line in held(key, speed)]
-    back = [line for key, speed in reversed(moves) for line in held(OPPOSITE[key], speed)]
-    return there, back
+    """The commands that move the framed view to `view`."""
+    return [line for key, speed in view_moves(view)
+            for line in [f"speed {speed}", f"key {key} down", "frame 1", f"key {key} up"]]
 
 
 DEFAULT_VIEWS = "framed,half,quarter,quarter_left,pitch_down,half_pitch,zoom,zoom_far,pan"
@@ -106,47 +100,34 @@ class Run:
 def draw(zinta, save, size, views, folder, cpus):
     """Draws each view into FOLDER/VIEW.png: per view, (frame seconds, screenshot seconds, status, failure)."""
     os.makedirs(folder, exist_ok=True)
-    run = Run(zinta, save, size, cpus, os.path.join(folder, "stderr.txt"))
     found = {}
-    failure = None
     for view in views:
-        if failure:
-            found[view] = (None, None, None, failure)
-            continue
-        there, back = view_commands(view)
+        err_path = os.path.join(folder, f"{view}.stderr.txt")
+        run = Run(zinta, save, size, cpus, err_path)
+        there = view_commands(view)
         frame_seconds = 0.0
-        commands = there + (["frame 1"] if not there else [])
-        for line in commands:
+        failure = None
+        for line in there + (["frame 1"] if not there else []):
             reply, seconds = run.say(line)
             if reply is None or reply.startswith("err"):
                 failure = f"`{line}`: {reply or 'the process ended'}"
                 break
             if line.startswith("frame"):
                 frame_seconds += seconds
-        if failure:
-            found[view] = (None, None, None, failure)
-            continue
-        picture = os.path.join(folder, f"{view}.png")
-        reply, shot_seconds = run.say(f"screenshot {picture}")
-        status, _ = run.say("status")
-        if reply is None or not reply.startswith("ok"):
-            failure = f"screenshot: {reply or 'the process ended'}"
+        status = None
+        shot_seconds = None
+        if not failure:
+            picture = os.path.join(folder, f"{view}.png")
+            reply, shot_seconds = run.say(f"screenshot {picture}")
+            status, _ = run.say("status")
+            if reply is None or not reply.startswith("ok"):
+                failure = f"screenshot: {reply or 'the process ended'}"
+        code = run.close()
+        if code != 0:
+            with open(err_path) as err:
+                last = (err.read().strip().splitlines() or [""])[-1]
+            failure = (failure + "; " if failure else "") + f"exit {code}: {last}"
         found[view] = (frame_seconds, shot_seconds, status, failure)
-        for line in back:
-            if failure:
-                break
-            reply, _ = run.say(line)
-            if reply is None or reply.startswith("err"):
-                failure = f"`{line}`: {reply or 'the process ended'}"
-    code = run.close()
-    if code != 0:
-        with open(os.path.join(folder, "stderr.txt")) as err:
-            last = (err.read().strip().splitlines() or [""])[-1]
-        for view in views:
-            if found[view][3] is None:
-                found[view] = found[view][:3] + (f"exit {code}: {last}",)
-            else:
-                found[view] = found[view][:3] + (found[view][3] + f"; exit {code}: {last}",)
     return found
 
 

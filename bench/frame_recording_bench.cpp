@@ -170,6 +170,41 @@ BENCHMARK(plan_ten_million)
     ->UseRealTime()
     ->Iterations(8);
 
+// The whole frame whose plan plan_ten_million measures, drawn on the CPU rasteriser in the same moving
+// view: what the plan's cost is set against.
+void frame_ten_million(benchmark::State& state) {
+  const bool zoomed = state.range(0) != 0;
+  const bool measured = state.range(1) != 0;
+  const plate_block& block = ten_million_plates();
+  zinta::scene shown;
+  shown.instances = block.draws.instances;
+  shown.batches = block.draws.batches;
+  shown.rotations = block.draws.rotations;
+  shown.bounds_min = block.bounds.bounds_min;
+  shown.bounds_max = block.bounds.bounds_max;
+  constexpr std::uint32_t width = 1920, height = 1080;
+  const auto r = renderer::create_headless(context(), std::move(shown), {width, height});
+  r->camera = zinta::camera::frame_scene(block.bounds);
+  if (zoomed) r->camera.view_height /= 1.5f;
+  if (measured) r->fill_budget = 4.0 * width * height;
+  std::uint64_t frame = 0;
+  r->draw_frame();
+  context().device.waitIdle();
+  for (auto _ : state) {
+    r->camera.yaw += (++frame % 2 == 0 ? 1e-4f : -1e-4f);
+    r->draw_frame();
+    context().device.waitIdle();
+  }
+  state.counters["instances"] = static_cast<double>(r->drawn_instances);
+  state.counters["left_out"] = static_cast<double>(r->left_out_instances);
+}
+BENCHMARK(frame_ten_million)
+    ->ArgNames({"zoomed", "measured"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // A whole frame on the CPU rasteriser: recorded, submitted and finished.
 void headless_frame(benchmark::State& state) {
   const bool million = state.range(0) != 0;

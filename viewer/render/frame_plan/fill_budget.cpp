@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -24,8 +25,46 @@ constexpr std::uint32_t depth_steps = (1 << 16) - 1;
 // whatever the workers, so that their sums, and so the plan, are the same on any number.
 constexpr std::uint64_t instances_per_part = 1 << 16;
 constexpr std::size_t most_parts = 64;
-// The most instances ranked at a time: each window of depth steps looks at every measured instance once.
-constexpr std::uint32_t window_room = 1 << 18;
+// The most instances ranked at a time: each window of depth steps looks at every run holding any of its
+// steps once.
+constexpr std::uint32_t window_room = 1 << 20;
+// The most instances measured at a time between two rounds of ranking.
+constexpr std::size_t chunk_room = 1 << 14;
+// How far ahead of the instance at hand what the next ones need is fetched.
+constexpr std::size_t ahead = 8;
+// The instances of a run, and what a run is grown by beyond its instances' rectangles: the rasteriser's
+// rounding, and more than a float's rounding of any place in the picture, so that it holds every sample
+// and cell each of its instances is tested at, by its rectangle or by its outline.
+constexpr std::uint32_t run_length = 16;
+constexpr double run_slack = edge_slack + 1.0 / 64;
+using instance_run = fill_scratch::instance_run;
+// How many times a run not hidden whole is tested again as ranking passes through its depth steps.
+constexpr std::uint32_t retests = 4;
+
+// The shape extent of the last instance measured in some rows, which the next of the same size and
+// orientation in the same rows takes over: neighbours in a batch are mostly alike.
+class extent_cache {
+ public:
+  const fill_view::shape_extent& of(const fill_view& view, const instance& item, const fill_view::turned_rows& rows,
+                                    const shape_reach& reach) {
+    if (!known_ || item.orientation != orientation_ || item.half_extents[0] != half_[0] ||
+        item.half_extents[1] != half_[1] || item.half_extents[2] != half_[2]) {
+      extent_ = view.extent_of(item, rows, reach);
+      orientation_ = item.orientation;
+      half_ = item.half_extents;
+      known_ = true;
+    }
+    return extent_;
+  }
+  // The rows or the shape change.
+  void forget() { known_ = false; }
+
+ private:
+  fill_view::shape_extent extent_;
+  std::array<std::uint16_t, 3> half_{};
+  std::uint8_t orientation_ = 0;
+  bool known_ = false;
+};
 
 // Calls `visit(index, cover)` for each instance of `record`, in order, with what it covers in `view`.
 template <class Visit>
@@ -35,15 +74,18 @@ void measure_batch(const draw_list& draws, const batch& record, const fill_view&
   quaternion rotation = draws.rotation(record);
   fill_view::turned_rows rows = view.turned_by(rotation);
   const shape_reach& reach = draws.reach(record);
+  extent_cache extents;
   for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
     if (turned) {
       const quaternion& own = draws.instance_rotations[i - draws.first_turned];
       if (!(own == rotation)) {
         rotation = own;
         rows = view.turned_by(rotation);
+        extents.forget();
       }
     }
-    visit(i, view.instance_cover(draws.instances[i], rows, reach));
+    const instance& item = draws.instances[i];
+    visit(i, view.instance_cover(item, rows, extents.of(view, item, rows, reach)));
   }
 }
 
@@ -118,37 +160,59 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
 }
 
 // Collects into the scratch's window the measured instances of depth steps [first, end), nearest first and
-// in list order within a step, each with its batch; with `skip`, the window is the one step `first` alone,
-// from its instance after the `skip` taken before, as many as the window's room holds.
+// in list order within a step, each with its run, passing over the runs that hold none of those steps
+// and those `collected(run, first)` turns down; with `skip`, the window is the one step `first` alone, from
+// its instance after the `skip` taken before (counted over every run), as many as the window's room holds.
+template <class Collected>
 void collect_window(const draw_list& draws, const std::vector<bool>& visible, std::uint32_t first,
-                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch) {
+                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch,
+                    const Collected& collected) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>>& window = scratch.window;
   window.clear();
-  std::vector<std::uint32_t> next;  // where each step's next instance goes
+  std::vector<std::uint32_t> starts;  // where each step's instances begin
+  std::vector<std::uint32_t> next;    // where each step's next instance goes
   if (!skip) {
     std::uint32_t place = 0;
-    next.resize(end - first);
+    starts.resize(end - first);
     for (std::uint32_t step = first; step < end; ++step) {
-      next[step - first] = place;
+      starts[step - first] = place;
       place += scratch.per_step[step];
     }
+    next = starts;
     window.resize(place);
   }
   std::uint64_t seen = 0;
   for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
     if (!visible[b]) continue;
     const batch& record = draws.batches[b];
-    for (std::uint32_t i = record.first_instance; i < record.first_instance + record.instance_count; ++i) {
-      const std::uint32_t depth = scratch.depths[i];
-      if (depth <= first || depth > end) continue;
-      if (!skip) {
-        window[next[depth - 1 - first]++] = {i, b};
-      } else if (seen++ >= *skip) {
-        window.emplace_back(i, b);
-        if (window.size() == room) return;
+    const std::uint32_t batch_end = record.first_instance + record.instance_count;
+    std::uint32_t r = scratch.first_run[b];
+    for (std::uint32_t from = record.first_instance; from < batch_end; from += run_length, ++r) {
+      const instance_run& run = scratch.runs[r];
+      if (run.measured == 0 || run.first_step >= end || run.last_step < first) continue;
+      if (!skip && !collected(r, first)) continue;
+      for (std::uint32_t i = from; i < std::min(from + run_length, batch_end); ++i) {
+        const std::uint32_t depth = scratch.depths[i];
+        if (depth <= first || depth > end) continue;
+        if (!skip) {
+          window[next[depth - 1 - first]++] = {i, r};
+        } else if (seen++ >= *skip) {
+          window.emplace_back(i, r);
+          if (window.size() == room) return;
+        }
       }
     }
   }
+  if (skip) return;
+  // The hidden runs' instances left gaps: each step's instances move up to the end of the step's before.
+  std::size_t filled = 0;
+  for (std::uint32_t step = first; step < end; ++step) {
+    const std::uint32_t from = starts[step - first];
+    const std::uint32_t to = next[step - first];
+    if (from != filled) std::copy(window.begin() + from, window.begin() + to, window.begin() + filled);
+    filled += to - from;
+  }
+  window.resize(filled);
 }
 
 // Copies the kept instances' indices into the plan batch by batch, each batch's nearest first, and joins
@@ -209,11 +273,15 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
 // Calls `visit(index, batch, cover)` for each measured instance, nearest first (by the depth step of what
 // it draws, in list order within a step), a window of depth steps at a time: each window holds at most
 // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
-// with the scene, and its instances are measured again on the workers, each into its own place.
-template <class RowsOf, class Visit>
+// with the scene, and its instances are measured again on the workers, each into its own place, a chunk
+// at a time; those `passed(index, run, chunk)` passes over when chunk number `chunk` is gathered (counted
+// from 1, 0 after 65535) are neither measured nor visited.
+template <class RowsOf, class Collected, class Passed, class Visit>
 void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible, const fill_view& view,
-                        const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch, Visit&& visit) {
+                        const RowsOf& rows_of, kovel::worker_pool* pool, fill_scratch& scratch,
+                        const Collected& collected, const Passed& passed, Visit&& visit) {
   const std::uint32_t room = window_room;
+  std::uint16_t chunks = 0;
   std::uint32_t step = 0;
   std::uint64_t skip = 0;  // instances of `step` taken by earlier windows
   while (step < depth_steps) {
@@ -227,30 +295,84 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
       continue;
     }
     if (piece) {
-      collect_window(draws, visible, step, step + 1, skip, room, scratch);
+      collect_window(draws, visible, step, step + 1, skip, room, scratch, collected);
     } else {
-      collect_window(draws, visible, step, end, std::nullopt, room, scratch);
+      collect_window(draws, visible, step, end, std::nullopt, room, scratch, collected);
     }
     const std::size_t count = scratch.window.size();
-    scratch.window_covers.resize(count);
-    const std::size_t pieces = std::clamp<std::size_t>(count / 4096, 1, most_parts);
-    run_parts(pool, pieces, [&](std::size_t p) {
-      for (std::size_t k = count * p / pieces; k < count * (p + 1) / pieces; ++k) {
-        const auto [i, b] = scratch.window[k];
-        const batch& record = draws.batches[b];
-        const fill_view::cover cover = view.instance_cover(draws.instances[i], rows_of(record, i), draws.reach(record));
-        // In single precision, as a picture's worth of fill sums to whole pictures.
-        scratch.window_covers[k] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
+    // A chunk at a time, gathered to the window's front, so that what ranking has found hidden whole by
+    // then is not measured.
+    std::size_t k = 0;
+    std::size_t gathered = 0;
+    while (k < count) {
+      const std::size_t chunk = gathered;
+      ++chunks;
+      for (; k < count && gathered - chunk < chunk_room; ++k) {
+        if (k + ahead < count) {
+          __builtin_prefetch(&scratch.runs[scratch.window[k + ahead].second]);
+          __builtin_prefetch(&scratch.depths[scratch.window[k + ahead].first]);
+        }
+        if (!passed(scratch.window[k].first, scratch.window[k].second, chunks))
+          scratch.window[gathered++] = scratch.window[k];
       }
-    });
-    for (std::size_t k = 0; k < count; ++k) visit(scratch.window[k].first, scratch.window[k].second, scratch.window_covers[k]);
+      const std::size_t size = gathered - chunk;
+      scratch.window_covers.resize(size);
+      const std::size_t pieces = std::clamp<std::size_t>(size / 4096, 1, most_parts);
+      run_parts(pool, pieces, [&](std::size_t p) {
+        extent_cache extents;
+        const batch* last = nullptr;
+        const std::size_t piece_end = chunk + size * (p + 1) / pieces;
+        for (std::size_t j = chunk + size * p / pieces; j < piece_end; ++j) {
+          if (j + ahead < piece_end) {
+            __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
+            __builtin_prefetch(&scratch.runs[scratch.window[j + ahead].second]);
+          }
+          const auto [i, r] = scratch.window[j];
+          const std::uint32_t b = scratch.runs[r].batch;
+          const batch& record = draws.batches[b];
+          // Batches of one shape kind and rotation share extents; a turned instance has rows of its own.
+          if (draw_list::turned(record) || !last || record.shape_kind != last->shape_kind ||
+              record.rotation != last->rotation)
+            extents.forget();
+          last = &record;
+          const instance& item = draws.instances[i];
+          const fill_view::turned_rows rows = rows_of(record, i);
+          const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
+          // In single precision, as a picture's worth of fill sums to whole pictures; its depth step as the
+          // first measure found it.
+          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, b,
+                                              depth_step(cover.nearest)};
+        }
+      });
+      for (std::size_t j = chunk; j < gathered; ++j) {
+        if (j + ahead < gathered) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
+        visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j - chunk]);
+      }
+    }
     if (!piece) {
       step = end;
-    } else if ((skip += scratch.window.size()) >= scratch.per_step[step]) {
+    } else if ((skip += count) >= scratch.per_step[step]) {
       ++step;
       skip = 0;
     }
   }
+}
+
+// Whether everything of `run`'s instances in depth step `step` and beyond lies behind what was written: a
+// flat surface at their nearest depth over the rectangle holding them (with no faces it is tested by that
+// depth alone).
+bool hidden_whole(occlusion_cells& occlusion, const picture_cells& cells, const instance_run& run,
+                  std::uint16_t step, picture_cells::spans& spans) {
+  static const fill_view::screen_box no_faces{};
+  occlusion_cells::item flat;
+  // What lies in depth step `step` or beyond lies no nearer than its start (less a margin for the rounding
+  // of the product that placed it there).
+  flat.nearest = std::max(static_cast<double>(run.nearest), step / double{depth_steps} * (1.0 - 1e-12));
+  flat.box = &no_faces;
+  flat.rect = {run.rect[0] - run_slack, run.rect[1] - run_slack, run.rect[2] + run_slack, run.rect[3] + run_slack};
+  cells.spans_of(nullptr, flat.rect, spans);
+  flat.spans = &spans;
+  return occlusion.hidden(flat);
 }
 
 }  // namespace
@@ -262,8 +384,9 @@ double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
 
 std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
                                  std::uint32_t capacity, std::uint32_t draw_cap) {
-  // The depth step of each instance and the count of each step; the window ranked, with what each of its
-  // instances fills; of each instance kept, its index and depth (and again while its batch's are ordered)
+  // The depth step of each instance and the count of each step; the window ranked, and what each instance
+  // of the chunk of it being ranked fills; what each run of instances reaches, and each batch's first run
+  // (each batch may end in a run shorter than the rest); of each instance kept, its index and depth (and again while its batch's are ordered)
   // and its index in the plan; of each draw, its run in the plan and twice while the runs are ordered; of
   // each batch and group rotation what a frame works out of it; the cells of the picture (what each hides
   // and what it has spent); a mebibyte for the parts and the counts of a window's steps.
@@ -273,9 +396,10 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
   const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t) + sizeof(fill_scratch::waiting_entry);
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
-         std::min<std::uint64_t>(window_room, instances) *
-             (sizeof(std::pair<std::uint32_t, std::uint32_t>) + sizeof(fill_scratch::window_cover)) +
+         std::min<std::uint64_t>(window_room, instances) * sizeof(std::pair<std::uint32_t, std::uint32_t>) +
+         std::min<std::uint64_t>(chunk_room, instances) * sizeof(fill_scratch::window_cover) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
+         (instances / run_length + batches) * sizeof(instance_run) + batches * sizeof(std::uint32_t) +
          rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() + fill_cells::most_bytes() +
          (1 << 20);
 }
@@ -333,6 +457,20 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   if (bound <= budget) return;
 
   scratch.depths.resize(draws.instances.size());
+  scratch.first_run.resize(draws.batches.size());
+  std::uint32_t run_count = 0;
+  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    scratch.first_run[b] = run_count;
+    run_count += (draws.batches[b].instance_count + run_length - 1) / run_length;
+  }
+  constexpr float far_off = std::numeric_limits<float>::infinity();
+  scratch.runs.assign(run_count, {0, {far_off, far_off, -far_off, -far_off}, far_off, depth_steps, 0, 0, 0, 0, true, false});
+  for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    const std::uint32_t end = scratch.first_run[b] + (draws.batches[b].instance_count + run_length - 1) / run_length;
+    for (std::uint32_t r = scratch.first_run[b]; r < end; ++r) scratch.runs[r].batch = b;
+  }
   const auto rows_of = [&](const batch& record, std::uint32_t i) {
     return draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])
                                      : turned_rows[record.rotation];
@@ -341,14 +479,24 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     part& own = parts[p];
     for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
       if (!visible[b]) continue;
-      measure_batch(draws, draws.batches[b], view, [&](std::uint32_t i, const fill_view::cover& cover) {
+      const batch& record = draws.batches[b];
+      measure_batch(draws, record, view, [&](std::uint32_t i, const fill_view::cover& cover) {
         if (!(cover.fill > 0.0)) {
           scratch.depths[i] = 0;
           return;
         }
-        scratch.depths[i] = static_cast<std::uint16_t>(depth_step(cover.nearest) + 1);
+        const std::uint16_t step = depth_step(cover.nearest);
+        scratch.depths[i] = static_cast<std::uint16_t>(step + 1);
         own.fill += cover.fill;
         ++own.measured;
+        instance_run& run = scratch.runs[scratch.first_run[b] + (i - record.first_instance) / run_length];
+        run.rect = {std::min(run.rect[0], cover.rect[0]), std::min(run.rect[1], cover.rect[1]),
+                    std::max(run.rect[2], cover.rect[2]), std::max(run.rect[3], cover.rect[3])};
+        run.nearest = std::min(run.nearest, cover.nearest);
+        run.first_step = std::min(run.first_step, step);
+        run.last_step = std::max(run.last_step, step);
+        ++run.measured;
+        run.whole = run.whole && cover.whole;
       });
     }
   });
@@ -376,7 +524,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   const picture_cells cells(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()));
   fill_cells room_left(cells);
   scratch.window.reserve(std::min<std::uint64_t>(window_room, measured));
-  scratch.window_covers.reserve(std::min<std::uint64_t>(window_room, measured));
+  scratch.window_covers.reserve(std::min<std::uint64_t>(chunk_room, measured));
   picture_cells::spans spans;
   screen_outline outline;
   struct totals {
@@ -388,10 +536,45 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     occlusion_cells occlusion(cells);
     scratch.kept.clear();
     scratch.waiting.clear();
+    for (instance_run& run : scratch.runs) {
+      run.hidden = false;
+      run.next_test = 0;
+      run.gathered_in = 0;
+    }
     totals out;
-    each_nearest_first(draws, visible, view, rows_of, pool, scratch, [&](std::uint32_t i, std::uint32_t b,
-                                                                         const fill_scratch::window_cover& cover) {
-      const batch& record = draws.batches[b];
+    // A run is tested as a flat surface over its rectangle at the nearest depth its instances not yet
+    // ranked may have (those of depth step `step` on): each lies within that rectangle and no nearer, and
+    // what is written only comes nearer, so each would be found hidden in its turn. It is tested when a
+    // window holding its steps is collected, and as ranking goes deeper, when an instance of it is
+    // gathered into a chunk; while one waits in the chunk gathered, what remains of it may lie nearer than
+    // the one at hand, so it is not tested again until the chunk is ranked.
+    const auto hide = [&](instance_run& run, std::uint16_t step) {
+      if (!run.whole || run.measured < 2 || step < run.next_test) return false;
+      if (hidden_whole(occlusion, cells, run, step, spans)) {
+        run.hidden = true;
+        return true;
+      }
+      const std::uint32_t span = run.last_step - run.first_step;
+      run.next_test = static_cast<std::uint16_t>(
+          std::min<std::uint32_t>(step + std::max<std::uint32_t>(1, span / retests), depth_steps));
+      return false;
+    };
+    const auto collected = [&](std::uint32_t r, std::uint32_t first) {
+      instance_run& run = scratch.runs[r];
+      return !run.hidden && !hide(run, static_cast<std::uint16_t>(first));
+    };
+    const auto passed = [&](std::uint32_t i, std::uint32_t r, std::uint16_t chunk) {
+      instance_run& run = scratch.runs[r];
+      if (run.hidden) return true;
+      // (A run last gathered 65536 chunks before counts as waiting: it is only tested later.)
+      if (run.gathered_in == chunk) return false;
+      run.gathered_in = chunk;
+      return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+    };
+    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed,
+                       [&](std::uint32_t i, std::uint32_t, const fill_scratch::window_cover& cover) {
+      const batch& record = draws.batches[cover.batch];
+      const std::uint16_t step = cover.step;
       const fill_view::turned_rows rows = rows_of(record, i);
       const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
       occlusion_cells::item thing;
@@ -422,13 +605,13 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         // reach tells nothing.)
         if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
             occlusion.reaches_empty(thing))
-          scratch.waiting.push_back({i, static_cast<std::uint16_t>(scratch.depths[i] - 1u), cover.fill});
+          scratch.waiting.push_back({i, step, cover.fill});
         return;
       }
       if (!fits) return;
       out.used += fill;
       ++out.counted;
-      scratch.kept.emplace_back(i, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
+      scratch.kept.emplace_back(i, step);
       // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
       // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
       // hide nothing.

@@ -38,22 +38,45 @@ struct fill_plan {
 };
 
 // What measuring a frame's instances keeps between frames, so that it allocates nothing in a steady view.
-// It grows with the scene by two bytes an instance; everything else it holds is bounded by the copy's room
-// and the draw cap, so that a frame of any view fits what the load's bound was charged for it.
+// It grows with the scene by two bytes an instance, a run's reach for every few instances and four bytes a
+// batch; everything else it holds is bounded by the copy's room and the draw cap, so that a frame of any
+// view fits what the load's bound was charged for it.
 struct fill_scratch {
   // Of each instance of the visible batches, one more than the depth step of what it draws (in 2^-16 steps
   // of clip depth), 0 when it fills no pixel.
   std::vector<std::uint16_t> depths;
   std::vector<std::uint32_t> per_step;  // measured instances in each depth step
+  // Each visible batch cut into runs of a few neighbouring instances, with what its measured instances
+  // reach: the rectangle holding them, the nearest depth and the depth steps of what they draw. Ranking
+  // passes over a run once it finds it hidden whole, and a window of depth steps over the runs that hold
+  // none of its steps.
+  struct instance_run {
+    std::uint32_t batch;
+    std::array<float, 4> rect;
+    float nearest;
+    std::uint16_t first_step;
+    std::uint16_t last_step;
+    std::uint16_t next_test;    // the depth step from which ranking tests it again
+    std::uint16_t gathered_in;  // the chunk ranked that last took an instance of it
+    std::uint8_t measured;      // how many of its instances fill a pixel
+    bool whole;                 // whether each of those lies whole in the picture and the depth range
+    bool hidden;                // found hidden whole
+  };
+  std::vector<instance_run> runs;
+  std::vector<std::uint32_t> first_run;  // of each visible batch
   // The instances of the depth steps being ranked, nearest first, list order within a step, each with its
-  // batch: at most the copy's room at a time.
+  // run: at most the copy's room at a time.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
   struct window_cover {
     float fill;
     float nearest;
     std::array<float, 4> rect;
+    std::uint32_t batch;
+    std::uint16_t step;
   };
-  std::vector<window_cover> window_covers;  // beside the window: what each of its instances fills, and where
+  // Beside the chunk of the window being ranked: what each of its instances fills, where, its batch and
+  // its depth step.
+  std::vector<window_cover> window_covers;
   std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
   // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
   // at most the copy's room of them.
@@ -76,10 +99,11 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
 // its screen rectangle) settles most views; only when that passes the budget is every instance of the
 // visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel are
 // taken nearest first (by the depth of what each draws) and tested against the boxes kept before them
-// (occlusion_cells): what they hide is left out and costs nothing. What still shows is kept whole when it
-// fits the budget and the capacity; else the budget is shared among the picture's cells (fill_cells), and
-// what the frame draws stays within the budget and two pictures. The plan is the same on any number of
-// workers.
+// (occlusion_cells): what they hide is left out and costs nothing, and a run of neighbours in a batch found
+// hidden whole is passed over, neither measured again nor tested one by one (the plan is the same as if
+// each were). What still shows is kept whole when it fits the budget and the capacity; else the budget is
+// shared among the picture's cells (fill_cells), and what the frame draws stays within the budget and two
+// pictures. The plan is the same on any number of workers.
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
                std::uint32_t capacity, kovel::worker_pool* pool, fill_scratch& scratch, fill_plan& plan);
 

@@ -77,11 +77,11 @@ template <class Visit>
 void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
   cells_.walk(
       spans,
-      [&](std::uint32_t block, std::uint32_t count) {
+      [&](std::uint32_t block, std::uint32_t, std::uint32_t, std::uint32_t count) {
         // A full block has no room for anything: its cells count all at once.
-        if (full_in_block_[block] != block_cells_[block]) return false;
+        if (full_in_block_[block] != block_cells_[block]) return 0u;
         visit(nullptr, count, block);
-        return true;
+        return picture_cells::all_of(count);
       },
       [&](std::uint32_t column, std::uint32_t row, std::uint32_t block) {
         visit(&grid_[row * cells_.columns() + column], 1u, block);
@@ -91,7 +91,7 @@ void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
 
 bool fill_cells::take(const picture_cells::spans& spans, double fill) {
   std::uint32_t touched = 0;
-  each_cell(spans, [&](const cell*, std::uint32_t count, std::uint32_t) { touched += count; });
+  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row) touched += spans.columns[row].size();
   std::uint32_t with_room = 0;
   each_cell(spans, [&](cell* c, std::uint32_t, std::uint32_t) {
     if (!c) return;

@@ -189,25 +189,38 @@ std::array<double, 3> fill_view::shape_point(const instance& item, const turned_
   return {half_width_ * along(rows.x), half_height_ * along(rows.y), along(rows.z)};
 }
 
+fill_view::shape_extent fill_view::extent_of(const instance& item, const turned_rows& rows,
+                                             const shape_reach& points) const {
+  const vec3 half = reached_half(item, points);
+  return {half, half_width_ * reach(rows.x, half), half_height_ * reach(rows.y, half), reach(rows.z, half),
+          std::min(silhouette(half, rows), picture_)};
+}
+
 fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
                                            const shape_reach& points) const {
-  const vec3 half = reached_half(item, points);
+  return instance_cover(item, rows, extent_of(item, rows, points));
+}
+
+fill_view::cover fill_view::instance_cover(const instance& item, const turned_rows& rows,
+                                           const shape_extent& extent) const {
+  const vec3& half = extent.half;
   const vec3 centre = centre_of(item);
   const double depth = dot(row_z_, centre);
-  const double depth_reach = reach(rows.z, half);
+  const double depth_reach = extent.depth_reach;
   if (!(depth + depth_reach >= 0.0 && depth - depth_reach <= 1.0)) return {};  // NaN draws nothing too
   const double x = half_width_ * (dot(row_x_, centre) + 1.0);
   const double y = half_height_ * (dot(row_y_, centre) + 1.0);
-  const double x_reach = half_width_ * reach(rows.x, half);
-  const double y_reach = half_height_ * reach(rows.y, half);
+  const double x_reach = extent.x_reach;
+  const double y_reach = extent.y_reach;
   const double width = 2.0 * half_width_;
   const double height = 2.0 * half_height_;
   if (!(clipped(x, x_reach, width) * clipped(y, y_reach, height) > 0.0)) return {};
   if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height &&
       depth - depth_reach >= 0.0 && depth + depth_reach <= 1.0) {
-    return {std::min(silhouette(half, rows), picture_), static_cast<float>(depth - depth_reach),
+    return {extent.silhouette, static_cast<float>(depth - depth_reach),
             {static_cast<float>(x - x_reach), static_cast<float>(y - y_reach), static_cast<float>(x + x_reach),
-             static_cast<float>(y + y_reach)}};
+             static_cast<float>(y + y_reach)},
+            true};
   }
   // Cut by the picture's edges or by the near or the far plane, the silhouette is no share of its screen
   // rectangle (a long bar across the picture's diagonal fills a band of it, a box around the eye only the

@@ -36,8 +36,22 @@ class fill_view {
     double fill = 0.0;
     float nearest = 1.0f;
     std::array<float, 4> rect{};  // x from, y from, x to, y to
+    // Whether its whole box lies in the picture and the depth range: its rectangle then holds the box's
+    // outline, not only the part of it drawn.
+    bool whole = false;
   };
   cover instance_cover(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
+  // What of an instance's cover depends on its shape, size and orientation alone, not on where it is:
+  // worked out once for a row of instances alike, each then measured by the other instance_cover.
+  struct shape_extent {
+    vec3 half{};  // half sizes along the axes `rows` were turned into
+    double x_reach = 0.0;
+    double y_reach = 0.0;
+    double depth_reach = 0.0;
+    double silhouette = 0.0;
+  };
+  shape_extent extent_of(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
+  cover instance_cover(const instance& item, const turned_rows& rows, const shape_extent& extent) const;
 
   // The same box as the screen sees it: its centre and its half edges along its own three axes, each as
   // pixels across, pixels down and depth.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "viewer/render/frame_plan/picture_cells.hpp"
@@ -10,13 +12,13 @@
 namespace zinta {
 
 // What the boxes a frame keeps hide: a conservative occlusion test in an orthographic view, exact at the
-// sample points of each cell of the picture (the centres of its pixels, where the depth test is made). Each sample holds the depth of the nearest box written over
-// it. Something lies hidden when, at every sample its outline holds, the farthest plane of the faces it
-// turns toward the eye (which lies at or before what it draws) lies at or behind that depth. Faces that lie
-// in one plane tie, as the depth test has them hide each other, and a box nearer by any amount shows.
-// Where one box was written over all of a cell's samples the cell keeps it (the nearest such), and the
-// planes of its faces answer for the whole cell at once; where one box is kept by all of a block of 8 x 8
-// cells, for the block.
+// sample points of each cell of the picture (the centres of its pixels, where the depth test is made).
+// Each sample holds the depth of the nearest box written over it. Something lies hidden when, at every
+// sample its outline holds, the farthest plane of the faces it turns toward the eye (which lies at or
+// before what it draws) lies at or behind that depth. Faces that lie in one plane tie, as the depth test
+// has them hide each other, and a box nearer by any amount shows.
+// Each cell keeps the few boxes that wrote it since one was written over all its samples, and each block
+// of 8 x 8 cells those of its cells: the planes of their faces answer for the whole cell or block at once.
 class occlusion_cells {
  public:
   explicit occlusion_cells(const picture_cells& cells);
@@ -41,20 +43,38 @@ class occlusion_cells {
   void write(const screen_outline& box);
 
  private:
+  // A cell whose every sample was written past the last box written over all of them is answered for by
+  // the boxes that wrote it since, when they are so few.
+  static constexpr std::size_t most_cell_owners = 16;
   struct cell {
-    float far = 0.0f;          // the farthest depth of its samples
-    // 1 + the slot of a box written over all its samples, none of which holds anything behind it (else 0):
-    // what lies behind that box's faces lies behind every sample.
-    std::uint32_t owner = 0;
+    float far = 0.0f;  // the farthest depth of its samples
+    // 1 + the slot of each box written over its samples since one was written over all of them: each
+    // sample written holds a depth at or before the near surface of one of them, so what lies behind all
+    // of them lies behind every sample but those still empty. None once more wrote there (`lost`), until
+    // one is written over all.
+    std::array<std::uint32_t, most_cell_owners> owners{};
+    std::uint8_t owner_count = 0;
+    bool lost = false;
+    bool owned() const { return owner_count > 0 && !lost; }
+    // Whether every sample of it was written.
+    bool full() const { return far != std::numeric_limits<float>::infinity(); }
   };
+  // The cells of a block that have owners, among at most this many boxes, are answered for by them.
+  static constexpr std::size_t most_block_owners = 32;
   struct block {
     float far = 0.0f;
-    std::uint32_t owner = 0;   // the owner of all its cells, if one box is
+    std::array<std::uint32_t, most_block_owners> owners{};  // of its owned cells, if so few (else none)
+    std::uint8_t owner_count = 0;
+    std::uint64_t owned = 0;   // a bit for each full cell with owners, row by row
+    bool all_owned = false;    // every cell of it is full and has owners
     std::uint64_t seen = 0;    // the test that last looked at it, and what it found
     bool hides = false;
+    bool behind_owners = false;
   };
+  // A box that owns cells: the planes of its faces toward the eye.
   struct occluder {
-    screen_outline outline;
+    std::array<depth_plane, 3> planes{};
+    std::uint8_t plane_count = 0;
     std::uint32_t cells = 0;   // how many cells it owns; its slot is free at 0
   };
   // The planes of the near faces of the item tested, worked out when first needed.
@@ -65,17 +85,44 @@ class occlusion_cells {
   };
 
   const near_faces& faces_of(const item& thing);
-  bool behind(const item& thing, std::uint32_t owner, const screen_rect& rect);
-  bool block_hides(std::uint32_t index, const item& thing);
+  // Whether what lies behind the planes of `planes` lies behind every owner of the block, all over it.
+  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::uint32_t block_index) const;
+  // Of the `count` cells of the block `index` from `column` on in `row`, those where `thing` lies hidden,
+  // a bit each (as picture_cells::walk takes them): all, or those whose owners answer for them.
+  std::uint32_t block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
+                   const item& thing);
   bool cell_hides(std::uint32_t column, std::uint32_t row, const item& thing);
   // Calls `visit(x, y, depth)` for each sample of the cell whose point `outline` (or `rect`) holds, until it
   // returns false: whether none did. With `inset`, only points a little inside the outline are held (what
   // is written); without, points a little beyond it too (what is tested).
+  // Where `outline` crosses the row of samples `sample_row` (at height `y`), narrowed by the rasteriser's
+  // rounding when `inset`, widened by it when not.
+  screen_outline::extent sample_row_extent(const screen_outline& outline, std::uint32_t picture_row, double y, bool inset);
+  // The samples of one row of a cell that an outline holds: the row's index in the cell, the first sample's
+  // index along it and place, the step to each next one, and their depths.
+  struct sample_row {
+    std::uint32_t index;
+    std::uint32_t first;
+    double y;
+    double x;
+    double step;
+    std::span<float> held;
+  };
+  // The same a row at a time: `visit_row(samples)`.
+  template <class VisitRow>
+  bool each_sample_row_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
+                          const screen_rect& rect, bool inset, VisitRow&& visit_row);
   template <class Visit>
   bool each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
                       const screen_rect& rect, bool inset, Visit&& visit);
   void write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box, std::uint32_t& owner);
-  void own(cell& c, std::uint32_t owner);
+  // Whether what lies behind the planes of `planes` lies behind every owner of the cell, all over it.
+  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
+                     const screen_rect& rect) const;
+  // Takes a slot for the box being written, once it first writes a cell.
+  std::uint32_t slot_for(const screen_outline& box, std::uint32_t& owner);
+  void add_owner(cell& c, std::uint32_t owner);
+  void release_owners(cell& c);
   void settle(std::uint32_t index);
 
   const picture_cells& cells_;
@@ -87,6 +134,12 @@ class occlusion_cells {
   std::vector<occluder> slots_;
   std::vector<std::uint32_t> free_;
   std::vector<std::uint32_t> touched_blocks_;
+  struct row_extent {
+    screen_outline::extent extent{};
+    std::uint64_t stamp = 0;  // the test (twice, and one more when inset) it was worked out for
+  };
+  std::vector<row_extent> row_extents_;  // of each row of samples down the picture
+  std::vector<std::uint16_t> empty_rows_;  // of each row of each cell's samples, a bit for each still empty
   std::uint64_t test_ = 0;
   near_faces faces_;
 };

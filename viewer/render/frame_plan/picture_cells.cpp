@@ -17,26 +17,15 @@ picture_cells::row_span picture_cells::span(const screen_outline& outline, std::
   const double top = static_cast<double>(row) * side_;
   const double bottom = std::min(top + side_, static_cast<double>(height_));
   // What it touches, as the rasteriser may round its edges: the band widened by that much each way.
-  const screen_outline::extent above = outline.across(top - edge_slack);
-  const screen_outline::extent below = outline.across(bottom + edge_slack);
-  double reach_from = std::min(above.from, below.from);
-  double reach_to = std::max(above.to, below.to);
-  for (std::uint8_t i = 0; i < outline.count; ++i) {
-    const screen_point& p = outline.corners[i];
-    if (p.y > top - edge_slack && p.y < bottom + edge_slack) {
-      reach_from = std::min(reach_from, p.x);
-      reach_to = std::max(reach_to, p.x);
-    }
-  }
+  const screen_outline::extent reach = outline.band(top - edge_slack, bottom + edge_slack).reached;
   row_span out;
-  if (!(reach_from <= reach_to)) return out;
-  out.touched = columns_touched(reach_from - edge_slack, reach_to + edge_slack);
-  const screen_outline::extent high = outline.across(top);
-  const screen_outline::extent low = outline.across(bottom);
+  if (!(reach.from <= reach.to)) return out;
+  out.touched = columns_touched(reach.from - edge_slack, reach.to + edge_slack);
   // A convex outline's left edge bulges out between two heights and its right edge too: what it covers
   // at both covers the band between.
-  const double from = std::max(high.from, low.from);
-  const double to = std::min(high.to, low.to);
+  const screen_outline::extent held = outline.band(top, bottom).held;
+  const double from = held.from;
+  const double to = held.to;
   if (from <= to) {
     const double first = std::ceil(std::max(from, 0.0) / side_);
     const double end = to >= width_ ? columns_ : std::floor(to / side_);

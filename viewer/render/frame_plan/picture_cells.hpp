@@ -44,8 +44,9 @@ class picture_cells {
   }
   // The same, given the rows and columns its rectangle touches.
   void spans_of(const screen_outline* outline, range rows, range columns, spans& out) const;
-  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, count)` may answer
-  // for the `count` cells of the row that lie in it (true: they are passed over); each other cell goes to
+  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, column, row, count)`
+  // may answer for some of the `count` cells of the row that lie in it from `column` on: it returns a bit
+  // for each it answers (the lowest for `column`), and those are passed over; each other cell goes to
   // `cell(column, row, index)`, until that returns false: whether none did.
   template <class Block, class Cell>
   bool walk(const spans& touched, Block&& block, Cell&& cell) const {
@@ -54,16 +55,15 @@ class picture_cells {
       for (std::uint32_t column = columns.first; column < columns.end;) {
         const std::uint32_t index = block_of(column, row);
         const std::uint32_t block_end = std::min((column / block_side + 1) * block_side, columns.end);
-        if (block(index, block_end - column)) {
-          column = block_end;
-          continue;
-        }
-        for (; column < block_end; ++column)
-          if (!cell(column, row, index)) return false;
+        const std::uint32_t answered = block(index, column, row, block_end - column);
+        for (std::uint32_t k = 0; column < block_end; ++column, ++k)
+          if (!(answered >> k & 1u) && !cell(column, row, index)) return false;
       }
     }
     return true;
   }
+  // All the cells of a row's part of a block, as `block` answers for them.
+  static constexpr std::uint32_t all_of(std::uint32_t count) { return (1u << count) - 1; }
   // The columns and rows a rectangle touches.
   range columns_touched(double from, double to) const { return touched(from, to, width_, columns_); }
   range rows_touched(double from, double to) const { return touched(from, to, height_, rows_); }

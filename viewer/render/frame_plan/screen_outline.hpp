@@ -47,6 +47,13 @@ struct screen_outline {
     double to;
   };
   extent across(double y) const;
+  // Of the band of heights from `top` to `bottom`: what the outline reaches anywhere in it, and what it
+  // holds all the way down it (a convex outline holds at both heights holds between).
+  struct band_extents {
+    extent reached;
+    extent held;
+  };
+  band_extents band(double top, double bottom) const;
   // The farthest depth of the box's near surface over `rect`, which it must cover: its near surface is
   // convex, so that is reached at one of the rectangle's corners.
   double farthest_over(const screen_rect& rect) const;

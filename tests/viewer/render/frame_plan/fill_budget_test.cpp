@@ -305,6 +305,32 @@ TEST(fill_budget, a_pile_leaves_what_lies_beside_it_drawn) {
   }
 }
 
+// Ranking passes over neighbours in a batch once it finds them hidden whole, never over one that reaches
+// past what hides the rest. Behind a wall over the left of the picture (piled deep enough to be ranked in
+// a chunk of its own), a row of boxes reaching deeper and farther right at each step keeps the two that
+// reach past the wall's edge, the deepest of it; a row wholly behind the wall is left out, not counted.
+TEST(fill_budget, a_row_behind_a_wall_keeps_what_reaches_past_its_edge) {
+  draw_list list = boxes_of(std::vector<placed>(20'000, {{-20, 0, -100}, {80, 100, 10}}));
+  const auto add_row = [&](std::int32_t y, std::int32_t step) {
+    const auto first = static_cast<std::uint32_t>(list.instances.size());
+    for (std::int32_t i = 0; i < 16; ++i) list.instances.push_back(box_at(-90 + step * i, y, i, {5, 5, 5}));
+    const auto fy = static_cast<float>(y);
+    list.batches.push_back(
+        {{-95, fy - 5, -5}, {static_cast<float>(-85 + 15 * step), fy + 5, 20}, first, 16, 0, shape_kind::box});
+    return first;
+  };
+  const std::uint32_t behind = add_row(-50, 8);
+  const std::uint32_t reaching = add_row(50, 11);
+  list.first_turned = static_cast<std::uint32_t>(list.instances.size());
+  const framed frame = frame_within(list, 0.85 * picture);
+  EXPECT_EQ(frame.left_out, 0u);
+  ASSERT_EQ(frame.selected.size(), 3u);
+  EXPECT_TRUE(drew(frame, list.instances[0]));
+  EXPECT_TRUE(drew(frame, list.instances[reaching + 14]));
+  EXPECT_TRUE(drew(frame, list.instances[reaching + 15]));
+  EXPECT_FALSE(drew(frame, list.instances[behind]));
+}
+
 // A pile whose every wedge reaches a little lower than the nearer ones, over the left half of the picture
 // hundreds of layers deep, spends no more than its part of the picture allows: the marker at the right,
 // farther than all of it, keeps its room.

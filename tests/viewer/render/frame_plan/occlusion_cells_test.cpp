@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "viewer/camera/camera.hpp"
@@ -36,16 +37,17 @@ struct placed {
 
 // Boxes of every size tested nearest first in views from every side, many sharing a place or a unit
 // apart, each written once it shows: nothing called hidden shows at any pixel centre its outline holds
-// (against a depth buffer of what was written), and most of a pile is found hidden.
+// (against a depth buffer of what was written), and most of a pile is found hidden. In cells of 2 x 2
+// pixels and of 5 x 5, where rows of samples and the boxes that wrote a cell answer for many at once.
 TEST(occlusion_cells, what_it_hides_lies_behind_what_was_written_at_every_sample) {
-  for (const auto& [yaw, pitch] : {std::pair{0.7f, -0.6f}, std::pair{2.3f, -1.2f}, std::pair{4.0f, -0.1f},
-                                   std::pair{5.5f, -1.55f}}) {
+  for (const auto& [width, height, yaw, pitch] :
+       {std::tuple{320u, 180u, 0.7f, -0.6f}, std::tuple{320u, 180u, 2.3f, -1.2f}, std::tuple{320u, 180u, 4.0f, -0.1f},
+        std::tuple{320u, 180u, 5.5f, -1.55f}, std::tuple{960u, 540u, 0.7f, -0.6f}, std::tuple{960u, 540u, 4.0f, -0.1f}}) {
     camera eye;
     eye.yaw = yaw;
     eye.pitch = pitch;
     eye.view_height = 400.0f;
     eye.eye_distance = 2000.0f;
-    constexpr std::uint32_t width = 320, height = 180;
     const matrix4 view_projection = eye.view_projection(width, height);
     const fill_view view(view_projection, width, height);
     const fill_view::turned_rows rows = view.turned_by({});
