@@ -458,18 +458,19 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
 
   scratch.depths.resize(draws.instances.size());
   scratch.first_run.resize(draws.batches.size());
+  const auto runs_in = [&](std::size_t b) { return (draws.batches[b].instance_count + run_length - 1) / run_length; };
   std::uint32_t run_count = 0;
   for (std::size_t b = 0; b < draws.batches.size(); ++b) {
     if (!visible[b]) continue;
     scratch.first_run[b] = run_count;
-    run_count += (draws.batches[b].instance_count + run_length - 1) / run_length;
+    run_count += runs_in(b);
   }
+  // Taken once at its size, as the load's bound was charged for it.
   constexpr float far_off = std::numeric_limits<float>::infinity();
   scratch.runs.assign(run_count, {0, {far_off, far_off, -far_off, -far_off}, far_off, depth_steps, 0, 0, 0, 0, true, false});
   for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
     if (!visible[b]) continue;
-    const std::uint32_t end = scratch.first_run[b] + (draws.batches[b].instance_count + run_length - 1) / run_length;
-    for (std::uint32_t r = scratch.first_run[b]; r < end; ++r) scratch.runs[r].batch = b;
+    for (std::uint32_t r = scratch.first_run[b]; r < scratch.first_run[b] + runs_in(b); ++r) scratch.runs[r].batch = b;
   }
   const auto rows_of = [&](const batch& record, std::uint32_t i) {
     return draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])

@@ -11,8 +11,6 @@ namespace zinta {
 namespace {
 
 constexpr float empty = std::numeric_limits<float>::infinity();
-// A box is written only where a pixel centre lies edge_slack inside its outline, and something tested is
-// taken to reach that far beyond its own (its rectangle, for one that has no outline, was grown so).
 
 // A depth as a float no nearer than it.
 float rounded_farther(double depth) {
@@ -59,7 +57,8 @@ occlusion_cells::occlusion_cells(const picture_cells& cells)
   const double step = static_cast<double>(cells.side()) / per_side_;
   for (std::uint32_t row = 0; row < cells.rows(); ++row) {
     for (std::uint32_t column = 0; column < cells.columns(); ++column) {
-      float* held = &depths_[(static_cast<std::size_t>(row) * cells.columns() + column) * samples_];
+      float* held = samples_of(column, row);
+      std::uint16_t* empties = empties_of(column, row);
       for (std::uint32_t j = 0; j < per_side_; ++j) {
         for (std::uint32_t i = 0; i < per_side_; ++i) {
           const double x = column * static_cast<double>(cells.side()) + (i + 0.5) * step;
@@ -67,8 +66,7 @@ occlusion_cells::occlusion_cells(const picture_cells& cells)
           if (x >= cells.width() || y >= cells.height()) {
             held[j * per_side_ + i] = -empty;
           } else {
-            empty_rows_[(static_cast<std::size_t>(row) * cells.columns() + column) * per_side_ + j] |=
-                static_cast<std::uint16_t>(1u << i);
+            empties[j] |= static_cast<std::uint16_t>(1u << i);
           }
         }
       }
@@ -103,14 +101,18 @@ const occlusion_cells::near_faces& occlusion_cells::faces_of(const item& thing) 
   return faces_;
 }
 
-bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
-                                    const screen_rect& rect) const {
-  if (!c.owned()) return false;
-  for (std::uint8_t k = 0; k < c.owner_count; ++k) {
-    const occluder& front = slots_[c.owners[k] - 1];
+bool occlusion_cells::behind_all(const std::array<depth_plane, 3>& planes, std::uint8_t count,
+                                 std::span<const std::uint32_t> owners, const screen_rect& rect) const {
+  for (const std::uint32_t owner : owners) {
+    const occluder& front = slots_[owner - 1];
     if (!planes_behind(planes, count, front.planes, front.plane_count, rect)) return false;
   }
   return true;
+}
+
+bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
+                                    const screen_rect& rect) const {
+  return c.owned() && behind_all(planes, count, std::span(c.owners.data(), c.owner_count), rect);
 }
 
 std::uint32_t occlusion_cells::block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row,
@@ -133,13 +135,8 @@ std::uint32_t occlusion_cells::block_hides(std::uint32_t index, std::uint32_t co
 bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count,
                                     std::uint32_t block_index) const {
   const block& b = blocks_[block_index];
-  if (b.owner_count == 0) return false;
-  const screen_rect rect = cells_.block_rect(block_index);
-  for (std::uint8_t k = 0; k < b.owner_count; ++k) {
-    const occluder& front = slots_[b.owners[k] - 1];
-    if (!planes_behind(planes, count, front.planes, front.plane_count, rect)) return false;
-  }
-  return true;
+  return b.owner_count > 0 &&
+         behind_all(planes, count, std::span(b.owners.data(), b.owner_count), cells_.block_rect(block_index));
 }
 
 screen_outline::extent occlusion_cells::sample_row_extent(const screen_outline& outline, std::uint32_t picture_row,
@@ -162,7 +159,7 @@ bool occlusion_cells::each_sample_row_in(std::uint32_t column, std::uint32_t row
   const double step = side / per_side_;
   const double left = column * side + 0.5 * step;
   const double last_sample = per_side_ - 1.0;
-  float* held = &depths_[(static_cast<std::size_t>(row) * cells_.columns() + column) * samples_];
+  float* held = samples_of(column, row);
   for (std::uint32_t j = 0; j < per_side_; ++j) {
     const double y = row * side + (j + 0.5) * step;
     screen_outline::extent across{rect[0], rect[2]};
@@ -204,11 +201,11 @@ bool occlusion_cells::cell_hides(std::uint32_t column, std::uint32_t row, const 
   // Behind every box that wrote the cell, it could show only where nothing was written.
   const bool behind_writers = behind_owners(faces.planes, faces.count, c, rect);
   if (behind_writers && c.full()) return true;
-  const std::uint16_t* empties = &empty_rows_[(static_cast<std::size_t>(row) * cells_.columns() + column) * per_side_];
+  const std::uint16_t* empties = empties_of(column, row);
   return each_sample_row_in(column, row, thing.outline, thing.rect, false, [&](const sample_row& samples) {
     if (behind_writers) {
-      const auto reached = static_cast<std::uint16_t>(((1u << samples.held.size()) - 1) << samples.first);
-      return (empties[samples.index] & reached) == 0;
+      const auto count = static_cast<std::uint32_t>(samples.held.size());
+      return (empties[samples.index] >> samples.first & picture_cells::all_of(count)) == 0;
     }
     // Behind the farthest of the row's samples wherever it lies along the row, it lies behind each.
     float farthest = -empty;
@@ -292,8 +289,8 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
   if (behind_writers && c.full()) return;
   std::uint32_t taken = 0;
   std::uint32_t over = 0;
-  float* held = &depths_[(static_cast<std::size_t>(row) * cells_.columns() + column) * samples_];
-  std::uint16_t* empties = &empty_rows_[(static_cast<std::size_t>(row) * cells_.columns() + column) * per_side_];
+  float* held = samples_of(column, row);
+  std::uint16_t* empties = empties_of(column, row);
   // Only a cell on the picture's right or bottom edge holds samples past it.
   const bool inside = (column + 1) * cells_.side() <= cells_.width() && (row + 1) * cells_.side() <= cells_.height();
   each_sample_row_in(column, row, &box, {}, true, [&](const sample_row& samples) {

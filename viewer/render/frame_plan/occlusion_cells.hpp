@@ -85,18 +85,28 @@ class occlusion_cells {
   };
 
   const near_faces& faces_of(const item& thing);
-  // Whether what lies behind the planes of `planes` lies behind every owner of the block, all over it.
+  // Whether what lies behind the planes of `planes` lies behind every box of `owners`, all over `rect`.
+  bool behind_all(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::span<const std::uint32_t> owners,
+                  const screen_rect& rect) const;
+  // The same of every owner of the block, all over it.
   bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::uint32_t block_index) const;
+  // The same of every owner of the cell (none when it has none), all over it.
+  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
+                     const screen_rect& rect) const;
   // Of the `count` cells of the block `index` from `column` on in `row`, those where `thing` lies hidden,
   // a bit each (as picture_cells::walk takes them): all, or those whose owners answer for them.
   std::uint32_t block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
                    const item& thing);
   bool cell_hides(std::uint32_t column, std::uint32_t row, const item& thing);
-  // Calls `visit(x, y, depth)` for each sample of the cell whose point `outline` (or `rect`) holds, until it
-  // returns false: whether none did. With `inset`, only points a little inside the outline are held (what
-  // is written); without, points a little beyond it too (what is tested).
-  // Where `outline` crosses the row of samples `sample_row` (at height `y`), narrowed by the rasteriser's
-  // rounding when `inset`, widened by it when not.
+  // A cell's sample depths, row by row, and of each of its rows of samples a bit for each still empty.
+  float* samples_of(std::uint32_t column, std::uint32_t row) {
+    return &depths_[(static_cast<std::size_t>(row) * cells_.columns() + column) * samples_];
+  }
+  std::uint16_t* empties_of(std::uint32_t column, std::uint32_t row) {
+    return &empty_rows_[(static_cast<std::size_t>(row) * cells_.columns() + column) * per_side_];
+  }
+  // Where `outline` crosses the row of samples `picture_row` down the picture (at height `y`), narrowed by
+  // the rasteriser's rounding when `inset`, widened by it when not.
   screen_outline::extent sample_row_extent(const screen_outline& outline, std::uint32_t picture_row, double y, bool inset);
   // The samples of one row of a cell that an outline holds: the row's index in the cell, the first sample's
   // index along it and place, the step to each next one, and their depths.
@@ -108,17 +118,17 @@ class occlusion_cells {
     double step;
     std::span<float> held;
   };
-  // The same a row at a time: `visit_row(samples)`.
+  // Calls `visit_row(samples)` for each row of the cell's samples whose points `outline` (or `rect`) holds,
+  // until it returns false: whether none did. With `inset`, only points a little inside the outline are
+  // held (what is written); without, points a little beyond it too (what is tested).
   template <class VisitRow>
   bool each_sample_row_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
                           const screen_rect& rect, bool inset, VisitRow&& visit_row);
+  // The same a sample at a time: `visit(x, y, depth)`.
   template <class Visit>
   bool each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
                       const screen_rect& rect, bool inset, Visit&& visit);
   void write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box, std::uint32_t& owner);
-  // Whether what lies behind the planes of `planes` lies behind every owner of the cell, all over it.
-  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
-                     const screen_rect& rect) const;
   // Takes a slot for the box being written, once it first writes a cell.
   std::uint32_t slot_for(const screen_outline& box, std::uint32_t& owner);
   void add_owner(cell& c, std::uint32_t owner);
