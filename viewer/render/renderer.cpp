@@ -134,14 +134,18 @@ void renderer::upload_scene(scene& shown) {
   if (budget) {
     const std::uint64_t staged =
         std::min<std::uint64_t>(std::max(instance_bytes, rotation_bytes), upload_piece_size);
-    budget->take(instance_bytes + rotation_bytes + staged, "the scene's GPU buffers");
+    const std::uint64_t measures = fill_measure_bytes(shown.instances.size(), taken.batches.size(),
+                                                      taken.rotations.size(),
+                                                      selection_room(shown.instances.size()), taken.draw_cap);
+    // The piece staging the uploads is gone before the first frame measures anything: the measures' room
+    // holds it too.
+    budget->take(instance_bytes + rotation_bytes + (staged > measures ? staged - measures : 0),
+                 "the scene's GPU buffers");
     budget->take(std::uint64_t{taken.draw_cap} * bytes_per_recorded_draw * frames_in_flight,
                  "the draws of the frames");
-    budget->take(selection_bytes(shown.instances.size()) * frames_in_flight,
+    budget->take(selection_bytes(shown.instances.size(), shown.instance_rotations.size()) * frames_in_flight,
                  "the instances the frames past their fill budget copy");
-    budget->take(fill_measure_bytes(shown.instances.size(), taken.batches.size(), taken.rotations.size(),
-                                    selection_room(shown.instances.size()), taken.draw_cap),
-                 "the measures of the frames' fill");
+    budget->take(measures, "the measures of the frames' fill");
   }
   // The scene shown goes only now: one its bound refuses leaves it drawn as it was.
   release_scene();
@@ -161,7 +165,7 @@ void renderer::upload_scene(scene& shown) {
     std::vector<frame_selection> made;
     made.reserve(frames_in_flight);
     for (std::uint32_t slot = 0; slot < frames_in_flight; ++slot)
-      made.push_back(create_frame_selection(*context, selection_room(shown.instances.size())));
+      made.push_back(create_frame_selection(*context, shown.instances.size(), shown.instance_rotations.size()));
     selections = std::move(made);
   }
   // Every frame measures what it fills from the instances, which stay counted against the load's bound.

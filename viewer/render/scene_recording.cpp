@@ -35,7 +35,7 @@ void renderer::record_scene(const vk::raii::CommandBuffer& commands, const matri
     if (selection.plan != planner.plans_made()) {
       copy_selection(draws, plan,
                      {{static_cast<instance*>(selection.instances.mapped), selection.capacity},
-                      {static_cast<quaternion*>(selection.rotations.mapped), selection.capacity}});
+                      {static_cast<quaternion*>(selection.rotations.mapped), selection.turned_capacity}});
       selection.plan = planner.plans_made();
     }
     instances = *selection.instances.buffer;

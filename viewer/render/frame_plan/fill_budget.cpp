@@ -120,12 +120,39 @@ screen_outline outline_of_shape(const draw_list& draws, const batch& record, con
   return outline_of(box, std::span(placed.data(), points.size()));
 }
 
-// A contiguous range of the batches, measured by one worker into its own range of the scratch.
+constexpr float far_off = std::numeric_limits<float>::infinity();
+constexpr std::uint16_t last_pixel = std::numeric_limits<std::uint16_t>::max();
+// A run before any of its instances is measured.
+constexpr instance_run no_run{{last_pixel, last_pixel, 0, 0}, far_off, depth_steps, 0, 0, 0, 0, true, false};
+
+// The whole pixels holding a rectangle of the picture.
+std::array<std::uint16_t, 4> pixels_holding(const std::array<float, 4>& rect) {
+  const auto pixel = [](float place) {
+    return static_cast<std::uint16_t>(std::clamp(place, 0.0f, static_cast<float>(last_pixel)));
+  };
+  return {pixel(std::floor(rect[0])), pixel(std::floor(rect[1])), pixel(std::ceil(rect[2])), pixel(std::ceil(rect[3]))};
+}
+
+// Takes what the measured instances of `from` reach into `into`.
+void join_run(instance_run& into, const instance_run& from) {
+  into.rect = {std::min(into.rect[0], from.rect[0]), std::min(into.rect[1], from.rect[1]),
+               std::max(into.rect[2], from.rect[2]), std::max(into.rect[3], from.rect[3])};
+  into.nearest = std::min(into.nearest, from.nearest);
+  into.first_step = std::min(into.first_step, from.first_step);
+  into.last_step = std::max(into.last_step, from.last_step);
+  into.measured = static_cast<std::uint8_t>(into.measured + from.measured);
+  into.whole = into.whole && from.whole;
+}
+
+// A contiguous range of the batches, measured by one worker into its own range of the scratch: the runs of
+// its first and its last instance, which it may share with the parts beside it, into `edges`.
 struct part {
   std::size_t first_batch = 0;
   std::size_t end_batch = 0;
   std::size_t measured = 0;
   double fill = 0.0;
+  std::array<std::uint32_t, 2> edge_runs{};
+  std::array<instance_run, 2> edges{no_run, no_run};
 };
 
 // Splits the visible batches into parts of about equal instance counts.
@@ -160,9 +187,10 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
 }
 
 // Collects into the scratch's window the measured instances of depth steps [first, end), nearest first and
-// in list order within a step, each with its run, passing over the runs that hold none of those steps
-// and those `collected(run, first)` turns down; with `skip`, the window is the one step `first` alone, from
-// its instance after the `skip` taken before (counted over every run), as many as the window's room holds.
+// in list order within a step, each with its batch, passing over the runs that hold none of those steps
+// and those `collected(run, first)` turns down (a run reaching into the next batch may be asked twice);
+// with `skip`, the window is the one step `first` alone, from its instance after the `skip` taken before
+// (counted over every run), as many as the window's room holds.
 template <class Collected>
 void collect_window(const draw_list& draws, const std::vector<bool>& visible, std::uint32_t first,
                     std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch,
@@ -186,18 +214,19 @@ void collect_window(const draw_list& draws, const std::vector<bool>& visible, st
     if (!visible[b]) continue;
     const batch& record = draws.batches[b];
     const std::uint32_t batch_end = record.first_instance + record.instance_count;
-    std::uint32_t r = scratch.first_run[b];
-    for (std::uint32_t from = record.first_instance; from < batch_end; from += run_length, ++r) {
+    for (std::uint32_t from = record.first_instance, to = 0; from < batch_end; from = to) {
+      const std::uint32_t r = from / run_length;
+      to = std::min((r + 1) * run_length, batch_end);
       const instance_run& run = scratch.runs[r];
       if (run.measured == 0 || run.first_step >= end || run.last_step < first) continue;
       if (!skip && !collected(r, first)) continue;
-      for (std::uint32_t i = from; i < std::min(from + run_length, batch_end); ++i) {
+      for (std::uint32_t i = from; i < to; ++i) {
         const std::uint32_t depth = scratch.depths[i];
         if (depth <= first || depth > end) continue;
         if (!skip) {
-          window[next[depth - 1 - first]++] = {i, r};
+          window[next[depth - 1 - first]++] = {i, b};
         } else if (seen++ >= *skip) {
-          window.emplace_back(i, r);
+          window.emplace_back(i, b);
           if (window.size() == room) return;
         }
       }
@@ -225,36 +254,39 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
   };
   std::vector<run_depth> runs;
   // In list order, and so batch by batch.
-  std::vector<std::pair<std::uint32_t, std::uint16_t>>& kept = scratch.kept;
+  std::vector<std::uint32_t>& kept = scratch.kept;
   std::sort(kept.begin(), kept.end());
+  // The depth step of what an instance draws, as the first measure found it.
+  const auto depth = [&](std::uint32_t index) { return static_cast<std::uint16_t>(scratch.depths[index] - 1u); };
   std::size_t k = 0;
   bool turned_begun = false;
   for (std::size_t b = 0; b < draws.batches.size() && k < kept.size(); ++b) {
     const batch& record = draws.batches[b];
     if (!visible[b]) continue;
     const std::size_t from = k;
-    while (k < kept.size() && kept[k].first < record.first_instance + record.instance_count) ++k;
+    while (k < kept.size() && kept[k] < record.first_instance + record.instance_count) ++k;
     if (k == from) continue;
-    const std::span<std::pair<std::uint32_t, std::uint16_t>> nearest_first(kept.data() + from, k - from);
-    std::stable_sort(nearest_first.begin(), nearest_first.end(),
-                     [](const auto& x, const auto& y) { return x.second < y.second; });
+    const std::span<std::uint32_t> nearest_first(kept.data() + from, k - from);
+    // Nearest first, in list order within a depth step.
+    std::sort(nearest_first.begin(), nearest_first.end(),
+              [&](std::uint32_t x, std::uint32_t y) { return depth(x) != depth(y) ? depth(x) < depth(y) : x < y; });
     const bool turned = draw_list::turned(record);
     const auto first = static_cast<std::uint32_t>(plan.kept.size());
     if (turned && !turned_begun) {
       turned_begun = true;
       plan.first_turned = first;
     }
-    for (const auto& [index, depth] : nearest_first) plan.kept.push_back(index);
+    plan.kept.insert(plan.kept.end(), nearest_first.begin(), nearest_first.end());
     const auto count = static_cast<std::uint32_t>(nearest_first.size());
     if (!runs.empty() && draws.alike(runs.back().run, record)) {
       runs.back().run.instance_count += count;
-      runs.back().nearest = std::min(runs.back().nearest, nearest_first.front().second);
+      runs.back().nearest = std::min(runs.back().nearest, depth(nearest_first.front()));
       continue;
     }
     batch run = record;
     run.first_instance = first;
     run.instance_count = count;
-    runs.push_back({nearest_first.front().second, run});
+    runs.push_back({depth(nearest_first.front()), run});
   }
   if (!turned_begun) plan.first_turned = static_cast<std::uint32_t>(plan.kept.size());
   std::stable_sort(runs.begin(), runs.end(),
@@ -270,11 +302,11 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
   }
 }
 
-// Calls `visit(index, batch, cover)` for each measured instance, nearest first (by the depth step of what
+// Calls `visit(index, cover)` for each measured instance, nearest first (by the depth step of what
 // it draws, in list order within a step), a window of depth steps at a time: each window holds at most
 // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
 // with the scene, and its instances are measured again on the workers, each into its own place, a chunk
-// at a time; those `passed(index, run, chunk)` passes over when chunk number `chunk` is gathered (counted
+// at a time; those `passed(index, chunk)` passes over when chunk number `chunk` is gathered (counted
 // from 1, 0 after 65535) are neither measured nor visited.
 template <class RowsOf, class Collected, class Passed, class Visit>
 void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible, const fill_view& view,
@@ -309,10 +341,10 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
       ++chunks;
       for (; k < count && gathered - chunk < chunk_room; ++k) {
         if (k + ahead < count) {
-          __builtin_prefetch(&scratch.runs[scratch.window[k + ahead].second]);
+          __builtin_prefetch(&scratch.runs[scratch.window[k + ahead].first / run_length]);
           __builtin_prefetch(&scratch.depths[scratch.window[k + ahead].first]);
         }
-        if (!passed(scratch.window[k].first, scratch.window[k].second, chunks))
+        if (!passed(scratch.window[k].first, chunks))
           scratch.window[gathered++] = scratch.window[k];
       }
       const std::size_t size = gathered - chunk;
@@ -323,12 +355,8 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
         const batch* last = nullptr;
         const std::size_t piece_end = chunk + size * (p + 1) / pieces;
         for (std::size_t j = chunk + size * p / pieces; j < piece_end; ++j) {
-          if (j + ahead < piece_end) {
-            __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
-            __builtin_prefetch(&scratch.runs[scratch.window[j + ahead].second]);
-          }
-          const auto [i, r] = scratch.window[j];
-          const std::uint32_t b = scratch.runs[r].batch;
+          if (j + ahead < piece_end) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
+          const auto [i, b] = scratch.window[j];
           const batch& record = draws.batches[b];
           // Batches of one shape kind and rotation share extents; a turned instance has rows of its own.
           if (draw_list::turned(record) || !last || record.shape_kind != last->shape_kind ||
@@ -338,15 +366,13 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           const instance& item = draws.instances[i];
           const fill_view::turned_rows rows = rows_of(record, i);
           const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
-          // In single precision, as a picture's worth of fill sums to whole pictures; its depth step as the
-          // first measure found it.
-          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, b,
-                                              depth_step(cover.nearest)};
+          // In single precision, as a picture's worth of fill sums to whole pictures.
+          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, b};
         }
       });
       for (std::size_t j = chunk; j < gathered; ++j) {
         if (j + ahead < gathered) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
-        visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j - chunk]);
+        visit(scratch.window[j].first, scratch.window_covers[j - chunk]);
       }
     }
     if (!piece) {
@@ -385,21 +411,20 @@ double frame_fill_budget(std::uint32_t width, std::uint32_t height) {
 std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
                                  std::uint32_t capacity, std::uint32_t draw_cap) {
   // The depth step of each instance and the count of each step; the window ranked, and what each instance
-  // of the chunk of it being ranked fills; what each run of instances reaches, and each batch's first run
-  // (each batch may end in a run shorter than the rest); of each instance kept, its index and depth (and again while its batch's are ordered)
-  // and its index in the plan; of each draw, its run in the plan and twice while the runs are ordered; of
-  // each batch and group rotation what a frame works out of it; the cells of the picture (what each hides
-  // and what it has spent); a mebibyte for the parts and the counts of a window's steps.
+  // of the chunk of it being ranked fills; what each run of instances reaches; of each instance kept, its
+  // index, again in the plan, and its place among those waiting; of each draw, its run in the plan and
+  // twice while the runs are ordered; of each batch and group rotation what a frame works out of it; the
+  // cells of the picture (what each hides and what it has spent); a mebibyte for the parts and the counts
+  // of a window's steps.
   // Each instance fills at most the picture and a budget holds 192 pictures: so few never pass it.
   if (instances <= 192) return 0;
-  using kept_entry = std::pair<std::uint32_t, std::uint16_t>;
-  const std::uint64_t per_kept = 2 * sizeof(kept_entry) + sizeof(std::uint32_t) + sizeof(fill_scratch::waiting_entry);
+  const std::uint64_t per_kept = 2 * sizeof(std::uint32_t) + sizeof(fill_scratch::waiting_entry);
   const std::uint64_t per_draw = 3 * (sizeof(batch) + sizeof(std::uint64_t));
   return instances * sizeof(std::uint16_t) + std::uint64_t{depth_steps} * sizeof(std::uint32_t) +
          std::min<std::uint64_t>(window_room, instances) * sizeof(std::pair<std::uint32_t, std::uint32_t>) +
          std::min<std::uint64_t>(chunk_room, instances) * sizeof(fill_scratch::window_cover) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
-         (instances / run_length + batches) * sizeof(instance_run) + batches * sizeof(std::uint32_t) +
+         (instances / run_length + 1) * sizeof(instance_run) +
          rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() + fill_cells::most_bytes() +
          (1 << 20);
 }
@@ -457,31 +482,35 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   if (bound <= budget) return;
 
   scratch.depths.resize(draws.instances.size());
-  scratch.first_run.resize(draws.batches.size());
-  const auto runs_in = [&](std::size_t b) { return (draws.batches[b].instance_count + run_length - 1) / run_length; };
-  std::uint32_t run_count = 0;
-  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
-    if (!visible[b]) continue;
-    scratch.first_run[b] = run_count;
-    run_count += runs_in(b);
-  }
   // Taken once at its size, as the load's bound was charged for it.
-  constexpr float far_off = std::numeric_limits<float>::infinity();
-  scratch.runs.assign(run_count, {0, {far_off, far_off, -far_off, -far_off}, far_off, depth_steps, 0, 0, 0, 0, true, false});
-  for (std::uint32_t b = 0; b < draws.batches.size(); ++b) {
-    if (!visible[b]) continue;
-    for (std::uint32_t r = scratch.first_run[b]; r < scratch.first_run[b] + runs_in(b); ++r) scratch.runs[r].batch = b;
-  }
+  scratch.runs.assign((draws.instances.size() + run_length - 1) / run_length, no_run);
   const auto rows_of = [&](const batch& record, std::uint32_t i) {
     return draw_list::turned(record) ? view.turned_by(draws.instance_rotations[i - draws.first_turned])
                                      : turned_rows[record.rotation];
   };
-  run_parts(pool, parts.size(), [&](std::size_t p) {
+  // A part's instances follow one another in the list, so it shares with the parts beside it only the runs
+  // of its first and its last instance: it gathers those two apart, and they are joined in once all parts
+  // are measured. (Batches listed out of their instances' order are measured on one worker.)
+  bool ordered = true;
+  std::uint32_t listed = 0;
+  for (std::size_t b = 0; b < draws.batches.size(); ++b) {
+    if (!visible[b]) continue;
+    ordered = ordered && draws.batches[b].first_instance >= listed;
+    listed = draws.batches[b].first_instance + draws.batches[b].instance_count;
+  }
+  run_parts(ordered ? pool : nullptr, parts.size(), [&](std::size_t p) {
     part& own = parts[p];
+    bool begun = false;
     for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
       if (!visible[b]) continue;
       const batch& record = draws.batches[b];
-      measure_batch(draws, record, view, [&](std::uint32_t i, const fill_view::cover& cover) {
+      if (!begun) own.edge_runs[0] = record.first_instance / run_length;
+      begun = true;
+      own.edge_runs[1] = (record.first_instance + record.instance_count - 1) / run_length;
+    }
+    for (std::size_t b = own.first_batch; b < own.end_batch; ++b) {
+      if (!visible[b]) continue;
+      measure_batch(draws, draws.batches[b], view, [&](std::uint32_t i, const fill_view::cover& cover) {
         if (!(cover.fill > 0.0)) {
           scratch.depths[i] = 0;
           return;
@@ -490,17 +519,18 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         scratch.depths[i] = static_cast<std::uint16_t>(step + 1);
         own.fill += cover.fill;
         ++own.measured;
-        instance_run& run = scratch.runs[scratch.first_run[b] + (i - record.first_instance) / run_length];
-        run.rect = {std::min(run.rect[0], cover.rect[0]), std::min(run.rect[1], cover.rect[1]),
-                    std::max(run.rect[2], cover.rect[2]), std::max(run.rect[3], cover.rect[3])};
-        run.nearest = std::min(run.nearest, cover.nearest);
-        run.first_step = std::min(run.first_step, step);
-        run.last_step = std::max(run.last_step, step);
-        ++run.measured;
-        run.whole = run.whole && cover.whole;
+        const std::uint32_t r = i / run_length;
+        join_run(r == own.edge_runs[0]   ? own.edges[0]
+                 : r == own.edge_runs[1] ? own.edges[1]
+                                         : scratch.runs[r],
+                 {pixels_holding(cover.rect), cover.nearest, step, step, 0, 0, 1, cover.whole, false});
       });
     }
   });
+  for (const part& own : parts) {
+    join_run(scratch.runs[own.edge_runs[0]], own.edges[0]);
+    if (own.edge_runs[1] != own.edge_runs[0]) join_run(scratch.runs[own.edge_runs[1]], own.edges[1]);
+  }
   double total = 0.0;
   std::uint64_t measured = 0;
   for (const part& own : parts) {
@@ -564,8 +594,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       instance_run& run = scratch.runs[r];
       return !run.hidden && !hide(run, static_cast<std::uint16_t>(first));
     };
-    const auto passed = [&](std::uint32_t i, std::uint32_t r, std::uint16_t chunk) {
-      instance_run& run = scratch.runs[r];
+    const auto passed = [&](std::uint32_t i, std::uint16_t chunk) {
+      instance_run& run = scratch.runs[i / run_length];
       if (run.hidden) return true;
       // (A run last gathered 65536 chunks before counts as waiting: it is only tested later.)
       if (run.gathered_in == chunk) return false;
@@ -573,9 +603,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     };
     each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed,
-                       [&](std::uint32_t i, std::uint32_t, const fill_scratch::window_cover& cover) {
+                       [&](std::uint32_t i, const fill_scratch::window_cover& cover) {
       const batch& record = draws.batches[cover.batch];
-      const std::uint16_t step = cover.step;
       const fill_view::turned_rows rows = rows_of(record, i);
       const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
       occlusion_cells::item thing;
@@ -606,13 +635,13 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         // reach tells nothing.)
         if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
             occlusion.reaches_empty(thing))
-          scratch.waiting.push_back({i, step, cover.fill});
+          scratch.waiting.push_back({i, cover.fill});
         return;
       }
       if (!fits) return;
       out.used += fill;
       ++out.counted;
-      scratch.kept.emplace_back(i, step);
+      scratch.kept.push_back(i);
       // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
       // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
       // hide nothing.
@@ -636,7 +665,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       if (kept.counted >= capacity || kept.used + w.fill > most) continue;
       kept.used += w.fill;
       ++kept.counted;
-      scratch.kept.emplace_back(w.index, w.depth);
+      scratch.kept.push_back(w.index);
     }
   }
   plan.left_out = kept.shown - kept.counted;

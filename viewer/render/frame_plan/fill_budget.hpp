@@ -38,21 +38,21 @@ struct fill_plan {
 };
 
 // What measuring a frame's instances keeps between frames, so that it allocates nothing in a steady view.
-// It grows with the scene by two bytes an instance, a run's reach for every few instances and four bytes a
-// batch; everything else it holds is bounded by the copy's room and the draw cap, so that a frame of any
+// It grows with the scene by two bytes an instance and a run's reach for every few instances, whatever the
+// batches; everything else it holds is bounded by the copy's room and the draw cap, so that a frame of any
 // view fits what the load's bound was charged for it.
 struct fill_scratch {
   // Of each instance of the visible batches, one more than the depth step of what it draws (in 2^-16 steps
   // of clip depth), 0 when it fills no pixel.
   std::vector<std::uint16_t> depths;
   std::vector<std::uint32_t> per_step;  // measured instances in each depth step
-  // Each visible batch cut into runs of a few neighbouring instances, with what its measured instances
-  // reach: the rectangle holding them, the nearest depth and the depth steps of what they draw. Ranking
-  // passes over a run once it finds it hidden whole, and a window of depth steps over the runs that hold
-  // none of its steps.
+  // The instances cut into runs of a few neighbours in list order, a run reaching into the next batch
+  // where one ends (so that a scene of a batch for every brick has no more of them), with what those
+  // measured reach: the rectangle holding them, the nearest depth and the depth steps of what they draw.
+  // Ranking passes over a run once it finds it hidden whole, and a window of depth steps over the runs
+  // that hold none of its steps.
   struct instance_run {
-    std::uint32_t batch;
-    std::array<float, 4> rect;
+    std::array<std::uint16_t, 4> rect;  // whole pixels, rounded outward
     float nearest;
     std::uint16_t first_step;
     std::uint16_t last_step;
@@ -63,26 +63,22 @@ struct fill_scratch {
     bool hidden;                // found hidden whole
   };
   std::vector<instance_run> runs;
-  std::vector<std::uint32_t> first_run;  // of each visible batch
   // The instances of the depth steps being ranked, nearest first, list order within a step, each with its
-  // run: at most the copy's room at a time.
+  // batch: at most the copy's room at a time.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> window;
   struct window_cover {
     float fill;
     float nearest;
     std::array<float, 4> rect;
     std::uint32_t batch;
-    std::uint16_t step;
   };
-  // Beside the chunk of the window being ranked: what each of its instances fills, where, its batch and
-  // its depth step.
+  // Beside the chunk of the window being ranked: what each of its instances fills, where, and its batch.
   std::vector<window_cover> window_covers;
-  std::vector<std::pair<std::uint32_t, std::uint16_t>> kept;  // index and depth of each instance kept
+  std::vector<std::uint32_t> kept;  // each instance kept
   // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
   // at most the copy's room of them.
   struct waiting_entry {
     std::uint32_t index;
-    std::uint16_t depth;
     float fill;
   };
   std::vector<waiting_entry> waiting;

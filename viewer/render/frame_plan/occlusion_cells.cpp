@@ -72,9 +72,8 @@ occlusion_cells::occlusion_cells(const picture_cells& cells)
       }
     }
   }
-  // Every slot in use is an owner of a cell, and one more is being written.
-  slots_.reserve(cells.count() * most_cell_owners + 1);
-  free_.reserve(cells.count() * most_cell_owners + 1);
+  slots_.reserve(cells.count() * most_slots_per_cell);
+  free_.reserve(cells.count() * most_slots_per_cell);
   touched_blocks_.reserve(blocks_.size());
 }
 
@@ -83,7 +82,7 @@ std::uint64_t occlusion_cells::most_bytes() {
   const std::uint64_t samples = std::uint64_t{picture_cells::most_samples_per_side} * picture_cells::most_samples_per_side;
   const std::uint64_t blocks = cells / (picture_cells::block_side * picture_cells::block_side) + 64;
   const std::uint64_t sample_rows = std::uint64_t{picture_cells::most_rows} * picture_cells::most_samples_per_side;
-  return cells * (sizeof(cell) + samples * sizeof(float)) + (cells * most_cell_owners + 1) * (sizeof(occluder) + sizeof(std::uint32_t)) +
+  return cells * (sizeof(cell) + samples * sizeof(float)) + cells * most_slots_per_cell * (sizeof(occluder) + sizeof(std::uint32_t)) +
          blocks * (sizeof(block) + sizeof(std::uint32_t)) + sample_rows * sizeof(row_extent) +
          cells * picture_cells::most_samples_per_side * sizeof(std::uint16_t);
 }
@@ -251,6 +250,7 @@ bool occlusion_cells::reaches_empty(const item& thing) {
 std::uint32_t occlusion_cells::slot_for(const screen_outline& box, std::uint32_t& owner) {
   if (owner != 0) return owner;
   if (free_.empty()) {
+    if (slots_.size() == grid_.size() * most_slots_per_cell) return 0;
     slots_.push_back({box.planes, box.plane_count, 0});
     owner = static_cast<std::uint32_t>(slots_.size());
   } else {
@@ -330,12 +330,16 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
     c.far = far;
     // Over all the samples, each now at or before its faces, it alone answers for the cell; over some,
     // it answers for those.
-    slot_for(box, owner);
-    if (over == in_picture) {
+    if (slot_for(box, owner) == 0) {
       release_owners(c);
-      c.lost = false;
+      c.lost = true;
+    } else {
+      if (over == in_picture) {
+        release_owners(c);
+        c.lost = false;
+      }
+      add_owner(c, owner);
     }
-    add_owner(c, owner);
   }
   if (taken == 0) return;
   block& b = blocks_[cells_.block_of(column, row)];

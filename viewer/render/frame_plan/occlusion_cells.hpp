@@ -71,6 +71,9 @@ class occlusion_cells {
     bool hides = false;
     bool behind_owners = false;
   };
+  // Boxes that own cells, a few a cell on the whole: when all are taken, a cell written by one more is
+  // answered by its samples alone until a box is written over all of them.
+  static constexpr std::size_t most_slots_per_cell = 2;
   // A box that owns cells: the planes of its faces toward the eye.
   struct occluder {
     std::array<depth_plane, 3> planes{};
@@ -129,7 +132,7 @@ class occlusion_cells {
   bool each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
                       const screen_rect& rect, bool inset, Visit&& visit);
   void write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box, std::uint32_t& owner);
-  // Takes a slot for the box being written, once it first writes a cell.
+  // Takes a slot for the box being written, once it first writes a cell: 0 when none is free.
   std::uint32_t slot_for(const screen_outline& box, std::uint32_t& owner);
   void add_owner(cell& c, std::uint32_t owner);
   void release_owners(cell& c);

@@ -502,5 +502,14 @@ TEST(fill_budget, planning_allocates_no_more_than_the_load_is_charged_for_it) {
   }
 }
 
+// A world of ten million bricks each in a cell of its own holds a batch for each, and loads only while
+// what its frames' planning is charged grows with its batches by no more than a bit each.
+TEST(fill_budget, planning_is_charged_alike_for_a_batch_an_instance_and_for_one_batch) {
+  constexpr std::uint64_t instances = 10'240'000;
+  const std::uint64_t one_batch = fill_measure_bytes(instances, 1, 1, selection_capacity, 16384);
+  const std::uint64_t batch_each = fill_measure_bytes(instances, instances, 1, selection_capacity, 16384);
+  EXPECT_LE(batch_each - one_batch, instances / 8);
+}
+
 }  // namespace fill_budget_checks
 }  // namespace zinta

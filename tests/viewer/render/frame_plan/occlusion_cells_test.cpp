@@ -119,5 +119,64 @@ TEST(occlusion_cells, what_it_hides_lies_behind_what_was_written_at_every_sample
   }
 }
 
+// Every cell written by four boxes of a quarter of it each, none over all its samples, holds more of them
+// than the boxes that answer for a cell may number: those written past them leave their cells to answer
+// by their samples, here where they lie behind the ones that answer. A layer of boxes each over a whole
+// cell then answers for its cells again.
+TEST(occlusion_cells, cells_written_by_more_boxes_than_answer_for_them_answer_by_their_samples) {
+  constexpr std::uint32_t width = 640, height = 360;
+  camera eye;  // looking along x, a pixel to a unit
+  eye.view_height = static_cast<float>(height);
+  eye.eye_distance = 2000.0f;
+  const fill_view view(eye.view_projection(width, height), width, height);
+  const fill_view::turned_rows rows = view.turned_by({});
+  const picture_cells cells(width, height);
+  ASSERT_EQ(cells.side(), 4u);
+  occlusion_cells occlusion(cells);
+  picture_cells::spans spans;
+  const auto place = [&](const instance& item) {
+    return placed{item, outline_of(view.box_on_screen(item, rows)), view.box_on_screen(item, rows),
+                  view.instance_cover(item, rows)};
+  };
+  const auto hidden = [&](const instance& item) {
+    const placed b = place(item);
+    occlusion_cells::item thing;
+    thing.nearest = b.cover.nearest;
+    thing.box = &b.box;
+    thing.outline = &b.outline;
+    thing.rect = {b.cover.rect[0] - edge_slack, b.cover.rect[1] - edge_slack, b.cover.rect[2] + edge_slack,
+                  b.cover.rect[3] + edge_slack};
+    cells.spans_of(thing.outline, thing.rect, spans);
+    thing.spans = &spans;
+    return occlusion.hidden(thing);
+  };
+  // Which way along x lies away from the eye.
+  const std::int32_t away = place(box_at(100, 0, 0, {1, 1, 1})).cover.nearest >
+                                    place(box_at(-100, 0, 0, {1, 1, 1})).cover.nearest
+                                ? 1
+                                : -1;
+  // Boxes of 2 x 2 pixels over the picture but for its last column of cells on one side, each quarter of
+  // the cells in turn, the last two behind the first.
+  for (const auto& [quarter, depth] : {std::pair{0, 0}, std::pair{1, -10}, std::pair{2, 10}, std::pair{3, 20}}) {
+    for (std::int32_t i = 0; i < 320; ++i) {
+      for (std::int32_t j = 0; j < 180; ++j) {
+        if (i % 2 + 2 * (j % 2) != quarter) continue;
+        const placed b = place(box_at(depth * away, 2 * i - 319, 2 * j - 179, {1, 1, 1}));
+        if (b.cover.rect[0] >= 4.0f) occlusion.write(b.outline);
+      }
+    }
+  }
+  EXPECT_TRUE(hidden(box_at(30 * away, 0, 0, {5, 300, 150})));
+  EXPECT_FALSE(hidden(box_at(5 * away, 0, 0, {2, 300, 150})));  // before the last two quarters
+  EXPECT_FALSE(hidden(box_at(-100 * away, 0, 0, {20, 10, 10})));
+  EXPECT_FALSE(hidden(box_at(100 * away, 0, 0, {20, 320, 10})));  // reaching the cells left empty
+
+  // Boxes over whole cells, nearer, on the half of the picture above its middle.
+  for (std::int32_t y = -318; y < 320; y += 4)
+    for (std::int32_t z = 2; z < 180; z += 4) occlusion.write(place(box_at(-50 * away, y, z, {2, 2, 2})).outline);
+  EXPECT_TRUE(hidden(box_at(-25 * away, 0, 90, {5, 200, 80})));
+  EXPECT_FALSE(hidden(box_at(-25 * away, 0, -90, {5, 200, 80})));
+}
+
 }  // namespace
 }  // namespace zinta
