@@ -2,9 +2,9 @@
 // everything and turned away: the work is per draw record (one box test each, one push and one draw per
 // merged run), never per instance; and zoomed all the way in (view 2), where many visible instances are cut
 // by the picture's edges and each is measured. Then the plan of a frame of ten million visible instances
-// (a solid block of plates, framed and zoomed at 1920 x 1080) in a moving view, on the planner's workers,
-// settled by the batches' bound or with every instance measured, and in a still one, which takes the last
-// plan over. Then whole headless frames on the CPU
+// (a solid block of plates at 1920 x 1080, framed and zoomed 1.5 and 2 times: zoomed twice it passes the
+// frame's budget) in a moving view, on the planner's workers, settled by the batches' bound or with every
+// instance measured, and in a still one, which takes the last plan over. Then whole headless frames on the CPU
 // rasteriser at 1280 x 720 in each shading mode, for the sample world and the million-brick world.
 #include <benchmark/benchmark.h>
 
@@ -138,14 +138,14 @@ const plate_block& ten_million_plates() {
 }
 
 void plan_ten_million(benchmark::State& state) {
-  const bool zoomed = state.range(0) != 0;
+  const float zoom = static_cast<float>(state.range(0)) / 10.0f;
   const bool moving = state.range(1) != 0;
   // Within the frame's budget the batches' bound settles the plan; with a budget of four pictures every
   // visible instance is measured, ranked and kept or left out.
   const bool measured = state.range(2) != 0;
   const plate_block& block = ten_million_plates();
   zinta::camera view = zinta::camera::frame_scene(block.bounds);
-  if (zoomed) view.view_height /= 1.5f;
+  view.view_height /= zoom;
   constexpr std::uint32_t width = 1920, height = 1080;
   const double budget = measured ? 4.0 * width * height : zinta::frame_fill_budget(width, height);
   zinta::fill_planner planner;
@@ -164,8 +164,8 @@ void plan_ten_million(benchmark::State& state) {
   state.counters["plans"] = static_cast<double>(planner.plans_made());
 }
 BENCHMARK(plan_ten_million)
-    ->ArgNames({"zoomed", "moving", "measured"})
-    ->ArgsProduct({{0, 1}, {1, 0}, {0, 1}})
+    ->ArgNames({"zoom_tenths", "moving", "measured"})
+    ->ArgsProduct({{10, 15, 20}, {1, 0}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(8);
@@ -173,7 +173,7 @@ BENCHMARK(plan_ten_million)
 // The whole frame whose plan plan_ten_million measures, drawn on the CPU rasteriser in the same moving
 // view: what the plan's cost is set against.
 void frame_ten_million(benchmark::State& state) {
-  const bool zoomed = state.range(0) != 0;
+  const float zoom = static_cast<float>(state.range(0)) / 10.0f;
   const bool measured = state.range(1) != 0;
   const plate_block& block = ten_million_plates();
   zinta::scene shown;
@@ -185,7 +185,7 @@ void frame_ten_million(benchmark::State& state) {
   constexpr std::uint32_t width = 1920, height = 1080;
   const auto r = renderer::create_headless(context(), std::move(shown), {width, height});
   r->camera = zinta::camera::frame_scene(block.bounds);
-  if (zoomed) r->camera.view_height /= 1.5f;
+  r->camera.view_height /= zoom;
   if (measured) r->fill_budget = 4.0 * width * height;
   std::uint64_t frame = 0;
   r->draw_frame();
@@ -199,8 +199,8 @@ void frame_ten_million(benchmark::State& state) {
   state.counters["left_out"] = static_cast<double>(r->left_out_instances);
 }
 BENCHMARK(frame_ten_million)
-    ->ArgNames({"zoomed", "measured"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"zoom_tenths", "measured"})
+    ->ArgsProduct({{10, 15, 20}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
