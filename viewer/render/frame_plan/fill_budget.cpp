@@ -130,7 +130,8 @@ std::array<std::uint16_t, 4> pixels_holding(const std::array<float, 4>& rect) {
   const auto pixel = [](float place) {
     return static_cast<std::uint16_t>(std::clamp(place, 0.0f, static_cast<float>(last_pixel)));
   };
-  return {pixel(std::floor(rect[0])), pixel(std::floor(rect[1])), pixel(std::ceil(rect[2])), pixel(std::ceil(rect[3]))};
+  return {pixel(std::floor(rect[0])), pixel(std::floor(rect[1])), pixel(std::ceil(rect[2])),
+          pixel(std::ceil(rect[3]))};
 }
 
 // Takes what the measured instances of `from` reach into `into`.
@@ -257,7 +258,9 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
   std::vector<std::uint32_t>& kept = scratch.kept;
   std::sort(kept.begin(), kept.end());
   // The depth step of what an instance draws, as the first measure found it.
-  const auto depth = [&](std::uint32_t index) { return static_cast<std::uint16_t>(scratch.depths[index] - 1u); };
+  const auto depth = [&](std::uint32_t index) {
+    return static_cast<std::uint16_t>(scratch.depths[index] - 1u);
+  };
   std::size_t k = 0;
   bool turned_begun = false;
   for (std::size_t b = 0; b < draws.batches.size() && k < kept.size(); ++b) {
@@ -268,8 +271,9 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
     if (k == from) continue;
     const std::span<std::uint32_t> nearest_first(kept.data() + from, k - from);
     // Nearest first, in list order within a depth step.
-    std::sort(nearest_first.begin(), nearest_first.end(),
-              [&](std::uint32_t x, std::uint32_t y) { return depth(x) != depth(y) ? depth(x) < depth(y) : x < y; });
+    std::sort(nearest_first.begin(), nearest_first.end(), [&](std::uint32_t x, std::uint32_t y) {
+      return depth(x) != depth(y) ? depth(x) < depth(y) : x < y;
+    });
     const bool turned = draw_list::turned(record);
     const auto first = static_cast<std::uint32_t>(plan.kept.size());
     if (turned && !turned_begun) {
@@ -302,7 +306,7 @@ void lay_out_kept(const draw_list& draws, const std::vector<bool>& visible, fill
   }
 }
 
-// Calls `visit(index, cover)` for each measured instance, nearest first (by the depth step of what
+// Calls `visit(index, batch, cover)` for each measured instance, nearest first (by the depth step of what
 // it draws, in list order within a step), a window of depth steps at a time: each window holds at most
 // window_room of them (a step holding more is taken in pieces), so that what ranking holds does not grow
 // with the scene, and its instances are measured again on the workers, each into its own place, a chunk
@@ -367,12 +371,12 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           const fill_view::turned_rows rows = rows_of(record, i);
           const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
           // In single precision, as a picture's worth of fill sums to whole pictures.
-          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect, b};
+          scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
         }
       });
       for (std::size_t j = chunk; j < gathered; ++j) {
         if (j + ahead < gathered) __builtin_prefetch(&draws.instances[scratch.window[j + ahead].first]);
-        visit(scratch.window[j].first, scratch.window_covers[j - chunk]);
+        visit(scratch.window[j].first, scratch.window[j].second, scratch.window_covers[j - chunk]);
       }
     }
     if (!piece) {
@@ -603,8 +607,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     };
     each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed,
-                       [&](std::uint32_t i, const fill_scratch::window_cover& cover) {
-      const batch& record = draws.batches[cover.batch];
+                       [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover) {
+      const batch& record = draws.batches[b];
       const fill_view::turned_rows rows = rows_of(record, i);
       const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
       occlusion_cells::item thing;

@@ -70,9 +70,8 @@ struct fill_scratch {
     float fill;
     float nearest;
     std::array<float, 4> rect;
-    std::uint32_t batch;
   };
-  // Beside the chunk of the window being ranked: what each of its instances fills, where, and its batch.
+  // Beside the chunk of the window being ranked: what each of its instances fills, and where.
   std::vector<window_cover> window_covers;
   std::vector<std::uint32_t> kept;  // each instance kept
   // What was left out where its cells were spent though it reached where nothing was kept, nearest first:
@@ -95,7 +94,7 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
 // its screen rectangle) settles most views; only when that passes the budget is every instance of the
 // visible batches measured, on `pool` when given. Past the budget the instances that fill any pixel are
 // taken nearest first (by the depth of what each draws) and tested against the boxes kept before them
-// (occlusion_cells): what they hide is left out and costs nothing, and a run of neighbours in a batch found
+// (occlusion_cells): what they hide is left out and costs nothing, and a run of neighbours in the list found
 // hidden whole is passed over, neither measured again nor tested one by one (the plan is the same as if
 // each were). What still shows is kept whole when it fits the budget and the capacity; else the budget is
 // shared among the picture's cells (fill_cells), and what the frame draws stays within the budget and two

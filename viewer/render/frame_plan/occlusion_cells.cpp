@@ -271,7 +271,8 @@ void occlusion_cells::add_owner(cell& c, std::uint32_t owner) {
   if (c.lost) return;
   const auto end = c.owners.begin() + c.owner_count;
   if (std::find(c.owners.begin(), end, owner) != end) return;
-  if (c.owner_count == most_cell_owners) {
+  // One more than a cell remembers, or one with no slot, leaves it answering by its samples.
+  if (owner == 0 || c.owner_count == most_cell_owners) {
     release_owners(c);
     c.lost = true;
     return;
@@ -330,16 +331,11 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
     c.far = far;
     // Over all the samples, each now at or before its faces, it alone answers for the cell; over some,
     // it answers for those.
-    if (slot_for(box, owner) == 0) {
+    if (slot_for(box, owner) != 0 && over == in_picture) {
       release_owners(c);
-      c.lost = true;
-    } else {
-      if (over == in_picture) {
-        release_owners(c);
-        c.lost = false;
-      }
-      add_owner(c, owner);
+      c.lost = false;
     }
+    add_owner(c, owner);
   }
   if (taken == 0) return;
   block& b = blocks_[cells_.block_of(column, row)];

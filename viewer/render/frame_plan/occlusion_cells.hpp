@@ -134,6 +134,7 @@ class occlusion_cells {
   void write_cell(std::uint32_t column, std::uint32_t row, const screen_outline& box, std::uint32_t& owner);
   // Takes a slot for the box being written, once it first writes a cell: 0 when none is free.
   std::uint32_t slot_for(const screen_outline& box, std::uint32_t& owner);
+  // Makes `owner` (0: a box that got no slot) one of the boxes that answer for `c`.
   void add_owner(cell& c, std::uint32_t owner);
   void release_owners(cell& c);
   void settle(std::uint32_t index);

@@ -16,54 +16,45 @@ double turn(const screen_point& o, const screen_point& a, const screen_point& b)
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+constexpr double none = std::numeric_limits<double>::infinity();
+
+void take(screen_outline::extent& e, double x) {
+  e.from = std::min(e.from, x);
+  e.to = std::max(e.to, x);
+}
+
+// Widens `e` by where the edge from `p` to `q` crosses the line at height `y`, if it does (all of it when
+// it lies along the line).
+void take_crossing(const screen_point& p, const screen_point& q, double y, screen_outline::extent& e) {
+  if ((p.y < y && q.y < y) || (p.y > y && q.y > y)) return;
+  if (p.y == q.y) {
+    take(e, p.x);
+    take(e, q.x);
+  } else {
+    take(e, p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y));
+  }
+}
+
 }  // namespace
 
 screen_outline::extent screen_outline::across(double y) const {
-  extent out{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  const auto take = [&](double x) {
-    out.from = std::min(out.from, x);
-    out.to = std::max(out.to, x);
-  };
-  for (std::uint8_t i = 0; i < count; ++i) {
-    const screen_point& p = corners[i];
-    const screen_point& q = corners[(i + 1) % count];
-    if ((p.y < y && q.y < y) || (p.y > y && q.y > y)) continue;
-    if (p.y == q.y) {
-      take(p.x);
-      take(q.x);
-    } else {
-      take(p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y));
-    }
-  }
+  extent out{none, -none};
+  for (std::uint8_t i = 0; i < count; ++i) take_crossing(corners[i], corners[i + 1 == count ? 0 : i + 1], y, out);
   return out;
 }
 
 screen_outline::band_extents screen_outline::band(double top, double bottom) const {
-  constexpr double none = std::numeric_limits<double>::infinity();
   extent high{none, -none};
   extent low{none, -none};
   extent reached{none, -none};
-  const auto take = [](extent& e, double x) {
-    e.from = std::min(e.from, x);
-    e.to = std::max(e.to, x);
-  };
-  const auto cross = [&](const screen_point& p, const screen_point& q, double y, extent& e) {
-    if ((p.y < y && q.y < y) || (p.y > y && q.y > y)) return;
-    if (p.y == q.y) {
-      take(e, p.x);
-      take(e, q.x);
-    } else {
-      take(e, p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y));
-    }
-  };
   for (std::uint8_t i = 0; i < count; ++i) {
     const screen_point& p = corners[i];
     const screen_point& q = corners[i + 1 == count ? 0 : i + 1];
     // Most edges of an outline pass wholly above or below a thin band.
     if ((p.y < top && q.y < top) || (p.y > bottom && q.y > bottom)) continue;
     if (p.y > top && p.y < bottom) take(reached, p.x);
-    cross(p, q, top, high);
-    cross(p, q, bottom, low);
+    take_crossing(p, q, top, high);
+    take_crossing(p, q, bottom, low);
   }
   reached = {std::min({reached.from, high.from, low.from}), std::max({reached.to, high.to, low.to})};
   return {reached, {std::max(high.from, low.from), std::min(high.to, low.to)}};

@@ -305,7 +305,7 @@ TEST(fill_budget, a_pile_leaves_what_lies_beside_it_drawn) {
   }
 }
 
-// Ranking passes over neighbours in a batch once it finds them hidden whole, never over one that reaches
+// Ranking passes over neighbours in the list once it finds them hidden whole, never over one that reaches
 // past what hides the rest. Behind a wall over the left of the picture (piled deep enough to be ranked in
 // a chunk of its own), a row of boxes reaching deeper and farther right at each step keeps the two that
 // reach past the wall's edge, the deepest of it; a row wholly behind the wall is left out, not counted.

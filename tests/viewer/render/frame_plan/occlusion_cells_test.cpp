@@ -35,6 +35,22 @@ struct placed {
   fill_view::cover cover;
 };
 
+// What the occlusion test is asked of `b`, as ranking asks it: its rectangle grown by the rasteriser's
+// rounding, followed by its outline when it spans more than a few cells, its cells into `spans`.
+occlusion_cells::item tested(const placed& b, const picture_cells& cells, picture_cells::spans& spans) {
+  occlusion_cells::item thing;
+  thing.nearest = b.cover.nearest;
+  thing.box = &b.box;
+  thing.rect = {b.cover.rect[0] - edge_slack, b.cover.rect[1] - edge_slack, b.cover.rect[2] + edge_slack,
+                b.cover.rect[3] + edge_slack};
+  const bool spread = cells.columns_touched(thing.rect[0], thing.rect[2]).size() *
+                          cells.rows_touched(thing.rect[1], thing.rect[3]).size() > 4;
+  if (spread) thing.outline = &b.outline;
+  cells.spans_of(thing.outline, thing.rect, spans);
+  thing.spans = &spans;
+  return thing;
+}
+
 // Boxes of every size tested nearest first in views from every side, many sharing a place or a unit
 // apart, each written once it shows: nothing called hidden shows at any pixel centre its outline holds
 // (against a depth buffer of what was written), and most of a pile is found hidden. In cells of 2 x 2
@@ -93,19 +109,9 @@ TEST(occlusion_cells, what_it_hides_lies_behind_what_was_written_at_every_sample
       }
     };
     for (const placed& b : boxes) {
-      occlusion_cells::item thing;
-      thing.nearest = b.cover.nearest;
-      thing.box = &b.box;
-      thing.rect = {b.cover.rect[0] - edge_slack, b.cover.rect[1] - edge_slack, b.cover.rect[2] + edge_slack,
-                    b.cover.rect[3] + edge_slack};
-      const bool spread = cells.columns_touched(thing.rect[0], thing.rect[2]).size() *
-                              cells.rows_touched(thing.rect[1], thing.rect[3]).size() > 4;
-      if (spread) thing.outline = &b.outline;
-      cells.spans_of(thing.outline, thing.rect, spans);
-      thing.spans = &spans;
       bool shows = false;
       each_sample(b, [&](double held, double own) { shows = shows || own < held - 1e-6; });
-      const bool hidden = occlusion.hidden(thing);
+      const bool hidden = occlusion.hidden(tested(b, cells, spans));
       ASSERT_FALSE(hidden && shows) << "yaw " << yaw << ", box at " << b.item.position[0] << " "
                                     << b.item.position[1] << " " << b.item.position[2];
       if (hidden) {
@@ -135,20 +141,12 @@ TEST(occlusion_cells, cells_written_by_more_boxes_than_answer_for_them_answer_by
   occlusion_cells occlusion(cells);
   picture_cells::spans spans;
   const auto place = [&](const instance& item) {
-    return placed{item, outline_of(view.box_on_screen(item, rows)), view.box_on_screen(item, rows),
-                  view.instance_cover(item, rows)};
+    const fill_view::screen_box box = view.box_on_screen(item, rows);
+    return placed{item, outline_of(box), box, view.instance_cover(item, rows)};
   };
   const auto hidden = [&](const instance& item) {
     const placed b = place(item);
-    occlusion_cells::item thing;
-    thing.nearest = b.cover.nearest;
-    thing.box = &b.box;
-    thing.outline = &b.outline;
-    thing.rect = {b.cover.rect[0] - edge_slack, b.cover.rect[1] - edge_slack, b.cover.rect[2] + edge_slack,
-                  b.cover.rect[3] + edge_slack};
-    cells.spans_of(thing.outline, thing.rect, spans);
-    thing.spans = &spans;
-    return occlusion.hidden(thing);
+    return occlusion.hidden(tested(b, cells, spans));
   };
   // Which way along x lies away from the eye.
   const std::int32_t away = place(box_at(100, 0, 0, {1, 1, 1})).cover.nearest >
