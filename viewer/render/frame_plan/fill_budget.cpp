@@ -12,8 +12,8 @@
 #include "viewer/render/frame_plan/occlusion_cells.hpp"
 #include "viewer/render/frame_plan/picture_cells.hpp"
 #include "viewer/render/frame_plan/screen_outline.hpp"
-#include "viewer/scene/shape_kind.hpp"
 #include "viewer/scene/orientation.hpp"
+#include "viewer/scene/shape_kind.hpp"
 
 namespace zinta {
 
@@ -45,8 +45,8 @@ constexpr std::uint32_t retests = 4;
 // orientation in the same rows takes over: neighbours in a batch are mostly alike.
 class extent_cache {
  public:
-  const fill_view::shape_extent& of(const fill_view& view, const instance& item, const fill_view::turned_rows& rows,
-                                    const shape_reach& reach) {
+  const fill_view::shape_extent& of(const fill_view& view, const instance& item,
+                                    const fill_view::turned_rows& rows, const shape_reach& reach) {
     if (!known_ || item.orientation != orientation_ || item.half_extents[0] != half_[0] ||
         item.half_extents[1] != half_[1] || item.half_extents[2] != half_[2]) {
       extent_ = view.extent_of(item, rows, reach);
@@ -194,8 +194,8 @@ void run_parts(kovel::worker_pool* pool, std::size_t count, const Task& task) {
 // (counted over every run), as many as the window's room holds.
 template <class Collected>
 void collect_window(const draw_list& draws, const std::vector<bool>& visible, std::uint32_t first,
-                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room, fill_scratch& scratch,
-                    const Collected& collected) {
+                    std::uint32_t end, std::optional<std::uint64_t> skip, std::uint32_t room,
+                    fill_scratch& scratch, const Collected& collected) {
   std::vector<std::pair<std::uint32_t, std::uint32_t>>& window = scratch.window;
   window.clear();
   std::vector<std::uint32_t> starts;  // where each step's instances begin
@@ -348,8 +348,7 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           __builtin_prefetch(&scratch.runs[scratch.window[k + ahead].first / run_length]);
           __builtin_prefetch(&scratch.depths[scratch.window[k + ahead].first]);
         }
-        if (!passed(scratch.window[k].first, chunks))
-          scratch.window[gathered++] = scratch.window[k];
+        if (!passed(scratch.window[k].first, chunks)) scratch.window[gathered++] = scratch.window[k];
       }
       const std::size_t size = gathered - chunk;
       scratch.window_covers.resize(size);
@@ -369,7 +368,8 @@ void each_nearest_first(const draw_list& draws, const std::vector<bool>& visible
           last = &record;
           const instance& item = draws.instances[i];
           const fill_view::turned_rows rows = rows_of(record, i);
-          const fill_view::cover cover = view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
+          const fill_view::cover cover =
+              view.instance_cover(item, rows, extents.of(view, item, rows, draws.reach(record)));
           // In single precision, as a picture's worth of fill sums to whole pictures.
           scratch.window_covers[j - chunk] = {static_cast<float>(cover.fill), cover.nearest, cover.rect};
         }
@@ -399,7 +399,8 @@ bool hidden_whole(occlusion_cells& occlusion, const picture_cells& cells, const 
   // of the product that placed it there).
   flat.nearest = std::max(static_cast<double>(run.nearest), step / double{depth_steps} * (1.0 - 1e-12));
   flat.box = &no_faces;
-  flat.rect = {run.rect[0] - run_slack, run.rect[1] - run_slack, run.rect[2] + run_slack, run.rect[3] + run_slack};
+  flat.rect = {run.rect[0] - run_slack, run.rect[1] - run_slack, run.rect[2] + run_slack,
+               run.rect[3] + run_slack};
   cells.spans_of(nullptr, flat.rect, spans);
   flat.spans = &spans;
   return occlusion.hidden(flat);
@@ -429,8 +430,8 @@ std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches,
          std::min<std::uint64_t>(chunk_room, instances) * sizeof(fill_scratch::window_cover) +
          std::uint64_t{capacity} * per_kept + std::uint64_t{draw_cap} * per_draw + batches / 8 +
          (instances / run_length + 1) * sizeof(instance_run) +
-         rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() + fill_cells::most_bytes() +
-         (1 << 20);
+         rotations * (sizeof(fill_view::turned_rows) + 1) + occlusion_cells::most_bytes() +
+         fill_cells::most_bytes() + (1 << 20);
 }
 
 void plan_fill(const draw_list& draws, const fill_view& view, const frustum_planes& planes, double budget,
@@ -554,9 +555,11 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
   scratch.kept.clear();
   scratch.kept.reserve(capacity);
   // The instances are ranked nearest first, each tested against the boxes kept before it, nearer; what
-  // still shows is kept while its part of the picture has room. A first pass keeps all that shows; only when that passes the
-  // budget or the copy's room does a second share them among the cells by what the first found there.
-  const picture_cells cells(static_cast<std::uint32_t>(view.width()), static_cast<std::uint32_t>(view.height()));
+  // still shows is kept while its part of the picture has room. A first pass keeps all that shows; only when
+  // that passes the budget or the copy's room does a second share them among the cells by what the first
+  // found there.
+  const picture_cells cells(static_cast<std::uint32_t>(view.width()),
+                            static_cast<std::uint32_t>(view.height()));
   fill_cells room_left(cells);
   scratch.window.reserve(std::min<std::uint64_t>(window_room, measured));
   scratch.window_covers.reserve(std::min<std::uint64_t>(chunk_room, measured));
@@ -606,8 +609,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       run.gathered_in = chunk;
       return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     };
-    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed,
-                       [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover) {
+    // Each instance still in play, nearest first: kept, left out, or found hidden.
+    const auto visit = [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover) {
       const batch& record = draws.batches[b];
       const fill_view::turned_rows rows = rows_of(record, i);
       const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
@@ -655,7 +658,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       if (record.shape_kind != shape_kind::box || !worth) return;
       if (!spread) outline = outline_of(box);
       if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
-    });
+    };
+    each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed, visit);
     return out;
   };
   // The first pass keeps as much as the copy holds of what shows, whatever it fills.
@@ -681,7 +685,8 @@ void copy_selection(const draw_list& draws, const fill_plan& plan, const instanc
   for (std::size_t k = 0; k < plan.kept.size(); ++k) {
     const std::uint32_t i = plan.kept[k];
     into.instances[k] = draws.instances[i];
-    if (k >= plan.first_turned) into.rotations[k - plan.first_turned] = draws.instance_rotations[i - draws.first_turned];
+    if (k >= plan.first_turned)
+      into.rotations[k - plan.first_turned] = draws.instance_rotations[i - draws.first_turned];
   }
 }
 

@@ -84,8 +84,8 @@ struct fill_scratch {
 };
 
 // The most bytes planning a frame allocates (its plan and scratch), whatever the view, for a scene of
-// `instances`, `batches` and `rotations` with room to copy `capacity` instances and `draw_cap` draws: what the
-// load's bound is charged for it before the first frame.
+// `instances`, `batches` and `rotations` with room to copy `capacity` instances and `draw_cap` draws: what
+// the load's bound is charged for it before the first frame.
 std::uint64_t fill_measure_bytes(std::uint64_t instances, std::uint64_t batches, std::uint64_t rotations,
                                  std::uint32_t capacity, std::uint32_t draw_cap);
 

@@ -91,7 +91,8 @@ void fill_cells::each_cell(const picture_cells::spans& spans, Visit&& visit) {
 
 bool fill_cells::take(const picture_cells::spans& spans, double fill) {
   std::uint32_t touched = 0;
-  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row) touched += spans.columns[row].size();
+  for (std::uint32_t row = spans.rows.first; row < spans.rows.end; ++row)
+    touched += spans.columns[row].size();
   std::uint32_t with_room = 0;
   each_cell(spans, [&](cell* c, std::uint32_t, std::uint32_t) {
     if (!c) return;
@@ -112,4 +113,3 @@ bool fill_cells::take(const picture_cells::spans& spans, double fill) {
 }
 
 }  // namespace zinta
-

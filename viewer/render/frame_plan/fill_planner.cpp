@@ -11,9 +11,9 @@ fill_planner::fill_planner()
 
 fill_planner::~fill_planner() = default;
 
-const fill_plan& fill_planner::plan(const draw_list& draws, std::uint64_t scene, const matrix4& view_projection,
-                                    std::uint32_t width, std::uint32_t height, double budget,
-                                    std::uint32_t capacity) {
+const fill_plan& fill_planner::plan(const draw_list& draws, std::uint64_t scene,
+                                    const matrix4& view_projection, std::uint32_t width, std::uint32_t height,
+                                    double budget, std::uint32_t capacity) {
   const inputs now{scene, view_projection, width, height, budget, capacity};
   if (held_ && now == last_) return plan_;
   held_ = false;

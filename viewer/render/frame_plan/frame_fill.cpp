@@ -147,8 +147,9 @@ namespace {
 // The half sizes along the world axes of the box an instance's shape points reach: drawn_half_extents
 // turned by the orientation, which only names the shape axis each world axis takes.
 vec3 reached_half(const instance& item, const shape_reach& points) {
-  const unsigned code = orientation_axes[item.orientation < orientation_count ? item.orientation
-                                                                              : item.orientation % orientation_count];
+  const unsigned code =
+      orientation_axes[item.orientation < orientation_count ? item.orientation
+                                                            : item.orientation % orientation_count];
   vec3 half{};
   for (unsigned axis = 0; axis < 3; ++axis) {
     const unsigned from = (code >> (3 * axis)) & 3u;
@@ -181,10 +182,12 @@ fill_view::screen_box fill_view::box_on_screen(const instance& item, const turne
 std::array<double, 3> fill_view::shape_point(const instance& item, const turned_rows& rows,
                                              const mesh_vertex& point) const {
   vec3 own{};
-  for (std::size_t a = 0; a < 3; ++a) own[a] = point.corner[a] * static_cast<float>(item.half_extents[a]) + point.offset[a];
+  for (std::size_t a = 0; a < 3; ++a)
+    own[a] = point.corner[a] * static_cast<float>(item.half_extents[a]) + point.offset[a];
   const vec3 p = apply_orientation(item.orientation, own);
   const auto along = [&](const vec3& row) {
-    return static_cast<double>(row[0]) * p[0] + static_cast<double>(row[1]) * p[1] + static_cast<double>(row[2]) * p[2];
+    return static_cast<double>(row[0]) * p[0] + static_cast<double>(row[1]) * p[1] +
+           static_cast<double>(row[2]) * p[2];
   };
   return {half_width_ * along(rows.x), half_height_ * along(rows.y), along(rows.z)};
 }
@@ -217,9 +220,10 @@ fill_view::cover fill_view::instance_cover(const instance& item, const turned_ro
   if (!(clipped(x, x_reach, width) * clipped(y, y_reach, height) > 0.0)) return {};
   if (x - x_reach >= 0.0 && x + x_reach <= width && y - y_reach >= 0.0 && y + y_reach <= height &&
       depth - depth_reach >= 0.0 && depth + depth_reach <= 1.0) {
-    return {extent.silhouette, static_cast<float>(depth - depth_reach),
-            {static_cast<float>(x - x_reach), static_cast<float>(y - y_reach), static_cast<float>(x + x_reach),
-             static_cast<float>(y + y_reach)},
+    return {extent.silhouette,
+            static_cast<float>(depth - depth_reach),
+            {static_cast<float>(x - x_reach), static_cast<float>(y - y_reach),
+             static_cast<float>(x + x_reach), static_cast<float>(y + y_reach)},
             true};
   }
   // Cut by the picture's edges or by the near or the far plane, the silhouette is no share of its screen

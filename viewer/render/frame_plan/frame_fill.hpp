@@ -59,10 +59,12 @@ class fill_view {
     std::array<double, 3> centre{};
     std::array<std::array<double, 3>, 3> edges{};
   };
-  screen_box box_on_screen(const instance& item, const turned_rows& rows, const shape_reach& points = {}) const;
+  screen_box box_on_screen(const instance& item, const turned_rows& rows,
+                           const shape_reach& points = {}) const;
   // A point of an instance's shape (a corner weight of its half extents and an offset, along its own axes)
   // as the screen sees it from the instance's centre: pixels across, pixels down and depth.
-  std::array<double, 3> shape_point(const instance& item, const turned_rows& rows, const mesh_vertex& point) const;
+  std::array<double, 3> shape_point(const instance& item, const turned_rows& rows,
+                                    const mesh_vertex& point) const;
 
   // A batch's box, grown by how far its shape reaches past its instances' boxes, in the view: how many
   // pixels of the picture its screen rectangle covers, and the depth of its nearest point (clip depth, 0 at

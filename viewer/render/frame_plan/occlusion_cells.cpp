@@ -24,7 +24,8 @@ bool at_or_behind(double depth, float held) {
   return depth >= static_cast<double>(held) - (std::fabs(static_cast<double>(held)) * 0x1p-22 + 1e-10);
 }
 
-double deepest(const std::array<depth_plane, 3>& planes, std::uint8_t count, double x, double y, double floor) {
+double deepest(const std::array<depth_plane, 3>& planes, std::uint8_t count, double x, double y,
+               double floor) {
   double depth = floor;
   for (std::uint8_t i = 0; i < count; ++i) depth = std::max(depth, planes[i].at(x, y));
   return depth;
@@ -37,7 +38,8 @@ double least_deepest(const std::array<depth_plane, 3>& planes, std::uint8_t coun
   double depth = floor;
   for (std::uint8_t i = 0; i < count; ++i) {
     const depth_plane& p = planes[i];
-    depth = std::max(depth, p.c + std::min(p.a * rect[0], p.a * rect[2]) + std::min(p.b * rect[1], p.b * rect[3]));
+    depth = std::max(depth,
+                     p.c + std::min(p.a * rect[0], p.a * rect[2]) + std::min(p.b * rect[1], p.b * rect[3]));
   }
   return depth;
 }
@@ -79,10 +81,13 @@ occlusion_cells::occlusion_cells(const picture_cells& cells)
 
 std::uint64_t occlusion_cells::most_bytes() {
   const std::uint64_t cells = std::uint64_t{picture_cells::most_columns} * picture_cells::most_rows;
-  const std::uint64_t samples = std::uint64_t{picture_cells::most_samples_per_side} * picture_cells::most_samples_per_side;
+  const std::uint64_t samples =
+      std::uint64_t{picture_cells::most_samples_per_side} * picture_cells::most_samples_per_side;
   const std::uint64_t blocks = cells / (picture_cells::block_side * picture_cells::block_side) + 64;
-  const std::uint64_t sample_rows = std::uint64_t{picture_cells::most_rows} * picture_cells::most_samples_per_side;
-  return cells * (sizeof(cell) + samples * sizeof(float)) + cells * most_slots_per_cell * (sizeof(occluder) + sizeof(std::uint32_t)) +
+  const std::uint64_t sample_rows =
+      std::uint64_t{picture_cells::most_rows} * picture_cells::most_samples_per_side;
+  return cells * (sizeof(cell) + samples * sizeof(float)) +
+         cells * most_slots_per_cell * (sizeof(occluder) + sizeof(std::uint32_t)) +
          blocks * (sizeof(block) + sizeof(std::uint32_t)) + sample_rows * sizeof(row_extent) +
          cells * picture_cells::most_samples_per_side * sizeof(std::uint16_t);
 }
@@ -109,8 +114,8 @@ bool occlusion_cells::behind_all(const std::array<depth_plane, 3>& planes, std::
   return true;
 }
 
-bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
-                                    const screen_rect& rect) const {
+bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count,
+                                    const cell& c, const screen_rect& rect) const {
   return c.owned() && behind_all(planes, count, std::span(c.owners.data(), c.owner_count), rect);
 }
 
@@ -121,13 +126,15 @@ std::uint32_t occlusion_cells::block_hides(std::uint32_t index, std::uint32_t co
     b.seen = test_;
     const screen_rect rect = cells_.block_rect(index);
     const near_faces& faces = faces_of(thing);
-    b.hides = b.far <= thing.nearest || b.far <= least_deepest(faces.planes, faces.count, rect, thing.nearest);
+    b.hides =
+        b.far <= thing.nearest || b.far <= least_deepest(faces.planes, faces.count, rect, thing.nearest);
     b.behind_owners = !b.hides && behind_owners(faces.planes, faces.count, index);
     b.hides = b.hides || (b.all_owned && b.behind_owners);
   }
   if (b.hides) return picture_cells::all_of(count);
   if (!b.behind_owners) return 0u;
-  const std::uint32_t shift = row % picture_cells::block_side * picture_cells::block_side + column % picture_cells::block_side;
+  const std::uint32_t shift =
+      row % picture_cells::block_side * picture_cells::block_side + column % picture_cells::block_side;
   return static_cast<std::uint32_t>(b.owned >> shift) & picture_cells::all_of(count);
 }
 
@@ -138,22 +145,24 @@ bool occlusion_cells::behind_owners(const std::array<depth_plane, 3>& planes, st
          behind_all(planes, count, std::span(b.owners.data(), b.owner_count), cells_.block_rect(block_index));
 }
 
-screen_outline::extent occlusion_cells::sample_row_extent(const screen_outline& outline, std::uint32_t picture_row,
-                                                          double y, bool inset) {
+screen_outline::extent occlusion_cells::sample_row_extent(const screen_outline& outline,
+                                                          std::uint32_t picture_row, double y, bool inset) {
   // An outline spans many cells along a row of samples: its extent there is worked out once.
   const std::uint64_t stamp = test_ << 1 | static_cast<std::uint64_t>(inset);
   row_extent& known = row_extents_[picture_row];
   if (known.stamp == stamp) return known.extent;
   const screen_outline::band_extents band = outline.band(y - edge_slack, y + edge_slack);
-  const screen_outline::extent across = inset ? screen_outline::extent{band.held.from + edge_slack, band.held.to - edge_slack}
-                                              : screen_outline::extent{band.reached.from - edge_slack, band.reached.to + edge_slack};
+  const screen_outline::extent across =
+      inset ? screen_outline::extent{band.held.from + edge_slack, band.held.to - edge_slack}
+            : screen_outline::extent{band.reached.from - edge_slack, band.reached.to + edge_slack};
   known = {across, stamp};
   return across;
 }
 
 template <class VisitRow>
-bool occlusion_cells::each_sample_row_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
-                                         const screen_rect& rect, bool inset, VisitRow&& visit_row) {
+bool occlusion_cells::each_sample_row_in(std::uint32_t column, std::uint32_t row,
+                                         const screen_outline* outline, const screen_rect& rect, bool inset,
+                                         VisitRow&& visit_row) {
   const double side = cells_.side();
   const double step = side / per_side_;
   const double left = column * side + 0.5 * step;
@@ -173,7 +182,8 @@ bool occlusion_cells::each_sample_row_in(std::uint32_t column, std::uint32_t row
     if (!(first <= last)) continue;
     const auto from = static_cast<std::uint32_t>(first);
     const auto count = static_cast<std::uint32_t>(last) + 1 - from;
-    if (!visit_row(sample_row{j, from, y, left + from * step, step, std::span(held + j * per_side_ + from, count)}))
+    if (!visit_row(
+            sample_row{j, from, y, left + from * step, step, std::span(held + j * per_side_ + from, count)}))
       return false;
   }
   return true;
@@ -182,12 +192,11 @@ bool occlusion_cells::each_sample_row_in(std::uint32_t column, std::uint32_t row
 template <class Visit>
 bool occlusion_cells::each_sample_in(std::uint32_t column, std::uint32_t row, const screen_outline* outline,
                                      const screen_rect& rect, bool inset, Visit&& visit) {
-  return each_sample_row_in(column, row, outline, rect, inset,
-                            [&](const sample_row& samples) {
-                              for (std::uint32_t i = 0; i < samples.held.size(); ++i)
-                                if (!visit(samples.x + i * samples.step, samples.y, samples.held[i])) return false;
-                              return true;
-                            });
+  return each_sample_row_in(column, row, outline, rect, inset, [&](const sample_row& samples) {
+    for (std::uint32_t i = 0; i < samples.held.size(); ++i)
+      if (!visit(samples.x + i * samples.step, samples.y, samples.held[i])) return false;
+    return true;
+  });
 }
 
 bool occlusion_cells::cell_hides(std::uint32_t column, std::uint32_t row, const item& thing) {
@@ -210,12 +219,14 @@ bool occlusion_cells::cell_hides(std::uint32_t column, std::uint32_t row, const 
     float farthest = -empty;
     for (const float depth : samples.held) farthest = std::max(farthest, depth);
     const double last = samples.x + static_cast<double>(samples.held.size() - 1) * samples.step;
-    if (at_or_behind(least_deepest(faces.planes, faces.count, {samples.x, samples.y, last, samples.y}, thing.nearest),
-                     farthest))
+    if (at_or_behind(
+            least_deepest(faces.planes, faces.count, {samples.x, samples.y, last, samples.y}, thing.nearest),
+            farthest))
       return true;
     for (std::uint32_t i = 0; i < samples.held.size(); ++i)
-      if (!at_or_behind(deepest(faces.planes, faces.count, samples.x + i * samples.step, samples.y, thing.nearest),
-                        samples.held[i]))
+      if (!at_or_behind(
+              deepest(faces.planes, faces.count, samples.x + i * samples.step, samples.y, thing.nearest),
+              samples.held[i]))
         return false;
     return true;
   });
@@ -293,7 +304,8 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
   float* held = samples_of(column, row);
   std::uint16_t* empties = empties_of(column, row);
   // Only a cell on the picture's right or bottom edge holds samples past it.
-  const bool inside = (column + 1) * cells_.side() <= cells_.width() && (row + 1) * cells_.side() <= cells_.height();
+  const bool inside =
+      (column + 1) * cells_.side() <= cells_.width() && (row + 1) * cells_.side() <= cells_.height();
   each_sample_row_in(column, row, &box, {}, true, [&](const sample_row& samples) {
     const auto count = static_cast<std::uint32_t>(samples.held.size());
     std::uint32_t open = picture_cells::all_of(count);
@@ -312,7 +324,8 @@ void occlusion_cells::write_cell(std::uint32_t column, std::uint32_t row, const 
     for (; open != 0; open &= open - 1) {
       const auto i = static_cast<std::uint32_t>(std::countr_zero(open));
       float& depth = samples.held[i];
-      const double own_depth = deepest(box.planes, box.plane_count, samples.x + i * samples.step, samples.y, box.nearest);
+      const double own_depth =
+          deepest(box.planes, box.plane_count, samples.x + i * samples.step, samples.y, box.nearest);
       // A face in the plane of the one written there ties with it and adds nothing.
       if (at_or_behind(own_depth, depth)) continue;
       if (depth == empty) empties[samples.index] &= static_cast<std::uint16_t>(~(1u << (samples.first + i)));

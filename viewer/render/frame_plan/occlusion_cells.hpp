@@ -65,9 +65,9 @@ class occlusion_cells {
     float far = 0.0f;
     std::array<std::uint32_t, most_block_owners> owners{};  // of its owned cells, if so few (else none)
     std::uint8_t owner_count = 0;
-    std::uint64_t owned = 0;   // a bit for each full cell with owners, row by row
-    bool all_owned = false;    // every cell of it is full and has owners
-    std::uint64_t seen = 0;    // the test that last looked at it, and what it found
+    std::uint64_t owned = 0;  // a bit for each full cell with owners, row by row
+    bool all_owned = false;   // every cell of it is full and has owners
+    std::uint64_t seen = 0;   // the test that last looked at it, and what it found
     bool hides = false;
     bool behind_owners = false;
   };
@@ -78,7 +78,7 @@ class occlusion_cells {
   struct occluder {
     std::array<depth_plane, 3> planes{};
     std::uint8_t plane_count = 0;
-    std::uint32_t cells = 0;   // how many cells it owns; its slot is free at 0
+    std::uint32_t cells = 0;  // how many cells it owns; its slot is free at 0
   };
   // The planes of the near faces of the item tested, worked out when first needed.
   struct near_faces {
@@ -89,17 +89,18 @@ class occlusion_cells {
 
   const near_faces& faces_of(const item& thing);
   // Whether what lies behind the planes of `planes` lies behind every box of `owners`, all over `rect`.
-  bool behind_all(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::span<const std::uint32_t> owners,
-                  const screen_rect& rect) const;
+  bool behind_all(const std::array<depth_plane, 3>& planes, std::uint8_t count,
+                  std::span<const std::uint32_t> owners, const screen_rect& rect) const;
   // The same of every owner of the block, all over it.
-  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, std::uint32_t block_index) const;
+  bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count,
+                     std::uint32_t block_index) const;
   // The same of every owner of the cell (none when it has none), all over it.
   bool behind_owners(const std::array<depth_plane, 3>& planes, std::uint8_t count, const cell& c,
                      const screen_rect& rect) const;
   // Of the `count` cells of the block `index` from `column` on in `row`, those where `thing` lies hidden,
   // a bit each (as picture_cells::walk takes them): all, or those whose owners answer for them.
   std::uint32_t block_hides(std::uint32_t index, std::uint32_t column, std::uint32_t row, std::uint32_t count,
-                   const item& thing);
+                            const item& thing);
   bool cell_hides(std::uint32_t column, std::uint32_t row, const item& thing);
   // A cell's sample depths, row by row, and of each of its rows of samples a bit for each still empty.
   float* samples_of(std::uint32_t column, std::uint32_t row) {
@@ -110,7 +111,8 @@ class occlusion_cells {
   }
   // Where `outline` crosses the row of samples `picture_row` down the picture (at height `y`), narrowed by
   // the rasteriser's rounding when `inset`, widened by it when not.
-  screen_outline::extent sample_row_extent(const screen_outline& outline, std::uint32_t picture_row, double y, bool inset);
+  screen_outline::extent sample_row_extent(const screen_outline& outline, std::uint32_t picture_row, double y,
+                                           bool inset);
   // The samples of one row of a cell that an outline holds: the row's index in the cell, the first sample's
   // index along it and place, the step to each next one, and their depths.
   struct sample_row {
@@ -152,7 +154,7 @@ class occlusion_cells {
     screen_outline::extent extent{};
     std::uint64_t stamp = 0;  // the test (twice, and one more when inset) it was worked out for
   };
-  std::vector<row_extent> row_extents_;  // of each row of samples down the picture
+  std::vector<row_extent> row_extents_;    // of each row of samples down the picture
   std::vector<std::uint16_t> empty_rows_;  // of each row of each cell's samples, a bit for each still empty
   std::uint64_t test_ = 0;
   near_faces faces_;

@@ -5,11 +5,11 @@
 
 namespace zinta {
 
-
 picture_cells::picture_cells(std::uint32_t width, std::uint32_t height)
     : width_(std::max(width, 1u)),
       height_(std::max(height, 1u)),
-      side_(std::max({1u, (width_ + most_columns - 1) / most_columns, (height_ + most_rows - 1) / most_rows})),
+      side_(
+          std::max({1u, (width_ + most_columns - 1) / most_columns, (height_ + most_rows - 1) / most_rows})),
       columns_((width_ + side_ - 1) / side_),
       rows_((height_ + side_ - 1) / side_) {}
 
@@ -43,7 +43,8 @@ void picture_cells::spans_of(const screen_outline* outline, range rows, range co
 screen_rect picture_cells::cell_rect(std::uint32_t column, std::uint32_t row) const {
   const double x = static_cast<double>(column) * side_;
   const double y = static_cast<double>(row) * side_;
-  return {x, y, std::min(x + side_, static_cast<double>(width_)), std::min(y + side_, static_cast<double>(height_))};
+  return {x, y, std::min(x + side_, static_cast<double>(width_)),
+          std::min(y + side_, static_cast<double>(height_))};
 }
 
 double picture_cells::cell_area(std::uint32_t column, std::uint32_t row) const {

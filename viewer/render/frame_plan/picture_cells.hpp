@@ -44,9 +44,9 @@ class picture_cells {
   }
   // The same, given the rows and columns its rectangle touches.
   void spans_of(const screen_outline* outline, range rows, range columns, spans& out) const;
-  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, column, row, count)`
-  // may answer for some of the `count` cells of the row that lie in it from `column` on: it returns a bit
-  // for each it answers (the lowest for `column`), and those are passed over; each other cell goes to
+  // Walks the cells `touched` holds row by row. Where a row enters a block, `block(index, column, row,
+  // count)` may answer for some of the `count` cells of the row that lie in it from `column` on: it returns a
+  // bit for each it answers (the lowest for `column`), and those are passed over; each other cell goes to
   // `cell(column, row, index)`, until that returns false: whether none did.
   template <class Block, class Cell>
   bool walk(const spans& touched, Block&& block, Cell&& cell) const {

@@ -39,7 +39,8 @@ void take_crossing(const screen_point& p, const screen_point& q, double y, scree
 
 screen_outline::extent screen_outline::across(double y) const {
   extent out{none, -none};
-  for (std::uint8_t i = 0; i < count; ++i) take_crossing(corners[i], corners[i + 1 == count ? 0 : i + 1], y, out);
+  for (std::uint8_t i = 0; i < count; ++i)
+    take_crossing(corners[i], corners[i + 1 == count ? 0 : i + 1], y, out);
   return out;
 }
 
@@ -97,8 +98,9 @@ namespace {
 void hull_into(std::span<screen_point> points, screen_outline& out) {
   out.count = 0;
   if (points.empty()) return;
-  std::sort(points.begin(), points.end(),
-            [](const screen_point& p, const screen_point& q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  std::sort(points.begin(), points.end(), [](const screen_point& p, const screen_point& q) {
+    return p.x < q.x || (p.x == q.x && p.y < q.y);
+  });
   std::array<screen_point, 2 * screen_outline::most_corners> hull{};
   std::size_t k = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -145,14 +147,16 @@ screen_outline outline_of(const fill_view::screen_box& box, std::span<const std:
   screen_outline out;
   std::array<screen_point, screen_outline::most_corners> placed{};
   const std::size_t count = std::min(points.size(), placed.size());
-  for (std::size_t k = 0; k < count; ++k) placed[k] = {box.centre[0] + points[k][0], box.centre[1] + points[k][1]};
+  for (std::size_t k = 0; k < count; ++k)
+    placed[k] = {box.centre[0] + points[k][0], box.centre[1] + points[k][1]};
   hull_into(std::span(placed.data(), count), out);
   depths_into(box, out);
   return out;
 }
 
 bool planes_behind(const std::array<depth_plane, 3>& behind, std::uint8_t behind_count,
-                   const std::array<depth_plane, 3>& front, std::uint8_t front_count, const screen_rect& rect) {
+                   const std::array<depth_plane, 3>& front, std::uint8_t front_count,
+                   const screen_rect& rect) {
   if (front_count == 0) return false;
   for (std::uint8_t i = 0; i < front_count; ++i) {
     const depth_plane& f = front[i];
@@ -160,8 +164,8 @@ bool planes_behind(const std::array<depth_plane, 3>& behind, std::uint8_t behind
     for (std::uint8_t j = 0; j < behind_count && !found; ++j) {
       const double da = behind[j].a - f.a;
       const double db = behind[j].b - f.b;
-      const double least = behind[j].c - f.c + std::min(da * rect[0], da * rect[2]) +
-                           std::min(db * rect[1], db * rect[3]);
+      const double least =
+          behind[j].c - f.c + std::min(da * rect[0], da * rect[2]) + std::min(db * rect[1], db * rect[3]);
       found = least >= -depth_tie;
     }
     if (!found) return false;

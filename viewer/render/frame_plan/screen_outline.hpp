@@ -75,6 +75,7 @@ std::uint8_t near_planes(const fill_view::screen_box& box, std::array<depth_plan
 // it anywhere in the rectangle (their difference is linear, so its corners settle it). Planes that tie
 // within rounding count as behind.
 bool planes_behind(const std::array<depth_plane, 3>& behind, std::uint8_t behind_count,
-                   const std::array<depth_plane, 3>& front, std::uint8_t front_count, const screen_rect& rect);
+                   const std::array<depth_plane, 3>& front, std::uint8_t front_count,
+                   const screen_rect& rect);
 
 }  // namespace zinta
