@@ -403,11 +403,11 @@ void add_box(scene& s, std::array<std::int32_t, 3> at, std::array<std::uint16_t,
 }
 
 // Past its budget a frame draws what shows, from every side: a marker beside a pile of cubes a unit apart,
-// one behind a hole through hundreds of layers, a lattice beside a pile, a block of cubes each reaching
-// over its neighbours and a pile turned 34 degrees, orbited a quarter turn at a time and seen from above,
-// each draw the picture drawn with no budget (but for the shading of a stack's steps where the budget
-// still binds on what shows), never the background where that picture has geometry, and the marker keeps
-// its red.
+// the same zoomed in, a marker behind a hole through hundreds of layers, a lattice beside a pile, a block
+// of cubes each reaching over its neighbours and a pile turned 34 degrees, orbited a quarter turn at a time
+// and seen from above, each draw the picture drawn with no budget (but for the shading of a stack's steps
+// where the budget still binds on what shows), never the background where that picture has geometry, and
+// the marker keeps its red.
 TEST_F(headless_renderer, past_its_budget_a_frame_draws_what_shows_from_every_side) {
   const float turn = std::sin(0.2967060f), keep = std::cos(0.2967060f);  // 34 degrees about z
   const auto pile = [](scene& s, std::array<std::int32_t, 3> at, std::uint16_t half, int count) {
@@ -418,6 +418,7 @@ TEST_F(headless_renderer, past_its_budget_a_frame_draws_what_shows_from_every_si
     scene s;
     double budget = 20;  // pictures: less than all of it fills, more than what shows
     bool marker = true;
+    float zoom = 1.0f;
   };
   std::vector<layout> layouts;
   {
@@ -425,6 +426,14 @@ TEST_F(headless_renderer, past_its_budget_a_frame_draws_what_shows_from_every_si
     pile(s, {0, 0, 0}, 20, 800);
     add_box(s, {45, 0, 0}, {5, 5, 5}, red);
     layouts.push_back({"a marker beside a pile", std::move(s)});
+  }
+  {
+    // Zoomed in, each cube of the pile fills much of the picture and what shows passes the budget: the
+    // slivers of its edges that the budget leaves out must not open the background.
+    scene s;
+    pile(s, {0, 0, 0}, 20, 800);
+    add_box(s, {45, 0, 0}, {5, 5, 5}, red);
+    layouts.push_back({"a marker beside a pile, zoomed in", std::move(s), 48, false, 2.0f});
   }
   {
     scene s;
@@ -474,6 +483,7 @@ TEST_F(headless_renderer, past_its_budget_a_frame_draws_what_shows_from_every_si
       r->camera = framed;
       r->camera.yaw += yaw;
       r->camera.pitch += pitch;
+      r->camera.view_height /= l.zoom;
       r->fill_budget = 1e12;
       r->draw_frame();
       const rgba_image whole = screenshot(*r);

@@ -570,6 +570,12 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     std::uint64_t counted = 0;
     std::uint64_t shown = 0;
   };
+  // An instance as the occlusion cells take it.
+  struct placed {
+    fill_view::screen_box box;
+    occlusion_cells::item thing;
+    bool spread = false;
+  };
   const auto rank = [&](bool asking, double most) {
     occlusion_cells occlusion(cells);
     scratch.kept.clear();
@@ -609,28 +615,51 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
       run.gathered_in = chunk;
       return hide(run, static_cast<std::uint16_t>(scratch.depths[i] - 1u));
     };
-    // Each instance still in play, nearest first: kept, left out, or found hidden.
-    const auto visit = [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover) {
+    // Sets `at` to instance `i` of batch `b` as the cells test it: its box, its rectangle grown by what the
+    // rasteriser may round, and the cells it touches; what spans more than a few cells is followed by its
+    // outline (into `outline`), and written by it when it is a box kept.
+    const auto place = [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover,
+                           placed& at) {
       const batch& record = draws.batches[b];
       const fill_view::turned_rows rows = rows_of(record, i);
-      const fill_view::screen_box box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
-      occlusion_cells::item thing;
-      thing.nearest = cover.nearest;
-      thing.box = &box;
-      // Grown by what the rasteriser may round, as an outline is where it is tested.
-      thing.rect = {cover.rect[0] - edge_slack, cover.rect[1] - edge_slack, cover.rect[2] + edge_slack,
-                    cover.rect[3] + edge_slack};
-      // What spans more than a few cells is followed by its outline, and written when it is a box kept.
-      const picture_cells::range across = cells.columns_touched(thing.rect[0], thing.rect[2]);
-      const picture_cells::range down = cells.rows_touched(thing.rect[1], thing.rect[3]);
-      const bool spread = across.size() * down.size() > 4;
-      if (spread) {
-        outline = outline_of_shape(draws, record, draws.instances[i], rows, box, view);
-        thing.outline = &outline;
+      at.box = view.box_on_screen(draws.instances[i], rows, draws.reach(record));
+      at.thing = {};
+      at.thing.nearest = cover.nearest;
+      at.thing.box = &at.box;
+      at.thing.rect = {cover.rect[0] - edge_slack, cover.rect[1] - edge_slack, cover.rect[2] + edge_slack,
+                       cover.rect[3] + edge_slack};
+      const picture_cells::range across = cells.columns_touched(at.thing.rect[0], at.thing.rect[2]);
+      const picture_cells::range down = cells.rows_touched(at.thing.rect[1], at.thing.rect[3]);
+      at.spread = across.size() * down.size() > 4;
+      if (at.spread) {
+        outline = outline_of_shape(draws, record, draws.instances[i], rows, at.box, view);
+        at.thing.outline = &outline;
       }
-      cells.spans_of(thing.outline, down, across, spans);
-      thing.spans = &spans;
-      if (occlusion.hidden(thing)) return;
+      cells.spans_of(at.thing.outline, down, across, spans);
+      at.thing.spans = &spans;
+    };
+    const auto take = [&](std::uint32_t i, double fill) {
+      out.used += fill;
+      ++out.counted;
+      scratch.kept.push_back(i);
+    };
+    // Takes a placed instance, and writes it. A box kept hides what lies behind it once written; one
+    // smaller than a quarter of a cell hides too little to be worth its outline. Other shapes, whose
+    // slopes leave their boxes partly empty, hide nothing.
+    const auto keep = [&](std::uint32_t i, std::uint32_t b, const placed& at, double fill) {
+      take(i, fill);
+      const double side = cells.side();
+      const screen_rect& rect = at.thing.rect;
+      const bool worth = at.spread || (rect[2] - rect[0]) * (rect[3] - rect[1]) >= 0.25 * side * side;
+      if (draws.batches[b].shape_kind != shape_kind::box || !worth) return;
+      if (!at.spread) outline = outline_of(at.box);
+      if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
+    };
+    // Each instance still in play, nearest first: kept, left out, or found hidden.
+    const auto visit = [&](std::uint32_t i, std::uint32_t b, const fill_scratch::window_cover& cover) {
+      placed at;
+      place(i, b, cover, at);
+      if (occlusion.hidden(at.thing)) return;
       ++out.shown;
       const double fill = cover.fill;
       const bool fits = out.counted < capacity && out.used + fill <= most;
@@ -640,26 +669,40 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         // A box left out where its cells are spent would leave the background showing: it waits for
         // what the budget has left once all are ranked. (Other shapes write nothing, so where they
         // reach tells nothing.)
-        if (record.shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
-            occlusion.reaches_empty(thing))
-          scratch.waiting.push_back({i, cover.fill});
+        if (draws.batches[b].shape_kind == shape_kind::box && scratch.waiting.size() < capacity &&
+            occlusion.reaches_empty(at.thing))
+          scratch.waiting.push_back({i, b});
         return;
       }
-      if (!fits) return;
-      out.used += fill;
-      ++out.counted;
-      scratch.kept.push_back(i);
-      // A box kept hides what lies behind it once written; one smaller than a quarter of a cell hides
-      // too little to be worth its outline. Other shapes, whose slopes leave their boxes partly empty,
-      // hide nothing.
-      const double side = cells.side();
-      const bool worth =
-          spread || (thing.rect[2] - thing.rect[0]) * (thing.rect[3] - thing.rect[1]) >= 0.25 * side * side;
-      if (record.shape_kind != shape_kind::box || !worth) return;
-      if (!spread) outline = outline_of(box);
-      if (outline.nearest >= 0.0 && outline.farthest <= 1.0) occlusion.write(outline);
+      if (fits) keep(i, b, at, fill);
     };
     each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed, visit);
+    // What waits is kept nearest first, as far as the rest of the budget allows: first where it still
+    // reaches a sample nothing kept lies over, each written in turn, so that the rest goes where the
+    // background would still show; then the others, in place of slivers that show what lies behind.
+    constexpr std::uint32_t taken = std::numeric_limits<std::uint32_t>::max();
+    for (const bool to_empty : {true, false}) {
+      for (fill_scratch::waiting_entry& w : scratch.waiting) {
+        if (out.counted >= capacity) break;
+        if (w.index == taken) continue;
+        const batch& record = draws.batches[w.batch];
+        const instance& item = draws.instances[w.index];
+        const fill_view::turned_rows rows = rows_of(record, w.index);
+        const fill_view::cover cover =
+            view.instance_cover(item, rows, view.extent_of(item, rows, draws.reach(record)));
+        const auto fill = static_cast<float>(cover.fill);
+        if (out.used + fill > most) continue;
+        if (to_empty) {
+          placed at;
+          place(w.index, w.batch, {fill, cover.nearest, cover.rect}, at);
+          if (!occlusion.reaches_empty(at.thing)) continue;
+          keep(w.index, w.batch, at, fill);
+        } else {
+          take(w.index, fill);
+        }
+        w.index = taken;
+      }
+    }
     return out;
   };
   // The first pass keeps as much as the copy holds of what shows, whatever it fills.
@@ -669,12 +712,6 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     room_left.share(budget, first.shown > capacity ? capacity : 0.0);
     const double most = budget + 2.0 * view.picture();
     kept = rank(false, most);
-    for (const fill_scratch::waiting_entry& w : scratch.waiting) {
-      if (kept.counted >= capacity || kept.used + w.fill > most) continue;
-      kept.used += w.fill;
-      ++kept.counted;
-      scratch.kept.push_back(w.index);
-    }
   }
   plan.left_out = kept.shown - kept.counted;
   plan.kept.reserve(kept.counted);

@@ -78,7 +78,7 @@ struct fill_scratch {
   // at most the copy's room of them.
   struct waiting_entry {
     std::uint32_t index;
-    float fill;
+    std::uint32_t batch;
   };
   std::vector<waiting_entry> waiting;
 };

@@ -245,6 +245,7 @@ bool occlusion_cells::hidden(const item& thing) {
 }
 
 bool occlusion_cells::reaches_empty(const item& thing) {
+  ++test_;  // the extents of another outline's rows are not this one's
   // A block whose every sample was written holds none empty.
   return !cells_.walk(
       *thing.spans,
