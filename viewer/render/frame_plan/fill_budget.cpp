@@ -679,7 +679,8 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
     each_nearest_first(draws, visible, view, rows_of, pool, scratch, collected, passed, visit);
     // What waits is kept nearest first, as far as the rest of the budget allows: first where it still
     // reaches a sample nothing kept lies over, each written in turn, so that the rest goes where the
-    // background would still show; then the others, in place of slivers that show what lies behind.
+    // background would still show; then the others, so that their slivers show rather than what lies
+    // behind them.
     constexpr std::uint32_t taken = std::numeric_limits<std::uint32_t>::max();
     for (const bool to_empty : {true, false}) {
       for (fill_scratch::waiting_entry& w : scratch.waiting) {
