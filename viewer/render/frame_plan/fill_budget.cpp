@@ -689,8 +689,7 @@ void plan_fill(const draw_list& draws, const fill_view& view, const frustum_plan
         const batch& record = draws.batches[w.batch];
         const instance& item = draws.instances[w.index];
         const fill_view::turned_rows rows = rows_of(record, w.index);
-        const fill_view::cover cover =
-            view.instance_cover(item, rows, view.extent_of(item, rows, draws.reach(record)));
+        const fill_view::cover cover = view.instance_cover(item, rows, draws.reach(record));
         const auto fill = static_cast<float>(cover.fill);
         if (out.used + fill > most) continue;
         if (to_empty) {
